@@ -1,0 +1,36 @@
+#pragma once
+// The global variables of the global library: one instance for the whole
+// program, shared by all threads (GLO:X is GLO::X, DCT:X is DCT::X).
+#include "common/date/Date.h"
+#include "common/decimal/Decimal.h"
+#include "common/text/FixedText.h"
+
+#include <QString>
+
+// Requests and responses between a list or caller and its record form.
+enum RequestCode : int { NoRequest = 0, InsertRecord = 1, ChangeRecord = 2, DeleteRecord = 3,
+                         SelectRecord = 4, ViewRecord = 6 };
+enum ResponseCode : int { RequestCompleted = 1, RequestCancelled = 2 };
+
+inline int GLOBALREQUEST = 0;
+inline int GLOBALRESPONSE = 0;
+inline int VCRREQUEST = 0;
+
+namespace GLO {
+inline String<19> CODUSER;
+// The working folder's absolute path, whatever its length (Linux has no
+// short form of a path).
+inline QString RUTAPROG;
+inline Byte ENTER = 0;
+inline Long FECHADESDE = 0;
+inline Long FECHAHASTA = 0;
+inline String<80> MENSAJE;
+inline String<80> MENSAJE2;
+inline String<80> MENSAJE3;
+}  // namespace GLO
+
+namespace DCT {
+inline Byte LANGUAGE = 0;
+inline Long FECHAPROCESO = 0;
+inline CString<5> CODIGOPAIS;
+}  // namespace DCT

@@ -1,0 +1,2 @@
+// The administrative program's procedures live in namespace admin, one
+// window procedure per unit in startup/, menu/, config/ and specialops/.

@@ -1,0 +1,1 @@
+// The portal's procedures live in namespace portal.
