@@ -1,0 +1,329 @@
+#include "common/settings/IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// One line of a settings file, with what it means for lookups. The text is
+// kept as it was read, so lines the program never touches are written back
+// byte for byte (apart from the encoding).
+struct IniLine {
+    enum class Kind { Other, Section, Key };
+    QString text;
+    Kind kind = Kind::Other;
+    QString name;    // section or key name, trimmed
+    QString value;   // key value, trimmed
+};
+
+IniLine ParseLine(const QString& text) {
+    IniLine line;
+    line.text = text;
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(QLatin1Char('['))) {
+        const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+        if (close > 0) {
+            line.kind = IniLine::Kind::Section;
+            line.name = trimmed.mid(1, close - 1).trimmed();
+        }
+        return line;
+    }
+    if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) return line;
+    const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    if (equals > 0) {
+        line.kind = IniLine::Kind::Key;
+        line.name = trimmed.left(equals).trimmed();
+        line.value = trimmed.mid(equals + 1).trimmed();
+    }
+    return line;
+}
+
+bool SameName(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// A whole settings file. Lookups use the first section of a name and the
+// first key of a name inside it, the same one a write replaces.
+class IniDocument {
+public:
+    static IniDocument FromText(const QString& text) {
+        IniDocument doc;
+        doc.crlf_ = text.contains(QLatin1String("\r\n"));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line break
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+            doc.lines_.append(ParseLine(line));
+        }
+        return doc;
+    }
+
+    std::optional<QString> Value(const QString& section, const QString& key) const {
+        const auto [begin, end] = SectionRange(section);
+        if (begin < 0) return std::nullopt;
+        const qsizetype at = KeyLine(begin, end, key);
+        if (at < 0) return std::nullopt;
+        return lines_[at].value;
+    }
+
+    void Set(const QString& section, const QString& key, const QString& value) {
+        const auto [begin, end] = SectionRange(section);
+        if (begin < 0) {
+            AppendSection(section, key, value);
+            return;
+        }
+        const qsizetype at = KeyLine(begin, end, key);
+        if (at >= 0) {
+            lines_[at] = ParseLine(KeyText(lines_[at].name, value));
+            return;
+        }
+        // After the section's last non-blank line, so the blank lines that
+        // separate it from the next section stay where they are.
+        qsizetype insertAt = end;
+        while (insertAt > begin + 1 && lines_[insertAt - 1].text.trimmed().isEmpty()) --insertAt;
+        lines_.insert(insertAt, ParseLine(KeyText(key, value)));
+    }
+
+    QByteArray ToUtf8() const {
+        const QLatin1String lineBreak(crlf_ ? "\r\n" : "\n");
+        QString text;
+        for (const IniLine& line : lines_) text += line.text + lineBreak;
+        return text.toUtf8();
+    }
+
+private:
+    static QString KeyText(const QString& key, const QString& value) {
+        return key + QLatin1Char('=') + value;
+    }
+
+    // [header line, one past the section's last line), or {-1, -1}.
+    std::pair<qsizetype, qsizetype> SectionRange(const QString& section) const {
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].kind != IniLine::Kind::Section || !SameName(lines_[i].name, section)) continue;
+            qsizetype end = i + 1;
+            while (end < lines_.size() && lines_[end].kind != IniLine::Kind::Section) ++end;
+            return {i, end};
+        }
+        return {-1, -1};
+    }
+
+    qsizetype KeyLine(qsizetype begin, qsizetype end, const QString& key) const {
+        for (qsizetype i = begin + 1; i < end; ++i)
+            if (lines_[i].kind == IniLine::Kind::Key && SameName(lines_[i].name, key)) return i;
+        return -1;
+    }
+
+    void AppendSection(const QString& section, const QString& key, const QString& value) {
+        if (!lines_.isEmpty() && !lines_.last().text.trimmed().isEmpty()) lines_.append(ParseLine(QString()));
+        lines_.append(ParseLine(QLatin1Char('[') + section + QLatin1Char(']')));
+        lines_.append(ParseLine(KeyText(key, value)));
+    }
+
+    QList<IniLine> lines_;
+    bool crlf_ = false;
+};
+
+QString DecodeSettingsText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    QStringDecoder windows1252("windows-1252");
+    return windows1252(bytes);
+}
+
+// Identifies one version of a file on disk. A rewrite renames a new file into
+// place, so even a same-size rewrite within the clock's resolution changes
+// the inode.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+enum class FileState { Missing, Present, Unusable };
+
+FileState StampOf(const QString& path, FileStamp& stamp) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unusable;
+    if (!S_ISREG(info.st_mode)) return FileState::Unusable;
+    stamp = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    return FileState::Present;
+}
+
+struct CachedFile {
+    FileStamp stamp;
+    std::shared_ptr<const IniDocument> document;
+};
+
+// The parsed files of the process, by absolute path.
+class IniCache {
+public:
+    struct Loaded {
+        std::shared_ptr<const IniDocument> document;   // null when unreadable
+        QString errorText;
+    };
+
+    // The file as it is on disk now; a missing file is an empty document.
+    Loaded Load(const QString& path) {
+        QMutexLocker lock(&mutex_);
+        return LoadLocked(path);
+    }
+
+    // Read, change and rewrite under one lock, so two threads writing keys
+    // of the same file never lose one another's change.
+    QString Update(const QString& path, bool ownerOnly, const QString& section, const QString& key,
+                   const QString& value) {
+        QMutexLocker lock(&mutex_);
+        const Loaded loaded = LoadLocked(path);
+        if (!loaded.document) return loaded.errorText;
+        auto changed = std::make_shared<IniDocument>(*loaded.document);
+        changed->Set(section, key, value);
+        if (const QString error = Save(path, ownerOnly, changed->ToUtf8()); !error.isEmpty()) return error;
+        FileStamp stamp;
+        if (StampOf(path, stamp) == FileState::Present)
+            files_.insert(path, {stamp, std::move(changed)});
+        else
+            files_.remove(path);
+        return QString();
+    }
+
+private:
+    Loaded LoadLocked(const QString& path) {
+        FileStamp stamp;
+        switch (StampOf(path, stamp)) {
+        case FileState::Missing:
+            files_.remove(path);
+            return {std::make_shared<IniDocument>(), QString()};
+        case FileState::Unusable:
+            files_.remove(path);
+            return {nullptr, QStringLiteral("No se puede leer el archivo %1").arg(path)};
+        case FileState::Present:
+            break;
+        }
+        if (const auto cached = files_.constFind(path); cached != files_.constEnd() && cached->stamp == stamp)
+            return {cached->document, QString()};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            files_.remove(path);
+            return {nullptr, QStringLiteral("No se puede leer el archivo %1: %2").arg(path, file.errorString())};
+        }
+        auto document = std::make_shared<const IniDocument>(IniDocument::FromText(DecodeSettingsText(file.readAll())));
+        files_.insert(path, {stamp, document});
+        return {document, QString()};
+    }
+
+    static QString Save(const QString& path, bool ownerOnly, const QByteArray& bytes) {
+        QSaveFile file(path);
+        const auto failure = [&] {
+            return QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path, file.errorString());
+        };
+        if (!file.open(QIODevice::WriteOnly)) return failure();
+        // Before any byte is written, so a password never sits in a file
+        // others can read.
+        if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return failure();
+        if (file.write(bytes) != bytes.size()) return failure();
+        if (!file.commit()) return failure();
+        return QString();
+    }
+
+    QMutex mutex_;
+    QHash<QString, CachedFile> files_;
+};
+
+IniCache& Cache() {
+    static IniCache cache;
+    return cache;
+}
+
+// Writes a value on one line whatever it holds.
+QString OneLine(const QString& value) {
+    QString line = value;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line.trimmed();
+}
+
+}  // namespace
+
+qint64 SettingsNumber(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    // The magnitude saturates at what a qint64 of that sign can hold.
+    const quint64 cap = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    quint64 magnitude = 0;
+    for (; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i) {
+        const unsigned digit = t[i].unicode() - u'0';
+        magnitude = magnitude > (cap - digit) / 10 ? cap : magnitude * 10 + digit;
+    }
+    return negative ? qint64(0 - magnitude) : qint64(magnitude);
+}
+
+IniFile::IniFile(QString path) : path_(QFileInfo(path).absoluteFilePath()) {}
+
+QString IniFile::Read(const QString& section, const QString& key, const QString& defaultValue) const {
+    const auto loaded = Cache().Load(path_);
+    if (!loaded.document) return defaultValue;
+    return loaded.document->Value(section.trimmed(), key.trimmed()).value_or(defaultValue);
+}
+
+void IniFile::Read(const QString& section, const QString& key, Byte& into, const QString& defaultValue) const {
+    into = static_cast<Byte>(SettingsNumber(Read(section, key, defaultValue)));
+}
+
+void IniFile::Read(const QString& section, const QString& key, Short& into, const QString& defaultValue) const {
+    into = static_cast<Short>(SettingsNumber(Read(section, key, defaultValue)));
+}
+
+void IniFile::Read(const QString& section, const QString& key, Long& into, const QString& defaultValue) const {
+    into = static_cast<Long>(SettingsNumber(Read(section, key, defaultValue)));
+}
+
+bool IniFile::Write(const QString& section, const QString& key, const QString& value) {
+    errorText_ = Cache().Update(path_, ownerOnly_, section.trimmed(), key.trimmed(), OneLine(value));
+    return errorText_.isEmpty();
+}
+
+bool IniFile::Write(const QString& section, const QString& key, qint64 number) {
+    return Write(section, key, QString::number(number));
+}
+
+bool IniFile::Write(const QString& section, const QString& key, const Decimal& number) {
+    return Write(section, key, number.ToString());
+}
+
+QString GetIni(const QString& section, const QString& key, const QString& defaultValue, const QString& path) {
+    return IniFile(path).Read(section, key, defaultValue);
+}
+
+bool PutIni(const QString& section, const QString& key, const QString& value, const QString& path,
+            QString* errorText) {
+    IniFile file(path);
+    const bool written = file.Write(section, key, value);
+    if (errorText) *errorText = file.ErrorText();
+    return written;
+}

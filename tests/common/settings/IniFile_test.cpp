@@ -1,0 +1,268 @@
+#include "common/settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    void PutBytes(const QString& name, const QByteArray& bytes) const {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray BytesOf(const QString& name) const {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
+    const IniFile absent(PathOf("Meridan.ini"));
+    EXPECT_EQ(absent.Read("Sistemas", "Copias"), " ");
+    EXPECT_EQ(absent.Read("Factura Electronica", "Activa", "0"), "0");
+    EXPECT_FALSE(QFile::exists(PathOf("Meridan.ini")));   // reading creates nothing
+
+    PutBytes("Meridan.ini", "[Sistemas]\nCopias=2\nVacia=\n");
+    const IniFile file(PathOf("Meridan.ini"));
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), "2");
+    EXPECT_EQ(file.Read("Sistemas", "Visor", "x"), "x");
+    EXPECT_EQ(file.Read("Otra", "Copias", "x"), "x");
+    EXPECT_EQ(file.Read("Sistemas", "Vacia", "x"), "");  // present but empty is not missing
+}
+
+TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseAndBlanksAroundEqualsAreTrimmed) {
+    PutBytes("Meridan.ini",
+             "; a comment\n"
+             "  [ Factura Electronica ]  \n"
+             "email  =  ventas@ejemplo.com  \n"
+             "Ruta=C:\\datos = viejos\n");
+    const IniFile file(PathOf("Meridan.ini"));
+    EXPECT_EQ(file.Read("FACTURA ELECTRONICA", "Email"), "ventas@ejemplo.com");
+    EXPECT_EQ(file.Read("factura electronica", "EMAIL"), "ventas@ejemplo.com");
+    EXPECT_EQ(file.Read("Factura Electronica", "ruta"), "C:\\datos = viejos");
+}
+
+TEST_F(IniFileTest, FirstSectionAndFirstKeyOfANameWin) {
+    PutBytes("Meridan.ini", "[Sistemas]\nCopias=1\nCopias=9\n[sistemas]\nCopias=7\n");
+    IniFile file(PathOf("Meridan.ini"));
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), "1");
+    ASSERT_TRUE(file.Write("SISTEMAS", "copias", "3"));
+    EXPECT_EQ(BytesOf("Meridan.ini"), "[Sistemas]\nCopias=3\nCopias=9\n[sistemas]\nCopias=7\n");
+}
+
+TEST_F(IniFileTest, RoundTripCreatesFileAndSections) {
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_TRUE(file.Write("Sistemas", "PuertoFiscal", "COM1"));
+    ASSERT_TRUE(file.Write("Sistemas", "Copias", qint64(2)));
+    ASSERT_TRUE(file.Write("Factura Electronica", "Activa", qint64(1)));
+    ASSERT_TRUE(file.Write("Sistemas", "NumItems", Dec<3, 1>(Decimal::FromText("8.2"))));
+    ASSERT_TRUE(file.Write("Sistemas", "Nota", "  "));   // a blank value is still written
+    EXPECT_EQ(file.ErrorText(), "");
+
+    EXPECT_EQ(BytesOf("Meridan.ini"),
+              "[Sistemas]\nPuertoFiscal=COM1\nCopias=2\nNumItems=8.2\nNota=\n"
+              "\n[Factura Electronica]\nActiva=1\n");
+    const IniFile other(PathOf("Meridan.ini"));
+    EXPECT_EQ(other.Read("Sistemas", "PuertoFiscal"), "COM1");
+    EXPECT_EQ(other.Read("Factura Electronica", "Activa"), "1");
+    EXPECT_EQ(other.Read("Sistemas", "Nota", "x"), "");
+}
+
+TEST_F(IniFileTest, WriteReplacesInPlaceAndKeepsEveryOtherLine) {
+    const QByteArray before =
+        "; estación de caja\r\n"
+        "[Sistemas]\r\n"
+        "Copias = 1\r\n"
+        "# nota del técnico\r\n"
+        "Visor=0\r\n"
+        "\r\n"
+        "[Factura Electronica demo]\r\n"
+        "Copias=5\r\n"
+        "\r\n"
+        "[Otra]\r\n"
+        "linea sin igual\r\n";
+    PutBytes("Meridan.ini", before);
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_TRUE(file.Write("Sistemas", "Copias", qint64(4)));
+    ASSERT_TRUE(file.Write("Sistemas", "Gaveta", qint64(1)));      // new key: after the section's last line
+    ASSERT_TRUE(file.Write("Otra", "Clave", "valor"));
+
+    QByteArray expected = before;
+    expected.replace("Copias = 1", "Copias=4");
+    expected.replace("Visor=0\r\n", "Visor=0\r\nGaveta=1\r\n");
+    expected.append("Clave=valor\r\n");
+    EXPECT_EQ(BytesOf("Meridan.ini"), expected);
+    EXPECT_EQ(file.Read("Factura Electronica demo", "Copias"), "5");
+}
+
+TEST_F(IniFileTest, LineBreaksInAValueCannotAddLines) {
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_TRUE(file.Write("Sistemas", "Nombre", "Caja 1\n[Sistemas]\r\nImpfiscal=1"));
+    EXPECT_EQ(file.Read("Sistemas", "Nombre"), "Caja 1 [Sistemas] Impfiscal=1");
+    EXPECT_EQ(file.Read("Sistemas", "Impfiscal", "x"), "x");
+}
+
+TEST_F(IniFileTest, FileFromAWindowsWorkstationIsReadAsWindows1252) {
+    PutBytes("Meridan.ini", "[Sistemas]\r\nNombre=Caj\xe9ro Pe\xf1""a \x80 \x93ok\x94\r\n");
+    IniFile file(PathOf("Meridan.ini"));
+    EXPECT_EQ(file.Read("Sistemas", "Nombre"), QString::fromUtf8("Cajéro Peña € “ok”"));
+
+    ASSERT_TRUE(file.Write("Sistemas", "Copias", qint64(1)));   // rewritten as UTF-8
+    EXPECT_EQ(BytesOf("Meridan.ini"), "[Sistemas]\r\nNombre=Caj\xc3\xa9ro Pe\xc3\xb1""a \xe2\x82\xac "
+                                      "\xe2\x80\x9cok\xe2\x80\x9d\r\nCopias=1\r\n");
+    EXPECT_EQ(file.Read("Sistemas", "Nombre"), QString::fromUtf8("Cajéro Peña € “ok”"));
+}
+
+TEST_F(IniFileTest, Utf8FileWithByteOrderMarkIsReadAsUtf8) {
+    PutBytes("Meridan.ini", "\xef\xbb\xbf[Sistemas]\nNombre=Espa\xc3\xb1ol\n");
+    EXPECT_EQ(IniFile(PathOf("Meridan.ini")).Read("Sistemas", "Nombre"), QString::fromUtf8("Español"));
+}
+
+TEST_F(IniFileTest, FailedWriteIsReportedAndChangesNothing) {
+    PutBytes("archivo", "not a folder");
+    IniFile file(PathOf("archivo/Meridan.ini"));
+    EXPECT_FALSE(file.Write("Sistemas", "Copias", qint64(1)));
+    EXPECT_TRUE(file.ErrorText().contains("Meridan.ini")) << file.ErrorText().toStdString();
+    EXPECT_EQ(file.Read("Sistemas", "Copias", "x"), "x");
+
+    QString error;
+    EXPECT_FALSE(PutIni("Sistemas", "Copias", "1", PathOf("archivo/Meridan.ini"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Meridan.ini"));   // a folder where the file should be
+    IniFile file(PathOf("Meridan.ini"));
+    EXPECT_EQ(file.Read("Sistemas", "Copias", "x"), "x");
+    EXPECT_FALSE(file.Write("Sistemas", "Copias", qint64(1)));
+    EXPECT_FALSE(file.ErrorText().isEmpty());
+    EXPECT_TRUE(QFileInfo(PathOf("Meridan.ini")).isDir());
+}
+
+TEST_F(IniFileTest, PasswordFilesAreForTheirOwnerOnly) {
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                               QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
+    IniFile created(PathOf("Claves.ini"));
+    created.SetOwnerOnly(true);
+    ASSERT_TRUE(created.Write("Correo", "Clave", "secreta"));
+    EXPECT_EQ(QFileInfo(PathOf("Claves.ini")).permissions() & (ownerOnly | groupOrOthers), ownerOnly);
+
+    // A later write by code that did not ask keeps the file private.
+    ASSERT_TRUE(IniFile(PathOf("Claves.ini")).Write("Correo", "Usuario", "caja"));
+    EXPECT_EQ(QFileInfo(PathOf("Claves.ini")).permissions() & groupOrOthers, 0);
+
+    // An existing readable file becomes private when rewritten with the flag.
+    PutBytes("Abierto.ini", "[Correo]\n");
+    ASSERT_TRUE(QFile::setPermissions(PathOf("Abierto.ini"), ownerOnly | QFileDevice::ReadGroup |
+                                                                 QFileDevice::ReadOther));
+    IniFile rewritten(PathOf("Abierto.ini"));
+    rewritten.SetOwnerOnly(true);
+    ASSERT_TRUE(rewritten.Write("Correo", "Clave", "secreta"));
+    EXPECT_EQ(QFileInfo(PathOf("Abierto.ini")).permissions() & groupOrOthers, 0);
+}
+
+TEST_F(IniFileTest, ChangesMadeByAnotherProgramAreSeen) {
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_TRUE(file.Write("Sistemas", "Copias", qint64(1)));
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), "1");
+    // Same size, rewritten in place (an editor need not rename) a moment later.
+    PutBytes("Meridan.ini", "[Sistemas]\nCopias=2\n");
+    QFile edited(PathOf("Meridan.ini"));
+    ASSERT_TRUE(edited.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(edited.setFileTime(QFileInfo(edited).lastModified().addSecs(1),
+                                   QFileDevice::FileModificationTime));
+    edited.close();
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), "2");
+    // Replaced by a new file, as a rename does.
+    PutBytes("nuevo.ini", "[Sistemas]\nCopias=3\n");
+    ASSERT_TRUE(QFile::remove(PathOf("Meridan.ini")));
+    ASSERT_TRUE(QFile::rename(PathOf("nuevo.ini"), PathOf("Meridan.ini")));
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), "3");
+    ASSERT_TRUE(QFile::remove(PathOf("Meridan.ini")));
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), " ");
+}
+
+TEST(SettingsNumber, TextBecomesTheNumberItSpells) {
+    struct Case { const char* text; qint64 expected; };
+    const Case cases[] = {
+        {"", 0}, {" ", 0}, {"abc", 0}, {"-", 0}, {"+", 0}, {"x12", 0},
+        {"12", 12}, {"  12  ", 12}, {"+7", 7}, {"-3", -3},
+        {"12abc", 12},          // the leading digits count
+        {"12.7", 12},           // a whole number variable takes no decimals
+        {"1,234", 1},
+        {"- 5", 0},             // the sign must touch the digits
+        {"99999999999999999999999", std::numeric_limits<qint64>::max()},
+        {"-99999999999999999999999", std::numeric_limits<qint64>::min()},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SettingsNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST_F(IniFileTest, TypedReadsConvertTheWayTheVariableTakesText) {
+    PutBytes("Meridan.ini",
+             "[Sistemas]\n"
+             "Copias=3\nGrande=300\nNegativo=-1\nLetras=12abc\nCorto=70000\n"
+             "Fecha=81234\nNumItems=8.25\nMalo=8.2x\nPuerto=COM1 muy largo para el campo\n");
+    const IniFile file(PathOf("Meridan.ini"));
+
+    Byte byte = 99;
+    file.Read("Sistemas", "Copias", byte);
+    EXPECT_EQ(byte, 3);
+    file.Read("Sistemas", "Falta", byte);           // default " " is 0
+    EXPECT_EQ(byte, 0);
+    file.Read("Sistemas", "Grande", byte);          // low-order bits, as an assignment keeps
+    EXPECT_EQ(byte, 44);
+    file.Read("Sistemas", "Negativo", byte);
+    EXPECT_EQ(byte, 255);
+    file.Read("Sistemas", "Letras", byte);
+    EXPECT_EQ(byte, 12);
+
+    Short shortNumber = 0;
+    file.Read("Sistemas", "Corto", shortNumber);
+    EXPECT_EQ(shortNumber, Short(70000 - 65536));
+    Long date = 0;
+    file.Read("Sistemas", "Fecha", date);
+    EXPECT_EQ(date, 81234);
+
+    Dec<3, 1> items;
+    file.Read("Sistemas", "NumItems", items);       // rounded to the variable's places
+    EXPECT_EQ(items.ToString(), "8.3");
+    file.Read("Sistemas", "Malo", items);
+    EXPECT_EQ(items.ToString(), "0.0");
+
+    String<20> port;
+    file.Read("Sistemas", "Puerto", port);
+    EXPECT_EQ(port.Str(), "COM1 muy largo para ");
+    file.Read("Sistemas", "Falta", port);
+    EXPECT_TRUE(port.Blank());
+    CString<6> shortText;
+    file.Read("Sistemas", "Puerto", shortText);
+    EXPECT_EQ(shortText.Str(), "COM1 ");
+}
+
+TEST_F(IniFileTest, OneCallFormsReadAndWrite) {
+    const QString path = PathOf("Meridan.ini");
+    EXPECT_EQ(GetIni("Sistemas", "MODFECCD", "0", path), "0");
+    QString error = "previous";
+    EXPECT_TRUE(PutIni("Sistemas", "MODFECCD", "1", path, &error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(GetIni("sistemas", "modfeccd", "0", path), "1");
+}
+
+}  // namespace
