@@ -139,8 +139,11 @@ QString DecodeSettingsText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
+    // Qt reaches Windows-1252 through ICU; a Qt built without it still gets
+    // every letter but the few of 0x80-0x9F right from Latin-1, rather than
+    // an empty text that the next write would save over the file.
     QStringDecoder windows1252("windows-1252");
-    return windows1252(bytes);
+    return windows1252.isValid() ? windows1252(bytes) : QString::fromLatin1(bytes);
 }
 
 // Identifies one version of a file on disk. A rewrite renames a new file into
@@ -160,12 +163,16 @@ struct FileStamp {
 
 enum class FileState { Missing, Present, Unusable };
 
+FileStamp StampOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
 FileState StampOf(const QString& path, FileStamp& stamp) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unusable;
     if (!S_ISREG(info.st_mode)) return FileState::Unusable;
-    stamp = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    stamp = StampOf(info);
     return FileState::Present;
 }
 
@@ -197,12 +204,9 @@ public:
         if (!loaded.document) return loaded.errorText;
         auto changed = std::make_shared<IniDocument>(*loaded.document);
         changed->Set(section, key, value);
-        if (const QString error = Save(path, ownerOnly, changed->ToUtf8()); !error.isEmpty()) return error;
         FileStamp stamp;
-        if (StampOf(path, stamp) == FileState::Present)
-            files_.insert(path, {stamp, std::move(changed)});
-        else
-            files_.remove(path);
+        if (const QString error = Save(path, ownerOnly, changed->ToUtf8(), stamp); !error.isEmpty()) return error;
+        files_.insert(path, {stamp, std::move(changed)});
         return QString();
     }
 
@@ -231,7 +235,10 @@ private:
         return {document, QString()};
     }
 
-    static QString Save(const QString& path, bool ownerOnly, const QByteArray& bytes) {
+    // The stamp is taken from the new file itself before it is renamed into
+    // place, so a change another program makes right after is never taken
+    // for ours.
+    static QString Save(const QString& path, bool ownerOnly, const QByteArray& bytes, FileStamp& stamp) {
         QSaveFile file(path);
         const auto failure = [&] {
             return QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path, file.errorString());
@@ -240,7 +247,10 @@ private:
         // Before any byte is written, so a password never sits in a file
         // others can read.
         if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return failure();
-        if (file.write(bytes) != bytes.size()) return failure();
+        if (file.write(bytes) != bytes.size() || !file.flush()) return failure();
+        struct stat info {};
+        if (::fstat(file.handle(), &info) != 0) return failure();
+        stamp = StampOf(info);
         if (!file.commit()) return failure();
         return QString();
     }
