@@ -3,14 +3,19 @@
 // report, and how the text shown (or typed) is read back. A picture is written
 // the way the suite writes it, with or without the leading '@', in any case:
 //   numbers  @N[-][0]width[.places][B]   "@n-12.2", "@n12.2b", "n18.2", "@n06"
+//            a grave accent before the places ("n12.`2" or "n12`2") swaps the
+//            marks: decimal comma and '.' between thousands
 //   dates    @D[0]style[B]               "@d6", "@D06b", "d06b", "@D17", "D8"
 //   times    @T[0]style[B]               "@T7", "T3"
 //   text     @S<width>                   "@s40"
-// Shown texts are right-aligned to the picture's width for numbers and left
-// as they are for the others (a date or time shows without padding). A
-// number too wide for its picture shows '#' marks over the whole width.
-// Date 0 and time 0 ("no date", "no time") always show blank: there is
-// nothing sensible to spell for them, with or without the B suffix.
+// Numbers show exactly the picture's width, right-aligned; a number too wide
+// for its picture shows '#' marks over the whole width, never a cut number.
+// Text shows exactly its width, cut or padded with blanks. Dates and times
+// show without padding. Day, month and hour show without a leading zero
+// unless the picture has one ("@D06", "@T01"); fields written without
+// separators (yymmdd, hhmm) are always two digits. Date 0 and time 0 ("no
+// date", "no time") always show blank, with or without the B suffix: there is
+// nothing sensible to spell for them. Two-digit years read as 1951..2050.
 #include "common/date/Date.h"
 #include "common/decimal/Decimal.h"
 
@@ -27,9 +32,10 @@ struct Spec {
     int width = 0;          // numbers, text: characters; dates, times: the widest text shown
     int places = 0;         // numbers: decimals shown
     int style = 0;          // dates: 1..18, times: 1..8
-    bool leadingMinus = false;  // numbers: '-' in the picture
+    bool leadingMinus = false;  // numbers: '-' in the picture: negatives expected (a negative shows its minus either way)
     bool zeroFilled = false;    // numbers: leading zeros, no thousands separators; dates: zero-padded day/month
     bool blankWhenZero = false; // 'B' suffix
+    bool decimalComma = false;  // numbers: '`' in the picture: decimal comma, '.' between thousands
 };
 
 Spec Parse(const QString& picture);
@@ -47,9 +53,6 @@ QString FormatNumber(const QString& picture, const Decimal& value);
 QString FormatDate(const QString& picture, Long date);
 QString FormatTime(const QString& picture, Long time);
 QString FormatText(const QString& picture, const QString& text);
-// Whatever the picture's kind: the text is read as a number, date day number
-// or time number for those pictures. Handy for generic controls.
-QString Format(const QString& picture, const QString& value);
 
 // Reading back what was shown or typed. Blank reads as 0 (no date, no time,
 // zero). nullopt when the text is not a valid value for the picture.

@@ -1,0 +1,409 @@
+#include "common/picture/Picture.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace Picture {
+namespace {
+
+constexpr int kLastDateStyle = 18;
+constexpr int kLastTimeStyle = 8;
+
+// The desktop this suite runs on is set up for Venezuela; its short formats
+// are fixed here so that every workstation shows the same thing.
+const QLocale& DesktopLocale() {
+    static const QLocale locale(QLocale::Spanish, QLocale::Venezuela);
+    return locale;
+}
+const QString kDesktopShortDate = QStringLiteral("dd/MM/yyyy");
+const QString kDesktopShortTime = QStringLiteral("HH:mm");
+const QString kDesktopLongTime = QStringLiteral("HH:mm:ss");
+
+// ---------------------------------------------------------------- parsing
+
+// The picture without its '@', lower case.
+QString Body(const QString& picture) {
+    QString body = picture.trimmed().toLower();
+    if (body.startsWith(QLatin1Char('@'))) body.remove(0, 1);
+    return body;
+}
+
+Spec ParseNumber(const QString& rest) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^(-?)(\d+)(?:(\.?`|\.)(\d+))?(b?)$)"));
+    const QRegularExpressionMatch m = pattern.match(rest);
+    if (!m.hasMatch()) return {};
+    const QString widthDigits = m.captured(2);
+    Spec spec;
+    spec.kind = Kind::Number;
+    spec.leadingMinus = !m.captured(1).isEmpty();
+    spec.zeroFilled = widthDigits.size() > 1 && widthDigits.startsWith(QLatin1Char('0'));
+    spec.width = widthDigits.toInt();
+    spec.decimalComma = m.captured(3).contains(QLatin1Char('`'));
+    spec.places = m.captured(4).toInt();
+    spec.blankWhenZero = !m.captured(5).isEmpty();
+    const bool sane = spec.width > 0 && spec.places <= Decimal::MaxPlaces && spec.places < spec.width;
+    return sane ? spec : Spec{};
+}
+
+// Dates and times: [0]style[b].
+Spec ParseStyled(Kind kind, const QString& rest, int lastStyle) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^(0?)(\d{1,2})(b?)$)"));
+    const QRegularExpressionMatch m = pattern.match(rest);
+    if (!m.hasMatch()) return {};
+    Spec spec;
+    spec.kind = kind;
+    spec.zeroFilled = !m.captured(1).isEmpty();
+    spec.style = m.captured(2).toInt();
+    spec.blankWhenZero = !m.captured(3).isEmpty();
+    return spec.style >= 1 && spec.style <= lastStyle ? spec : Spec{};
+}
+
+Spec ParseText(const QString& rest) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^\d+$)"));
+    if (!pattern.match(rest).hasMatch()) return {};
+    Spec spec;
+    spec.kind = Kind::Text;
+    spec.width = rest.toInt();
+    return spec.width > 0 ? spec : Spec{};
+}
+
+// ---------------------------------------------------------------- numbers
+
+QString GroupThousands(const QString& digits, QChar mark) {
+    QString grouped = digits;
+    for (int at = grouped.size() - 3; at > 0; at -= 3) grouped.insert(at, mark);
+    return grouped;
+}
+
+// The number as the picture spells it, before it is fitted to the width.
+QString SpellNumber(const Spec& spec, const Decimal& value) {
+    const Decimal::Units units = value.UnitsAt(spec.places);
+    const bool negative = units < 0;
+    const QString plain = Decimal::FromUnits(negative ? -units : units, spec.places).ToString();
+    QString whole = plain.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = plain.section(QLatin1Char('.'), 1);
+    const QChar decimalMark = spec.decimalComma ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar groupMark = spec.decimalComma ? QLatin1Char('.') : QLatin1Char(',');
+    const int fractionWidth = spec.places > 0 ? spec.places + 1 : 0;
+    if (spec.zeroFilled)
+        whole = whole.rightJustified(spec.width - fractionWidth - (negative ? 1 : 0), QLatin1Char('0'));
+    else
+        whole = GroupThousands(whole, groupMark);
+    QString text = negative ? QLatin1Char('-') + whole : whole;
+    if (spec.places > 0) text += decimalMark + fraction;
+    return text;
+}
+
+QString FormatNumber(const Spec& spec, const Decimal& value) {
+    if (spec.kind != Kind::Number) return value.ToString();
+    if (spec.blankWhenZero && value.UnitsAt(spec.places) == 0) return QString(spec.width, QLatin1Char(' '));
+    const QString text = SpellNumber(spec, value);
+    // A cut number would be a wrong number: show that it does not fit.
+    if (text.size() > spec.width) return QString(spec.width, QLatin1Char('#'));
+    return text.rightJustified(spec.width, QLatin1Char(' '));
+}
+
+// ---------------------------------------------------------------- dates
+
+QString Padded(int number, bool zeroFilled) {
+    return zeroFilled ? QString::number(number).rightJustified(2, QLatin1Char('0')) : QString::number(number);
+}
+
+QString FormatDate(const Spec& spec, Long date) {
+    if (spec.kind != Kind::Date || date <= 0) return {};
+    const CivilDate c = CivilOf(date);
+    const QString dd = Padded(c.day, spec.zeroFilled);
+    const QString mm = Padded(c.month, spec.zeroFilled);
+    const QString yy = QString::number(c.year % 100).rightJustified(2, QLatin1Char('0'));
+    const QString yyyy = QString::number(c.year).rightJustified(4, QLatin1Char('0'));
+    const QString mmm = MonthAbbreviation(c.month);
+    const QString slash = QStringLiteral("/");
+    switch (spec.style) {
+    case 1: return mm + slash + dd + slash + yy;
+    case 2: return mm + slash + dd + slash + yyyy;
+    case 3: return mmm + QLatin1Char(' ') + dd + QLatin1Char(',') + yyyy;
+    case 4: return MonthName(c.month) + QLatin1Char(' ') + dd + QStringLiteral(", ") + yyyy;
+    case 5: return dd + slash + mm + slash + yy;
+    case 6: return dd + slash + mm + slash + yyyy;
+    case 7: return dd + QLatin1Char(' ') + mmm + QLatin1Char(' ') + yy;
+    case 8: return dd + QLatin1Char(' ') + mmm + QLatin1Char(' ') + yyyy;
+    case 9: return yy + slash + mm + slash + dd;
+    case 10: return yyyy + slash + mm + slash + dd;
+    // Without separators the fields are told apart by position only.
+    case 11: return yy + Padded(c.month, true) + Padded(c.day, true);
+    case 12: return yyyy + Padded(c.month, true) + Padded(c.day, true);
+    case 13: return mm + slash + yy;
+    case 14: return mm + slash + yyyy;
+    case 15: return yy + slash + mm;
+    case 16: return yyyy + slash + mm;
+    case 17: return ToQDate(date).toString(kDesktopShortDate);
+    default: return DesktopLocale().toString(ToQDate(date), QLocale::LongFormat);
+    }
+}
+
+enum class Field { Day, Month, Year };
+
+// The order in which a date style writes its fields.
+std::vector<Field> FieldsOf(int style) {
+    switch (style) {
+    case 1: case 2: case 3: case 4: return {Field::Month, Field::Day, Field::Year};
+    case 9: case 10: case 11: case 12: return {Field::Year, Field::Month, Field::Day};
+    case 13: case 14: return {Field::Month, Field::Year};
+    case 15: case 16: return {Field::Year, Field::Month};
+    default: return {Field::Day, Field::Month, Field::Year};
+    }
+}
+
+// Two-digit years fall in 1951..2050.
+int FullYear(const QString& digits) {
+    const int year = digits.toInt();
+    if (digits.size() > 2) return year;
+    return year <= 50 ? 2000 + year : 1900 + year;
+}
+
+int MonthNamed(const QString& word) {
+    for (int month = 1; month <= 12; ++month) {
+        if (word.compare(MonthName(month), Qt::CaseInsensitive) == 0
+            || word.compare(MonthAbbreviation(month), Qt::CaseInsensitive) == 0
+            || word.compare(DesktopLocale().monthName(month), Qt::CaseInsensitive) == 0)
+            return month;
+    }
+    return 0;
+}
+
+// Words of the long date that carry no field: the weekday and "de".
+bool IsFillerWord(const QString& word) {
+    if (word.compare(QStringLiteral("de"), Qt::CaseInsensitive) == 0) return true;
+    for (int day = 1; day <= 7; ++day)
+        if (word.compare(DesktopLocale().dayName(day), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// A run of digits typed without separators, cut by the style's field order:
+// day and month take slash digits, the year slash or four.
+std::optional<QStringList> SplitDigits(const QString& digits, const std::vector<Field>& fields) {
+    const int yearWidth = digits.size() - 2 * (static_cast<int>(fields.size()) - 1);
+    if (yearWidth != 2 && yearWidth != 4) return std::nullopt;
+    QStringList parts;
+    int at = 0;
+    for (Field f : fields) {
+        const int width = f == Field::Year ? yearWidth : 2;
+        parts << digits.mid(at, width);
+        at += width;
+    }
+    return parts;
+}
+
+std::optional<Long> ReadDate(const Spec& spec, const QString& shown) {
+    const QString text = shown.trimmed();
+    if (text.isEmpty()) return Long(0);
+    static const QRegularExpression token(QStringLiteral(R"(\d+|[^\W\d_]+)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression separators(QStringLiteral(R"(^[\s/\-.,]*$)"));
+    const std::vector<Field> fields = FieldsOf(spec.style);
+    QStringList numbers;
+    int namedMonth = 0;
+    int last = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!separators.match(text.mid(last, m.capturedStart() - last)).hasMatch()) return std::nullopt;
+        last = m.capturedEnd();
+        const QString word = m.captured();
+        if (word[0].isDigit()) {
+            numbers << word;
+        } else if (const int month = MonthNamed(word); month != 0 && namedMonth == 0) {
+            namedMonth = month;
+        } else if (spec.style != kLastDateStyle || !IsFillerWord(word)) {
+            return std::nullopt;
+        }
+    }
+    if (!separators.match(text.mid(last)).hasMatch()) return std::nullopt;
+
+    std::vector<Field> numericFields = fields;
+    if (namedMonth != 0) std::erase(numericFields, Field::Month);
+    if (numbers.size() == 1 && numericFields.size() > 1) {
+        const auto split = SplitDigits(numbers[0], numericFields);
+        if (!split) return std::nullopt;
+        numbers = *split;
+    }
+    if (numbers.size() != static_cast<int>(numericFields.size())) return std::nullopt;
+
+    int year = 0, month = namedMonth, day = 1;
+    for (int i = 0; i < numbers.size(); ++i) {
+        const QString& n = numbers[i];
+        switch (numericFields[i]) {
+        case Field::Year:
+            if (n.size() == 3 || n.size() > 4) return std::nullopt;
+            year = FullYear(n);
+            break;
+        case Field::Month:
+            if (n.size() > 2) return std::nullopt;
+            month = n.toInt();
+            break;
+        case Field::Day:
+            if (n.size() > 2) return std::nullopt;
+            day = n.toInt();
+            break;
+        }
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    const Long number = FromQDate(date);
+    return number >= 1 ? std::optional<Long>(number) : std::nullopt;
+}
+
+// ---------------------------------------------------------------- times
+
+QString FormatTime(const Spec& spec, Long time) {
+    if (spec.kind != Kind::Time || time <= 0) return {};
+    const QTime t = ToQTime(time);
+    const QString mm = Padded(t.minute(), true);
+    const QString ss = Padded(t.second(), true);
+    const QString colon = QStringLiteral(":");
+    const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    const QString meridiem = t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    switch (spec.style) {
+    case 1: return Padded(t.hour(), spec.zeroFilled) + colon + mm;
+    case 2: return Padded(t.hour(), true) + mm;
+    case 3: return Padded(hour12, spec.zeroFilled) + colon + mm + meridiem;
+    case 4: return Padded(t.hour(), spec.zeroFilled) + colon + mm + colon + ss;
+    case 5: return Padded(t.hour(), true) + mm + ss;
+    case 6: return Padded(hour12, spec.zeroFilled) + colon + mm + colon + ss + meridiem;
+    case 7: return t.toString(kDesktopShortTime);
+    default: return t.toString(kDesktopLongTime);
+    }
+}
+
+std::optional<Long> ReadTime(const QString& shown) {
+    QString text = shown.trimmed().toUpper();
+    if (text.isEmpty()) return Long(0);
+    static const QRegularExpression meridiem(QStringLiteral(R"(\s*([AP])\.?\s*M?\.?$)"));
+    const QRegularExpressionMatch m = meridiem.match(text);
+    const QChar half = m.hasMatch() ? m.captured(1)[0] : QChar();
+    if (m.hasMatch()) text.truncate(m.capturedStart());
+    static const QRegularExpression shape(QStringLiteral(R"(^(\d{1,6})$|^(\d{1,2})[:.\s](\d{1,2})(?:[:.\s](\d{1,2}))?$)"));
+    const QRegularExpressionMatch parts = shape.match(text.trimmed());
+    if (!parts.hasMatch()) return std::nullopt;
+
+    int hours = 0, minutes = 0, seconds = 0;
+    if (const QString run = parts.captured(1); !run.isEmpty()) {
+        // Typed without separators: the last pairs of digits are minutes, then seconds.
+        const int n = run.size();
+        const QString padded = n % 2 ? QLatin1Char('0') + run : run;
+        hours = padded.left(2).toInt();
+        if (n > 2) minutes = padded.mid(2, 2).toInt();
+        if (n > 4) seconds = padded.mid(4, 2).toInt();
+    } else {
+        hours = parts.captured(2).toInt();
+        minutes = parts.captured(3).toInt();
+        seconds = parts.captured(4).toInt();
+    }
+    if (!half.isNull()) {
+        if (hours < 1 || hours > 12) return std::nullopt;
+        hours = hours % 12 + (half == QLatin1Char('P') ? 12 : 0);
+    }
+    if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    return TimeOf(hours, minutes, seconds);
+}
+
+int MaxLength(const std::vector<QString>& texts) {
+    int width = 0;
+    for (const QString& t : texts) width = std::max(width, static_cast<int>(t.size()));
+    return width;
+}
+
+// The widest text a date style can show: every month, with the longest
+// day numbers and every weekday (the long date names it).
+int DateWidth(const Spec& spec) {
+    std::vector<QString> samples;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day) samples.push_back(FormatDate(spec, DateOf(2028, month, day)));
+    return MaxLength(samples);
+}
+
+int TimeWidth(const Spec& spec) {
+    return MaxLength({FormatTime(spec, TimeOf(23, 59, 59)), FormatTime(spec, TimeOf(11, 59, 59))});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- public
+
+Spec Parse(const QString& picture) {
+    const QString body = Body(picture);
+    if (body.isEmpty()) return {};
+    const QString rest = body.mid(1);
+    switch (body[0].unicode()) {
+    case 'n': return ParseNumber(rest);
+    case 'd': return ParseStyled(Kind::Date, rest, kLastDateStyle);
+    case 't': return ParseStyled(Kind::Time, rest, kLastTimeStyle);
+    case 's': return ParseText(rest);
+    default: return {};
+    }
+}
+
+Kind KindOf(const QString& picture) { return Parse(picture).kind; }
+bool IsNumberPicture(const QString& picture) { return KindOf(picture) == Kind::Number; }
+bool IsDatePicture(const QString& picture) { return KindOf(picture) == Kind::Date; }
+bool IsTimePicture(const QString& picture) { return KindOf(picture) == Kind::Time; }
+bool IsTextPicture(const QString& picture) { return KindOf(picture) == Kind::Text; }
+
+int PictureWidth(const QString& picture) {
+    const Spec spec = Parse(picture);
+    switch (spec.kind) {
+    case Kind::Date: return DateWidth(spec);
+    case Kind::Time: return TimeWidth(spec);
+    default: return spec.width;
+    }
+}
+
+QString FormatNumber(const QString& picture, const Decimal& value) {
+    return FormatNumber(Parse(picture), value);
+}
+
+QString FormatDate(const QString& picture, Long date) { return FormatDate(Parse(picture), date); }
+
+QString FormatTime(const QString& picture, Long time) { return FormatTime(Parse(picture), time); }
+
+QString FormatText(const QString& picture, const QString& text) {
+    const Spec spec = Parse(picture);
+    if (spec.kind != Kind::Text) return text;
+    return text.left(spec.width).leftJustified(spec.width, QLatin1Char(' '));
+}
+
+std::optional<Decimal> ReadNumber(const QString& picture, const QString& shown) {
+    const Spec spec = Parse(picture);
+    if (spec.kind != Kind::Number) return std::nullopt;
+    QString text = shown.trimmed();
+    if (spec.decimalComma) {
+        text.remove(QLatin1Char('.'));
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    const std::optional<Decimal> value = Decimal::Parse(text);
+    if (!value) return std::nullopt;
+    const Decimal rounded = value->Rounded(spec.places);
+    // What the picture cannot show is refused rather than kept unseen.
+    if (SpellNumber(spec, rounded).size() > spec.width) return std::nullopt;
+    return rounded;
+}
+
+std::optional<Long> ReadDate(const QString& picture, const QString& shown) {
+    const Spec spec = Parse(picture);
+    if (spec.kind != Kind::Date) return std::nullopt;
+    return ReadDate(spec, shown);
+}
+
+std::optional<Long> ReadTime(const QString& picture, const QString& shown) {
+    if (!IsTimePicture(picture)) return std::nullopt;
+    return ReadTime(shown);
+}
+
+QString ReadText(const QString& picture, const QString& shown) {
+    const Spec spec = Parse(picture);
+    return spec.kind == Kind::Text ? shown.left(spec.width) : shown;
+}
+
+}  // namespace Picture

@@ -1,0 +1,66 @@
+#include "common/text/FixedText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FixedText, CStringHoldsOneCharacterLessThanDeclaredAndCuts) {
+    CString<5> code = "abcdefg";
+    EXPECT_EQ(code.Str(), "abcd");
+    code = QString::fromUtf8("ñáéíóú");           // lengths count characters, not bytes
+    EXPECT_EQ(code.Str(), QString::fromUtf8("ñáéí"));
+    code = "ab";
+    EXPECT_EQ(code.Str(), "ab");                    // no padding
+    EXPECT_EQ(CString<1>("x").Str(), "");
+}
+
+TEST(FixedText, StringIsAlwaysPaddedToItsLength) {
+    String<5> name = "ab";
+    EXPECT_EQ(name.Str(), "ab   ");
+    EXPECT_EQ(name.Clipped(), "ab");
+    EXPECT_EQ(name.Length(), 2);
+    name = "abcdefg";
+    EXPECT_EQ(name.Str(), "abcde");
+    EXPECT_TRUE(String<3>().Blank());
+    EXPECT_EQ(String<3>().Str(), "   ");
+}
+
+TEST(FixedText, AssigningBetweenLengthsCutsToTheTarget) {
+    const String<10> wide = "abcdefghij";
+    CString<4> narrow = wide;
+    EXPECT_EQ(narrow.Str(), "abc");
+    String<6> padded = narrow;
+    EXPECT_EQ(padded.Str(), "abc   ");
+    narrow = String<2>("xy");
+    EXPECT_EQ(narrow.Str(), "xy");
+}
+
+TEST(FixedText, ComparisonIgnoresTrailingButNotLeadingBlanks) {
+    struct Case { const char* a; const char* b; int sign; };
+    const Case cases[] = {
+        {"ab", "ab   ", 0}, {"ab   ", "ab", 0}, {"", "   ", 0}, {" ab", "ab", -1},
+        {"ab", "abc", -1},  {"b", "abc", 1},    {"AB", "ab", -1}, {"a b", "a", 1},
+    };
+    for (const Case& c : cases) {
+        const int got = CompareText(QString::fromLatin1(c.a), QString::fromLatin1(c.b));
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << "[" << c.a << "] [" << c.b << "]";
+    }
+    const String<8> padded = "CAJA";
+    const CString<21> plain = "CAJA";
+    EXPECT_TRUE(padded == plain);
+    EXPECT_TRUE(padded == "CAJA ");
+    EXPECT_FALSE(padded == " CAJA");
+    EXPECT_TRUE(padded < QString("CAJB"));
+    EXPECT_TRUE(padded > QString("CAJ"));
+}
+
+TEST(FixedText, ClipRemovesOnlyTrailingBlanks) {
+    EXPECT_EQ(Clip("  a b  "), "  a b");
+    EXPECT_EQ(Clip("   "), "");
+    EXPECT_EQ(Clip("a\t"), "a\t");  // only blanks pad a field
+    EXPECT_TRUE(IsBlank("    "));
+    EXPECT_FALSE(IsBlank(" x "));
+    EXPECT_EQ(String<4>("ab").Upper(), "AB  ");
+}
+
+}  // namespace
