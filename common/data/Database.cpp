@@ -1,0 +1,236 @@
+#include "common/data/Database.h"
+
+#include "common/data/Dictionary.h"
+#include "common/data/Errors.h"
+#include "common/data/SqlSupport.h"
+#include "common/data/TextCollation.h"
+
+#include <QDir>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <unordered_map>
+
+namespace {
+std::atomic<quint64> nextDatabaseId{1};
+std::atomic<Database*> currentDatabase{nullptr};
+
+// One connection per thread and database, with the statements prepared on it.
+// The statements go before the connection is removed.
+struct ThreadConnection {
+    QString name;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
+    int transactionDepth = 0;
+
+    ~ThreadConnection() {
+        statements.clear();
+        if (!name.isEmpty()) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+
+thread_local std::map<quint64, std::unique_ptr<ThreadConnection>> threadConnections;
+
+ThreadConnection* FindThreadConnection(quint64 id) {
+    auto it = threadConnections.find(id);
+    return it == threadConnections.end() ? nullptr : it->second.get();
+}
+
+bool IsServerDriver(const QString& driver) {
+    return driver.contains(QLatin1String("mysql"), Qt::CaseInsensitive) ||
+           driver.contains(QLatin1String("mariadb"), Qt::CaseInsensitive);
+}
+
+QString ServerDriverName() {
+    const QStringList drivers = QSqlDatabase::drivers();
+    return drivers.contains(QLatin1String("QMARIADB")) ? QStringLiteral("QMARIADB") : QStringLiteral("QMYSQL");
+}
+
+sqlite3* SqliteHandle(const QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+}  // namespace
+
+Database::Database(ConnectionSettings settings)
+    : settings_(std::move(settings)), server_(IsServerDriver(settings_.driver)), id_(nextDatabaseId++) {
+    driverName_ = server_ ? ServerDriverName() : QStringLiteral("QSQLITE");
+    collation_ = server_ ? QStringLiteral("utf8mb4_uca1400_as_ci") : QString::fromLatin1(kTextCollationName);
+}
+
+Database::~Database() {
+    CloseThreadConnection();
+    Database* self = this;
+    currentDatabase.compare_exchange_strong(self, nullptr);
+}
+
+Database* Database::Current() { return currentDatabase.load(); }
+void Database::MakeCurrent() { currentDatabase.store(this); }
+
+bool Database::Open() { return Open(AllTables()); }
+
+bool Database::Open(const std::vector<const TableDef*>& tables) {
+    QSqlDatabase connection = Connection();
+    if (!connection.isValid() || !connection.isOpen()) return false;
+    std::lock_guard lock(schemaMutex_);
+    if (!sql::ApplySchema(*this, connection, tables)) return false;
+    ClearError();
+    return true;
+}
+
+QSqlDatabase Database::Connection() {
+    if (ThreadConnection* c = FindThreadConnection(id_)) return QSqlDatabase::database(c->name, false);
+    auto c = std::make_unique<ThreadConnection>();
+    const QString name = QStringLiteral("meridan-%1-%2")
+                             .arg(id_)
+                             .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    QSqlDatabase db = QSqlDatabase::addDatabase(driverName_, name);
+    c->name = name;
+    if (!OpenConnection(db)) {
+        db = QSqlDatabase();
+        return QSqlDatabase();   // c removes the failed connection
+    }
+    threadConnections[id_] = std::move(c);
+    return db;
+}
+
+bool Database::OpenConnection(QSqlDatabase& db) {
+    if (!server_) {
+        const QString file = settings_.database.trimmed().isEmpty() ? QStringLiteral("Meridan.db")
+                                                                    : settings_.database.trimmed();
+        db.setDatabaseName(QDir(settings_.folder.isEmpty() ? QDir::currentPath() : settings_.folder).filePath(file));
+        // Both programs open the file at once: wait for the other's write
+        // instead of failing at the first lock.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    } else {
+        db.setHostName(settings_.server);
+        if (settings_.port > 0) db.setPort(settings_.port);
+        db.setUserName(settings_.user);
+        db.setPassword(settings_.password);
+        db.setDatabaseName(settings_.database);
+        // Found rows, not changed rows: a checked update that writes the
+        // values already stored has still found its row.
+        QString options = QStringLiteral("CLIENT_FOUND_ROWS=1");
+        if (!settings_.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + settings_.socket;
+        db.setConnectOptions(options);
+    }
+    if (!db.open()) {
+        sql::SetDriverError(*this, db.lastError());
+        if (!server_) SetError(FileError::FileNotFound, db.lastError().text());
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!server_) {
+        sqlite3* handle = SqliteHandle(db);
+        if (!handle || !RegisterTextCollation(handle)) {
+            SetError(FileError::DriverError, QStringLiteral("text collation not registered"));
+            return false;
+        }
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next() ||
+            q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+            SetError(FileError::DriverError, QStringLiteral("WAL mode refused: ") + q.lastError().text());
+            return false;
+        }
+        return true;
+    }
+    if (!q.exec(QStringLiteral("SET NAMES utf8mb4"))) {
+        sql::SetDriverError(*this, q.lastError());
+        return false;
+    }
+    return ChooseServerCollation(db);
+}
+
+// The uca1400 collation of MariaDB 10.10 and later; MySQL 8 names its
+// equivalent (accent-sensitive, case-insensitive Unicode order) 0900_as_ci.
+bool Database::ChooseServerCollation(QSqlDatabase& db) {
+    for (const char* candidate : {"utf8mb4_uca1400_as_ci", "utf8mb4_0900_as_ci"}) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT _utf8mb4'a' COLLATE %1").arg(QLatin1String(candidate)))) {
+            collation_ = QString::fromLatin1(candidate);
+            return true;
+        }
+    }
+    SetError(FileError::Unsupported, QStringLiteral("the server offers no case-insensitive, accent-sensitive collation"));
+    return false;
+}
+
+void Database::CloseThreadConnection() { threadConnections.erase(id_); }
+
+namespace sql {
+QSqlQuery* Prepared(Database& db, const QString& statement) {
+    QSqlDatabase connection = db.Connection();
+    if (!connection.isValid()) return nullptr;
+    ThreadConnection* c = FindThreadConnection(db.Id());
+    auto it = c->statements.find(statement);
+    if (it != c->statements.end()) return it->second.get();
+    auto query = std::make_unique<QSqlQuery>(connection);
+    query->setForwardOnly(true);
+    // Decimals arrive as their exact text, never through a double.
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!query->prepare(statement)) {
+        SetDriverError(db, query->lastError());
+        return nullptr;
+    }
+    return c->statements.emplace(statement, std::move(query)).first->second.get();
+}
+}  // namespace sql
+
+bool Database::InTransaction() const {
+    const ThreadConnection* c = FindThreadConnection(id_);
+    return c && c->transactionDepth > 0;
+}
+
+bool Database::Begin() {
+    QSqlDatabase connection = Connection();
+    if (!connection.isValid()) return false;
+    ThreadConnection* c = FindThreadConnection(id_);
+    if (c->transactionDepth > 0) {
+        SetError(FileError::TransactionActive);
+        return false;
+    }
+    if (!connection.transaction()) {
+        sql::SetDriverError(*this, connection.lastError());
+        return false;
+    }
+    c->transactionDepth = 1;
+    ClearError();
+    return true;
+}
+
+bool Database::Commit() {
+    ThreadConnection* c = FindThreadConnection(id_);
+    if (!c || c->transactionDepth == 0) {
+        SetError(FileError::Unsupported, QStringLiteral("no transaction to commit"));
+        return false;
+    }
+    c->transactionDepth = 0;
+    if (!QSqlDatabase::database(c->name, false).commit()) {
+        sql::SetDriverError(*this, QSqlDatabase::database(c->name, false).lastError());
+        QSqlDatabase::database(c->name, false).rollback();
+        return false;
+    }
+    ClearError();
+    return true;
+}
+
+bool Database::Rollback() {
+    ThreadConnection* c = FindThreadConnection(id_);
+    if (!c || c->transactionDepth == 0) {
+        SetError(FileError::RollbackFailed);
+        return false;
+    }
+    c->transactionDepth = 0;
+    if (!QSqlDatabase::database(c->name, false).rollback()) {
+        SetError(FileError::RollbackFailed, QSqlDatabase::database(c->name, false).lastError().text());
+        return false;
+    }
+    ClearError();
+    return true;
+}

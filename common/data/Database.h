@@ -1,0 +1,71 @@
+#pragma once
+// The company database: the embedded SQLite file or a MariaDB/MySQL server,
+// chosen by the connection settings. Qt SQL connections belong to a thread,
+// so every thread that touches the data gets its own connection to the same
+// database, opened on first use and closed when the thread ends.
+#include "common/data/TableDef.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+struct ConnectionSettings {
+    QString driver;       // blank or "SQLite": embedded file; containing "MySQL"/"MariaDB": server
+    QString server;
+    QString database;     // SQLite: file name (default "Meridan.db"); server: database name
+    QString user;
+    QString password;
+    int port = 0;
+    QString folder;       // SQLite: the folder that holds the file (the working folder)
+    QString socket;       // server: a local socket path instead of server and port
+};
+
+class Database {
+public:
+    explicit Database(ConnectionSettings settings);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens this thread's connection and brings the schema of every table of
+    // the dictionary up to date (once per process and database). False, with
+    // the error status set, when the database cannot be reached or upgraded.
+    bool Open();
+    // The same with a chosen list of tables (tests and tools).
+    bool Open(const std::vector<const TableDef*>& tables);
+
+    bool IsServer() const { return server_; }
+    // This thread's connection, opened on demand; an invalid QSqlDatabase
+    // (with the error status set) when it cannot be opened.
+    QSqlDatabase Connection();
+    // Closes this thread's connection (other threads close theirs when they end).
+    void CloseThreadConnection();
+
+    // Transactions on this thread's connection.
+    bool Begin();
+    bool Commit();
+    bool Rollback();
+    bool InTransaction() const;
+
+    // The database that Access() uses when none is named.
+    static Database* Current();
+    void MakeCurrent();
+
+    quint64 Id() const { return id_; }
+    // The text collation: "UCA_CI" on SQLite, a utf8mb4 case-insensitive,
+    // accent-sensitive collation on the server.
+    const QString& TextCollation() const { return collation_; }
+
+private:
+    bool OpenConnection(QSqlDatabase& db);
+    bool ChooseServerCollation(QSqlDatabase& db);
+
+    ConnectionSettings settings_;
+    bool server_ = false;
+    QString driverName_;
+    QString collation_;
+    quint64 id_;
+    std::mutex schemaMutex_;
+};

@@ -1,0 +1,154 @@
+#pragma once
+// The file manager of a table: every operation works on a record buffer (by
+// default the thread's buffer of the table, e.g. SEC) and leaves the runtime's
+// error status (ErrorCode(), LastErrorText()) for the caller to show.
+//
+//   SEC.CODUSER = GLO::CODUSER;
+//   if (Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01) != Level::Benign) ... LastErrorText()
+//
+// Sequential reads page through the key with keyset queries, a page at a
+// time: a table is never loaded whole.
+#include "common/Level.h"
+#include "common/data/Database.h"
+#include "common/data/Errors.h"
+#include "common/data/Filter.h"
+#include "common/data/TableDef.h"
+
+#include <optional>
+#include <vector>
+
+// Where Set() places a sequential read: at the buffer's key values, or at the
+// start of the key order (the end, for Previous()).
+enum class From { Buffer, Start };
+
+// The untyped engine behind Access<T>(): the record is reached through the
+// table's description only.
+class FileEngine {
+public:
+    FileEngine(const TableDef& def, void* record, Database* db) : def_(def), record_(record), db_(db) {}
+
+    Level Fetch(const KeyName& key);
+    Level TryFetch(const KeyName& key);
+    Level Set(const KeyName& key, From from, const Filter& filter);
+    Level Next();
+    Level Previous();
+    Level Insert();
+    Level TryInsert();
+    Level Update();
+    Level TryUpdate();
+    Level Delete();
+    Level TryDelete();
+    Level Reget(const void* row);
+    long long Records(const Filter& filter);
+    int ValidateField(int number) const;
+    int ValidateRecord() const;
+
+    // Rows of a page in their canonical values, in the order read.
+    using Row = std::vector<FieldValue>;
+    std::optional<std::vector<Row>> ReadPage(const KeyName& key, Direction direction, const KeyPosition& from,
+                                             int limit, const Filter& filter);
+    KeyPosition PositionOf(const KeyName& key, const void* record) const;
+    KeyPosition ValuesOf(const KeyName& key, const void* record, int fieldCount) const;
+    void Load(void* record, const Row& row) const;
+
+    const TableDef& Def() const { return def_; }
+
+private:
+    Level Read(const KeyName& key, bool report);
+    Level Step(Direction direction);
+    Level Write(bool insert, bool report);
+    Level Remove(bool report);
+    const KeyDef* Key(const KeyName& key);
+    bool Ready();
+
+    const TableDef& def_;
+    void* record_;
+    Database* db_;
+};
+
+template <class T>
+class FileManager {
+public:
+    FileManager(T& record, Database* db)
+        : engine_(T::Def(), static_cast<typename T::Record*>(&record), db), record_(record) {}
+
+    // Reads the row whose key fields equal the buffer's (the first in key
+    // order for a non-unique key). Not found: Level::Notify, error 35.
+    Level Fetch(const KeyName& key) { return engine_.Fetch(key); }
+    // The same, never reported to the error manager.
+    Level TryFetch(const KeyName& key) { return engine_.TryFetch(key); }
+    // Positions a sequential read: at the buffer's key values (equal or
+    // after; equal or before for Previous), or at the start (Next) / end (Previous).
+    Level Set(const KeyName& key, From from = From::Buffer, const Filter& filter = {}) {
+        return engine_.Set(key, from, filter);
+    }
+    // The next/previous row in key order; at the end Level::Notify, error 33.
+    Level Next() { return engine_.Next(); }
+    Level Previous() { return engine_.Previous(); }
+    // Adds the buffer as a new row. A unique key already present (also when
+    // it differs only in letter case): Level::Notify, error 40.
+    Level Insert() { return engine_.Insert(); }
+    Level TryInsert() { return engine_.TryInsert(); }
+    // Writes the buffer back over the row last read into it, only when that
+    // row is still as it was read; otherwise Level::Notify, error 89, and
+    // nothing is written. Columns unknown to the dictionary are never touched.
+    Level Update() { return engine_.Update(); }
+    Level TryUpdate() { return engine_.TryUpdate(); }
+    // Deletes the row last read into the buffer, under the same check.
+    Level Delete() { return engine_.Delete(); }
+    Level TryDelete() { return engine_.TryDelete(); }
+    // Reads again into the buffer the row that `row` (from ReadPage) is,
+    // found by its identity; it becomes the row that Update/Delete check.
+    Level Reget(const T& row) { return engine_.Reget(static_cast<const typename T::Record*>(&row)); }
+    // Number of rows (that pass the filter); -1 on failure.
+    long long Records(const Filter& filter = {}) { return engine_.Records(filter); }
+    // Field numbers count from 1 in record order; 0 when the value keeps the
+    // dictionary's rule, the field number when it breaks it.
+    int ValidateField(int number) const { return engine_.ValidateField(number); }
+    int ValidateRecord() const { return engine_.ValidateRecord(); }
+
+    // For lists: up to `limit` rows from `from` in key order (backward reads
+    // return the rows nearest `from` first). Empty optional on failure.
+    std::optional<std::vector<T>> ReadPage(const KeyName& key, Direction direction, const KeyPosition& from,
+                                           int limit, const Filter& filter = {}) {
+        auto rows = engine_.ReadPage(key, direction, from, limit, filter);
+        if (!rows) return std::nullopt;
+        std::vector<T> records(rows->size());
+        for (size_t i = 0; i < rows->size(); ++i)
+            engine_.Load(static_cast<typename T::Record*>(&records[i]), (*rows)[i]);
+        return records;
+    }
+    // The first row whose key is equal to or after the key values of
+    // `values` (its first `fieldCount` key fields; all when -1).
+    std::optional<T> Locate(const KeyName& key, const T& values, int fieldCount = -1, const Filter& filter = {}) {
+        auto page = ReadPage(key, Direction::Forward, ValuesOf(key, values, fieldCount), 1, filter);
+        if (!page || page->empty()) return std::nullopt;
+        return page->front();
+    }
+    // The position just beyond a row read by ReadPage, to continue from it.
+    KeyPosition PositionOf(const KeyName& key, const T& row) const {
+        return engine_.PositionOf(key, static_cast<const typename T::Record*>(&row));
+    }
+    // The position at the key values of a record (equal or beyond).
+    KeyPosition ValuesOf(const KeyName& key, const T& values, int fieldCount = -1) const {
+        return engine_.ValuesOf(key, static_cast<const typename T::Record*>(&values), fieldCount);
+    }
+
+    T& Record() { return record_; }
+
+private:
+    FileEngine engine_;
+    T& record_;
+};
+
+// The file manager of a table on this thread: Access<SECUSUML>() works on the
+// thread's SEC buffer, Access(ASEC) on the alias buffer; the database is the
+// current one unless named.
+template <class T>
+FileManager<T> Access(T& record = T::Buffer(), Database* db = Database::Current()) {
+    return FileManager<T>(record, db);
+}
+template <class T>
+FileManager<T> Access(Database& db) {
+    return FileManager<T>(T::Buffer(), &db);
+}

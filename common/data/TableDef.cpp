@@ -1,0 +1,65 @@
+#include "common/data/TableDef.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace {
+// Names become SQL identifiers: only letters, digits and underscores, so
+// that no dictionary name can carry SQL.
+void RequireIdentifier(const QString& name) {
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!valid.match(name).hasMatch())
+        throw std::logic_error("invalid dictionary name: " + name.toStdString());
+}
+}  // namespace
+
+int TableDef::FieldIndex(const QString& name) const {
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+const KeyDef* TableDef::FindKey(const QString& name) const {
+    for (const KeyDef& k : keys_)
+        if (k.name.compare(name, Qt::CaseInsensitive) == 0) return &k;
+    return nullptr;
+}
+
+const KeyDef& TableDef::Identity() const {
+    for (const KeyDef& k : keys_)
+        if (k.unique) return k;
+    throw std::logic_error("table without a unique key: " + name_.toStdString());
+}
+
+std::vector<int> TableDef::OrderFields(const KeyDef& key) const {
+    std::vector<int> order = key.fields;
+    if (key.unique) return order;
+    for (int f : Identity().fields)
+        if (std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
+    return order;
+}
+
+void TableDef::AddField(FieldDef field) {
+    RequireIdentifier(field.name);
+    if (FieldIndex(field.name) >= 0)
+        throw std::logic_error("field declared twice: " + field.name.toStdString());
+    fields_.push_back(std::move(field));
+}
+
+void TableDef::AddKey(const QString& name, std::initializer_list<const char*> fields, KeyKind kind) {
+    RequireIdentifier(name);
+    KeyDef key{name, {}, kind == KeyKind::Unique};
+    for (const char* f : fields) {
+        const int index = FieldIndex(QString::fromLatin1(f));
+        if (index < 0) throw std::logic_error("key on an unknown field: " + std::string(f));
+        key.fields.push_back(index);
+    }
+    keys_.push_back(std::move(key));
+}
+
+void TableDef::AddRule(const QString& field, std::function<bool(const void*)> rule) {
+    const int index = FieldIndex(field);
+    if (index < 0) throw std::logic_error("rule on an unknown field: " + field.toStdString());
+    auto previous = fields_[index].rule;
+    fields_[index].rule = [previous, rule](const void* r) { return (!previous || previous(r)) && rule(r); };
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The data dictionary's description of one table: its name and prefix, its
+// fields in record order (type, length, places) and its keys (ordered fields,
+// unique or not). Records are plain structs; the description reaches their
+// fields through member pointers, so SQL names come only from here.
+#include "common/date/Date.h"
+#include "common/decimal/Decimal.h"
+#include "common/text/FixedText.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+enum class FieldKind { Text, Integer, Decimal };
+enum class KeyKind { Unique, Duplicates };
+
+// A field's value on its way to or from the database, in one form for every
+// driver: text without trailing blanks (QString), whole numbers (qlonglong),
+// decimals as whole units of their places (qlonglong), never a double.
+using FieldValue = QVariant;
+
+struct FieldDef {
+    QString name;
+    FieldKind kind = FieldKind::Integer;
+    int length = 0;        // text: characters it holds; integer: bytes; decimal: digits
+    int places = 0;        // decimal places
+    bool isUnsigned = false;
+    bool autoNumber = false;   // surrogate key: the database numbers new rows
+    std::function<FieldValue(const void* record)> get;
+    std::function<void(void* record, const FieldValue& value)> set;
+    // Dictionary rule of the field: true when the value is acceptable.
+    std::function<bool(const void* record)> rule;
+};
+
+struct KeyDef {
+    QString name;
+    std::vector<int> fields;   // indexes into TableDef::fields, in key order
+    bool unique = false;
+};
+
+// A key named the way the programs name it: SECUSUML::KEYSEC01.
+struct KeyName {
+    const char* name;
+};
+
+class TableDef {
+public:
+    TableDef() = default;
+    TableDef(QString name, QString prefix) : name_(std::move(name)), prefix_(std::move(prefix)) {}
+
+    template <class T>
+    class Builder;
+    template <class T>
+    static Builder<T> Of(const QString& name, const QString& prefix);
+
+    const QString& Name() const { return name_; }
+    const QString& Prefix() const { return prefix_; }
+    const std::vector<FieldDef>& Fields() const { return fields_; }
+    const std::vector<KeyDef>& Keys() const { return keys_; }
+    int FieldIndex(const QString& name) const;     // -1 when unknown
+    const KeyDef* FindKey(const QString& name) const;
+    // The key that identifies a row: the first unique key. Non-unique keys
+    // are ordered by their fields and then by it, so that equal key values
+    // still have one order.
+    const KeyDef& Identity() const;
+    // Key fields followed by the identity fields that the key lacks.
+    std::vector<int> OrderFields(const KeyDef& key) const;
+
+    void AddField(FieldDef field);
+    void AddKey(const QString& name, std::initializer_list<const char*> fields, KeyKind kind);
+    void AddRule(const QString& field, std::function<bool(const void*)> rule);
+
+private:
+    QString name_;
+    QString prefix_;
+    std::vector<FieldDef> fields_;
+    std::vector<KeyDef> keys_;
+};
+
+namespace detail {
+template <class M>
+struct FieldTraits;
+
+template <int N, bool P>
+struct FieldTraits<FixedText<N, P>> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static constexpr int length = FixedText<N, P>::Capacity;
+    static constexpr int places = 0;
+    static constexpr bool isUnsigned = false;
+    static FieldValue Get(const FixedText<N, P>& v) { return v.Clipped(); }
+    static void Set(FixedText<N, P>& v, const FieldValue& x) { v = x.toString(); }
+};
+
+template <class I>
+    requires std::is_same_v<I, Byte> || std::is_same_v<I, Short> || std::is_same_v<I, Long>
+struct FieldTraits<I> {
+    static constexpr FieldKind kind = FieldKind::Integer;
+    static constexpr int length = sizeof(I);
+    static constexpr int places = 0;
+    static constexpr bool isUnsigned = std::is_unsigned_v<I>;
+    static FieldValue Get(const I& v) { return qlonglong(v); }
+    static void Set(I& v, const FieldValue& x) { v = static_cast<I>(x.toLongLong()); }
+};
+
+template <int D, int P>
+struct FieldTraits<Dec<D, P>> {
+    // Units of a decimal must fit a 64-bit integer (scaled integers on SQLite).
+    static_assert(D <= 18, "decimal columns hold at most 18 digits");
+    static constexpr FieldKind kind = FieldKind::Decimal;
+    static constexpr int length = D;
+    static constexpr int places = P;
+    static constexpr bool isUnsigned = false;
+    static FieldValue Get(const Dec<D, P>& v) { return qlonglong(v.Value().UnitsAt(P)); }
+    static void Set(Dec<D, P>& v, const FieldValue& x) { v = Decimal::FromUnits(x.toLongLong(), P); }
+};
+}  // namespace detail
+
+template <class T>
+class TableDef::Builder {
+public:
+    Builder(const QString& name, const QString& prefix) : def_(name, prefix) {}
+
+    template <class M>
+    Builder& Field(const char* name, M T::*member) {
+        using Traits = detail::FieldTraits<M>;
+        FieldDef f;
+        f.name = QString::fromLatin1(name);
+        f.kind = Traits::kind;
+        f.length = Traits::length;
+        f.places = Traits::places;
+        f.isUnsigned = Traits::isUnsigned;
+        f.get = [member](const void* r) { return Traits::Get(static_cast<const T*>(r)->*member); };
+        f.set = [member](void* r, const FieldValue& v) { Traits::Set(static_cast<T*>(r)->*member, v); };
+        if constexpr (Traits::kind == FieldKind::Decimal)
+            f.rule = [member](const void* r) { return !(static_cast<const T*>(r)->*member).Overflows(); };
+        def_.AddField(std::move(f));
+        return *this;
+    }
+    // A whole-number column the database fills for new rows, with its unique
+    // key: the identity of tables that have no natural key yet.
+    Builder& Surrogate(const char* name, Long T::*member, const char* keyName) {
+        Field(name, member);
+        FieldDef& f = const_cast<FieldDef&>(def_.Fields().back());
+        f.autoNumber = true;
+        def_.AddKey(QString::fromLatin1(keyName), {name}, KeyKind::Unique);
+        return *this;
+    }
+    Builder& Key(const char* name, std::initializer_list<const char*> fields, KeyKind kind) {
+        def_.AddKey(QString::fromLatin1(name), fields, kind);
+        return *this;
+    }
+    // A dictionary rule beyond the type's own (decimals that do not fit).
+    Builder& Rule(const char* field, std::function<bool(const T&)> rule) {
+        def_.AddRule(QString::fromLatin1(field),
+                     [rule](const void* r) { return rule(*static_cast<const T*>(r)); });
+        return *this;
+    }
+    operator TableDef() const { return def_; }
+
+private:
+    TableDef def_;
+};
+
+template <class T>
+TableDef::Builder<T> TableDef::Of(const QString& name, const QString& prefix) {
+    return Builder<T>(name, prefix);
+}
