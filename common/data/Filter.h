@@ -17,7 +17,10 @@ struct Predicate {
 
     Predicate(QString f, Op o, QVariant v) : field(std::move(f)), op(o), value(std::move(v)) {}
     Predicate(QString f, Op o, const char* v) : Predicate(std::move(f), o, QString::fromUtf8(v)) {}
-    Predicate(QString f, Op o, const Decimal& v) : Predicate(std::move(f), o, v.ToString()) {}
+    Predicate(QString f, Op o, const QString& v) : Predicate(std::move(f), o, QVariant(v)) {}
+    Predicate(QString f, Op o, int v) : Predicate(std::move(f), o, QVariant(qlonglong(v))) {}
+    Predicate(QString f, Op o, long long v) : Predicate(std::move(f), o, QVariant(qlonglong(v))) {}
+    Predicate(QString f, Op o, const Decimal& v) : Predicate(std::move(f), o, QVariant(v.ToString())) {}
 };
 
 // All predicates must hold (AND). An empty filter lets every row through.

@@ -22,8 +22,11 @@ QString ColumnList(const Database& db, const TableDef& def) {
 
 QVariant ToDb(const Database& db, const FieldDef& field, const FieldValue& value) {
     switch (field.kind) {
-    case FieldKind::Text:
-        return value.toString();
+    case FieldKind::Text: {
+        // A null QString would bind as SQL NULL; blank text is the empty text.
+        const QString text = value.toString();
+        return text.isNull() ? QString(QLatin1String("")) : text;
+    }
     case FieldKind::Integer:
         return value.toLongLong();
     case FieldKind::Decimal:

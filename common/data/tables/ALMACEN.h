@@ -1,18 +1,21 @@
 #pragma once
-// ALMACEN (prefix ALM). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// ALMACEN (prefix ALM): warehouses.
 #include "common/data/TableDef.h"
 
 struct ALMACEN {
     using Record = ALMACEN;
 
     Long ID = 0;
+    CString<16> CODIGO;
+    CString<61> DESCRIPCION;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ALMACEN>("ALMACEN", "ALM")
-            .Surrogate("ID", &ALMACEN::ID, "KEYID");
+            .Surrogate("ID", &ALMACEN::ID, "KEYID")
+            .Field("CODIGO", &ALMACEN::CODIGO)
+            .Field("DESCRIPCION", &ALMACEN::DESCRIPCION);
         return def;
     }
     static ALMACEN& Buffer();

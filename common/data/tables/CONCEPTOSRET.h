@@ -1,18 +1,75 @@
 #pragma once
-// CONCEPTOSRET (prefix RET). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// CONCEPTOSRET (prefix RET): withholding-tax concepts, with the rate, base,
+// threshold, subtrahend, classification and reference of each taxpayer class.
 #include "common/data/TableDef.h"
 
 struct CONCEPTOSRET {
     using Record = CONCEPTOSRET;
 
-    Long ID = 0;
+    CString<16> CODRET;
+    CString<61> NOMBRE;
+    Byte AUTOMATIZAR = 0;
+    Byte ACTIVARCORRELATIVO = 0;
+    Long PROXIMOCORRELATIVO = 0;
+    Dec<7, 2> PNR_PORRETENCION;
+    Byte PNR_APLICAR = 0;
+    Dec<17, 2> PNR_MONTOMAYORA;
+    Dec<17, 2> PNR_SUSTRAENDO;
+    CString<20> PNR_CLASIFICACION;
+    CString<20> PNR_REFERENCIA;
+    Dec<7, 2> PJD_PORRETENCION;
+    Byte PJD_APLICAR = 0;
+    Dec<17, 2> PJD_MONTOMAYORA;
+    Dec<17, 2> PJD_SUSTRAENDO;
+    CString<20> PJD_CLASIFICACION;
+    CString<20> PJD_REFERENCIA;
+    Dec<7, 2> PNNR_PORRETENCION;
+    Byte PNNR_APLICAR = 0;
+    Dec<17, 2> PNNR_MONTOMAYORA;
+    Dec<17, 2> PNNR_SUSTRAENDO;
+    CString<20> PNNR_CLASIFICACION;
+    CString<20> PNNR_REFERENCIA;
+    Dec<7, 2> PJND_PORRETENCION;
+    Byte PJND_APLICAR = 0;
+    Dec<17, 2> PJND_MONTOMAYORA;
+    Dec<17, 2> PJND_SUSTRAENDO;
+    CString<20> PJND_CLASIFICACION;
+    CString<20> PJND_REFERENCIA;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYRET01{"KEYRET01"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<CONCEPTOSRET>("CONCEPTOSRET", "RET")
-            .Surrogate("ID", &CONCEPTOSRET::ID, "KEYID");
+            .Field("CODRET", &CONCEPTOSRET::CODRET)
+            .Field("NOMBRE", &CONCEPTOSRET::NOMBRE)
+            .Field("AUTOMATIZAR", &CONCEPTOSRET::AUTOMATIZAR)
+            .Field("ACTIVARCORRELATIVO", &CONCEPTOSRET::ACTIVARCORRELATIVO)
+            .Field("PROXIMOCORRELATIVO", &CONCEPTOSRET::PROXIMOCORRELATIVO)
+            .Field("PNR_PORRETENCION", &CONCEPTOSRET::PNR_PORRETENCION)
+            .Field("PNR_APLICAR", &CONCEPTOSRET::PNR_APLICAR)
+            .Field("PNR_MONTOMAYORA", &CONCEPTOSRET::PNR_MONTOMAYORA)
+            .Field("PNR_SUSTRAENDO", &CONCEPTOSRET::PNR_SUSTRAENDO)
+            .Field("PNR_CLASIFICACION", &CONCEPTOSRET::PNR_CLASIFICACION)
+            .Field("PNR_REFERENCIA", &CONCEPTOSRET::PNR_REFERENCIA)
+            .Field("PJD_PORRETENCION", &CONCEPTOSRET::PJD_PORRETENCION)
+            .Field("PJD_APLICAR", &CONCEPTOSRET::PJD_APLICAR)
+            .Field("PJD_MONTOMAYORA", &CONCEPTOSRET::PJD_MONTOMAYORA)
+            .Field("PJD_SUSTRAENDO", &CONCEPTOSRET::PJD_SUSTRAENDO)
+            .Field("PJD_CLASIFICACION", &CONCEPTOSRET::PJD_CLASIFICACION)
+            .Field("PJD_REFERENCIA", &CONCEPTOSRET::PJD_REFERENCIA)
+            .Field("PNNR_PORRETENCION", &CONCEPTOSRET::PNNR_PORRETENCION)
+            .Field("PNNR_APLICAR", &CONCEPTOSRET::PNNR_APLICAR)
+            .Field("PNNR_MONTOMAYORA", &CONCEPTOSRET::PNNR_MONTOMAYORA)
+            .Field("PNNR_SUSTRAENDO", &CONCEPTOSRET::PNNR_SUSTRAENDO)
+            .Field("PNNR_CLASIFICACION", &CONCEPTOSRET::PNNR_CLASIFICACION)
+            .Field("PNNR_REFERENCIA", &CONCEPTOSRET::PNNR_REFERENCIA)
+            .Field("PJND_PORRETENCION", &CONCEPTOSRET::PJND_PORRETENCION)
+            .Field("PJND_APLICAR", &CONCEPTOSRET::PJND_APLICAR)
+            .Field("PJND_MONTOMAYORA", &CONCEPTOSRET::PJND_MONTOMAYORA)
+            .Field("PJND_SUSTRAENDO", &CONCEPTOSRET::PJND_SUSTRAENDO)
+            .Field("PJND_CLASIFICACION", &CONCEPTOSRET::PJND_CLASIFICACION)
+            .Field("PJND_REFERENCIA", &CONCEPTOSRET::PJND_REFERENCIA)
+            .Key("KEYRET01", {"CODRET"}, KeyKind::Unique);
         return def;
     }
     static CONCEPTOSRET& Buffer();

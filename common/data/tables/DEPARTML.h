@@ -1,18 +1,22 @@
 #pragma once
-// DEPARTML (prefix DEP). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// DEPARTML (prefix DEP): product departments.
 #include "common/data/TableDef.h"
 
 struct DEPARTML {
     using Record = DEPARTML;
 
-    Long ID = 0;
+    CString<16> CODIGO;
+    CString<101> DESCRIPCION;
+    Long NUMERO = 0;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYDEP01{"KEYDEP01"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<DEPARTML>("DEPARTML", "DEP")
-            .Surrogate("ID", &DEPARTML::ID, "KEYID");
+            .Field("CODIGO", &DEPARTML::CODIGO)
+            .Field("DESCRIPCION", &DEPARTML::DESCRIPCION)
+            .Field("NUMERO", &DEPARTML::NUMERO)
+            .Key("KEYDEP01", {"CODIGO"}, KeyKind::Unique);
         return def;
     }
     static DEPARTML& Buffer();

@@ -1,18 +1,22 @@
 #pragma once
-// ENTIDADGEO3 (prefix ENG3). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// ENTIDADGEO3 (prefix ENG3): third level of the geographic entities, each
+// under a second-level name.
 #include "common/data/TableDef.h"
 
 struct ENTIDADGEO3 {
     using Record = ENTIDADGEO3;
 
     Long ID = 0;
+    CString<41> NOMBREEGEO2;
+    CString<41> NOMBREEGEO3;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ENTIDADGEO3>("ENTIDADGEO3", "ENG3")
-            .Surrogate("ID", &ENTIDADGEO3::ID, "KEYID");
+            .Surrogate("ID", &ENTIDADGEO3::ID, "KEYID")
+            .Field("NOMBREEGEO2", &ENTIDADGEO3::NOMBREEGEO2)
+            .Field("NOMBREEGEO3", &ENTIDADGEO3::NOMBREEGEO3);
         return def;
     }
     static ENTIDADGEO3& Buffer();

@@ -1,18 +1,19 @@
 #pragma once
-// GRUPOS (prefix GRU). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// GRUPOS (prefix GRU): product groups.
 #include "common/data/TableDef.h"
 
 struct GRUPOS {
     using Record = GRUPOS;
 
     Long ID = 0;
+    CString<20> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<GRUPOS>("GRUPOS", "GRU")
-            .Surrogate("ID", &GRUPOS::ID, "KEYID");
+            .Surrogate("ID", &GRUPOS::ID, "KEYID")
+            .Field("NOMBRE", &GRUPOS::NOMBRE);
         return def;
     }
     static GRUPOS& Buffer();

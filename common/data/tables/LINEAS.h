@@ -1,18 +1,19 @@
 #pragma once
-// LINEAS (prefix LIN). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// LINEAS (prefix LIN): product lines.
 #include "common/data/TableDef.h"
 
 struct LINEAS {
     using Record = LINEAS;
 
     Long ID = 0;
+    CString<20> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<LINEAS>("LINEAS", "LIN")
-            .Surrogate("ID", &LINEAS::ID, "KEYID");
+            .Surrogate("ID", &LINEAS::ID, "KEYID")
+            .Field("NOMBRE", &LINEAS::NOMBRE);
         return def;
     }
     static LINEAS& Buffer();

@@ -1,33 +1,249 @@
 #pragma once
 // PARAMEML (prefix PAR): the company parameters; record 1 is the company.
-// Its first field, the record number, is the key.
+// Its first field, the company number, is the key.
 #include "common/data/TableDef.h"
 
 struct PARAMEML {
     using Record = PARAMEML;
 
-    Long CODIGO = 0;
+    Long NUMEMPRESA = 0;
     CString<101> NOMBRE;
     CString<41> DIRECC1;
     CString<41> DIRECC2;
     CString<41> NUMTEL;
     CString<9> IDFISCAL;
     CString<31> NUMFISCAL;
+    CString<9> IDFISCAL2;
+    CString<11> MONEDA;
+    CString<9> IDIMPUESTO;
+    Byte IMPVENTAS = 0;
+    Byte IMPCOMPRAS = 0;
+    Dec<5, 2> IMPPOR;
+    CString<1000> FPRECIO1;
+    Byte ACTPRECIO1 = 0;
+    CString<1000> FPRECIO2;
+    Byte ACTPRECIO2 = 0;
+    CString<1000> FPRECIO3;
+    Byte ACTPRECIO3 = 0;
+    Byte CODPROAU = 0;
+    Byte REDONDEO = 0;
     Long FECCIERRE = 0;
+    Byte ACTIVARIVAREDUCIDO = 0;
+    Dec<17, 2> MONTOMAXDCTOIVA;
+    Dec<17, 2> MONTOMAXDCTOIVA2;
+    CString<20> TITPRECIO1;
+    CString<20> TITPRECIO2;
+    CString<20> TITPRECIO3;
+    Long DIASVEN = 0;
+    Byte USACONTABILIDAD = 0;
+    Byte CAT1 = 0;
+    Byte CAT2 = 0;
+    Byte CAT3 = 0;
+    Byte CAT4 = 0;
+    Byte CAT5 = 0;
+    CString<21> NOMCAT1;
+    CString<21> NOMCAT2;
+    CString<21> NOMCAT3;
+    CString<21> NOMCAT4;
+    CString<21> NOMCAT5;
+    Byte CONESPECIAL = 0;
+    Dec<5, 2> PORRETIMP;
+    Dec<5, 2> PORRETIMPCLI;
+    CString<9> IDIMPUESTO2;
+    CString<9> IDIMPUESTO3;
+    Dec<5, 2> IMPPOR2;
+    Dec<5, 2> IMPPOR3;
+    Byte ACTIMP2 = 0;
+    Byte ACTIMP3 = 0;
+    Byte NROAUTOSER = 0;
+    Byte ACT_MSN = 0;
+    Byte MSN_VENTAS_MENOS_COSTO = 0;
+    Byte MSN_VENTAS_MENOS_MINIMO = 0;
+    Byte MSN_CHE_MONTO_MAX = 0;
+    Dec<17, 2> MSN_CHE_MONTO;
+    Byte MSN_RES_VENTAS = 0;
+    CString<5> PREFIJO_MOVIL1;
+    CString<5> PREFIJO_MOVIL2;
+    CString<11> NUMERO_MOVIL1;
+    CString<11> NUMERO_MOVIL2;
+    CString<33> USUARIO_SMS_EMP;
+    CString<33> CLAVE_SMS_EMP;
+    Byte APLICAESTADPROD = 0;
+    Long FEC_PER_INI = 0;
+    Long FEC_PER_FIN = 0;
+    Byte ACTIVARDRAVIK = 0;
+    Long IDDRAVIK = 0;
+    CString<101> HOSTNOTIFY;
+    Long PUERTONOTIFY = 0;
+    Byte FACXREGIMEN = 0;
+    CString<21> NOMREGIMEN1;
+    CString<21> NOMREGIMEN2;
+    Byte RECONVERSION = 0;
+    Dec<15, 4> FACTORCONVERSION;
+    CString<20> NOMBREMONEDA;
+    Byte PRECIOVENTAD = 0;
+    Byte USACAMPOSADD = 0;
+    CString<16> NOMCAMPTEX01;
+    CString<16> NOMCAMPTEX02;
+    CString<16> NOMCAMPTEX03;
+    CString<16> NOMCAMPTEX04;
+    CString<16> NOMCAMPTEX05;
+    CString<16> NOMCAMPTEX06;
+    CString<16> NOMCAMPFEC01;
+    CString<16> NOMCAMPFEC02;
+    CString<16> NOMCAMPNUM01;
+    CString<16> NOMCAMPNUM02;
+    Byte VERCAMPTEXTADD02 = 0;
+    Byte VERCAMPTEXTADD03 = 0;
+    Byte VERCAMPTEXTADD04 = 0;
+    Byte VERCAMPTEXTADD05 = 0;
+    Byte VERCAMPTEXTADD06 = 0;
+    Byte VERCAMPFECADD01 = 0;
+    Byte VERCAMPFECADD02 = 0;
+    Byte VERCAMPNUMADD01 = 0;
+    Byte VERCAMPNUMADD02 = 0;
+    CString<16> NOMBRETABLAADIC;
+    Long LNGOBS01 = 0;
+    Long LNGOBS02 = 0;
+    Long LNGOBS03 = 0;
+    Long LNGOBS04 = 0;
+    Long LNGOBS05 = 0;
+    Long LNGOBS06 = 0;
+    Long LNGOBS07 = 0;
+    Long LNGOBS08 = 0;
+    Long LNGOBS09 = 0;
+    Long LNGOBS10 = 0;
+    CString<2> MULTIPLICA_DIVIDE;
+    CString<20> NOMDETDIR1;
+    CString<20> NOMDETDIR2;
+    CString<20> NOMDETDIR3;
+    Byte USAOPERACIONES = 0;
+    Byte OPEROBLIGA = 0;
+    CString<11> MASKDECCANT;
+    Byte ACTIVIDADAUTOMOTRIZ = 0;
+    CString<251> LOGOEMPRESA;
 
     static inline const KeyName KEYPAR01{"KEYPAR01"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<PARAMEML>("PARAMEML", "PAR")
-            .Field("CODIGO", &PARAMEML::CODIGO)
+            .Field("NUMEMPRESA", &PARAMEML::NUMEMPRESA)
             .Field("NOMBRE", &PARAMEML::NOMBRE)
             .Field("DIRECC1", &PARAMEML::DIRECC1)
             .Field("DIRECC2", &PARAMEML::DIRECC2)
             .Field("NUMTEL", &PARAMEML::NUMTEL)
             .Field("IDFISCAL", &PARAMEML::IDFISCAL)
             .Field("NUMFISCAL", &PARAMEML::NUMFISCAL)
+            .Field("IDFISCAL2", &PARAMEML::IDFISCAL2)
+            .Field("MONEDA", &PARAMEML::MONEDA)
+            .Field("IDIMPUESTO", &PARAMEML::IDIMPUESTO)
+            .Field("IMPVENTAS", &PARAMEML::IMPVENTAS)
+            .Field("IMPCOMPRAS", &PARAMEML::IMPCOMPRAS)
+            .Field("IMPPOR", &PARAMEML::IMPPOR)
+            .Field("FPRECIO1", &PARAMEML::FPRECIO1)
+            .Field("ACTPRECIO1", &PARAMEML::ACTPRECIO1)
+            .Field("FPRECIO2", &PARAMEML::FPRECIO2)
+            .Field("ACTPRECIO2", &PARAMEML::ACTPRECIO2)
+            .Field("FPRECIO3", &PARAMEML::FPRECIO3)
+            .Field("ACTPRECIO3", &PARAMEML::ACTPRECIO3)
+            .Field("CODPROAU", &PARAMEML::CODPROAU)
+            .Field("REDONDEO", &PARAMEML::REDONDEO)
             .Field("FECCIERRE", &PARAMEML::FECCIERRE)
-            .Key("KEYPAR01", {"CODIGO"}, KeyKind::Unique);
+            .Field("ACTIVARIVAREDUCIDO", &PARAMEML::ACTIVARIVAREDUCIDO)
+            .Field("MONTOMAXDCTOIVA", &PARAMEML::MONTOMAXDCTOIVA)
+            .Field("MONTOMAXDCTOIVA2", &PARAMEML::MONTOMAXDCTOIVA2)
+            .Field("TITPRECIO1", &PARAMEML::TITPRECIO1)
+            .Field("TITPRECIO2", &PARAMEML::TITPRECIO2)
+            .Field("TITPRECIO3", &PARAMEML::TITPRECIO3)
+            .Field("DIASVEN", &PARAMEML::DIASVEN)
+            .Field("USACONTABILIDAD", &PARAMEML::USACONTABILIDAD)
+            .Field("CAT1", &PARAMEML::CAT1)
+            .Field("CAT2", &PARAMEML::CAT2)
+            .Field("CAT3", &PARAMEML::CAT3)
+            .Field("CAT4", &PARAMEML::CAT4)
+            .Field("CAT5", &PARAMEML::CAT5)
+            .Field("NOMCAT1", &PARAMEML::NOMCAT1)
+            .Field("NOMCAT2", &PARAMEML::NOMCAT2)
+            .Field("NOMCAT3", &PARAMEML::NOMCAT3)
+            .Field("NOMCAT4", &PARAMEML::NOMCAT4)
+            .Field("NOMCAT5", &PARAMEML::NOMCAT5)
+            .Field("CONESPECIAL", &PARAMEML::CONESPECIAL)
+            .Field("PORRETIMP", &PARAMEML::PORRETIMP)
+            .Field("PORRETIMPCLI", &PARAMEML::PORRETIMPCLI)
+            .Field("IDIMPUESTO2", &PARAMEML::IDIMPUESTO2)
+            .Field("IDIMPUESTO3", &PARAMEML::IDIMPUESTO3)
+            .Field("IMPPOR2", &PARAMEML::IMPPOR2)
+            .Field("IMPPOR3", &PARAMEML::IMPPOR3)
+            .Field("ACTIMP2", &PARAMEML::ACTIMP2)
+            .Field("ACTIMP3", &PARAMEML::ACTIMP3)
+            .Field("NROAUTOSER", &PARAMEML::NROAUTOSER)
+            .Field("ACT_MSN", &PARAMEML::ACT_MSN)
+            .Field("MSN_VENTAS_MENOS_COSTO", &PARAMEML::MSN_VENTAS_MENOS_COSTO)
+            .Field("MSN_VENTAS_MENOS_MINIMO", &PARAMEML::MSN_VENTAS_MENOS_MINIMO)
+            .Field("MSN_CHE_MONTO_MAX", &PARAMEML::MSN_CHE_MONTO_MAX)
+            .Field("MSN_CHE_MONTO", &PARAMEML::MSN_CHE_MONTO)
+            .Field("MSN_RES_VENTAS", &PARAMEML::MSN_RES_VENTAS)
+            .Field("PREFIJO_MOVIL1", &PARAMEML::PREFIJO_MOVIL1)
+            .Field("PREFIJO_MOVIL2", &PARAMEML::PREFIJO_MOVIL2)
+            .Field("NUMERO_MOVIL1", &PARAMEML::NUMERO_MOVIL1)
+            .Field("NUMERO_MOVIL2", &PARAMEML::NUMERO_MOVIL2)
+            .Field("USUARIO_SMS_EMP", &PARAMEML::USUARIO_SMS_EMP)
+            .Field("CLAVE_SMS_EMP", &PARAMEML::CLAVE_SMS_EMP)
+            .Field("APLICAESTADPROD", &PARAMEML::APLICAESTADPROD)
+            .Field("FEC_PER_INI", &PARAMEML::FEC_PER_INI)
+            .Field("FEC_PER_FIN", &PARAMEML::FEC_PER_FIN)
+            .Field("ACTIVARDRAVIK", &PARAMEML::ACTIVARDRAVIK)
+            .Field("IDDRAVIK", &PARAMEML::IDDRAVIK)
+            .Field("HOSTNOTIFY", &PARAMEML::HOSTNOTIFY)
+            .Field("PUERTONOTIFY", &PARAMEML::PUERTONOTIFY)
+            .Field("FACXREGIMEN", &PARAMEML::FACXREGIMEN)
+            .Field("NOMREGIMEN1", &PARAMEML::NOMREGIMEN1)
+            .Field("NOMREGIMEN2", &PARAMEML::NOMREGIMEN2)
+            .Field("RECONVERSION", &PARAMEML::RECONVERSION)
+            .Field("FACTORCONVERSION", &PARAMEML::FACTORCONVERSION)
+            .Field("NOMBREMONEDA", &PARAMEML::NOMBREMONEDA)
+            .Field("PRECIOVENTAD", &PARAMEML::PRECIOVENTAD)
+            .Field("USACAMPOSADD", &PARAMEML::USACAMPOSADD)
+            .Field("NOMCAMPTEX01", &PARAMEML::NOMCAMPTEX01)
+            .Field("NOMCAMPTEX02", &PARAMEML::NOMCAMPTEX02)
+            .Field("NOMCAMPTEX03", &PARAMEML::NOMCAMPTEX03)
+            .Field("NOMCAMPTEX04", &PARAMEML::NOMCAMPTEX04)
+            .Field("NOMCAMPTEX05", &PARAMEML::NOMCAMPTEX05)
+            .Field("NOMCAMPTEX06", &PARAMEML::NOMCAMPTEX06)
+            .Field("NOMCAMPFEC01", &PARAMEML::NOMCAMPFEC01)
+            .Field("NOMCAMPFEC02", &PARAMEML::NOMCAMPFEC02)
+            .Field("NOMCAMPNUM01", &PARAMEML::NOMCAMPNUM01)
+            .Field("NOMCAMPNUM02", &PARAMEML::NOMCAMPNUM02)
+            .Field("VERCAMPTEXTADD02", &PARAMEML::VERCAMPTEXTADD02)
+            .Field("VERCAMPTEXTADD03", &PARAMEML::VERCAMPTEXTADD03)
+            .Field("VERCAMPTEXTADD04", &PARAMEML::VERCAMPTEXTADD04)
+            .Field("VERCAMPTEXTADD05", &PARAMEML::VERCAMPTEXTADD05)
+            .Field("VERCAMPTEXTADD06", &PARAMEML::VERCAMPTEXTADD06)
+            .Field("VERCAMPFECADD01", &PARAMEML::VERCAMPFECADD01)
+            .Field("VERCAMPFECADD02", &PARAMEML::VERCAMPFECADD02)
+            .Field("VERCAMPNUMADD01", &PARAMEML::VERCAMPNUMADD01)
+            .Field("VERCAMPNUMADD02", &PARAMEML::VERCAMPNUMADD02)
+            .Field("NOMBRETABLAADIC", &PARAMEML::NOMBRETABLAADIC)
+            .Field("LNGOBS01", &PARAMEML::LNGOBS01)
+            .Field("LNGOBS02", &PARAMEML::LNGOBS02)
+            .Field("LNGOBS03", &PARAMEML::LNGOBS03)
+            .Field("LNGOBS04", &PARAMEML::LNGOBS04)
+            .Field("LNGOBS05", &PARAMEML::LNGOBS05)
+            .Field("LNGOBS06", &PARAMEML::LNGOBS06)
+            .Field("LNGOBS07", &PARAMEML::LNGOBS07)
+            .Field("LNGOBS08", &PARAMEML::LNGOBS08)
+            .Field("LNGOBS09", &PARAMEML::LNGOBS09)
+            .Field("LNGOBS10", &PARAMEML::LNGOBS10)
+            .Field("MULTIPLICA_DIVIDE", &PARAMEML::MULTIPLICA_DIVIDE)
+            .Field("NOMDETDIR1", &PARAMEML::NOMDETDIR1)
+            .Field("NOMDETDIR2", &PARAMEML::NOMDETDIR2)
+            .Field("NOMDETDIR3", &PARAMEML::NOMDETDIR3)
+            .Field("USAOPERACIONES", &PARAMEML::USAOPERACIONES)
+            .Field("OPEROBLIGA", &PARAMEML::OPEROBLIGA)
+            .Field("MASKDECCANT", &PARAMEML::MASKDECCANT)
+            .Field("ACTIVIDADAUTOMOTRIZ", &PARAMEML::ACTIVIDADAUTOMOTRIZ)
+            .Field("LOGOEMPRESA", &PARAMEML::LOGOEMPRESA)
+            .Key("KEYPAR01", {"NUMEMPRESA"}, KeyKind::Unique);
         return def;
     }
     static PARAMEML& Buffer();

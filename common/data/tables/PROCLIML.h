@@ -1,18 +1,30 @@
 #pragma once
-// PROCLIML (prefix PRO). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// PROCLIML (prefix PRO): clients (kind 1) and suppliers.
 #include "common/data/TableDef.h"
 
 struct PROCLIML {
     using Record = PROCLIML;
 
-    Long ID = 0;
+    Byte TIPO = 0;
+    CString<26> CODIGO;
+    CString<101> DESCRIP;
+    Byte ESTATUS = 0;
+    CString<16> VENDEDOR;
+    CString<20> TIPOCONTRIBUYENTE;
+    CString<5> ZONA;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYPRO01{"KEYPRO01"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<PROCLIML>("PROCLIML", "PRO")
-            .Surrogate("ID", &PROCLIML::ID, "KEYID");
+            .Field("TIPO", &PROCLIML::TIPO)
+            .Field("CODIGO", &PROCLIML::CODIGO)
+            .Field("DESCRIP", &PROCLIML::DESCRIP)
+            .Field("ESTATUS", &PROCLIML::ESTATUS)
+            .Field("VENDEDOR", &PROCLIML::VENDEDOR)
+            .Field("TIPOCONTRIBUYENTE", &PROCLIML::TIPOCONTRIBUYENTE)
+            .Field("ZONA", &PROCLIML::ZONA)
+            .Key("KEYPRO01", {"TIPO", "CODIGO"}, KeyKind::Unique);
         return def;
     }
     static PROCLIML& Buffer();

@@ -1,18 +1,21 @@
 #pragma once
-// TIPOSDEVOLUCION (prefix TDEV). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// TIPOSDEVOLUCION (prefix TDEV): reasons for returns.
 #include "common/data/TableDef.h"
 
 struct TIPOSDEVOLUCION {
     using Record = TIPOSDEVOLUCION;
 
     Long ID = 0;
+    CString<16> CODIGO;
+    CString<61> DESCRIPCION;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<TIPOSDEVOLUCION>("TIPOSDEVOLUCION", "TDEV")
-            .Surrogate("ID", &TIPOSDEVOLUCION::ID, "KEYID");
+            .Surrogate("ID", &TIPOSDEVOLUCION::ID, "KEYID")
+            .Field("CODIGO", &TIPOSDEVOLUCION::CODIGO)
+            .Field("DESCRIPCION", &TIPOSDEVOLUCION::DESCRIPCION);
         return def;
     }
     static TIPOSDEVOLUCION& Buffer();

@@ -1,18 +1,21 @@
 #pragma once
-// TIPOSMONEDA (prefix TMO). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// TIPOSMONEDA (prefix TMO): the currencies the company works in, each with
+// its sign and exchange factor.
 #include "common/data/TableDef.h"
 
 struct TIPOSMONEDA {
     using Record = TIPOSMONEDA;
 
-    Long ID = 0;
+    CString<16> CODIGO;
+    Dec<17, 2> FACTORCAMBIO;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYTMO01{"KEYTMO01"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<TIPOSMONEDA>("TIPOSMONEDA", "TMO")
-            .Surrogate("ID", &TIPOSMONEDA::ID, "KEYID");
+            .Field("CODIGO", &TIPOSMONEDA::CODIGO)
+            .Field("FACTORCAMBIO", &TIPOSMONEDA::FACTORCAMBIO)
+            .Key("KEYTMO01", {"CODIGO"}, KeyKind::Unique);
         return def;
     }
     static TIPOSMONEDA& Buffer();

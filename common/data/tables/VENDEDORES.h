@@ -1,18 +1,21 @@
 #pragma once
-// VENDEDORES (prefix VEN). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// VENDEDORES (prefix VEN): sellers and collectors.
 #include "common/data/TableDef.h"
 
 struct VENDEDORES {
     using Record = VENDEDORES;
 
     Long ID = 0;
+    CString<16> CODIGO;
+    CString<41> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<VENDEDORES>("VENDEDORES", "VEN")
-            .Surrogate("ID", &VENDEDORES::ID, "KEYID");
+            .Surrogate("ID", &VENDEDORES::ID, "KEYID")
+            .Field("CODIGO", &VENDEDORES::CODIGO)
+            .Field("NOMBRE", &VENDEDORES::NOMBRE);
         return def;
     }
     static VENDEDORES& Buffer();

@@ -1,18 +1,21 @@
 #pragma once
-// ZONAS (prefix ZON). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// ZONAS (prefix ZON): sales zones.
 #include "common/data/TableDef.h"
 
 struct ZONAS {
     using Record = ZONAS;
 
     Long ID = 0;
+    CString<5> CODIGO;
+    CString<41> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ZONAS>("ZONAS", "ZON")
-            .Surrogate("ID", &ZONAS::ID, "KEYID");
+            .Surrogate("ID", &ZONAS::ID, "KEYID")
+            .Field("CODIGO", &ZONAS::CODIGO)
+            .Field("NOMBRE", &ZONAS::NOMBRE);
         return def;
     }
     static ZONAS& Buffer();

@@ -1,0 +1,383 @@
+// The conformance suite of the file managers: every case runs on SQLite and
+// on the MariaDB test server, and both must answer alike.
+#include "common/data/FileManager.h"
+#include "tests/common/data/TestDatabases.h"
+#include "tests/common/data/TestTables.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+
+namespace {
+
+class FileManagerTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::MariaDB && !MariaDbAvailable())
+            GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+        server_ = std::make_unique<TestDatabase>(GetParam());
+        db_ = server_->Make();
+        ASSERT_TRUE(db_->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+        db_->MakeCurrent();
+        TST = TSTCODES{};
+    }
+    void TearDown() override {
+        db_.reset();
+        server_.reset();
+    }
+
+    static Level Add(const QString& code, Long group = 0, const QString& name = {}) {
+        TST = TSTCODES{};
+        TST.CODIGO = code;
+        TST.GRUPO = group;
+        TST.NOMBRE = name.isEmpty() ? code : name;
+        return Access<TSTCODES>().Insert();
+    }
+
+    // Every code in the order of a key, read with Next from the start.
+    static QStringList ReadAll(const KeyName& key, Direction direction = Direction::Forward) {
+        QStringList codes;
+        auto files = Access<TSTCODES>();
+        files.Set(key, From::Start);
+        while ((direction == Direction::Forward ? files.Next() : files.Previous()) == Level::Benign)
+            codes << TST.CODIGO.Clipped();
+        EXPECT_EQ(ErrorCode(), 33);
+        return codes;
+    }
+
+    QVariant RawValue(const QString& column, const QString& code) {
+        QSqlQuery q(db_->Connection());
+        q.prepare(QStringLiteral("SELECT %1 FROM TSTCODES WHERE CODIGO = ?").arg(column));
+        q.addBindValue(code);
+        if (!q.exec() || !q.next()) return {};
+        return q.value(0);
+    }
+
+    std::unique_ptr<TestDatabase> server_;
+    std::unique_ptr<Database> db_;
+};
+
+TEST_P(FileManagerTest, FetchFindsTheRowWhateverTheLetterCaseAndReportsAMiss) {
+    ASSERT_EQ(Add(QStringLiteral("CLI-001"), 3, QStringLiteral("Comercial Alba")), Level::Benign);
+
+    TST = TSTCODES{};
+    TST.CODIGO = "cli-001";
+    EXPECT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.CODIGO, "CLI-001");
+    EXPECT_EQ(TST.NOMBRE, "Comercial Alba");
+    EXPECT_EQ(TST.GRUPO, 3);
+    EXPECT_EQ(ErrorCode(), 0);
+
+    TST.CODIGO = "CLI-002";
+    EXPECT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 35);
+    EXPECT_EQ(LastErrorText(), QStringLiteral("El registro no se encuentra"));
+    EXPECT_EQ(Access<TSTCODES>().TryFetch(TSTCODES::KEYTST01), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 35);
+}
+
+TEST_P(FileManagerTest, DuplicateUniqueKeyIsRefusedAlsoWhenOnlyLetterCaseOrTrailingBlanksDiffer) {
+    ASSERT_EQ(Add(QStringLiteral("Abc")), Level::Benign);
+    for (const char* duplicate : {"Abc", "ABC", "abc", "abc   "}) {
+        EXPECT_EQ(Add(QString::fromUtf8(duplicate)), Level::Notify) << duplicate;
+        EXPECT_EQ(ErrorCode(), 40) << duplicate;
+        EXPECT_EQ(LastErrorText(), QStringLiteral("Cracion de claves duplicadas"));
+    }
+    EXPECT_EQ(Access<TSTCODES>().Records(), 1);
+}
+
+TEST_P(FileManagerTest, NextAndPreviousReadEveryRowInKeyOrderAcrossPages) {
+    QStringList codes;
+    for (int i = 0; i < 173; ++i) codes << QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+    QStringList shuffled = codes;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    ASSERT_TRUE(db_->Begin());
+    for (const QString& c : shuffled) ASSERT_EQ(Add(c), Level::Benign);
+    ASSERT_TRUE(db_->Commit());
+
+    EXPECT_EQ(ReadAll(TSTCODES::KEYTST01), codes);
+    QStringList reversed = codes;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(ReadAll(TSTCODES::KEYTST01, Direction::Backward), reversed);
+}
+
+TEST_P(FileManagerTest, EqualValuesOfANonUniqueKeyPageInOneStableOrder) {
+    // 3 groups of 70 rows: every page boundary falls among equal key values.
+    QStringList expected;
+    for (int group = 1; group <= 3; ++group)
+        for (int i = 0; i < 70; ++i) expected << QStringLiteral("G%1-%2").arg(group).arg(i, 3, 10, QLatin1Char('0'));
+    QStringList shuffled = expected;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(11));
+    ASSERT_TRUE(db_->Begin());
+    for (const QString& c : shuffled) ASSERT_EQ(Add(c, c.mid(1, 1).toInt()), Level::Benign);
+    ASSERT_TRUE(db_->Commit());
+
+    EXPECT_EQ(ReadAll(TSTCODES::KEYTST02), expected);
+
+    // Pages of 8 rows through the list API, forward and then backward.
+    auto files = Access<TSTCODES>();
+    QStringList paged;
+    KeyPosition from = KeyPosition::Start();
+    for (;;) {
+        auto page = files.ReadPage(TSTCODES::KEYTST02, Direction::Forward, from, 8);
+        ASSERT_TRUE(page.has_value());
+        if (page->empty()) break;
+        for (const TSTCODES& r : *page) paged << r.CODIGO.Clipped();
+        from = files.PositionOf(TSTCODES::KEYTST02, page->back());
+    }
+    EXPECT_EQ(paged, expected);
+
+    QStringList backward;
+    from = KeyPosition::Start();
+    for (;;) {
+        auto page = files.ReadPage(TSTCODES::KEYTST02, Direction::Backward, from, 8);
+        ASSERT_TRUE(page.has_value());
+        if (page->empty()) break;
+        for (const TSTCODES& r : *page) backward.prepend(r.CODIGO.Clipped());
+        from = files.PositionOf(TSTCODES::KEYTST02, page->back());
+    }
+    EXPECT_EQ(backward, expected);
+}
+
+TEST_P(FileManagerTest, SetFromTheBufferStartsAtTheFirstEqualOrFollowingKey) {
+    for (const char* c : {"A1", "A2", "B1", "B2", "C1"}) ASSERT_EQ(Add(QString::fromLatin1(c), c[0] - 'A'), Level::Benign);
+    TST.GRUPO = 1;
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST02);
+    ASSERT_EQ(files.Next(), Level::Benign);
+    EXPECT_EQ(TST.CODIGO, "B1");
+
+    TST.CODIGO = "b15";
+    files.Set(TSTCODES::KEYTST01);
+    ASSERT_EQ(files.Next(), Level::Benign);
+    EXPECT_EQ(TST.CODIGO, "B2");
+    TST.CODIGO = "b15";
+    files.Set(TSTCODES::KEYTST01);
+    ASSERT_EQ(files.Previous(), Level::Benign);
+    EXPECT_EQ(TST.CODIGO, "B1");
+
+    TSTCODES probe;
+    probe.CODIGO = "b";
+    auto located = files.Locate(TSTCODES::KEYTST01, probe);
+    ASSERT_TRUE(located.has_value());
+    EXPECT_EQ(located->CODIGO, "B1");
+}
+
+// The same hand-checked order on both databases: letter case is ignored,
+// accents count after the letters, blanks come before digits and letters.
+TEST_P(FileManagerTest, MixedCaseAndAccentedCodesKeepOneOrderAndOneUniqueness) {
+    const QStringList expected = {
+        QStringLiteral("0"),     QStringLiteral("9"),      QStringLiteral("a b"),   QStringLiteral("ab"),
+        QStringLiteral("Abc"),   QStringLiteral("ábc"),    QStringLiteral("abd"),   QStringLiteral("Ángel"),
+        QStringLiteral("ANGULO"), QStringLiteral("nana"),  QStringLiteral("Ñandú"), QStringLiteral("nz"),
+        QStringLiteral("Óscar"), QStringLiteral("oso"),    QStringLiteral("zeta"),
+    };
+    QStringList shuffled = expected;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    for (const QString& c : shuffled) ASSERT_EQ(Add(c), Level::Benign) << c.toStdString() << LastErrorDetail().toStdString();
+
+    EXPECT_EQ(ReadAll(TSTCODES::KEYTST01), expected);
+
+    for (const char* duplicate : {"ABC", "ÁBC", "ñandú", "óscar"}) {
+        EXPECT_EQ(Add(QString::fromUtf8(duplicate)), Level::Notify) << duplicate;
+        EXPECT_EQ(ErrorCode(), 40) << duplicate;
+    }
+    EXPECT_EQ(Access<TSTCODES>().Records(), expected.size());
+}
+
+TEST_P(FileManagerTest, UpdateOfARowAnotherConnectionChangedIsRefusedAndLosesNothing) {
+    ASSERT_EQ(Add(QStringLiteral("U1"), 1, QStringLiteral("Original")), Level::Benign);
+    TST.CODIGO = "U1";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+
+    // Another terminal (its own thread, its own connection) changes the row.
+    std::thread other([] {
+        TST.CODIGO = "U1";
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        TST.NOMBRE = "Otra terminal";
+        ASSERT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+    });
+    other.join();
+
+    TST.NOMBRE = "Esta terminal";
+    TST.GRUPO = 9;
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 89);
+    EXPECT_EQ(LastErrorText(), QStringLiteral("El registro fue modificado desde otra terminal"));
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), QStringLiteral("U1")).toString(), QStringLiteral("Otra terminal"));
+    EXPECT_EQ(RawValue(QStringLiteral("GRUPO"), QStringLiteral("U1")).toInt(), 1);
+
+    // Read again, the same change goes through.
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    TST.NOMBRE = "Esta terminal";
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), QStringLiteral("U1")).toString(), QStringLiteral("Esta terminal"));
+    // Writing back what is already stored is still a found row.
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+}
+
+TEST_P(FileManagerTest, AChangeOfLetterCaseByAnotherTerminalIsAChange) {
+    ASSERT_EQ(Add(QStringLiteral("U2"), 1, QStringLiteral("nombre")), Level::Benign);
+    TST.CODIGO = "U2";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    std::thread other([] {
+        TST.CODIGO = "U2";
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        TST.NOMBRE = "NOMBRE";
+        ASSERT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+    });
+    other.join();
+    TST.GRUPO = 2;
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 89);
+}
+
+TEST_P(FileManagerTest, UpdateToAnExistingKeyIsADuplicate) {
+    ASSERT_EQ(Add(QStringLiteral("D1")), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("D2")), Level::Benign);
+    TST.CODIGO = "D1";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    TST.CODIGO = "d2";
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 40);
+}
+
+TEST_P(FileManagerTest, DeleteRemovesTheRowReadAndCountsFollow) {
+    for (const char* c : {"X1", "X2", "X3"}) ASSERT_EQ(Add(QString::fromLatin1(c), 5), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("Y1"), 6), Level::Benign);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 4);
+    EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("GRUPO"), Op::Equal, 5}}), 3);
+
+    TST.CODIGO = "X2";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(Access<TSTCODES>().Delete(), Level::Benign);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 3);
+    TST.CODIGO = "X2";
+    EXPECT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 35);
+    // Nothing read: nothing to delete.
+    EXPECT_NE(Access<TSTCODES>().Delete(), Level::Benign);
+}
+
+TEST_P(FileManagerTest, AccentedTextRoundTrips) {
+    const QString name = QStringLiteral("Ñandú Pérez — Señal «€» ÁÉÍÓÚ üç");
+    ASSERT_EQ(Add(QStringLiteral("ACC"), 0, name), Level::Benign);
+    TST = TSTCODES{};
+    TST.CODIGO = "acc";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.NOMBRE.Str(), name);
+}
+
+TEST_P(FileManagerTest, TrailingBlanksAreNeverStored) {
+    ASSERT_EQ(Add(QStringLiteral("TB"), 0, QStringLiteral("con blancos   ")), Level::Benign);
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), QStringLiteral("TB")).toString(), QStringLiteral("con blancos"));
+}
+
+TEST_P(FileManagerTest, DecimalsAreExactToTheLastDigit) {
+    TST = TSTCODES{};
+    TST.CODIGO = "BIG";
+    TST.MONTO = *Decimal::Parse(QStringLiteral("999999999999999.99"));
+    ASSERT_EQ(Access<TSTCODES>().Insert(), Level::Benign) << ErrorCode() << LastErrorDetail().toStdString();
+    TST.CODIGO = "NEG";
+    TST.MONTO = *Decimal::Parse(QStringLiteral("-999999999999999.99"));
+    ASSERT_EQ(Access<TSTCODES>().Insert(), Level::Benign) << ErrorCode() << LastErrorDetail().toStdString();
+
+    TST = TSTCODES{};
+    TST.CODIGO = "BIG";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.MONTO.ToString(), QStringLiteral("999999999999999.99"));
+    TST.CODIGO = "NEG";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.MONTO.ToString(), QStringLiteral("-999999999999999.99"));
+
+    // A hundred additions of 0.01, each stored and read back, make 1.00.
+    TST = TSTCODES{};
+    TST.CODIGO = "SUM";
+    ASSERT_EQ(Access<TSTCODES>().Insert(), Level::Benign);
+    for (int i = 0; i < 100; ++i) {
+        TST.CODIGO = "SUM";
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        TST.MONTO = TST.MONTO.Value() + Decimal::FromUnits(1, 2);
+        ASSERT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+    }
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.MONTO.ToString(), QStringLiteral("1.00"));
+
+    auto over = Access<TSTCODES>().Records({{QStringLiteral("MONTO"), Op::Greater, Decimal::FromUnits(99, 2)}});
+    EXPECT_EQ(over, 2);
+}
+
+TEST_P(FileManagerTest, SqlMetacharactersAreStoredAsData) {
+    const QStringList codes = {QStringLiteral("O'Brien"), QStringLiteral("a;b"), QStringLiteral("x -- y"),
+                               QStringLiteral("back\\slash"), QStringLiteral("\"q\""), QStringLiteral("50%"),
+                               QStringLiteral("a_b"), QStringLiteral("'); DROP TABLE TSTCODES; --")};
+    for (const QString& c : codes) ASSERT_EQ(Add(c, 0, c), Level::Benign) << c.toStdString();
+    for (const QString& c : codes) {
+        TST = TSTCODES{};
+        TST.CODIGO = c;
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign) << c.toStdString();
+        EXPECT_EQ(TST.NOMBRE.Str(), c);
+    }
+    EXPECT_EQ(Access<TSTCODES>().Records(), codes.size());
+    // Wildcards in a filter value are plain characters.
+    EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("CODIGO"), Op::Contains, "%"}}), 1);
+    EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("CODIGO"), Op::Contains, "_"}}), 1);
+    EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("CODIGO"), Op::StartsWith, "back\\"}}), 1);
+}
+
+TEST_P(FileManagerTest, FiltersAreTypedAndRejectUnknownFields) {
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(Add(QStringLiteral("F%1").arg(i), i % 3), Level::Benign);
+    Filter filter = {{QStringLiteral("GRUPO"), Op::GreaterOrEqual, 1}, {QStringLiteral("CODIGO"), Op::Less, "F7"}};
+    auto page = Access<TSTCODES>().ReadPage(TSTCODES::KEYTST01, Direction::Forward, KeyPosition::Start(), 50, filter);
+    ASSERT_TRUE(page.has_value());
+    QStringList codes;
+    for (const TSTCODES& r : *page) codes << r.CODIGO.Clipped();
+    EXPECT_EQ(codes, (QStringList{"F1", "F2", "F4", "F5"}));
+
+    EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("GRUPO; DROP TABLE TSTCODES"), Op::Equal, 1}}), -1);
+    EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("MONTO"), Op::Equal, "doce"}}), -1);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 10);
+}
+
+TEST_P(FileManagerTest, RegetReadsTheRowOfAPageForAChange) {
+    ASSERT_EQ(Add(QStringLiteral("R1"), 1, QStringLiteral("uno")), Level::Benign);
+    auto page = Access<TSTCODES>().ReadPage(TSTCODES::KEYTST01, Direction::Forward, KeyPosition::Start(), 10);
+    ASSERT_TRUE(page && page->size() == 1);
+    TST = TSTCODES{};
+    ASSERT_EQ(Access<TSTCODES>().Reget(page->front()), Level::Benign);
+    TST.NOMBRE = "cambiado";
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), QStringLiteral("R1")).toString(), QStringLiteral("cambiado"));
+}
+
+TEST_P(FileManagerTest, ARolledBackTransactionLeavesNoRows) {
+    ASSERT_TRUE(db_->Begin());
+    EXPECT_FALSE(db_->Begin());
+    EXPECT_EQ(ErrorCode(), 56);
+    ASSERT_EQ(Add(QStringLiteral("T1")), Level::Benign);
+    ASSERT_TRUE(db_->Rollback());
+    EXPECT_EQ(Access<TSTCODES>().Records(), 0);
+}
+
+TEST_P(FileManagerTest, EachThreadHasItsOwnRecordBuffer) {
+    ASSERT_EQ(Add(QStringLiteral("MAIN")), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("WORKER")), Level::Benign);
+    TST.CODIGO = "MAIN";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    QString seenByWorker;
+    std::thread worker([&] {
+        seenByWorker = TST.CODIGO.Clipped();   // a fresh buffer of its own
+        TST.CODIGO = "WORKER";
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    });
+    worker.join();
+    EXPECT_TRUE(seenByWorker.isEmpty());
+    EXPECT_EQ(TST.CODIGO, "MAIN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, FileManagerTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         [](const auto& info) { return std::string(BackendName(info.param)); });
+
+}  // namespace
