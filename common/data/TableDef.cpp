@@ -13,6 +13,11 @@ void RequireIdentifier(const QString& name) {
 }
 }  // namespace
 
+TableDef::TableDef(QString name, QString prefix) : name_(std::move(name)), prefix_(std::move(prefix)) {
+    RequireIdentifier(name_);
+    RequireIdentifier(prefix_);
+}
+
 int TableDef::FieldIndex(const QString& name) const {
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);

@@ -49,7 +49,7 @@ struct KeyName {
 class TableDef {
 public:
     TableDef() = default;
-    TableDef(QString name, QString prefix) : name_(std::move(name)), prefix_(std::move(prefix)) {}
+    TableDef(QString name, QString prefix);
 
     template <class T>
     class Builder;

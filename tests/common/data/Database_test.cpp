@@ -1,0 +1,184 @@
+// Connections and schema: the same cases on SQLite and on the MariaDB test
+// server, plus what only the shared SQLite file has to show.
+#include "common/data/Database.h"
+#include "common/data/Dictionary.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/ALMACEN.h"
+#include "common/data/tables/SECUSUML.h"
+#include "tests/common/data/TestDatabases.h"
+#include "tests/common/data/TestTables.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class DatabaseTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::MariaDB && !MariaDbAvailable())
+            GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+        server_ = std::make_unique<TestDatabase>(GetParam());
+    }
+    void TearDown() override { server_.reset(); }
+
+    // What another program does to a shared table: statements of its own.
+    static bool RunForeign(Database& db, const QString& statement) {
+        QSqlQuery q(db.Connection());
+        return q.exec(statement);
+    }
+    static QVariant ForeignValue(Database& db, const QString& column, const QString& code) {
+        QSqlQuery q(db.Connection());
+        q.prepare(QStringLiteral("SELECT %1 FROM TSTCODES WHERE CODIGO = ?").arg(column));
+        q.addBindValue(code);
+        if (!q.exec() || !q.next()) return {};
+        return q.value(0);
+    }
+
+    std::unique_ptr<TestDatabase> server_;
+};
+
+TEST_P(DatabaseTest, OpeningWithMoreColumnsKeepsTheRowsOfTheOlderTable) {
+    {
+        auto db = server_->Make();
+        ASSERT_TRUE(db->Open({&TSTCODESOLD::Def()}));
+        TSTO.CODIGO = "OLD1";
+        TSTO.NOMBRE = "Fila vieja";
+        ASSERT_EQ(Access(TSTO, db.get()).Insert(), Level::Benign);
+    }
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    TST = TSTCODES{};
+    TST.CODIGO = "old1";
+    ASSERT_EQ(Access(TST, db.get()).Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.NOMBRE, "Fila vieja");
+    EXPECT_EQ(TST.GRUPO, 0);
+    EXPECT_TRUE(TST.MONTO.Value().IsZero());
+    TST.GRUPO = 4;
+    EXPECT_EQ(Access(TST, db.get()).Update(), Level::Benign);
+    // Opening again changes nothing.
+    ASSERT_TRUE(db->Open({&TSTCODES::Def()}));
+    EXPECT_EQ(Access(TST, db.get()).Records(), 1);
+}
+
+TEST_P(DatabaseTest, AColumnAddedByAnotherProgramSurvivesEveryWrite) {
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open({&TSTCODES::Def()}));
+    TST = TSTCODES{};
+    TST.CODIGO = "F1";
+    ASSERT_EQ(Access(TST, db.get()).Insert(), Level::Benign);
+    ASSERT_TRUE(RunForeign(*db, QStringLiteral("ALTER TABLE TSTCODES ADD COLUMN EXTRA VARCHAR(20) DEFAULT 'x'")));
+    ASSERT_TRUE(RunForeign(*db, QStringLiteral("UPDATE TSTCODES SET EXTRA = 'guardado'")));
+
+    ASSERT_TRUE(db->Open({&TSTCODES::Def()}));
+    ASSERT_EQ(Access(TST, db.get()).Fetch(TSTCODES::KEYTST01), Level::Benign);
+    TST.NOMBRE = "cambiado";
+    ASSERT_EQ(Access(TST, db.get()).Update(), Level::Benign);
+    TST.CODIGO = "F2";
+    ASSERT_EQ(Access(TST, db.get()).Insert(), Level::Benign);
+    EXPECT_EQ(ForeignValue(*db, QStringLiteral("EXTRA"), QStringLiteral("F1")).toString(), QStringLiteral("guardado"));
+    EXPECT_EQ(ForeignValue(*db, QStringLiteral("NOMBRE"), QStringLiteral("F1")).toString(), QStringLiteral("cambiado"));
+    EXPECT_EQ(ForeignValue(*db, QStringLiteral("EXTRA"), QStringLiteral("F2")).toString(), QStringLiteral("x"));
+}
+
+TEST_P(DatabaseTest, TheWholeDictionaryOpensAndTheUsersTableHoldsEveryField) {
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open()) << LastErrorDetail().toStdString();
+    const QSqlRecord columns = db->Connection().record(QStringLiteral("SECUSUML"));
+    for (const char* field : {"CODUSER", "CLAVEANT", "ACTEXTRA1", "ACCEXTRA7", "NIVELPERFIL", "ACTIVARCOMORT2"})
+        EXPECT_GE(columns.indexOf(QString::fromLatin1(field)), 0) << field;
+    for (const TableDef* t : AllTables())
+        EXPECT_FALSE(db->Connection().record(t->Name()).isEmpty()) << t->Name().toStdString();
+
+    // A user built in the alias buffer while another stays in SEC.
+    db->MakeCurrent();
+    SEC = SECUSUML{};
+    SEC.CODUSER = "ADMIN";
+    SEC.CLAVEANT = "anterior123";   // holds 8 characters
+    SEC.TIPOPERFIL() = 1;
+    SEC.PORMAXDESPAR = *Decimal::Parse(QStringLiteral("12.5"));
+    ASSERT_EQ(Access<SECUSUML>().Insert(), Level::Benign);
+    ASEC = SEC;
+    ASEC.CODUSER = "COPIA";
+    ASSERT_EQ(Access<ASECUSUML>().Insert(), Level::Benign);
+    EXPECT_EQ(SEC.CODUSER, "ADMIN");
+    ASEC = ASECUSUML{};
+    ASEC.CODUSER = "copia";
+    ASSERT_EQ(Access<ASECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    EXPECT_EQ(ASEC.NIVELPERFIL, 1);
+    EXPECT_EQ(ASEC.CLAVEANT, "anterior");
+    EXPECT_EQ(ASEC.PORMAXDESPAR.ToString(), QStringLiteral("12.50"));
+    EXPECT_EQ(Access<SECUSUML>().Records(), 2);
+}
+
+TEST_P(DatabaseTest, TablesTheProgramsOnlyOpenNumberTheirRows) {
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open({&ALMACEN::Def()}));
+    ASSERT_EQ(Access(ALM, db.get()).Insert(), Level::Benign);
+    const Long first = ALM.ID;
+    ALM = ALMACEN{};
+    ASSERT_EQ(Access(ALM, db.get()).Insert(), Level::Benign);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(ALM.ID, first);
+}
+
+TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {
+    ConnectionSettings settings = server_->Settings();
+    if (GetParam() == Backend::SQLite)
+        settings.folder = QStringLiteral("/nonexistent/folder");
+    else
+        settings.socket = QStringLiteral("/nonexistent/mysql.sock");
+    Database db(settings);
+    EXPECT_FALSE(db.Open());
+    EXPECT_NE(ErrorCode(), 0);
+    EXPECT_FALSE(LastErrorText().isEmpty());
+    TST.CODIGO = "X";
+    EXPECT_NE(Access(TST, &db).Fetch(TSTCODES::KEYTST01), Level::Benign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, DatabaseTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         [](const auto& info) { return std::string(BackendName(info.param)); });
+
+TEST(SqliteDatabase, TwoConnectionsWriteTheSameFileAtOnce) {
+    TestDatabase server(Backend::SQLite);
+    auto first = server.Make();
+    auto second = server.Make();
+    ASSERT_TRUE(first->Open({&TSTCODES::Def()}));
+    ASSERT_TRUE(second->Open({&TSTCODES::Def()}));
+    auto writer = [](Database* db, const QString& prefix) {
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(db->Begin());
+            TST = TSTCODES{};
+            TST.CODIGO = prefix + QString::number(i);
+            ASSERT_EQ(Access(TST, db).Insert(), Level::Benign) << LastErrorDetail().toStdString();
+            ASSERT_TRUE(db->Commit());
+        }
+    };
+    std::thread a(writer, first.get(), QStringLiteral("A"));
+    std::thread b(writer, second.get(), QStringLiteral("B"));
+    a.join();
+    b.join();
+    EXPECT_EQ(Access(TST, first.get()).Records(), 80);
+    EXPECT_EQ(Access(TST, second.get()).Records(), 80);
+
+    QSqlQuery mode(first->Connection());
+    ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+    EXPECT_EQ(mode.value(0).toString(), QStringLiteral("wal"));
+}
+
+TEST(SqliteDatabase, ABlankDriverMeansTheFileMeridanDbInTheGivenFolder) {
+    QTemporaryDir folder;
+    ConnectionSettings settings;
+    settings.folder = folder.path();
+    Database db(settings);
+    ASSERT_TRUE(db.Open({&TSTCODES::Def()}));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Meridan.db"))));
+    EXPECT_FALSE(db.IsServer());
+    EXPECT_TRUE(Database(ConnectionSettings{QStringLiteral("MySQL ODBC 8.0"), {}, {}, {}, {}, 0, {}, {}}).IsServer());
+    EXPECT_TRUE(Database(ConnectionSettings{QStringLiteral("MariaDB"), {}, {}, {}, {}, 0, {}, {}}).IsServer());
+    EXPECT_FALSE(Database(ConnectionSettings{QStringLiteral("SQLite"), {}, {}, {}, {}, 0, {}, {}}).IsServer());
+}
+
+}  // namespace

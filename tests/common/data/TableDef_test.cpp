@@ -1,0 +1,81 @@
+#include "common/data/TableDef.h"
+
+#include "common/data/Dictionary.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Dictionary, EveryTableHasAnIdentityAndUniqueNames) {
+    QSet<QString> names, prefixes;
+    for (const TableDef* t : AllTables()) {
+        EXPECT_NO_THROW(t->Identity()) << t->Name().toStdString();
+        EXPECT_FALSE(names.contains(t->Name())) << t->Name().toStdString();
+        EXPECT_FALSE(prefixes.contains(t->Prefix())) << t->Prefix().toStdString();
+        names.insert(t->Name());
+        prefixes.insert(t->Prefix());
+    }
+    EXPECT_NE(FindTable(QStringLiteral("secusuml")), nullptr);
+}
+
+TEST(Dictionary, TheUsersTableFollowsTheSharedRecordLayout) {
+    const TableDef& def = SECUSUML::Def();
+    struct Expected {
+        const char* name;
+        FieldKind kind;
+        int length;
+        int places;
+    };
+    const Expected cases[] = {
+        {"CODUSER", FieldKind::Text, 10, 0},     {"DESCRIP", FieldKind::Text, 60, 0},
+        {"CLAVE", FieldKind::Text, 10, 0},       {"CLAVEANT", FieldKind::Text, 8, 0},
+        {"FECHACLAVE", FieldKind::Integer, 4, 0}, {"PORMAXDESPAR", FieldKind::Decimal, 5, 2},
+        {"CLIRAPMTOCREDI", FieldKind::Decimal, 15, 2}, {"NIVELPERFIL", FieldKind::Integer, 1, 0},
+    };
+    for (const Expected& e : cases) {
+        const int i = def.FieldIndex(QString::fromLatin1(e.name));
+        ASSERT_GE(i, 0) << e.name;
+        EXPECT_EQ(def.Fields()[i].kind, e.kind) << e.name;
+        EXPECT_EQ(def.Fields()[i].length, e.length) << e.name;
+        EXPECT_EQ(def.Fields()[i].places, e.places) << e.name;
+    }
+    // Record order: the previous password sits between the reports right and the expiry flag.
+    EXPECT_EQ(def.FieldIndex(QStringLiteral("CLAVEANT")), def.FieldIndex(QStringLiteral("ACCREPORTES")) + 1);
+    EXPECT_EQ(def.FieldIndex(QStringLiteral("VENCE")), def.FieldIndex(QStringLiteral("CLAVEANT")) + 1);
+    EXPECT_EQ(def.Fields().front().name, QStringLiteral("CODUSER"));
+    EXPECT_EQ(def.Fields().back().name, QStringLiteral("ACTIVARCOMORT2"));
+    EXPECT_EQ(&ASECUSUML::Buffer(), &ASEC);
+    EXPECT_NE(static_cast<SECUSUML*>(&ASEC), &SEC);
+}
+
+TEST(Dictionary, NonUniqueKeysAreOrderedByTheIdentityAfterTheirFields) {
+    const TableDef& def = SECUSUML::Def();
+    const std::vector<int> order = def.OrderFields(*def.FindKey(QStringLiteral("KEYSEC02")));
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(def.Fields()[order[0]].name, QStringLiteral("DESCRIP"));
+    EXPECT_EQ(def.Fields()[order[1]].name, QStringLiteral("CODUSER"));
+}
+
+TEST(Dictionary, ValidationFlagsAnAmountTooWideForItsColumn) {
+    SEC = SECUSUML{};
+    auto files = Access<SECUSUML>();
+    EXPECT_EQ(files.ValidateRecord(), 0);
+    SEC.PORMAXDESPAR = *Decimal::Parse(QStringLiteral("1234.5"));   // DECIMAL(5,2) holds 999.99
+    const int field = SECUSUML::Def().FieldIndex(QStringLiteral("PORMAXDESPAR")) + 1;
+    EXPECT_EQ(files.ValidateField(field), field);
+    EXPECT_EQ(files.ValidateRecord(), field);
+}
+
+TEST(Dictionary, NamesThatCouldCarrySqlAreRefused) {
+    struct Bad {
+        Long X = 0;
+    };
+    EXPECT_THROW(TableDef(TableDef::Of<Bad>("BAD", "B").Field("X; DROP TABLE", &Bad::X)), std::logic_error);
+    EXPECT_THROW(TableDef(TableDef::Of<Bad>("BAD", "B").Field("X", &Bad::X).Key("K", {"Y"}, KeyKind::Unique)),
+                 std::logic_error);
+}
+
+}  // namespace
