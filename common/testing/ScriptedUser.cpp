@@ -1,0 +1,239 @@
+#include "common/testing/ScriptedUser.h"
+
+#include "common/testing/ManualTimerSource.h"
+#include "common/testing/Screenshot.h"
+#include "common/ui/WindowManager.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Describe(WindowManager& window, int feq) {
+    return "window " + ScriptName(window).toStdString() + ", control " + std::to_string(feq);
+}
+
+// The control a person could use now: present, shown and enabled.
+Control* Usable(WindowManager& window, int feq) {
+    Control* control = window.Window().Find(feq);
+    if (!control) {
+        ADD_FAILURE() << "No such control: " << Describe(window, feq);
+        return nullptr;
+    }
+    const bool reachable = control->Action() ? window.Window().Menus().Reachable(feq)
+                                             : control->Widget() && control->Widget()->isVisible() &&
+                                                   control->Widget()->isEnabled();
+    if (!reachable) {
+        ADD_FAILURE() << "Control hidden or disabled, a person could not use it: " << Describe(window, feq);
+        return nullptr;
+    }
+    return control;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
+    const QPointF local(target->width() / 2.0, target->height() / 2.0);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent event(type, local, global, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QWidget* MouseTarget(WindowManager& window, int feq) {
+    if (feq == 0) return &window.Window();
+    Control* control = Usable(window, feq);
+    return control ? control->Widget() : nullptr;
+}
+
+// Lets the window handle what the last step caused.
+void Settle(WindowManager& window) {
+    for (int round = 0; round < 3 && !window.Ending(); ++round) {
+        QCoreApplication::processEvents();
+        window.Flush();
+    }
+}
+
+QWidget& Elsewhere() {
+    static QWidget* other = [] {
+        auto* widget = new QWidget;
+        widget->setWindowTitle(QStringLiteral("Otra ventana"));
+        widget->resize(120, 60);
+        return widget;
+    }();
+    return *other;
+}
+
+}  // namespace
+
+QString ScriptName(WindowManager& window) {
+    return window.ProcedureName().isEmpty() ? window.Window().Title() : window.ProcedureName();
+}
+
+Script& Script::Type(int feq, const QString& text) {
+    return Do([feq, text](WindowManager& window) {
+        if (Control* control = Usable(window, feq)) {
+            control->Select();
+            control->Type(text);
+        }
+    });
+}
+
+Script& Script::Press(int feq) {
+    return Do([feq](WindowManager& window) {
+        Control* control = Usable(window, feq);
+        if (!control) return;
+        if (QAction* action = control->Action()) {
+            action->trigger();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) {
+            if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
+            button->click();
+        } else {
+            SendMouse(control->Widget(), QEvent::MouseButtonPress, Qt::LeftButton);
+            SendMouse(control->Widget(), QEvent::MouseButtonRelease, Qt::LeftButton);
+        }
+    });
+}
+
+Script& Script::Focus(int feq) {
+    return Do([feq](WindowManager& window) {
+        if (Control* control = Usable(window, feq)) control->Select();
+    });
+}
+
+Script& Script::PickRow(int feq, int row) {
+    return Do([feq, row](WindowManager& window) {
+        Control* control = Usable(window, feq);
+        auto* view = control ? qobject_cast<QAbstractItemView*>(control->Widget()) : nullptr;
+        if (!view || !view->model() || row >= view->model()->rowCount()) {
+            ADD_FAILURE() << "No row " << row << " to pick: " << Describe(window, feq);
+            return;
+        }
+        view->setFocus(Qt::MouseFocusReason);
+        view->setCurrentIndex(view->model()->index(row, 0));
+    });
+}
+
+Script& Script::OpenRow(int feq, int row) {
+    PickRow(feq, row);
+    return Do([feq, row](WindowManager& window) {
+        Control* control = window.Window().Find(feq);
+        auto* view = control ? qobject_cast<QAbstractItemView*>(control->Widget()) : nullptr;
+        if (view && view->model()) emit view->doubleClicked(view->model()->index(row, 0));
+    });
+}
+
+Script& Script::Key(int key) {
+    return Do([key](WindowManager& window) { window.Window().PressKey(key); });
+}
+
+Script& Script::Click(int feq, Qt::MouseButton button) {
+    return Do([feq, button](WindowManager& window) {
+        if (QWidget* target = MouseTarget(window, feq)) {
+            SendMouse(target, QEvent::MouseButtonPress, button);
+            SendMouse(target, QEvent::MouseButtonRelease, button);
+        }
+    });
+}
+
+Script& Script::DoubleClick(int feq) {
+    return Do([feq](WindowManager& window) {
+        if (QWidget* target = MouseTarget(window, feq)) {
+            SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton);
+            SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
+            SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+            SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
+        }
+    });
+}
+
+Script& Script::TakeFocusAway() {
+    return Do([](WindowManager&) {
+        QWidget& other = Elsewhere();
+        other.show();
+        other.activateWindow();
+        QApplication::setActiveWindow(&other);
+    });
+}
+
+Script& Script::Advance(int milliseconds) {
+    return Do([milliseconds](WindowManager&) {
+        ManualTimerSource* timers = ManualTimerSource::Installed();
+        if (!timers) {
+            ADD_FAILURE() << "Advance needs the test's timer source (WindowTest installs it)";
+            return;
+        }
+        timers->Advance(milliseconds);
+    });
+}
+
+Script& Script::Close() {
+    return Do([](WindowManager& window) { window.Window().close(); });
+}
+
+Script& Script::Screenshot(const QString& name) {
+    return Do([name](WindowManager& window) { Screenshot::Save(&window.Window(), name); });
+}
+
+Script& Script::Do(Step step) {
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+ScriptedUser::ScriptedUser() { WindowObserver::Install(this); }
+
+ScriptedUser::~ScriptedUser() {
+    WindowObserver::Install(nullptr);
+    Elsewhere().hide();
+    for (const auto& [window, scripts] : scripts_) {
+        if (!scripts.empty())
+            ADD_FAILURE() << scripts.size() << " script(s) for window " << window.toStdString() << " never ran";
+    }
+}
+
+Script& ScriptedUser::When(const QString& window) { return scripts_[window].emplace_back(); }
+
+void ScriptedUser::Opened(WindowManager& window) {
+    const QString name = ScriptName(window);
+    opened_.append(name);
+    open_.insert(&window);
+    auto found = scripts_.find(name);
+    if (found == scripts_.end() || found->second.empty()) {
+        ADD_FAILURE() << "Window " << name.toStdString() << " opened and no script says what to do in it";
+        window.End();
+        return;
+    }
+    const Script script = found->second.front();
+    found->second.pop_front();
+    // Played from the window's own loop, once the opening has been handled.
+    QTimer::singleShot(0, &window.Window(), [this, &window, script] { Play(window, script); });
+}
+
+void ScriptedUser::Play(WindowManager& window, const Script& script) {
+    const auto& steps = script.Steps();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (window.Ending()) {
+            ADD_FAILURE() << "Window " << ScriptName(window).toStdString() << " closed with " << steps.size() - i
+                          << " step(s) of its script left";
+            return;
+        }
+        steps[i](window);
+        if (open_.count(&window)) Settle(window);
+    }
+    if (!window.Ending()) Watch(window);
+}
+
+void ScriptedUser::Watch(WindowManager& window) {
+    QTimer::singleShot(patienceSeconds_ * 1000, &window.Window(), [this, &window] {
+        if (!open_.count(&window) || window.Ending()) return;
+        ADD_FAILURE() << "Window " << ScriptName(window).toStdString()
+                      << " is still open after its script ended; nobody would close it";
+        window.End();
+    });
+}
+
+void ScriptedUser::Closed(WindowManager& window) { open_.erase(&window); }

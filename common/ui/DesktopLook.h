@@ -1,0 +1,9 @@
+#pragma once
+// The look every program of the suite shares: DejaVu fonts and the breeze
+// icon theme. Called once after the application object exists.
+#include <QIcon>
+#include <QString>
+
+void ApplyDesktopLook();
+// An icon of the theme by its freedesktop name ("dialog-ok-apply").
+QIcon ThemeIcon(const QString& name);

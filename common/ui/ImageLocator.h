@@ -1,0 +1,17 @@
+#pragma once
+// Finds the pictures the windows name the way the suite writes them
+// ("..\Imagenes\Procesos.JPG") in the installation's Imagenes/ folder.
+// The folder is looked for beside the working folder GLO::RUTAPROG, inside
+// it, and beside or above the executable; a file whose name differs only in
+// letter case is taken when the exact name is missing.
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace ImageLocator {
+// Full path of the picture, or an empty text when no folder holds it.
+QString Find(const QString& suitePath);
+QPixmap Load(const QString& suitePath);
+// An extra Imagenes folder to search first (tests point it at the source tree).
+void AddFolder(const QString& folder);
+}  // namespace ImageLocator

@@ -1,0 +1,93 @@
+#include "common/ui/Message.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <map>
+
+namespace {
+
+constexpr int kButtonOrder[] = {Button::Ok, Button::Yes, Button::No, Button::Cancel};
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Stop: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::ButtonRole RoleOf(int button) {
+    switch (button) {
+    case Button::Ok: return QMessageBox::AcceptRole;
+    case Button::Yes: return QMessageBox::YesRole;
+    case Button::No: return QMessageBox::NoRole;
+    default: return QMessageBox::RejectRole;
+    }
+}
+
+class BoxPresenter final : public MessagePresenter {
+public:
+    int Present(const MessageRequest& request) override {
+        QMessageBox box(BoxIcon(request.icon), request.caption, request.ShownText(), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        std::map<QAbstractButton*, int> answers;
+        int escape = 0;
+        for (int button : kButtonOrder) {
+            if (!(request.buttons & button)) continue;
+            QPushButton* shown = box.addButton(ButtonCaption(button), RoleOf(button));
+            answers[shown] = button;
+            if (button == request.defaultButton) box.setDefaultButton(shown);
+            if (button == Button::Cancel || button == Button::No || (escape == 0 && button == Button::Ok)) {
+                box.setEscapeButton(shown);
+                escape = button;
+            }
+        }
+        box.exec();
+        auto found = answers.find(box.clickedButton());
+        return found == answers.end() ? (escape ? escape : request.defaultButton) : found->second;
+    }
+};
+
+MessagePresenter* g_installed = nullptr;
+
+}  // namespace
+
+QString MessageRequest::ShownText() const {
+    QString shown = text;
+    return shown.replace('|', '\n');
+}
+
+MessagePresenter& MessagePresenter::Current() {
+    static BoxPresenter real;
+    return g_installed ? *g_installed : real;
+}
+
+void MessagePresenter::Install(MessagePresenter* presenter) { g_installed = presenter; }
+
+QString ButtonCaption(int button) {
+    switch (button) {
+    case Button::Ok: return QStringLiteral("Aceptar");
+    case Button::Yes: return QStringLiteral("&Si");
+    case Button::No: return QStringLiteral("&No");
+    case Button::Cancel: return QStringLiteral("Cancelar");
+    default: return QString();
+    }
+}
+
+int Message(const QString& text, const QString& caption, Icon icon, int buttons, int defaultButton) {
+    MessageRequest request{text, caption, icon, buttons, defaultButton};
+    if (!(request.buttons & (Button::Ok | Button::Yes | Button::No | Button::Cancel))) request.buttons = Button::Ok;
+    if (!(request.buttons & request.defaultButton)) {
+        for (int button : kButtonOrder) {
+            if (request.buttons & button) {
+                request.defaultButton = button;
+                break;
+            }
+        }
+    }
+    return MessagePresenter::Current().Present(request);
+}

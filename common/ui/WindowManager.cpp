@@ -1,0 +1,176 @@
+#include "common/ui/WindowManager.h"
+
+#include "common/globals.h"
+#include "common/ui/ErrorManager.h"
+#include "common/ui/Events.h"
+#include "common/ui/WindowObserver.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <vector>
+
+namespace {
+
+std::vector<WindowManager*>& Running() {
+    static std::vector<WindowManager*> running;
+    return running;
+}
+
+WindowObserver* g_observer = nullptr;
+
+}  // namespace
+
+WindowObserver* WindowObserver::Current() { return g_observer; }
+void WindowObserver::Install(WindowObserver* observer) { g_observer = observer; }
+
+WindowManager::WindowManager() : window_(std::make_unique<::Window>()) {
+    window_->SetSink([this](int event, int feq, int key) { Post(event, feq, key); });
+}
+
+WindowManager::~WindowManager() {
+    std::erase(Running(), this);
+    window_->SetSink(nullptr);
+}
+
+WindowManager* WindowManager::Top() { return Running().empty() ? nullptr : Running().back(); }
+
+Level WindowManager::Run() {
+    Running().push_back(this);
+    const Level level = Init();
+    if (level == Level::Benign) {
+        if (!opened_) Open();
+        Ask();
+    }
+    Kill();
+    std::erase(Running(), this);
+    if (response_ == 0) response_ = RequestCancelled;
+    return level;
+}
+
+int WindowManager::Run(int number, int request) {
+    GLOBALREQUEST = request;
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure(number);
+    return GLOBALRESPONSE;
+}
+
+void WindowManager::CallProcedure(int) {}
+
+Level WindowManager::Init() {
+    request_ = GLOBALREQUEST;
+    return Level::Benign;
+}
+
+void WindowManager::Open() {
+    opened_ = true;
+    window_->Open();
+    Post(Event::OpenWindow);
+}
+
+void WindowManager::Ask() {
+    if (ending_) return;
+    QEventLoop loop;
+    loop_ = &loop;
+    ScheduleFlush();
+    loop.exec();
+    loop_ = nullptr;
+}
+
+Level WindowManager::Kill() {
+    window_->End();
+    queue_.clear();
+    if (nameSet_) ErrorManager::Instance().PreviousProcedureName();
+    nameSet_ = false;
+    if (opened_ && g_observer) g_observer->Closed(*this);
+    return Level::Benign;
+}
+
+void WindowManager::SetProcedureName(const QString& name) {
+    if (nameSet_) ErrorManager::Instance().PreviousProcedureName();
+    ErrorManager::Instance().SetProcedureName(name);
+    procedureName_ = name;
+    nameSet_ = true;
+}
+
+void WindowManager::Reset(bool) { window_->Display(); }
+
+void WindowManager::Post(int event, int feq, int key) {
+    if (ending_) return;
+    // A window under a nested one is not asking for events: its timer ticks
+    // are not kept for later.
+    if (event == Event::Timer && Top() != this) return;
+    queue_.push_back({event, feq, key});
+    ScheduleFlush();
+}
+
+void WindowManager::ScheduleFlush() {
+    if (flushScheduled_ || queue_.empty()) return;
+    flushScheduled_ = true;
+    QMetaObject::invokeMethod(
+        window_.get(),
+        [this] {
+            flushScheduled_ = false;
+            Flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowManager::Flush() {
+    if (flushing_) return;
+    flushing_ = true;
+    while (!queue_.empty() && !ending_) {
+        const Pending pending = queue_.front();
+        queue_.pop_front();
+        Dispatch(pending);
+    }
+    flushing_ = false;
+}
+
+void WindowManager::Dispatch(const Pending& pending) {
+    event_ = pending.event;
+    field_ = pending.feq;
+    keycode_ = pending.key;
+    const Level level = TakeEvent();
+    const bool closeAllowed = event_ == Event::CloseWindow && level != Level::Notify;
+    if (level == Level::Fatal || closeAllowed || event_ == Event::CloseDown) End();
+    if (!ending_) window_->Display();
+    if (pending.event == Event::OpenWindow && !ending_ && g_observer) g_observer->Opened(*this);
+    event_ = field_ = keycode_ = 0;
+}
+
+void WindowManager::End() {
+    ending_ = true;
+    if (loop_) loop_->quit();
+}
+
+Level WindowManager::TakeEvent() { return field_ != 0 ? TakeFieldEvent() : TakeWindowEvent(); }
+
+Level WindowManager::TakeWindowEvent() { return Level::Benign; }
+
+Level WindowManager::TakeFieldEvent() {
+    switch (event_) {
+    case Event::Accepted: return TakeAccepted(field_);
+    case Event::Selected: return TakeSelected(field_);
+    case Event::NewSelection: return TakeNewSelection(field_);
+    default: return Level::Benign;
+    }
+}
+
+Level WindowManager::TakeAccepted(int feq) {
+    if (feq == 0) return Level::Benign;
+    if (feq == okControl_) return Update() ? TakeCompleted() : Level::Notify;
+    if (feq == cancelControl_) {
+        response_ = RequestCancelled;
+        End();
+    }
+    return Level::Benign;
+}
+
+Level WindowManager::TakeSelected(int) { return Level::Benign; }
+Level WindowManager::TakeNewSelection(int) { return Level::Benign; }
+
+Level WindowManager::TakeCompleted() {
+    response_ = RequestCompleted;
+    End();
+    return Level::Benign;
+}

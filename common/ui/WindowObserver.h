@@ -1,0 +1,16 @@
+#pragma once
+// Someone who wants to know when a window procedure's window has opened and
+// when it has closed: the test harness's scripted user. The program itself
+// installs none.
+class WindowManager;
+
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    // The window is shown and its opening event has been handled.
+    virtual void Opened(WindowManager& window) = 0;
+    virtual void Closed(WindowManager& window) = 0;
+
+    static WindowObserver* Current();
+    static void Install(WindowObserver* observer);
+};

@@ -1,0 +1,86 @@
+// "Fecha proceso": one date entry bound straight to DCT::FECHAPROCESO, so the
+// date typed is the process date as soon as the entry is left. Aceptar and
+// Cancelar both close the window keeping that date; neither restores the
+// date the window opened with. An emptied date is refused and replaced by
+// today.
+#include "front/menu/CambioFecha.h"
+
+#include "common/date/Date.h"
+#include "common/globals.h"
+#include "common/ui/CaptionTable.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace admin {
+namespace {
+
+enum : int { FEQ_PROMPT = 2, FEQ_FECHA = 3, FEQ_ACEPTAR = 5, FEQ_CANCELAR = 8 };
+
+const CaptionTable& EnglishCaptions() {
+    static const CaptionTable table(QStringLiteral("Process date"), {
+                                                                        {FEQ_PROMPT, QStringLiteral("Date:")},
+                                                                        {FEQ_ACEPTAR, QStringLiteral("Accept")},
+                                                                        {FEQ_CANCELAR, QStringLiteral("Cancel")},
+                                                                    });
+    return table;
+}
+
+class CambioFechaWindow final : public WindowManager {
+    Level Init() override {
+        SetProcedureName(QStringLiteral("CambioFecha"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        GLOBALREQUEST = 0;
+        GLOBALRESPONSE = 0;
+        GLO::ENTER = 1;
+        Build();
+        Open();
+        EnglishCaptions().Apply(Window());
+        Window().Alert(Keys::Enter);
+        Select(FEQ_FECHA);
+        return Level::Benign;
+    }
+
+    void Build() {
+        ::Window& window = Window();
+        window.SetTitle(QStringLiteral("Fecha proceso"));
+        window.setWindowIcon(ThemeIcon(QStringLiteral("view-calendar-day")));
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(window.Prompt(FEQ_PROMPT, QStringLiteral("Indique la fecha de proceso:")));
+        QLineEdit* date = window.Entry(FEQ_FECHA, DCT::FECHAPROCESO, QStringLiteral("@D06b"));
+        date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        row->addWidget(date);
+        window.Body()->addLayout(row);
+        window.Body()->addSpacing(6);
+        window.Body()->addLayout(::Window::ButtonRow({
+            window.Button(FEQ_ACEPTAR, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            window.Button(FEQ_CANCELAR, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+        }));
+        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    Level TakeAccepted(int feq) override {
+        if (feq != FEQ_ACEPTAR && feq != FEQ_CANCELAR) return WindowManager::TakeAccepted(feq);
+        if (DCT::FECHAPROCESO == 0) {
+            Message(QStringLiteral("No ha indicado la fecha de proceso"), QStringLiteral("Mensaje de Advertencia"),
+                    Icon::Exclamation);
+            DCT::FECHAPROCESO = Clock::Today();
+            Select(FEQ_FECHA);
+            return Level::Notify;
+        }
+        End();
+        return Level::Benign;
+    }
+};
+
+}  // namespace
+
+void CambioFecha() { CambioFechaWindow().Run(); }
+
+}  // namespace admin

@@ -1,0 +1,8 @@
+#pragma once
+// The About window: product caption, build date and program version, in a
+// splash-styled window that goes away by itself after five seconds, at a
+// click on it, or when another window takes the focus.
+
+namespace admin {
+void Splashit();
+}

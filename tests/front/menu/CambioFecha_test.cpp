@@ -1,0 +1,108 @@
+#include "front/menu/CambioFecha.h"
+
+#include "common/globals.h"
+#include "common/testing/WindowTest.h"
+#include "common/ui/Events.h"
+#include "common/ui/WindowManager.h"
+
+namespace {
+
+constexpr int kPrompt = 2, kFecha = 3, kAceptar = 5, kCancelar = 8;
+
+class CambioFechaTest : public WindowTest {
+protected:
+    CambioFechaTest() {
+        DCT::LANGUAGE = 0;
+        GLO::ENTER = 0;
+        DCT::FECHAPROCESO = DateOf(2024, 3, 10);
+    }
+    ~CambioFechaTest() override { DCT::LANGUAGE = 0; }
+};
+
+TEST_F(CambioFechaTest, AcceptingAtOnceKeepsTheProcessDate) {
+    user.When("CambioFecha")
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().Title(), "Fecha proceso");
+            EXPECT_EQ(window.Window().TextOf(kPrompt), "Indique la fecha de proceso:");
+            EXPECT_EQ(window.Window().TextOf(kFecha), "10/03/2024");
+        })
+        .Screenshot("CambioFecha")
+        .Press(kAceptar);
+    admin::CambioFecha();
+    EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 3, 10));
+    EXPECT_EQ(GLO::ENTER, 1);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(CambioFechaTest, CancelKeepsTheDateTyped) {
+    user.When("CambioFecha").Type(kFecha, "01/02/2024").Press(kCancelar);
+    admin::CambioFecha();
+    EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 2, 1));
+}
+
+TEST_F(CambioFechaTest, TheDateTypedIsTheProcessDateOnceTheEntryIsLeft) {
+    user.When("CambioFecha")
+        .Type(kFecha, "25/12/2023")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager&) { EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2023, 12, 25)); })
+        .Press(kAceptar);
+    admin::CambioFecha();
+    EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2023, 12, 25));
+}
+
+TEST_F(CambioFechaTest, AnEmptiedDateIsRefusedAndReplacedByToday) {
+    user.When("CambioFecha")
+        .Type(kFecha, "")
+        .Press(kAceptar)
+        .Do([this](WindowManager& window) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            const ShownMessage& shown = messages.Messages().front();
+            EXPECT_EQ(shown.text, "No ha indicado la fecha de proceso");
+            EXPECT_EQ(shown.caption, "Mensaje de Advertencia");
+            EXPECT_EQ(shown.icon, Icon::Exclamation);
+            EXPECT_EQ(shown.buttons, Button::Ok);
+            EXPECT_EQ(window.Window().TextOf(kFecha), "15/03/2024");
+            EXPECT_TRUE(window.Window().Find(kFecha)->Widget()->hasFocus());
+        })
+        .Press(kAceptar);
+    admin::CambioFecha();
+    EXPECT_EQ(DCT::FECHAPROCESO, Clock::Today());
+}
+
+TEST_F(CambioFechaTest, CancelOnAnEmptiedDateIsRefusedToo) {
+    user.When("CambioFecha").Type(kFecha, "").Press(kCancelar).Press(kCancelar);
+    admin::CambioFecha();
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(DCT::FECHAPROCESO, Clock::Today());
+}
+
+TEST_F(CambioFechaTest, AnInvalidDateIsToldAndLosesNothing) {
+    user.When("CambioFecha")
+        .Type(kFecha, "31/02/2024")
+        .Press(kAceptar)
+        .Do([this](WindowManager& window) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Advertencia");
+            EXPECT_EQ(window.Window().TextOf(kFecha), "31/02/2024");
+            EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 3, 10));
+        })
+        .Type(kFecha, "29/02/2024")
+        .Press(kAceptar);
+    admin::CambioFecha();
+    EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 2, 29));
+}
+
+TEST_F(CambioFechaTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
+    DCT::LANGUAGE = 1;
+    user.When("CambioFecha")
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().Title(), "Process date");
+            EXPECT_EQ(window.Window().TextOf(kPrompt), "Date:");
+            EXPECT_EQ(window.Window().TextOf(kAceptar), "Accept");
+            EXPECT_EQ(window.Window().TextOf(kCancelar), "Cancel");
+        })
+        .Press(kAceptar);
+    admin::CambioFecha();
+}
+
+}  // namespace
