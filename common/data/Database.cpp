@@ -35,11 +35,23 @@ struct ThreadConnection {
     }
 };
 
-thread_local std::map<quint64, std::unique_ptr<ThreadConnection>> threadConnections;
+// The thread's connections. A Database destroyed after its thread's
+// connections (a static object at program exit) finds the flag cleared and
+// leaves the map alone.
+thread_local bool threadConnectionsAlive = false;
+thread_local struct ThreadConnections {
+    std::map<quint64, std::unique_ptr<ThreadConnection>> byDatabase;
+    ThreadConnections() { threadConnectionsAlive = true; }
+    ~ThreadConnections() {
+        threadConnectionsAlive = false;
+        byDatabase.clear();
+    }
+} threadConnections;
 
 ThreadConnection* FindThreadConnection(quint64 id) {
-    auto it = threadConnections.find(id);
-    return it == threadConnections.end() ? nullptr : it->second.get();
+    if (!threadConnectionsAlive) return nullptr;
+    auto it = threadConnections.byDatabase.find(id);
+    return it == threadConnections.byDatabase.end() ? nullptr : it->second.get();
 }
 
 bool IsServerDriver(const QString& driver) {
@@ -97,7 +109,7 @@ QSqlDatabase Database::Connection() {
         db = QSqlDatabase();
         return QSqlDatabase();   // c removes the failed connection
     }
-    threadConnections[id_] = std::move(c);
+    threadConnections.byDatabase[id_] = std::move(c);
     return db;
 }
 
@@ -161,7 +173,9 @@ bool Database::ChooseServerCollation(QSqlDatabase& db) {
     return false;
 }
 
-void Database::CloseThreadConnection() { threadConnections.erase(id_); }
+void Database::CloseThreadConnection() {
+    if (threadConnectionsAlive) threadConnections.byDatabase.erase(id_);
+}
 
 namespace sql {
 QSqlQuery* Prepared(Database& db, const QString& statement) {

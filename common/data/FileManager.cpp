@@ -217,9 +217,6 @@ const KeyDef* FileEngine::Key(const KeyName& key) {
     return k;
 }
 
-void FileEngine::Load(void* record, const Row& row) const {
-    for (size_t i = 0; i < def_.Fields().size(); ++i) def_.Fields()[i].set(record, row[i]);
-}
 
 namespace {
 void LoadRaw(Database& db, const TableDef& def, void* record, const RawRow& raw) {
@@ -227,6 +224,11 @@ void LoadRaw(Database& db, const TableDef& def, void* record, const RawRow& raw)
         def.Fields()[i].set(record, sql::FromDb(db, def.Fields()[i], raw[i]));
 }
 
+}  // namespace
+
+void FileEngine::Load(void* record, const Row& row) const { LoadRaw(*db_, def_, record, row); }
+
+namespace {
 BufferState& StateOf(const Database& db, const void* record) { return bufferStates[{db.Id(), record}]; }
 
 void Remember(BufferState& state, RawRow row) {
@@ -496,15 +498,8 @@ std::optional<std::vector<FileEngine::Row>> FileEngine::ReadPage(const KeyName& 
     b.AddPosition(order, from, direction);
     b.OrderBy(order, direction);
     b.Limit(std::max(limit, 1));
-    auto raw = RunSelect(*db_, def_, b);
-    if (!raw) return std::nullopt;
-    std::vector<Row> rows;
-    rows.reserve(raw->size());
-    for (const RawRow& r : *raw) {
-        Row row(r.size());
-        for (size_t i = 0; i < r.size(); ++i) row[i] = sql::FromDb(*db_, def_.Fields()[i], r[i]);
-        rows.push_back(std::move(row));
-    }
+    auto rows = RunSelect(*db_, def_, b);
+    if (!rows) return std::nullopt;
     ClearError();
     return rows;
 }

@@ -43,8 +43,9 @@ public:
     int ValidateField(int number) const;
     int ValidateRecord() const;
 
-    // Rows of a page in their canonical values, in the order read.
-    using Row = std::vector<FieldValue>;
+    // Rows of a page as the driver returned them, in the order read; Load
+    // puts one into a record.
+    using Row = std::vector<QVariant>;
     std::optional<std::vector<Row>> ReadPage(const KeyName& key, Direction direction, const KeyPosition& from,
                                              int limit, const Filter& filter);
     KeyPosition PositionOf(const KeyName& key, const void* record) const;
