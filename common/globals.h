@@ -4,6 +4,7 @@
 #include "common/date/Date.h"
 #include "common/decimal/Decimal.h"
 #include "common/text/FixedText.h"
+#include "common/globals_station.h"
 
 #include <QString>
 

@@ -1,0 +1,94 @@
+#include "front/menu/CargaParametrosEmpresa.h"
+
+#include "common/data/FileManager.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/globals.h"
+#include "common/settings/IniFile.h"
+#include "common/ui/Message.h"
+#include "front/menu/LineaEstado.h"
+#include "front/startup/ClavesEstacion.h"
+
+namespace admin {
+namespace {
+
+const QString PaisPorOmision = QStringLiteral("58");
+const QString NombrePaisPorOmision = QStringLiteral("Venezuela");
+
+void Advierte(const QString& texto) {
+    Message(texto + LastErrorText(), "Mensaje de Advertencia", Icon::Exclamation);
+}
+
+// Fills the company settings that must never be blank; true when any changed.
+bool CompletaCampos() {
+    bool cambio = false;
+    if (PAR.MASKDECCANT.Blank()) {
+        PAR.MASKDECCANT = "@n-12.2";
+        DCT::MASKCANT = PAR.MASKDECCANT;
+        cambio = true;
+    }
+    if (PAR.LOGOEMPRESA.Blank()) {
+        const QString reportes =
+            GetIni(SeccionSistemas, "Reportes", IniFile::BlankDefault, ArchivoConfiguracionEstacion());
+        PAR.LOGOEMPRESA = Clip(reportes) + "/LogoEmpre.gif";
+        cambio = true;
+    }
+    if (PAR.PRECIOVENTAD == 0) {
+        PAR.PRECIOVENTAD = 3;
+        cambio = true;
+    }
+    return cambio;
+}
+
+void FijaPais() {
+    const QString archivo = ArchivoConfiguracionEstacion();
+    const QString pais = Clip(GetIni(SeccionSistemas, "pais", IniFile::BlankDefault, archivo));
+    DCT::CODIGOPAIS = (pais.isEmpty() || pais == "0") ? PaisPorOmision : pais;
+
+    const QString nombre = GetIni("Prefijos", DCT::CODIGOPAIS.Clipped(), "?",
+                                  GLO::RUTAPROG + "/PrefijosPaises.ini");
+    if (nombre == "?") {
+        NombrePais = NombrePaisPorOmision;
+        DCT::CODIGOPAIS = PaisPorOmision;
+    } else {
+        NombrePais = nombre;
+    }
+
+    QString error;
+    if (!PutIni(SeccionSistemas, "pais", DCT::CODIGOPAIS.Str(), archivo, &error))
+        Message("No se pudo grabar el país de la instalación. Error: " + error, "Mensaje de Error",
+                Icon::Stop);
+}
+
+}  // namespace
+
+bool LeeEmpresa(RefrescoEmpresa& refresco) {
+    refresco.detener = 0;
+    PAR.NUMEMPRESA = 1;
+    if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
+    Advierte("Error: leyendo archivo de Empresa 01. Error : ");
+    refresco.detener = 1;
+    return false;
+}
+
+void CompletaEmpresa(RefrescoEmpresa& refresco) {
+    DCT::USAOPERACIONES = PAR.USAOPERACIONES;
+    DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
+    // Written back only when a default was filled in, and only over the row
+    // as it was read: another workstation's change is never overwritten.
+    if (CompletaCampos() && Access<PARAMEML>().TryUpdate() != Level::Benign) {
+        Advierte("Error: Actualizando Empresa 1. Error: ");
+        refresco.detener = 1;
+        return;
+    }
+    FijaPais();
+    refresco.cortesFiscalesVisibles = GLO::IMPFISCAL != 0;
+    refresco.lineaEstado = LineaEstado(VarianteLineaEstado::RefrescoEmpresa);
+}
+
+RefrescoEmpresa CargaParametrosEmpresa() {
+    RefrescoEmpresa refresco;
+    if (LeeEmpresa(refresco)) CompletaEmpresa(refresco);
+    return refresco;
+}
+
+}  // namespace admin

@@ -1,0 +1,46 @@
+#pragma once
+// The keys of the workstation settings file that the loader and the saver
+// carry, each with its section, default and the global it fills. The table is
+// in loading order; the saving order is derived from it.
+#include "common/globals_station.h"
+
+#include <QList>
+#include <QString>
+#include <variant>
+
+namespace admin {
+
+inline const QString SeccionSistemas = QStringLiteral("Sistemas");
+inline const QString SeccionFacturaElectronica = QStringLiteral("Factura Electronica");
+
+// The workstation settings file of the working folder.
+QString ArchivoConfiguracionEstacion();
+
+enum class GrupoClave {
+    Carpetas,    // loaded, never saved: they are put in the file by hand
+    Estacion,    // station and devices; the fiscal record is read right after them
+    Formatos,    // report format files
+    Impresoras,  // printer, port, copies and paper of each document
+    Productos,   // products of the programmed keys
+};
+
+// Every type of global a key may fill.
+using GlobalEstacion =
+    std::variant<Byte*, Long*, String<5>*, String<20>*, CString<4>*, CString<7>*, CString<11>*,
+                 CString<16>*, CString<21>*, CString<40>*, CString<125>*, CString<251>*>;
+
+struct ClaveEstacion {
+    QString seccion;
+    QString clave;
+    QString porDefecto;
+    GrupoClave grupo;
+    GlobalEstacion global;
+};
+
+// All keys of the loader, in the order it reads them.
+const QList<ClaveEstacion>& ClavesEnOrdenDeLectura();
+// The keys the saver writes, in its order: the folder keys left out and the
+// second invoice format moved right after the first.
+QList<ClaveEstacion> ClavesEnOrdenDeGrabacion();
+
+}  // namespace admin
