@@ -5,6 +5,7 @@
 #include "common/decimal/Decimal.h"
 #include "common/text/FixedText.h"
 #include "common/globals_station.h"
+#include "common/globals_rights.h"
 
 #include <QString>
 
