@@ -1,0 +1,81 @@
+#include "platform/Libraries.h"
+
+#include <QMap>
+
+namespace {
+
+struct Managers {
+    ErrorManager* errors = nullptr;
+    INIClass* settings = nullptr;
+};
+
+// What each library holds between its two entries. A library ended after the
+// global library (the fixed order ends the global library first) only drops
+// its own references, so it never reaches into what is already gone.
+QMap<QString, Managers>& Held() {
+    static QMap<QString, Managers> held;
+    return held;
+}
+
+void Init(const char* name, ErrorManager& errors, INIClass& settings) {
+    Held().insert(QString::fromLatin1(name), Managers{&errors, &settings});
+    LibraryJournal().append(QString::fromLatin1(name) + QStringLiteral(":INIT"));
+}
+
+void Kill(const char* name) {
+    Held().remove(QString::fromLatin1(name));
+    LibraryJournal().append(QString::fromLatin1(name) + QStringLiteral(":KILL"));
+}
+
+}  // namespace
+
+QStringList& LibraryJournal() {
+    static QStringList journal;
+    return journal;
+}
+
+bool LibraryReady(const QString& name) {
+    const auto it = Held().constFind(name);
+    return it != Held().constEnd() && it->errors && it->settings;
+}
+
+#define MERIDAN_LIBRARY(NAME)                                                          \
+    namespace NAME {                                                                   \
+    void INIT(ErrorManager& errors, INIClass& settings) { Init(#NAME, errors, settings); } \
+    void KILL() { Kill(#NAME); }                                                       \
+    }
+
+MERIDAN_LIBRARY(QORGLOBAL)
+MERIDAN_LIBRARY(QORBANCOS)
+MERIDAN_LIBRARY(QORCOMPRAS)
+MERIDAN_LIBRARY(QORCXC)
+MERIDAN_LIBRARY(QORCXP)
+MERIDAN_LIBRARY(QORINVENTARIO)
+MERIDAN_LIBRARY(QORPROCESOS)
+MERIDAN_LIBRARY(QORREPORTES)
+MERIDAN_LIBRARY(QORVENTAS)
+MERIDAN_LIBRARY(QORCONSULTAS)
+MERIDAN_LIBRARY(QORCONTABILIZAR)
+MERIDAN_LIBRARY(QORCAJA)
+MERIDAN_LIBRARY(QORVENTASPOS)
+
+#undef MERIDAN_LIBRARY
+
+const std::vector<LibraryEntry>& SuiteLibraries() {
+    static const std::vector<LibraryEntry> libraries = {
+        {"QORGLOBAL", QORGLOBAL::INIT, QORGLOBAL::KILL},
+        {"QORBANCOS", QORBANCOS::INIT, QORBANCOS::KILL},
+        {"QORCOMPRAS", QORCOMPRAS::INIT, QORCOMPRAS::KILL},
+        {"QORCXC", QORCXC::INIT, QORCXC::KILL},
+        {"QORCXP", QORCXP::INIT, QORCXP::KILL},
+        {"QORINVENTARIO", QORINVENTARIO::INIT, QORINVENTARIO::KILL},
+        {"QORPROCESOS", QORPROCESOS::INIT, QORPROCESOS::KILL},
+        {"QORREPORTES", QORREPORTES::INIT, QORREPORTES::KILL},
+        {"QORVENTAS", QORVENTAS::INIT, QORVENTAS::KILL},
+        {"QORCONSULTAS", QORCONSULTAS::INIT, QORCONSULTAS::KILL},
+        {"QORCONTABILIZAR", QORCONTABILIZAR::INIT, QORCONTABILIZAR::KILL},
+        {"QORCAJA", QORCAJA::INIT, QORCAJA::KILL},
+        {"QORVENTASPOS", QORVENTASPOS::INIT, QORVENTASPOS::KILL},
+    };
+    return libraries;
+}
