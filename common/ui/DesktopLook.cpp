@@ -4,10 +4,15 @@
 #include <QFont>
 
 void ApplyDesktopLook() {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("breeze"));
-    QFont font(QStringLiteral("DejaVu Sans"), 9);
-    QApplication::setFont(font);
+    // Headless and minimal desktops name no theme of their own; the suite's
+    // icons come from breeze wherever it runs.
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(QStringLiteral("/usr/share/icons"))) {
+        paths.append(QStringLiteral("/usr/share/icons"));
+        QIcon::setThemeSearchPaths(paths);
+    }
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
 QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }

@@ -51,7 +51,10 @@ class CambioFechaWindow final : public WindowManager {
         window.SetTitle(QStringLiteral("Fecha proceso"));
         window.setWindowIcon(ThemeIcon(QStringLiteral("view-calendar-day")));
         auto* row = new QHBoxLayout;
-        row->setSpacing(8);
+        row->setSpacing(10);
+        auto* calendar = new QLabel(&window);
+        calendar->setPixmap(ThemeIcon(QStringLiteral("view-calendar-day")).pixmap(32, 32));
+        row->addWidget(calendar);
         row->addWidget(window.Prompt(FEQ_PROMPT, QStringLiteral("Indique la fecha de proceso:")));
         QLineEdit* date = window.Entry(FEQ_FECHA, DCT::FECHAPROCESO, QStringLiteral("@D06b"));
         date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);

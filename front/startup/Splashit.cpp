@@ -43,7 +43,7 @@ class SplashitWindow final : public WindowManager {
         window.Body()->setContentsMargins(36, 30, 36, 26);
 
         auto* logo = new QLabel(&window);
-        logo->setPixmap(ThemeIcon(QStringLiteral("office-chart-area")).pixmap(64, 64));
+        logo->setPixmap(ThemeIcon(QStringLiteral("applications-office")).pixmap(56, 56));
         window.Body()->addWidget(logo, 0, Qt::AlignLeft);
 
         QLabel* product = window.String(FEQ_PRODUCTO, QStringLiteral("Fendra Meridan"));
