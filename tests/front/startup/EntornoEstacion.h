@@ -1,10 +1,10 @@
 #pragma once
 // A workstation for the start-up tests: a temporary working folder, a fresh
-// SQLite company database in it, and a message presenter that records every
-// message and answers OK.
+// SQLite company database in it, and the message responder, which records
+// every message shown.
 #include "common/data/Database.h"
 #include "common/globals.h"
-#include "common/ui/Message.h"
+#include "common/testing/MessageResponder.h"
 #include "front/startup/ClavesEstacion.h"
 
 #include <QDir>
@@ -14,15 +14,6 @@
 
 #include <memory>
 #include <vector>
-
-class RegistroMensajes : public MessagePresenter {
-public:
-    int Present(const MessageRequest& request) override {
-        mensajes.push_back(request);
-        return Button::Ok;
-    }
-    std::vector<MessageRequest> mensajes;
-};
 
 // The embedded company database of a working folder.
 inline ConnectionSettings BaseDePrueba(const QString& carpeta) {
@@ -46,12 +37,12 @@ protected:
         base_ = std::make_unique<Database>(BaseDePrueba(carpeta_.path()));
         ASSERT_TRUE(base_->Open());
         base_->MakeCurrent();
-        MessagePresenter::Install(&mensajes_);
+        mensajes_ = std::make_unique<MessageResponder>();
         LimpiaGlobalesEstacion();
         GLO::RUTAPROG = QDir::currentPath();
     }
     void TearDown() override {
-        MessagePresenter::Install(nullptr);
+        mensajes_.reset();
         base_.reset();
         QDir::setCurrent(carpetaAnterior_);
     }
@@ -68,11 +59,11 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     Database& Base() { return *base_; }
-    const std::vector<MessageRequest>& Mensajes() const { return mensajes_.mensajes; }
+    const std::vector<ShownMessage>& Mensajes() const { return mensajes_->Messages(); }
 
 private:
     QTemporaryDir carpeta_;
     QString carpetaAnterior_;
     std::unique_ptr<Database> base_;
-    RegistroMensajes mensajes_;
+    std::unique_ptr<MessageResponder> mensajes_;
 };

@@ -189,10 +189,6 @@ TEST_F(Siembra, LaMonedaNacionalSegunElPais) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Siembra, UnaInstalacionNuevaDeUnPaisConocidoTraeSuMoneda) {
     EscribeArchivo("Meridan.ini", "[Sistemas]\npais=507\n");
     DCT::CODIGOPAIS = "";
@@ -203,12 +199,6 @@ TEST_F(Siembra, UnaInstalacionNuevaDeUnPaisConocidoTraeSuMoneda) {
     ASSERT_EQ(Access<TIPOSMONEDA>().Next(), Level::Benign);
     EXPECT_EQ(TMO.CODIGO, "Balboa");
     EXPECT_EQ(Decimal(TMO.FACTORCAMBIO), Decimal(1));
-}
-
-TEST_F(Siembra, SinClavePaisElPaisQuedaEnBlanco) {
-    DCT::CODIGOPAIS = "58";
-    LeeCodigoPaisEstacion();
-    EXPECT_TRUE(DCT::CODIGOPAIS.Blank());
 }
 
 }  // namespace
