@@ -143,7 +143,12 @@ void WindowManager::End() {
     if (loop_) loop_->quit();
 }
 
-Level WindowManager::TakeEvent() { return field_ != 0 ? TakeFieldEvent() : TakeWindowEvent(); }
+Level WindowManager::TakeEvent() {
+    Level level = field_ != 0 ? TakeFieldEvent() : TakeWindowEvent();
+    for (std::size_t i = 0; i < items_.size() && level == Level::Benign && !ending_; ++i)
+        level = items_[i]->TakeEvent(*this);
+    return level;
+}
 
 Level WindowManager::TakeWindowEvent() { return Level::Benign; }
 

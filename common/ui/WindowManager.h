@@ -16,10 +16,12 @@
 // Notify is refused), Fatal ends the window.
 #include "common/Level.h"
 #include "common/ui/Window.h"
+#include "common/ui/WindowItem.h"
 
 #include <QString>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class QEventLoop;
 
@@ -60,6 +62,10 @@ public:
     // The window procedure running on top (innermost), if any.
     static WindowManager* Top();
 
+    // Adds a part with event handling of its own (a list); it sees each
+    // event after the window's handlers, in the order the parts were added.
+    void AddItem(WindowItem& item) { items_.push_back(&item); }
+
 protected:
     virtual Level Init();
     virtual void Open();
@@ -95,6 +101,7 @@ private:
     void ScheduleFlush();
 
     std::unique_ptr<::Window> window_;
+    std::vector<WindowItem*> items_;
     QString procedureName_;
     bool nameSet_ = false;
     std::deque<Pending> queue_;

@@ -1,0 +1,53 @@
+#include "common/ui/Message.h"
+
+#include "common/testing/MessageResponder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Message, ABarStartsANewLine) {
+    const MessageRequest request{"Su clave ha expirado.|Desea Ud. cambiarla ahora.", "Mensaje de Confirmación"};
+    EXPECT_EQ(request.ShownText(), "Su clave ha expirado.\nDesea Ud. cambiarla ahora.");
+}
+
+TEST(Message, ButtonsReadAsTheSuiteWritesThem) {
+    EXPECT_EQ(ButtonCaption(Button::Ok), "Aceptar");
+    EXPECT_EQ(ButtonCaption(Button::Yes), "&Si");
+    EXPECT_EQ(ButtonCaption(Button::No), "&No");
+    EXPECT_EQ(ButtonCaption(Button::Cancel), "Cancelar");
+}
+
+TEST(Message, TheDefaultButtonIsTheOneAskedOrElseTheFirstOffered) {
+    MessageResponder responder;
+    responder.AnswerCaption("Mensaje de Confirmación", Button::No);
+    Message("¿Desea continuar?", "Mensaje de Confirmación", Icon::Question, Button::Yes | Button::No, Button::No);
+    Message("¿Desea continuar?", "Mensaje de Confirmación", Icon::Question, Button::Yes | Button::No);
+    Message("Aviso", "Mensaje al usuario", Icon::Information, Button::Ok, Button::Yes);
+    ASSERT_EQ(responder.Messages().size(), 3u);
+    EXPECT_EQ(responder.Messages()[0].defaultButton, Button::No);
+    EXPECT_EQ(responder.Messages()[1].defaultButton, Button::Yes);
+    EXPECT_EQ(responder.Messages()[2].defaultButton, Button::Ok);
+}
+
+TEST(MessageResponder, AnswersByTextOrCaptionAndRecordsEverything) {
+    MessageResponder responder;
+    responder.AnswerText("cierre del mes", Button::Ok);
+    responder.AnswerText("Fase II", Button::Yes);
+    responder.AnswerCaption("Mensaje de Confirmación", Button::No);
+    EXPECT_EQ(Message("Fase II ¿Desea ejecutar el proceso?", "Mensaje de Confirmación", Icon::Question,
+                      Button::Yes | Button::No, Button::No),
+              Button::Yes);
+    EXPECT_EQ(Message("¿Borra el registro?", "Mensaje de Confirmación", Icon::Question, Button::Yes | Button::No,
+                      Button::No),
+              Button::No);
+    EXPECT_EQ(Message("Clave desconocida", "Mensaje de Advertencia", Icon::Exclamation), Button::Ok);
+    ASSERT_EQ(responder.Messages().size(), 3u);
+    const ShownMessage& last = responder.Messages()[2];
+    EXPECT_EQ(last.caption, "Mensaje de Advertencia");
+    EXPECT_EQ(last.text, "Clave desconocida");
+    EXPECT_EQ(last.icon, Icon::Exclamation);
+    EXPECT_EQ(last.buttons, Button::Ok);
+}
+
+}  // namespace

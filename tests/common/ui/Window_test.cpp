@@ -1,0 +1,228 @@
+#include "common/ui/Window.h"
+
+#include "common/globals.h"
+#include "common/testing/TestWindow.h"
+#include "common/testing/WindowTest.h"
+#include "common/ui/Events.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+enum : int {
+    kEntry = 1, kPassword = 2, kText = 3, kCheck = 4, kOption = 5, kRadioA = 6, kRadioB = 7,
+    kDrop = 8, kSpin = 9, kList = 10, kOther = 21, kDefault = 20,
+};
+
+struct Form {
+    CString<21> name;
+    CString<11> password;
+    CString<200> notes;
+    Byte active = 0;
+    CString<2> kind = "A";
+    CString<4> currency = "VES";
+    Long copies = 1;
+    QStandardItemModel rows{3, 1};
+};
+
+// Every kind of control, in focus order.
+void BuildForm(TestWindow& window, Form& form) {
+    ::Window& w = window.Window();
+    QVBoxLayout* body = w.Body();
+    body->addWidget(w.Entry(kEntry, form.name, "@s20"));
+    body->addWidget(w.Password(kPassword, form.password, "@s10"));
+    body->addWidget(w.TextBox(kText, form.notes));
+    body->addWidget(w.Check(kCheck, "&Activo", form.active));
+    body->addWidget(w.Option(kOption, "Tipo", form.kind));
+    w.Radio(kRadioA, kOption, "&A", "A");
+    w.Radio(kRadioB, kOption, "&B", "B");
+    body->addWidget(w.DropList(kDrop, form.currency, {{"Bolívares", "VES"}, {"Dólares", "USD"}}));
+    body->addWidget(w.Spin(kSpin, form.copies, 1, 9));
+    static_cast<QTableView*>(w.List(kList))->setModel(&form.rows);
+    body->addWidget(w.Find(kList)->Widget());
+    w.WatchListSelection(kList);
+    body->addLayout(::Window::ButtonRow({w.Button(kOther, "&Otro"), w.Button(kDefault, "&Aceptar")}));
+    w.SetDefault(kDefault);
+}
+
+int FocusedControl(WindowManager& window) {
+    Control* control = window.Window().ControlOf(QApplication::focusWidget());
+    return control ? control->Feq() : 0;
+}
+
+int Accepted(const TestWindow& window, int feq) {
+    return static_cast<int>(std::count(window.events.begin(), window.events.end(), std::pair{int(Event::Accepted), feq}));
+}
+
+struct EnterCase {
+    const char* name;
+    int focus;
+    int focusAfter;      // 0: anything but the control itself
+    int pressed;         // the button Enter presses, 0 for none
+};
+
+class EnterAsTab : public WindowTest, public ::testing::WithParamInterface<EnterCase> {
+protected:
+    EnterAsTab() { GLO::ENTER = 1; }
+    ~EnterAsTab() override { GLO::ENTER = 0; }
+};
+
+TEST_P(EnterAsTab, OnEachKindOfControl) {
+    const EnterCase& c = GetParam();
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) { BuildForm(w, form); };
+    window.accepted = [](TestWindow&, int) { return Level::Notify; };
+    user.When("Prueba").Focus(c.focus).Key(Qt::Key_Return).Do([&c, &window](WindowManager& w) {
+        if (c.focusAfter) EXPECT_EQ(FocusedControl(w), c.focusAfter);
+        else EXPECT_NE(FocusedControl(w), c.focus);
+        EXPECT_EQ(Accepted(window, kDefault) + Accepted(window, kOther), c.pressed ? 1 : 0);
+        if (c.pressed) EXPECT_EQ(Accepted(window, c.pressed), 1);
+    }).Close();
+    window.Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layer, EnterAsTab,
+    ::testing::Values(EnterCase{"Entry", kEntry, kPassword, 0}, EnterCase{"Password", kPassword, kText, 0},
+                      EnterCase{"Check", kCheck, kRadioA, 0}, EnterCase{"Radio", kRadioA, 0, 0},
+                      EnterCase{"DropList", kDrop, kSpin, 0}, EnterCase{"Spin", kSpin, kList, 0},
+                      EnterCase{"ListPressesTheDefaultButton", kList, kList, kDefault},
+                      EnterCase{"ButtonIsPressed", kOther, kOther, kOther}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class WindowKeys : public WindowTest {};
+
+TEST_F(WindowKeys, EnterOnMultiLineTextStartsANewLine) {
+    GLO::ENTER = 1;
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) { BuildForm(w, form); };
+    user.When("Prueba").Type(kText, "uno").Key(Qt::Key_Return).Do([](WindowManager& w) {
+        EXPECT_EQ(FocusedControl(w), kText);
+        EXPECT_EQ(w.Window().TextOf(kText), "uno\n");
+    }).Close();
+    window.Run();
+    GLO::ENTER = 0;
+}
+
+TEST_F(WindowKeys, WithoutEnterAsTabEnterOnAnEntryPressesTheDefaultButton) {
+    GLO::ENTER = 0;
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) { BuildForm(w, form); };
+    window.SetOkControl(kDefault);
+    user.When("Prueba").Type(kEntry, "Pérez").Key(Qt::Key_Return);
+    window.Run();
+    EXPECT_EQ(window.Response(), RequestCompleted);
+    EXPECT_EQ(form.name, "Pérez");
+}
+
+TEST_F(WindowKeys, SubstitutionsLastOnlyAsLongAsTheirWindow) {
+    Form first, second;
+    TestWindow substituting("Sustituye");
+    substituting.build = [&first](TestWindow& w) {
+        BuildForm(w, first);
+        w.Window().Alias(Qt::Key_Down, Keys::Tab);
+        w.Window().Alias(Qt::Key_Up, Keys::ShiftTab);
+        w.Window().Alias(Keys::Esc, Keys::ShiftTab);
+    };
+    user.When("Sustituye")
+        .Focus(kEntry).Key(Qt::Key_Down)
+        .Do([](WindowManager& w) { EXPECT_EQ(FocusedControl(w), kPassword); })
+        .Key(Qt::Key_Down).Key(Qt::Key_Up).Key(Qt::Key_Escape)
+        .Do([](WindowManager& w) { EXPECT_EQ(FocusedControl(w), kEntry); })
+        .Close();
+    substituting.Run();
+
+    TestWindow plain("Normal");
+    plain.build = [&second](TestWindow& w) { BuildForm(w, second); };
+    user.When("Normal").Focus(kEntry).Key(Qt::Key_Down).Do([](WindowManager& w) {
+        EXPECT_EQ(FocusedControl(w), kEntry);
+    }).Close();
+    plain.Run();
+}
+
+TEST_F(WindowKeys, AlertKeysReachTheWindowOrTheirControl) {
+    Form form;
+    std::vector<std::tuple<int, int, int>> alerts;   // event feq key
+    TestWindow window;
+    window.build = [&form](TestWindow& w) {
+        BuildForm(w, form);
+        w.Window().Alert(Qt::Key_F5);
+        w.Window().Alert(Qt::ALT | Qt::Key_F);
+        w.Window().Alert(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+        w.Window().Alert(Qt::Key_Up, kPassword);
+    };
+    auto record = [&alerts](TestWindow& w) {
+        if (w.Event() == Event::AlertKey) alerts.emplace_back(w.Event(), w.Field(), w.Keycode());
+        return Level::Benign;
+    };
+    window.windowEvent = record;
+    window.fieldEvent = record;
+    user.When("Prueba")
+        .Focus(kEntry).Key(Qt::Key_F5).Key(Qt::ALT | Qt::Key_F).Key(Qt::CTRL | Qt::SHIFT | Qt::Key_C)
+        .Key(Qt::Key_Up)   // not alerted on the entry
+        .Focus(kPassword).Key(Qt::Key_Up)
+        .Close();
+    window.Run();
+    const int ctrlShiftC = (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined();
+    const int altF = (Qt::ALT | Qt::Key_F).toCombined();
+    EXPECT_EQ(alerts, (std::vector<std::tuple<int, int, int>>{{Event::AlertKey, 0, Qt::Key_F5},
+                                                              {Event::AlertKey, 0, altF},
+                                                              {Event::AlertKey, 0, ctrlShiftC},
+                                                              {Event::AlertKey, kPassword, Qt::Key_Up}}));
+}
+
+TEST_F(WindowKeys, ControlsTakeWhatWasTypedIntoTheirVariables) {
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) { BuildForm(w, form); };
+    window.SetOkControl(kDefault);
+    user.When("Prueba")
+        .Type(kEntry, "Ana María Núñez")
+        .Type(kPassword, "clave")
+        .Type(kText, "línea 1\nlínea 2")
+        .Press(kCheck)
+        .Press(kRadioB)
+        .Type(kDrop, "Dólares")
+        .Type(kSpin, "3")
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(static_cast<QLineEdit*>(w.Window().Find(kPassword)->Widget())->echoMode(), QLineEdit::Password);
+        })
+        .Press(kDefault);
+    window.Run();
+    EXPECT_EQ(form.name, "Ana María Núñez");
+    EXPECT_EQ(form.password, "clave");
+    EXPECT_EQ(form.notes, "línea 1\nlínea 2");
+    EXPECT_EQ(form.active, 1);
+    EXPECT_EQ(form.kind, "B");
+    EXPECT_EQ(form.currency, "USD");
+    EXPECT_EQ(form.copies, 3);
+}
+
+TEST_F(WindowKeys, HiddenAndDisabledControlsCannotBeUsed) {
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) { BuildForm(w, form); };
+    user.When("Prueba").Do([](WindowManager& w) {
+        w.Window().Hide(kOther);
+        w.Window().Disable(kEntry);
+        EXPECT_TRUE(w.Window().Hidden(kOther));
+        EXPECT_FALSE(w.Window().Find(kEntry)->Enabled());
+        w.Window().Unhide(kOther);
+        EXPECT_FALSE(w.Window().Hidden(kOther));
+    }).Close();
+    window.Run();
+}
+
+}  // namespace
