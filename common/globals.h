@@ -20,6 +20,9 @@ inline int VCRREQUEST = 0;
 
 namespace GLO {
 inline String<19> CODUSER;
+// The logged-in user's password as typed, handed on to the programs the
+// portal starts and renewed by a password change. Never logged or shown.
+inline CString<20> CLAVE;
 // The working folder's absolute path, whatever its length (Linux has no
 // short form of a path).
 inline QString RUTAPROG;

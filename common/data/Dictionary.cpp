@@ -71,6 +71,7 @@
 #include "common/data/tables/TIPTRAN.h"
 #include "common/data/tables/VENDEDORES.h"
 #include "common/data/tables/ZONAS.h"
+#include "common/data/tables/ZNNOMSEC.h"
 
 const std::vector<const TableDef*>& AllTables() {
     // In the order the main frame opens them.
@@ -146,6 +147,7 @@ const std::vector<const TableDef*>& AllTables() {
         &ENTIDADGEO2::Def(),
         &ENTIDADGEO3::Def(),
         &SECUSUNOTIFY::Def(),
+        &ZNNOMSEC::Def(),
     };
     return tables;
 }

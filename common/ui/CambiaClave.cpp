@@ -1,0 +1,209 @@
+// "Mantenimiento de usuarios": a new password of 4 to 8 characters, typed
+// twice. Nothing is stored until "Aceptar" has run the checks again, and the
+// user's record is written with the checked update, so a record changed
+// meanwhile at another workstation is never overwritten.
+#include "common/ui/CambiaClave.h"
+
+#include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/ZNNOMSEC.h"
+#include "common/globals.h"
+#include "common/ui/CaptionTable.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+enum : int {
+    FEQ_HOJA = 1,
+    FEQ_PESTANA = 2,
+    FEQ_USUARIO_PROMPT = 3,
+    FEQ_USUARIO = 4,
+    FEQ_NOMBRE_PROMPT = 5,
+    FEQ_NOMBRE = 6,
+    FEQ_CLAVE1_PROMPT = 7,
+    FEQ_CLAVE1 = 8,
+    FEQ_CLAVE2_PROMPT = 9,
+    FEQ_CLAVE2 = 10,
+    FEQ_ACEPTAR = 11,
+    FEQ_CANCELAR = 12,
+};
+
+constexpr int kLongitudMinima = 4;
+
+const CaptionTable& CaptionsEnIngles() {
+    static const CaptionTable tabla(QStringLiteral("User management"),
+                                    {
+                                        {FEQ_USUARIO_PROMPT, QStringLiteral("User:")},
+                                        {FEQ_NOMBRE_PROMPT, QStringLiteral("Name:")},
+                                        {FEQ_CLAVE1_PROMPT, QStringLiteral("New password:")},
+                                        {FEQ_CLAVE2_PROMPT, QStringLiteral("Confirm password:")},
+                                        {FEQ_ACEPTAR, QStringLiteral("Accept")},
+                                        {FEQ_CANCELAR, QStringLiteral("Cancel")},
+                                    });
+    return tabla;
+}
+
+void Avisa(const QString& texto) { Message(texto, QStringLiteral("Mensaje de Advertencia"), Icon::Information); }
+
+void MuestraError(const QString& accion) {
+    Message(QStringLiteral("Error: ") + accion + QStringLiteral(". Error: ") + LastErrorText(),
+            QStringLiteral("Mensaje de Error"), Icon::Stop);
+}
+
+class CambiaClaveWindow final : public WindowManager {
+    Level Init() override {
+        SetProcedureName(QStringLiteral("CambiaClave"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        clave1_ = QString();
+        clave2_ = QString();
+        Build();
+        Open();
+        CaptionsEnIngles().Apply(Window());
+        Window().Alias(Qt::Key_Down, Keys::Tab);
+        Window().Alias(Qt::Key_Up, Keys::ShiftTab);
+        Select(FEQ_CLAVE1);
+        return Level::Benign;
+    }
+
+    void Build() {
+        ::Window& window = Window();
+        window.SetTitle(QStringLiteral("Mantenimiento de usuarios"));
+        window.setWindowIcon(ThemeIcon(QStringLiteral("dialog-password")));
+        QTabWidget* hoja = window.Sheet(FEQ_HOJA);
+        // One tab only: its tab bar would add nothing but a caption.
+        hoja->tabBar()->hide();
+        QWidget* pestana = window.Tab(FEQ_PESTANA, FEQ_HOJA, QStringLiteral("Tab 1"));
+        auto* campos = new QFormLayout(pestana);
+        campos->setContentsMargins(14, 14, 14, 14);
+        campos->setHorizontalSpacing(12);
+        campos->setVerticalSpacing(8);
+        campos->addRow(window.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("&Usuario:")),
+                       window.DisplayBox(FEQ_USUARIO, SEC.CODUSER, QStringLiteral("@s8")));
+        QLineEdit* nombre = window.DisplayBox(FEQ_NOMBRE, SEC.DESCRIP, QStringLiteral("@s60"));
+        nombre->setMinimumWidth(nombre->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
+        campos->addRow(window.Prompt(FEQ_NOMBRE_PROMPT, QStringLiteral("&Nombre:")), nombre);
+        campos->addRow(window.Prompt(FEQ_CLAVE1_PROMPT, QStringLiteral("Nueva Clave:")), ClaveEntry(FEQ_CLAVE1, clave1_));
+        window.SetTooltip(FEQ_CLAVE1, QStringLiteral("Indique la nueva clave, de ocho (8) caracteres."));
+        campos->addRow(window.Prompt(FEQ_CLAVE2_PROMPT, QStringLiteral("Confirmación Clave:")),
+                       ClaveEntry(FEQ_CLAVE2, clave2_));
+        window.SetTooltip(FEQ_CLAVE2, QStringLiteral("Indique de nuevo la nueva clave, \nde ocho (8) caracteres."));
+        window.Body()->addWidget(hoja);
+        window.Body()->addLayout(::Window::ButtonRow({
+            window.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            window.Button(FEQ_CANCELAR, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+        }));
+        window.SetDefault(FEQ_ACEPTAR);
+        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    QLineEdit* ClaveEntry(int feq, CString<9>& clave) {
+        QLineEdit* entrada = Window().Password(feq, clave, QStringLiteral("@s8"));
+        entrada->setFixedWidth(entrada->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 16);
+        return entrada;
+    }
+
+    // A control that lost the focus again before its selection or its
+    // press was handled (a check sent the focus back) does not act.
+    bool TieneElFoco(int feq) {
+        Control* control = Window().Find(feq);
+        return control && control->Widget() && Window().focusWidget() == control->Widget();
+    }
+
+    Level TakeSelected(int feq) override {
+        if (feq == FEQ_CLAVE2 && TieneElFoco(FEQ_CLAVE2) && clave1_.Blank()) {
+            Avisa(QStringLiteral("No ha indicado la nueva clave."));
+            Select(FEQ_CLAVE1);
+        }
+        return Level::Benign;
+    }
+
+    Level TakeAccepted(int feq) override {
+        switch (feq) {
+        case FEQ_CLAVE1: CompruebaLongitud(); break;
+        case FEQ_CLAVE2: CompruebaConfirmacion(); break;
+        case FEQ_ACEPTAR:
+            if (TieneElFoco(FEQ_ACEPTAR) && Update() && CompruebaLongitud() && CompruebaConfirmacion()) Guarda();
+            break;
+        case FEQ_CANCELAR:
+            SetResponse(RequestCancelled);
+            End();
+            break;
+        default: return WindowManager::TakeAccepted(feq);
+        }
+        return Level::Benign;
+    }
+
+    bool CompruebaLongitud() {
+        if (clave1_.Length() >= kLongitudMinima) return true;
+        Avisa(QStringLiteral("La clave debe contener mínimo (4) caracteres."));
+        Select(FEQ_CLAVE1);
+        return false;
+    }
+
+    bool CompruebaConfirmacion() {
+        if (clave2_ == clave1_) return true;
+        Avisa(QStringLiteral("Diferencia entre las claves.|Intentelo de nuevo."));
+        clave1_ = QString();
+        clave2_ = QString();
+        Window().Find(FEQ_CLAVE1)->Display();
+        Window().Find(FEQ_CLAVE2)->Display();
+        Select(FEQ_CLAVE1);
+        return false;
+    }
+
+    void Guarda() {
+        const SECUSUML leido = SEC;
+        SEC.FECHACLAVE = SEC.VENCE == 1 ? Clock::Today() : 0;
+        SEC.PRORROGAS = 0;
+        SEC.CLAVEANT = SEC.CLAVE;
+        SEC.CLAVE = clave1_;
+        if (SEC.PERFIL.Blank()) SEC.PERFIL = "Basico";
+        if (SEC.TIPOPERFIL() == 0) SEC.TIPOPERFIL() = 1;
+        if (Access<SECUSUML>().TryUpdate() != Level::Benign) {
+            // Nothing was stored: the caller keeps the record as it was read.
+            SEC = leido;
+            MuestraError(QStringLiteral("actualizando usuario"));
+            SetResponse(RequestCancelled);
+            End();
+            return;
+        }
+        GLO::CLAVE = clave1_;
+        GLO::CODUSER = SEC.CODUSER;
+        CopiaANomina();
+        SetResponse(RequestCompleted);
+        End();
+    }
+
+    // The payroll program keeps its own copy of the password; a user with no
+    // payroll row gets none from here.
+    void CopiaANomina() {
+        SEC1.CODUSER = SEC.CODUSER;
+        if (Access<ZNNOMSEC>().TryFetch(ZNNOMSEC::KEYSEC01) != Level::Benign) {
+            if (ErrorCode() != FileError::RecordNotFound) MuestraError(QStringLiteral("leyendo usuario de nómina"));
+            return;
+        }
+        SEC1.CLAVE = clave1_;
+        if (Access<ZNNOMSEC>().TryUpdate() != Level::Benign) MuestraError(QStringLiteral("actualizando usuario de nómina"));
+    }
+
+    CString<9> clave1_;
+    CString<9> clave2_;
+};
+
+}  // namespace
+
+void CambiaClave() {
+    CambiaClaveWindow window;
+    window.Run();
+    GLOBALRESPONSE = window.Response();
+}
