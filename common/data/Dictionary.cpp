@@ -72,6 +72,8 @@
 #include "common/data/tables/VENDEDORES.h"
 #include "common/data/tables/ZONAS.h"
 #include "common/data/tables/ZNNOMSEC.h"
+#include "common/data/tables/ZNNOMCSE.h"
+#include "common/data/tables/CWCONUSU.h"
 
 const std::vector<const TableDef*>& AllTables() {
     // In the order the main frame opens them.
@@ -148,6 +150,8 @@ const std::vector<const TableDef*>& AllTables() {
         &ENTIDADGEO3::Def(),
         &SECUSUNOTIFY::Def(),
         &ZNNOMSEC::Def(),
+        &ZNNOMCSE::Def(),
+        &CWCONUSU::Def(),
     };
     return tables;
 }

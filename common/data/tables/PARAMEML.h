@@ -122,6 +122,60 @@ struct PARAMEML {
     CString<11> MASKDECCANT;
     Byte ACTIVIDADAUTOMOTRIZ = 0;
     CString<251> LOGOEMPRESA;
+    // Next numbers of the company's documents.
+    Long NROINIFAC = 0;
+    Long NROINIPRE = 0;
+    Long NROINIDEV = 0;
+    Long NROINIREC = 0;
+    Long NROININC = 0;
+    Long NROININD = 0;
+    Long NROINITRA = 0;
+    Long NROINIDES = 0;
+    Long NROINICAR = 0;
+    Long NROINIAJU = 0;
+    Long NROINITRAS = 0;
+    Long NROINIOTRO = 0;
+    Long NROINIODC = 0;
+    Long NROINISOL = 0;
+    Long NROINIBANCHE = 0;
+    Long NROINIBANDEP = 0;
+    Long NROINIBANND = 0;
+    Long NROINIBANNC = 0;
+    Long NRORETIMP = 0;
+    Long NRORETIMPISLR = 0;
+    Long CONTADORCAJA = 0;
+    Long CONTCIERREDIA = 0;
+    Long NROPEDCLI = 0;
+    Long NRO_NC_DEV_VENTAS = 0;
+    Long NRO_ND_DEV_COMPRAS = 0;
+    Long NROPAGOCXP = 0;
+    // Fiscal numbering of final-consumer and taxpayer invoices and credit notes.
+    Dec<15, 2> NROFAC_CONFIN;
+    Dec<15, 2> NRONC_CONFIN;
+    Dec<15, 2> NROFAC_CONTRI;
+    Dec<15, 2> NRONC_CONTRI;
+    Byte PVPMENOR = 0;
+    CString<21> NOMOBSERV01;
+    CString<21> NOMOBSERV02;
+    CString<21> NOMOBSERV03;
+    CString<21> NOMOBSERV04;
+    CString<21> NOMOBSERV05;
+    CString<21> NOMOBSERV06;
+    CString<21> NOMOBSERV07;
+    CString<21> NOMOBSERV08;
+    CString<21> NOMOBSERV09;
+    CString<21> NOMOBSERV10;
+    // Line lengths of the extended description.
+    Long DESAMP01 = 0;
+    Long DESAMP02 = 0;
+    Long DESAMP03 = 0;
+    Long DESAMP04 = 0;
+    Long DESAMP05 = 0;
+    Long DESAMP06 = 0;
+    Long DESAMP07 = 0;
+    Long DESAMP08 = 0;
+    Long DESAMP09 = 0;
+    Long DESAMP10 = 0;
 
     static inline const KeyName KEYPAR01{"KEYPAR01"};
 
@@ -243,6 +297,57 @@ struct PARAMEML {
             .Field("MASKDECCANT", &PARAMEML::MASKDECCANT)
             .Field("ACTIVIDADAUTOMOTRIZ", &PARAMEML::ACTIVIDADAUTOMOTRIZ)
             .Field("LOGOEMPRESA", &PARAMEML::LOGOEMPRESA)
+            .Field("NROINIFAC", &PARAMEML::NROINIFAC)
+            .Field("NROINIPRE", &PARAMEML::NROINIPRE)
+            .Field("NROINIDEV", &PARAMEML::NROINIDEV)
+            .Field("NROINIREC", &PARAMEML::NROINIREC)
+            .Field("NROININC", &PARAMEML::NROININC)
+            .Field("NROININD", &PARAMEML::NROININD)
+            .Field("NROINITRA", &PARAMEML::NROINITRA)
+            .Field("NROINIDES", &PARAMEML::NROINIDES)
+            .Field("NROINICAR", &PARAMEML::NROINICAR)
+            .Field("NROINIAJU", &PARAMEML::NROINIAJU)
+            .Field("NROINITRAS", &PARAMEML::NROINITRAS)
+            .Field("NROINIOTRO", &PARAMEML::NROINIOTRO)
+            .Field("NROINIODC", &PARAMEML::NROINIODC)
+            .Field("NROINISOL", &PARAMEML::NROINISOL)
+            .Field("NROINIBANCHE", &PARAMEML::NROINIBANCHE)
+            .Field("NROINIBANDEP", &PARAMEML::NROINIBANDEP)
+            .Field("NROINIBANND", &PARAMEML::NROINIBANND)
+            .Field("NROINIBANNC", &PARAMEML::NROINIBANNC)
+            .Field("NRORETIMP", &PARAMEML::NRORETIMP)
+            .Field("NRORETIMPISLR", &PARAMEML::NRORETIMPISLR)
+            .Field("CONTADORCAJA", &PARAMEML::CONTADORCAJA)
+            .Field("CONTCIERREDIA", &PARAMEML::CONTCIERREDIA)
+            .Field("NROPEDCLI", &PARAMEML::NROPEDCLI)
+            .Field("NRO_NC_DEV_VENTAS", &PARAMEML::NRO_NC_DEV_VENTAS)
+            .Field("NRO_ND_DEV_COMPRAS", &PARAMEML::NRO_ND_DEV_COMPRAS)
+            .Field("NROPAGOCXP", &PARAMEML::NROPAGOCXP)
+            .Field("NROFAC_CONFIN", &PARAMEML::NROFAC_CONFIN)
+            .Field("NRONC_CONFIN", &PARAMEML::NRONC_CONFIN)
+            .Field("NROFAC_CONTRI", &PARAMEML::NROFAC_CONTRI)
+            .Field("NRONC_CONTRI", &PARAMEML::NRONC_CONTRI)
+            .Field("PVPMENOR", &PARAMEML::PVPMENOR)
+            .Field("NOMOBSERV01", &PARAMEML::NOMOBSERV01)
+            .Field("NOMOBSERV02", &PARAMEML::NOMOBSERV02)
+            .Field("NOMOBSERV03", &PARAMEML::NOMOBSERV03)
+            .Field("NOMOBSERV04", &PARAMEML::NOMOBSERV04)
+            .Field("NOMOBSERV05", &PARAMEML::NOMOBSERV05)
+            .Field("NOMOBSERV06", &PARAMEML::NOMOBSERV06)
+            .Field("NOMOBSERV07", &PARAMEML::NOMOBSERV07)
+            .Field("NOMOBSERV08", &PARAMEML::NOMOBSERV08)
+            .Field("NOMOBSERV09", &PARAMEML::NOMOBSERV09)
+            .Field("NOMOBSERV10", &PARAMEML::NOMOBSERV10)
+            .Field("DESAMP01", &PARAMEML::DESAMP01)
+            .Field("DESAMP02", &PARAMEML::DESAMP02)
+            .Field("DESAMP03", &PARAMEML::DESAMP03)
+            .Field("DESAMP04", &PARAMEML::DESAMP04)
+            .Field("DESAMP05", &PARAMEML::DESAMP05)
+            .Field("DESAMP06", &PARAMEML::DESAMP06)
+            .Field("DESAMP07", &PARAMEML::DESAMP07)
+            .Field("DESAMP08", &PARAMEML::DESAMP08)
+            .Field("DESAMP09", &PARAMEML::DESAMP09)
+            .Field("DESAMP10", &PARAMEML::DESAMP10)
             .Key("KEYPAR01", {"NUMEMPRESA"}, KeyKind::Unique);
         return def;
     }

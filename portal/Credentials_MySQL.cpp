@@ -1,0 +1,141 @@
+// The window always speaks Spanish and turns the rest of the run back to
+// Spanish. Enter moves from entry to entry and presses buttons whatever
+// GLO::ENTER says. Nothing is written when the connection text would not fit
+// DCT::OWNER, and a settings file that could not be written is told and
+// leaves the window open, so no setting is taken as kept when it is not.
+#include "portal/Credentials_MySQL.h"
+
+#include "common/GlobalLibrary.h"
+#include "common/globals.h"
+#include "common/settings/IniFile.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+#include "portal/AccesosPortal.h"
+#include "portal/ConexionPortal.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace portal {
+namespace {
+
+enum : int {
+    FEQ_SERVER = 2,
+    FEQ_DATABASE = 4,
+    FEQ_USER = 6,
+    FEQ_PASSWORD = 8,
+    FEQ_DRIVER = 10,
+    FEQ_PORT = 12,
+    FEQ_ACEPTAR = 13,
+    FEQ_CANCELAR = 14,
+};
+
+const QString kSistemas = QStringLiteral("Sistemas");
+
+class CredentialsWindow final : public WindowManager {
+    Level Init() override {
+        SetProcedureName(QStringLiteral("Credentials_MySQL"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        Build();
+        Open();
+        DCT::LANGUAGE = 0;
+        Window().Alert(Keys::Enter);
+        Select(FEQ_SERVER);
+        return Level::Benign;
+    }
+
+    void Build() {
+        ::Window& w = Window();
+        w.SetTitle(QStringLiteral("Conexión a la base de datos"));
+        w.setWindowIcon(ThemeIcon(QStringLiteral("network-server-database")));
+        auto* form = new QFormLayout;
+        form->setHorizontalSpacing(10);
+        auto add = [&](int feq, const QString& prompt, QLineEdit* entry, int width) {
+            entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(QLatin1Char('M')) * width);
+            form->addRow(w.Prompt(feq - 1, prompt), entry);
+        };
+        add(FEQ_SERVER, QStringLiteral("Server :"), w.Entry(FEQ_SERVER, DCT::SERVER_MYSQL, QStringLiteral("@s100")), 24);
+        add(FEQ_DATABASE, QStringLiteral("Database :"),
+            w.Entry(FEQ_DATABASE, DCT::DATABASE_MYSQL, QStringLiteral("@s50")), 24);
+        add(FEQ_USER, QStringLiteral("User :"), w.Entry(FEQ_USER, DCT::USER_MYSQL, QStringLiteral("@s20")), 14);
+        add(FEQ_PASSWORD, QStringLiteral("Password :"),
+            w.Password(FEQ_PASSWORD, DCT::PASSWORD_MYSQL, QStringLiteral("@s20")), 14);
+        add(FEQ_DRIVER, QStringLiteral("Driver :"), w.Entry(FEQ_DRIVER, DCT::DRIVER_MYSQL, QStringLiteral("@s40")), 14);
+        add(FEQ_PORT, QStringLiteral("Port :"), w.Entry(FEQ_PORT, DCT::PORT_MYSQL, QStringLiteral("@s5")), 6);
+        w.SetTooltip(FEQ_DRIVER, QStringLiteral("En blanco o SQLite: base de datos local. MySQL o MariaDB: servidor."));
+        w.Body()->addLayout(form);
+        w.Body()->addSpacing(6);
+        w.Body()->addLayout(::Window::ButtonRow({
+            w.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            w.Button(FEQ_CANCELAR, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+        }));
+        w.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    Level TakeEvent() override {
+        // Enter is this window's own whatever GLO::ENTER says; with it set,
+        // the window layer already moves on.
+        if (Event() == Event::AlertKey && Keycode() == Keys::Enter && GLO::ENTER == 0) {
+            Window().EnterAsTab();
+            return Level::Benign;
+        }
+        return WindowManager::TakeEvent();
+    }
+
+    Level TakeAccepted(int feq) override {
+        switch (feq) {
+        case FEQ_ACEPTAR: Guarda(); return Level::Benign;
+        case FEQ_CANCELAR:
+            SetResponse(RequestCancelled);
+            End();
+            return Level::Benign;
+        default: return WindowManager::TakeAccepted(feq);
+        }
+    }
+
+    void Guarda() {
+        if (!Update()) return;
+        const std::optional<QString> cadena = CadenaConexion({DCT::DRIVER_MYSQL, DCT::SERVER_MYSQL,
+                                                              DCT::DATABASE_MYSQL, DCT::USER_MYSQL,
+                                                              DCT::PASSWORD_MYSQL, DCT::PORT_MYSQL});
+        if (!cadena) {
+            Message(QStringLiteral("Los datos de conexión no caben en %1 caracteres.|"
+                                   "Acorte el servidor, la base de datos, el usuario o la clave.")
+                        .arg(kLargoConexion),
+                    QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+            Select(FEQ_SERVER);
+            return;
+        }
+        if (!Escribe()) return;
+        DCT::OWNER = *cadena;
+        SetResponse(RequestCompleted);
+        End();
+    }
+
+    bool Escribe() {
+        IniFile archivo(ArchivoMeridanIni());
+        archivo.SetOwnerOnly(true);
+        const std::pair<const char*, QString> claves[] = {
+            {"server", DCT::SERVER_MYSQL},     {"database", DCT::DATABASE_MYSQL},
+            {"user", DCT::USER_MYSQL},         {"password", DCT::PASSWORD_MYSQL},
+            {"driver", DCT::DRIVER_MYSQL},     {"port", DCT::PORT_MYSQL},
+        };
+        for (const auto& [clave, valor] : claves) {
+            if (archivo.Write(kSistemas, QString::fromLatin1(clave), valor)) continue;
+            Message(QStringLiteral("Error: grabando la conexión en Meridan.ini. Error: ") + archivo.ErrorText(),
+                    QStringLiteral("Mensaje de Error"), Icon::Stop);
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void Credentials_MySQL() { CredentialsWindow().Run(); }
+
+}  // namespace portal

@@ -1,1 +1,0 @@
-// The portal's procedures live in namespace portal.

@@ -1,0 +1,144 @@
+// Every wrong answer is told the same way and the user may try again; the
+// answer is never shown.
+#include "portal/Pregunta_win.h"
+
+#include "common/data/tables/SECUSUML.h"
+#include "common/globals.h"
+#include "common/ui/CambiaClave.h"
+#include "common/ui/CaptionTable.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace portal {
+
+bool RespuestaCorrecta(const QString& tecleada, const QString& guardada) {
+    const QString esperada = Clip(guardada);
+    return !esperada.isEmpty() && Clip(tecleada) == esperada;
+}
+
+namespace {
+
+enum : int {
+    FEQ_USUARIO_PROMPT = 1,
+    FEQ_USUARIO = 2,
+    FEQ_PREGUNTA_PROMPT = 3,
+    FEQ_PREGUNTA = 4,
+    FEQ_RESPUESTA_PROMPT = 5,
+    FEQ_RESPUESTA = 6,
+    FEQ_ACEPTAR = 7,
+    FEQ_CANCELAR = 8,
+};
+
+const CaptionTable& EnglishCaptions() {
+    static const CaptionTable table(QStringLiteral("Recover your password"),
+                                    {
+                                        {FEQ_USUARIO_PROMPT, QStringLiteral("User:")},
+                                        {FEQ_PREGUNTA_PROMPT, QStringLiteral("Question:")},
+                                        {FEQ_RESPUESTA_PROMPT, QStringLiteral("Answer: *")},
+                                        {FEQ_ACEPTAR, QStringLiteral("Accept")},
+                                        {FEQ_CANCELAR, QStringLiteral("Cancel")},
+                                    });
+    return table;
+}
+
+class PreguntaWindow final : public WindowManager {
+    Level Init() override {
+        SetProcedureName(QStringLiteral("Pregunta_win"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        GLOBALREQUEST = 0;
+        GLOBALRESPONSE = 0;
+        SetResponse(RequestCancelled);
+        if (SEC.ACCPRE.Blank() || SEC.ACCRES.Blank()) {
+            Message(QStringLiteral("El usuario indicado no posee pregunta secreta."),
+                    QStringLiteral("Mensaje de Advertencia"), Icon::Information);
+            GLOBALRESPONSE = RequestCancelled;
+            return Level::Fatal;
+        }
+        GLO::ENTER = 1;
+        respuesta_ = QString();
+        Build();
+        Open();
+        EnglishCaptions().Apply(Window());
+        Window().Alert(Keys::Enter);
+        Select(FEQ_RESPUESTA);
+        return Level::Benign;
+    }
+
+    void Build() {
+        ::Window& w = Window();
+        w.SetTitle(QStringLiteral("Recordatorio clave de acceso"));
+        w.setWindowIcon(ThemeIcon(QStringLiteral("dialog-password")));
+        auto* form = new QFormLayout;
+        form->setHorizontalSpacing(10);
+        form->addRow(w.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("&Usuario:")),
+                     w.String(FEQ_USUARIO, SEC.DESCRIP, QStringLiteral("@s60")));
+        form->addRow(w.Prompt(FEQ_PREGUNTA_PROMPT, QStringLiteral("Pregunta:")),
+                     w.String(FEQ_PREGUNTA, SEC.ACCPRE, QStringLiteral("@s60")));
+        QLineEdit* respuesta = w.Entry(FEQ_RESPUESTA, respuesta_, QStringLiteral("@s60"));
+        respuesta->setMinimumWidth(respuesta->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
+        form->addRow(w.Prompt(FEQ_RESPUESTA_PROMPT, QStringLiteral("Respuesta: *")), respuesta);
+        w.Body()->addLayout(form);
+        w.Body()->addSpacing(6);
+        w.Body()->addLayout(::Window::ButtonRow({
+            w.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            w.Button(FEQ_CANCELAR, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+        }));
+        w.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    Level TakeSelected(int feq) override {
+        if (feq == FEQ_RESPUESTA) comprobada_ = false;
+        return WindowManager::TakeSelected(feq);
+    }
+
+    Level TakeAccepted(int feq) override {
+        switch (feq) {
+        case FEQ_RESPUESTA: Comprueba(); return Level::Benign;
+        case FEQ_ACEPTAR:
+            // A click right after typing has had its answer checked as the
+            // entry was left; the click itself checks an untouched answer.
+            if (!comprobada_) {
+                Update();
+                Comprueba();
+            }
+            return Level::Benign;
+        case FEQ_CANCELAR:
+            GLOBALRESPONSE = RequestCancelled;
+            End();
+            return Level::Benign;
+        default: return WindowManager::TakeAccepted(feq);
+        }
+    }
+
+    void Comprueba() {
+        comprobada_ = true;
+        if (!RespuestaCorrecta(respuesta_, SEC.ACCRES)) {
+            Message(QStringLiteral("Su respuesta no es correcta."), QStringLiteral("Mensaje de Advertencia"),
+                    Icon::Information);
+            respuesta_ = QString();
+            Window().Display(FEQ_RESPUESTA);
+            Select(FEQ_RESPUESTA);
+            return;
+        }
+        GLOBALREQUEST = ChangeRecord;
+        CambiaClave();
+        SetResponse(GLOBALRESPONSE);
+        End();
+    }
+
+    CString<61> respuesta_;
+    bool comprobada_ = false;
+};
+
+}  // namespace
+
+void Pregunta_win() { PreguntaWindow().Run(); }
+
+}  // namespace portal

@@ -1,0 +1,118 @@
+// A choice that could not be written to Meridan.ini is told to the user; it
+// still holds for the rest of this run, which is all the portal itself asks
+// of it (its login opens in Spanish at every start).
+#include "portal/Update_Idioma.h"
+
+#include "common/globals.h"
+#include "common/settings/IniFile.h"
+#include "common/ui/CaptionTable.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+#include "portal/AccesosPortal.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace portal {
+namespace {
+
+enum : int {
+    FEQ_TITULO = 1,
+    FEQ_ESPANOL = 2,
+    FEQ_INGLES = 3,
+    FEQ_MARCA_ESPANOL = 4,
+    FEQ_MARCA_INGLES = 5,
+    FEQ_SALIR = 6,
+};
+
+const CaptionTable& EnglishCaptions() {
+    static const CaptionTable table(QStringLiteral("Language"), {
+                                                                    {FEQ_TITULO, QStringLiteral("Language")},
+                                                                    {FEQ_ESPANOL, QStringLiteral("Spanish")},
+                                                                    {FEQ_INGLES, QStringLiteral("English")},
+                                                                    {FEQ_SALIR, QStringLiteral("Cancel")},
+                                                                });
+    return table;
+}
+
+class IdiomaWindow final : public WindowManager {
+    Level Init() override {
+        SetProcedureName(QStringLiteral("Update_Idioma"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        Build();
+        Open();
+        Window().Hide(FEQ_MARCA_ESPANOL);
+        Window().Hide(FEQ_MARCA_INGLES);
+        Window().Unhide(DCT::LANGUAGE == 0 ? FEQ_MARCA_ESPANOL : FEQ_MARCA_INGLES);
+        EnglishCaptions().Apply(Window());
+        if (GLO::ENTER) Window().Alert(Keys::Enter);
+        return Level::Benign;
+    }
+
+    void Build() {
+        ::Window& w = Window();
+        w.SetTitle(QStringLiteral("Idioma"));
+        w.setWindowIcon(ThemeIcon(QStringLiteral("preferences-desktop-locale")));
+        QLabel* titulo = w.String(FEQ_TITULO, QStringLiteral("Idioma"));
+        QFont grande = titulo->font();
+        grande.setPointSizeF(grande.pointSizeF() * 1.3);
+        grande.setBold(true);
+        titulo->setFont(grande);
+        w.Body()->addWidget(titulo);
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(8);
+        const QPixmap marca = ThemeIcon(QStringLiteral("dialog-ok-apply")).pixmap(20, 20);
+        for (auto [fila, boton, texto, marcaFeq] : {std::tuple{0, FEQ_ESPANOL, "Español", FEQ_MARCA_ESPANOL},
+                                                     std::tuple{1, FEQ_INGLES, "Ingles", FEQ_MARCA_INGLES}}) {
+            QPushButton* b = w.Button(boton, QString::fromUtf8(texto));
+            b->setMinimumWidth(140);
+            grid->addWidget(b, fila, 0);
+            QLabel* m = w.Image(marcaFeq, QString());
+            m->setPixmap(marca);
+            m->setFixedSize(24, 24);
+            QSizePolicy politica = m->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            m->setSizePolicy(politica);
+            grid->addWidget(m, fila, 1);
+        }
+        w.Body()->addLayout(grid);
+        w.Body()->addSpacing(6);
+        QPushButton* salir = w.Button(FEQ_SALIR, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("dialog-cancel")));
+        w.SetTooltip(FEQ_SALIR, QStringLiteral("Cancel Operation"));
+        w.Body()->addLayout(::Window::ButtonRow({salir}));
+        w.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    Level TakeAccepted(int feq) override {
+        switch (feq) {
+        case FEQ_ESPANOL: Elige(0); return Level::Benign;
+        case FEQ_INGLES: Elige(1); return Level::Benign;
+        case FEQ_SALIR:
+            SetResponse(RequestCancelled);
+            End();
+            return Level::Benign;
+        default: return WindowManager::TakeAccepted(feq);
+        }
+    }
+
+    void Elige(Byte idioma) {
+        QString error;
+        if (!PutIni(QStringLiteral("Sistemas"), QStringLiteral("language"), QString::number(idioma),
+                    ArchivoMeridanIni(), &error))
+            Message(QStringLiteral("No se pudo guardar el idioma elegido en Meridan.ini. Error: ") + error,
+                    QStringLiteral("Mensaje de Error"), Icon::Stop);
+        DCT::LANGUAGE = idioma;
+        SetResponse(RequestCompleted);
+        End();
+    }
+};
+
+}  // namespace
+
+void Update_Idioma() { IdiomaWindow().Run(); }
+
+}  // namespace portal

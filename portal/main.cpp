@@ -1,0 +1,15 @@
+// Meridan_Oru, the portal of the suite.
+#include "common/ui/DesktopLook.h"
+#include "portal/ArranquePortal.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Meridan_Oru"));
+    ApplyDesktopLook();
+    portal::IniciaGlobalesPortal();
+    portal::ArranquePortal();
+    portal::LiberaGlobalesPortal();
+    return 0;
+}

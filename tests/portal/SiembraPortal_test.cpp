@@ -1,0 +1,133 @@
+#include "portal/SiembraPortal.h"
+
+#include "common/data/FileManager.h"
+#include "common/data/tables/CWCONUSU.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/ZNNOMCSE.h"
+#include "common/data/tables/ZNNOMSEC.h"
+#include "common/globals.h"
+#include "common/testing/WorkstationTest.h"
+
+using namespace portal;
+
+namespace {
+
+Installation Instalacion() {
+    Installation i;
+    i.usuarioInicial = QStringLiteral("PRIMERO");
+    i.claveInicial = QStringLiteral("Secreta1");
+    return i;
+}
+
+struct Conteo {
+    long long empresas, usuarios, nomina, empresasNomina, contabilidad;
+    bool operator==(const Conteo&) const = default;
+};
+
+Conteo Cuenta() {
+    return {Access<PARAMEML>().Records(), Access<SECUSUML>().Records(), Access<ZNNOMSEC>().Records(),
+            Access<ZNNOMCSE>().Records(), Access<CWCONUSU>().Records()};
+}
+
+class SiembraPortalTest : public WorkstationTest {
+protected:
+    SiembraPortalTest() { DCT::CODIGOPAIS = "507"; }
+    ~SiembraPortalTest() override { DCT::CODIGOPAIS = QString(); }
+};
+
+TEST_F(SiembraPortalTest, AnEmptyDatabaseGetsTheCompanyTheFirstUserAndItsCounterpartsOnce) {
+    ASSERT_TRUE(SiembraPortal(Instalacion()));
+    EXPECT_EQ(Cuenta(), (Conteo{1, 1, 1, 3, 1}));
+    EXPECT_TRUE(messages.Messages().empty());
+
+    PAR.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    EXPECT_EQ(PAR.NOMBRE.Str(), "Empresa para Demostración");
+    EXPECT_EQ(PAR.IDFISCAL.Str(), "R.U.C.");
+    EXPECT_EQ(PAR.MONEDA.Str(), "Balboa");
+    EXPECT_EQ(PAR.IDIMPUESTO.Str(), "ITBMS");
+    EXPECT_EQ(PAR.IMPPOR.Value(), Decimal::FromUnits(700, 2));
+    EXPECT_EQ(PAR.NOMDETDIR3.Str(), "Corregimiento:");
+    EXPECT_EQ(PAR.FECCIERRE, DateOf(2024, 2, 29));   // the clock stands at 15 March 2024
+    EXPECT_EQ(PAR.NROINIFAC, 1);
+    EXPECT_EQ(PAR.NROPAGOCXP, 1);
+    EXPECT_EQ(PAR.NOMOBSERV10.Str(), "Observación 10");
+    EXPECT_EQ(PAR.MASKDECCANT.Str(), "@n-12.2");
+
+    SEC.CODUSER = "PRIMERO";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    EXPECT_EQ(SEC.CLAVE.Str(), "Secreta1");
+    EXPECT_EQ(SEC.DESCRIP.Str(), "Usuario Demostracion");
+    EXPECT_EQ(SEC.ACCQORORU + SEC.ACCNOMORU + SEC.ACCCONTAB + SEC.ACCEUSU, 4);
+    EXPECT_EQ(SEC.ZOMMRPTDEFAULT, 130);
+    EXPECT_EQ(SEC.VENCE, 0);
+    EXPECT_EQ(SEC.SOLOFAC, 0);
+    // No secret question: the reminder cannot be a way into the all-rights user.
+    EXPECT_TRUE(SEC.ACCPRE.Blank());
+    EXPECT_TRUE(SEC.ACCRES.Blank());
+
+    SEC1.CODUSER = "PRIMERO";
+    ASSERT_EQ(Access<ZNNOMSEC>().Fetch(ZNNOMSEC::KEYSEC01), Level::Benign);
+    EXPECT_EQ(SEC1.DESCRIP.Str(), "USUARIO DE PRUEBA");
+    EXPECT_EQ(SEC1.FECHAALTA, DateOf(2024, 3, 15));
+    EXPECT_EQ(SEC1.PERMISOS.Clipped(), QString(29, QLatin1Char('1')));
+    PWD.CODUSER = "PRIMERO";
+    ASSERT_EQ(Access<CWCONUSU>().Fetch(CWCONUSU::KEYPWD01), Level::Benign);
+    EXPECT_EQ(PWD.NIVEL, 9);
+    EXPECT_EQ(PWD.ACC11, 1);
+
+    ASSERT_TRUE(SiembraPortal(Instalacion()));
+    EXPECT_EQ(Cuenta(), (Conteo{1, 1, 1, 3, 1}));
+}
+
+TEST_F(SiembraPortalTest, OnlyTheEmptyTablesAreSeeded) {
+    AddCompany();
+    AddUser("OTRO", "clave");
+    ASSERT_TRUE(SiembraPortal(Instalacion()));
+    EXPECT_EQ(Cuenta(), (Conteo{1, 1, 1, 3, 1}));
+    SEC.CODUSER = "PRIMERO";
+    EXPECT_NE(Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01), Level::Benign);
+    PAR.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    EXPECT_EQ(PAR.NOMBRE.Str(), "Comercial Los Andes, C.A.");
+}
+
+struct CasoPais {
+    const char* codigo;
+    const char* idFiscal;
+    const char* impuesto;
+    int centesimas;
+    const char* detalle1;
+};
+
+class ValoresPaisTest : public ::testing::TestWithParam<CasoPais> {};
+
+TEST_P(ValoresPaisTest, LabelsCurrencyAndTaxFollowTheCountryCode) {
+    const CasoPais caso = GetParam();
+    const ValoresPais v = ValoresDelPais(QString::fromLatin1(caso.codigo));
+    EXPECT_EQ(v.idFiscal, QString::fromUtf8(caso.idFiscal));
+    EXPECT_EQ(v.idImpuesto, QString::fromUtf8(caso.impuesto));
+    EXPECT_EQ(v.impuesto, Decimal::FromUnits(caso.centesimas, 2));
+    EXPECT_EQ(v.detalle1, QString::fromUtf8(caso.detalle1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paises, ValoresPaisTest,
+                         ::testing::Values(CasoPais{"58", "R.I.F.", "I.V.A.", 1200, "Estado:"},
+                                           CasoPais{"507", "R.U.C.", "ITBMS", 700, "Provincia:"},
+                                           CasoPais{"51", "R.U.C.", "I.G.V.", 1800, "Estado:"},
+                                           CasoPais{"809", "R.N.C.", "ITBIS", 1800, "Estado:"},
+                                           CasoPais{"1", "", "I.V.A.", 1200, "Estado:"},
+                                           CasoPais{" ", "", "I.V.A.", 1200, "Estado:"}));
+
+TEST(EmpresaInicial, TheLastCloseIsTheLastDayOfThePreviousMonth) {
+    PARAMEML empresa;
+    EmpresaInicial(empresa, "58", DateOf(2025, 3, 15));
+    EXPECT_EQ(empresa.FECCIERRE, DateOf(2025, 2, 28));
+    EmpresaInicial(empresa, "58", DateOf(2024, 3, 10));
+    EXPECT_EQ(empresa.FECCIERRE, DateOf(2024, 2, 29));
+    EmpresaInicial(empresa, "58", DateOf(2024, 1, 1));
+    EXPECT_EQ(empresa.FECCIERRE, DateOf(2023, 12, 31));
+}
+
+}  // namespace
