@@ -1,0 +1,150 @@
+#include "platform/ReportRunner.h"
+
+#include "common/globals.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+#include "platform/ReportKit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+enum : int { FEQ_TEXTO = 1, FEQ_CERRAR = 2 };
+
+const QString kCaptionError = QStringLiteral("Mensaje de Error");
+
+QString SlashPath(QString path) {
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+bool Inside(const QString& folder, const QString& path) {
+    return path.startsWith(folder + QLatin1Char('/'));
+}
+
+// A file that exists may be a link (or lie under one): it must still lead
+// into the folder once every link is followed.
+bool LinksStayInside(const QString& folder, const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() || Inside(QFileInfo(folder).canonicalFilePath(), canonical);
+}
+
+QString PdfErrorText(QPdfDocument::Error error) {
+    switch (error) {
+    case QPdfDocument::Error::FileNotFound: return QStringLiteral("el archivo no existe");
+    case QPdfDocument::Error::InvalidFileFormat: return QStringLiteral("no es un archivo PDF válido");
+    case QPdfDocument::Error::IncorrectPassword:
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return QStringLiteral("el archivo está protegido");
+    default: return QStringLiteral("error desconocido");
+    }
+}
+
+class ReportPreview final : public WindowManager {
+public:
+    ReportPreview(QString path, QString argument) : path_(std::move(path)), argument_(std::move(argument)) {}
+
+protected:
+    Level Init() override {
+        SetProcedureName(QStringLiteral("PROCESOS"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        ::Window& w = Window();
+        w.setObjectName(QStringLiteral("PROCESOS"));
+        w.SetTitle(QStringLiteral("Reporte %1 - %2").arg(argument_, QFileInfo(path_).fileName()));
+        const bool shown = IsPdf() ? ShowPdf() : ShowText();
+        if (!shown) return Level::Fatal;
+        QPushButton* close = w.Button(FEQ_CERRAR, QStringLiteral("&Cerrar"));
+        w.Body()->addLayout(::Window::ButtonRow({close}));
+        SetCancelControl(FEQ_CERRAR);
+        w.resize(900, 700);
+        return Level::Benign;
+    }
+
+    Level TakeAccepted(int feq) override {
+        if (feq == FEQ_CERRAR) return Level::Fatal;
+        return WindowManager::TakeAccepted(feq);
+    }
+
+private:
+    bool IsPdf() const { return QFileInfo(path_).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0; }
+
+    bool ShowPdf() {
+        auto* document = new QPdfDocument(&Window());
+        if (const QPdfDocument::Error error = document->load(path_); error != QPdfDocument::Error::None) {
+            Message(QStringLiteral("No se pudo abrir el reporte %1. Error: %2").arg(path_, PdfErrorText(error)),
+                    kCaptionError, Icon::Stop);
+            return false;
+        }
+        auto* view = new QPdfView(&Window());
+        view->setObjectName(QStringLiteral("VistaPdf"));
+        view->setPageMode(QPdfView::PageMode::MultiPage);
+        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        view->setDocument(document);
+        Window().Body()->addWidget(view, 1);
+        return true;
+    }
+
+    bool ShowText() {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Message(QStringLiteral("No se pudo abrir el reporte %1. Error: %2").arg(path_, file.errorString()),
+                    kCaptionError, Icon::Stop);
+            return false;
+        }
+        text_ = QString::fromUtf8(file.readAll());
+        QPlainTextEdit* view = Window().TextBox(FEQ_TEXTO, text_);
+        view->setReadOnly(true);
+        view->setLineWrapMode(QPlainTextEdit::NoWrap);
+        view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        Window().Body()->addWidget(view, 1);
+        return true;
+    }
+
+    QString path_;
+    QString argument_;
+    QString text_;
+};
+
+}  // namespace
+
+QString ReportFolder(const QString& searchPath) {
+    return QDir::cleanPath(QDir(GLO::RUTAPROG).absoluteFilePath(SlashPath(searchPath.trimmed())));
+}
+
+std::optional<QString> ReportFilePath(const QString& searchPath, const QString& fileName) {
+    const QString name = SlashPath(fileName.trimmed());
+    if (name.isEmpty()) return std::nullopt;
+    const QString folder = ReportFolder(searchPath);
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    if (!Inside(folder, path) || !LinksStayInside(folder, path)) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> AcceptedReportPath(const QString& searchPath, const QString& fileName) {
+    const std::optional<QString> path = ReportFilePath(searchPath, fileName);
+    if (!path)
+        Message(QStringLiteral("El reporte \"%1\" no está dentro de la carpeta de reportes %2.")
+                    .arg(fileName.trimmed(), ReportFolder(searchPath)),
+                kCaptionError, Icon::Stop);
+    return path;
+}
+
+namespace QORREPORTES {
+
+void PROCESOS(const QString& argument) {
+    const std::optional<QString> path = AcceptedReportPath(FRB::REPORTSEARCHPATH, FRB::REPORTFILENAME);
+    if (!path) return;
+    if (!QFileInfo(*path).isFile()) {
+        Message(QStringLiteral("No se encontró el archivo del reporte: %1").arg(*path), kCaptionError, Icon::Stop);
+        return;
+    }
+    ReportPreview(*path, argument).Run();
+}
+
+}  // namespace QORREPORTES

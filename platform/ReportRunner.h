@@ -1,0 +1,25 @@
+#pragma once
+// The report kit's runner: shows the report that the kit's globals name
+// (FRB::REPORTFILENAME inside the folder FRB::REPORTSEARCHPATH) in a preview
+// window. PDF files are shown as pages; any other file as text.
+#include <QString>
+#include <optional>
+
+// The reports folder as a full path: "\" separators as "/", a relative folder
+// counted from the working folder (GLO::RUTAPROG).
+QString ReportFolder(const QString& searchPath);
+
+// The full path of a report file named relative to the reports folder, or
+// nothing when the name is empty or leads outside the folder ("..", an
+// absolute path elsewhere, a link that points out of it).
+std::optional<QString> ReportFilePath(const QString& searchPath, const QString& fileName);
+
+// ReportFilePath, telling the user (a message) when the name is refused.
+std::optional<QString> AcceptedReportPath(const QString& searchPath, const QString& fileName);
+
+namespace QORREPORTES {
+// Runs the report the kit's globals name; `argument` is the report's group,
+// shown in the window's title. Returns when the preview window closes, or at
+// once after telling the user why the report cannot be shown.
+void PROCESOS(const QString& argument);
+}  // namespace QORREPORTES
