@@ -1,0 +1,36 @@
+#pragma once
+// The table view of a list. Its rows are a window of the table, so moving
+// above the first loaded row reads the page before, Ctrl+Home and Ctrl+End
+// go to the real start and end of the table, and a character typed on the
+// list is handed to the list's step locator instead of searching only the
+// rows on screen.
+#include <QTableView>
+
+class BrowseModel;
+
+class BrowseView : public QTableView {
+    Q_OBJECT
+public:
+    explicit BrowseView(QWidget* parent = nullptr);
+
+    void SetBrowseModel(BrowseModel* model);
+    // Highlights a row and scrolls it into view (at the top when asked).
+    void Highlight(int row, bool atTop = false);
+
+signals:
+    void StepLocate(const QString& text);
+    void FirstWanted();
+    void LastWanted();
+
+protected:
+    void keyboardSearch(const QString& search) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void verticalScrollbarValueChanged(int value) override;
+
+private:
+    void FetchBefore();
+    int VisibleRows() const;
+
+    BrowseModel* browseModel_ = nullptr;
+};
