@@ -87,16 +87,26 @@ class CambiaClaveWindow final : public WindowManager {
         campos->setContentsMargins(14, 14, 14, 14);
         campos->setHorizontalSpacing(12);
         campos->setVerticalSpacing(8);
-        campos->addRow(window.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("&Usuario:")),
-                       window.DisplayBox(FEQ_USUARIO, SEC.CODUSER, QStringLiteral("@s8")));
+        QLabel* usuarioPrompt = window.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("&Usuario:"));
+        QLineEdit* usuario = window.DisplayBox(FEQ_USUARIO, SEC.CODUSER, QStringLiteral("@s8"));
+        usuario->setFixedWidth(usuario->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 16);
+        QLabel* nombrePrompt = window.Prompt(FEQ_NOMBRE_PROMPT, QStringLiteral("&Nombre:"));
         QLineEdit* nombre = window.DisplayBox(FEQ_NOMBRE, SEC.DESCRIP, QStringLiteral("@s60"));
         nombre->setMinimumWidth(nombre->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
-        campos->addRow(window.Prompt(FEQ_NOMBRE_PROMPT, QStringLiteral("&Nombre:")), nombre);
-        campos->addRow(window.Prompt(FEQ_CLAVE1_PROMPT, QStringLiteral("Nueva Clave:")), ClaveEntry(FEQ_CLAVE1, clave1_));
+        QLabel* clave1Prompt = window.Prompt(FEQ_CLAVE1_PROMPT, QStringLiteral("Nueva Clave:"));
+        QLineEdit* clave1 = ClaveEntry(FEQ_CLAVE1, clave1_);
         window.SetTooltip(FEQ_CLAVE1, QStringLiteral("Indique la nueva clave, de ocho (8) caracteres."));
-        campos->addRow(window.Prompt(FEQ_CLAVE2_PROMPT, QStringLiteral("Confirmación Clave:")),
-                       ClaveEntry(FEQ_CLAVE2, clave2_));
+        QLabel* clave2Prompt = window.Prompt(FEQ_CLAVE2_PROMPT, QStringLiteral("Confirmación Clave:"));
+        QLineEdit* clave2 = ClaveEntry(FEQ_CLAVE2, clave2_);
         window.SetTooltip(FEQ_CLAVE2, QStringLiteral("Indique de nuevo la nueva clave, \nde ocho (8) caracteres."));
+        campos->addRow(usuarioPrompt, usuario);
+        campos->addRow(nombrePrompt, nombre);
+        campos->addRow(clave1Prompt, clave1);
+        campos->addRow(clave2Prompt, clave2);
+        // The shown user and name take no focus: their prompts' keys lead to
+        // the first control that does, as a prompt's key always has.
+        usuarioPrompt->setBuddy(clave1);
+        nombrePrompt->setBuddy(clave1);
         window.Body()->addWidget(hoja);
         window.Body()->addLayout(::Window::ButtonRow({
             window.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),

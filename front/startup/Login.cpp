@@ -1,0 +1,592 @@
+// The login window. A wrong password counts one attempt whether the check ran
+// because "Aceptar" received the focus or because it was pressed; a check
+// that fails moves the focus away from "Aceptar", so one click never counts
+// twice and a wrong password never keeps the focus on the button.
+#include "front/startup/Login.h"
+
+#include "common/data/FileManager.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/globals.h"
+#include "common/ui/CambiaClave.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/ImageLocator.h"
+#include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
+#include "front/startup/CargaDerechosUsuario.h"
+#include "front/startup/LeeConfiguracionEstacion.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <vector>
+
+namespace admin {
+namespace login {
+namespace {
+
+struct Bandera {
+    const char* codigo;
+    const char* imagen;
+};
+
+// In control order, 61 to 80.
+constexpr std::array<Bandera, 20> kBanderas{{
+    {"58", "..\\Imagenes\\Venezuela.JPG"},   {"57", "..\\Imagenes\\Colombia.JPG"},
+    {"52", "..\\Imagenes\\Mexico.JPG"},      {"507", "..\\Imagenes\\Panama.JPG"},
+    {"51", "..\\Imagenes\\Peru.JPG"},        {"504", "..\\Imagenes\\Honduras.JPG"},
+    {"809", "..\\Imagenes\\RepDominicana.JPG"}, {"54", "..\\Imagenes\\Argentina.JPG"},
+    {"56", "..\\Imagenes\\Chile.JPG"},       {"593", "..\\Imagenes\\Ecuador.JPG"},
+    {"503", "..\\Imagenes\\Salvador.JPG"},   {"502", "..\\Imagenes\\Guatemala.JPG"},
+    {"505", "..\\Imagenes\\Nicaragua.JPG"},  {"595", "..\\Imagenes\\Paraguay.JPG"},
+    {"598", "..\\Imagenes\\Uruguay.JPG"},    {"787", "..\\Imagenes\\PtoRico.JPG"},
+    {"297", "..\\Imagenes\\Aruba.JPG"},      {"599", "..\\Imagenes\\Curacao.JPG"},
+    {"506", "..\\Imagenes\\Costarica.JPG"},  {"34", "..\\Imagenes\\Espania.JPG"},
+}};
+constexpr int kPrimeraBandera = 61;
+
+// The on-screen keys: where each lies on its keyboard picture (in the
+// picture's pixels) and what it types. The pictures are drawn on this grid:
+// keys of 36 pixels, 40 apart, 6 from the edge.
+enum class Bloque { Letras, Numeros };
+enum class Funcion { Caracter, Borrar, Entrar };
+struct Tecla {
+    int control;
+    Bloque bloque;
+    Funcion funcion;
+    QString texto;
+    QRect area;
+};
+
+constexpr int kLado = 36, kPaso = 40, kMargen = 6;
+constexpr int kPrimeraTecla = 100;
+const QSize kTamanoLetras(2 * kMargen + 10 * kPaso + kLado, 2 * kMargen + 2 * kPaso + kLado);
+const QSize kTamanoNumeros(2 * kMargen + 3 * kPaso + kLado, 2 * kMargen + 3 * kPaso + kLado);
+
+QRect Casilla(int columna, int fila, int desplazamiento = 0, int ancho = kLado, int alto = kLado) {
+    return QRect(kMargen + desplazamiento + columna * kPaso, kMargen + fila * kPaso, ancho, alto);
+}
+
+std::vector<Tecla> ConstruyeTeclas() {
+    std::vector<Tecla> teclas;
+    auto agrega = [&](Bloque bloque, Funcion funcion, const QString& texto, QRect area, int control = 0) {
+        teclas.push_back({control ? control : kPrimeraTecla + static_cast<int>(teclas.size()), bloque, funcion,
+                          texto, area});
+    };
+    const QString fila1 = QStringLiteral("QWERTYUIOP-");
+    for (int i = 0; i < fila1.size(); ++i) agrega(Bloque::Letras, Funcion::Caracter, fila1.mid(i, 1), Casilla(i, 0));
+    const QString fila2 = QStringLiteral("ASDFGHJKLÑ");
+    for (int i = 0; i < fila2.size(); ++i)
+        agrega(Bloque::Letras, Funcion::Caracter, fila2.mid(i, 1), Casilla(i, 1, kLado / 2));
+    const QString fila3 = QStringLiteral("ZXCV");
+    for (int i = 0; i < fila3.size(); ++i) agrega(Bloque::Letras, Funcion::Caracter, fila3.mid(i, 1), Casilla(i, 2));
+    agrega(Bloque::Letras, Funcion::Caracter, QStringLiteral(" "), Casilla(4, 2, 0, 3 * kPaso + kLado));
+    const QString fila3b = QStringLiteral("BNM");
+    for (int i = 0; i < fila3b.size(); ++i)
+        agrega(Bloque::Letras, Funcion::Caracter, fila3b.mid(i, 1), Casilla(8 + i, 2));
+    const QString numeros[] = {QStringLiteral("789"), QStringLiteral("456"), QStringLiteral("123"),
+                               QStringLiteral("*0.")};
+    for (int fila = 0; fila < 4; ++fila)
+        for (int i = 0; i < 3; ++i)
+            agrega(Bloque::Numeros, Funcion::Caracter, numeros[fila].mid(i, 1), Casilla(i, fila));
+    agrega(Bloque::Numeros, Funcion::Borrar, QString(), Casilla(3, 0), ControlBorrar);
+    agrega(Bloque::Numeros, Funcion::Entrar, QString(), Casilla(3, 1, 0, kLado, 2 * kPaso + kLado), ControlEntrar);
+    return teclas;
+}
+
+const std::vector<Tecla>& Teclas() {
+    static const std::vector<Tecla> teclas = ConstruyeTeclas();
+    return teclas;
+}
+
+const Tecla* TeclaDeControl(int control) {
+    for (const Tecla& tecla : Teclas())
+        if (tecla.control == control) return &tecla;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ClaveCoincide(const QString& tecleada, const QString& guardada) {
+    const QString guardadaLimpia = Clip(guardada);
+    return !guardadaLimpia.isEmpty() && Clip(tecleada).toUpper() == guardadaLimpia.toUpper();
+}
+
+EstadoClave EstadoDeLaClave(const SECUSUML& usuario, Long hoy) {
+    if (usuario.VENCE != 1) return EstadoClave::Vigente;
+    if (usuario.PRORROGAS >= 5) return EstadoClave::Bloqueada;
+    if (hoy >= usuario.FECHACLAVE + usuario.DIASVENCE) return EstadoClave::Expirada;
+    return EstadoClave::Vigente;
+}
+
+QString InsertaTecla(const QString& campo, int posicion, const QString& tecla, int tamano) {
+    if (IsBlank(campo)) return tecla.left(tamano);
+    const int antes = qBound(0, posicion - 1, static_cast<int>(campo.size()));
+    return (campo.left(antes) + Clip(tecla) + campo.mid(antes)).left(tamano);
+}
+
+int BanderaDelPais(const QString& codigo) {
+    for (std::size_t i = 0; i < kBanderas.size(); ++i)
+        if (CompareText(codigo, QString::fromLatin1(kBanderas[i].codigo)) == 0)
+            return kPrimeraBandera + static_cast<int>(i);
+    return 0;
+}
+
+QString ImagenDeBandera(int control) {
+    const int i = control - kPrimeraBandera;
+    return i >= 0 && i < static_cast<int>(kBanderas.size()) ? QString::fromLatin1(kBanderas[i].imagen) : QString();
+}
+
+int ControlDeTecla(const QString& texto) {
+    for (const Tecla& tecla : Teclas())
+        if (tecla.funcion == Funcion::Caracter && tecla.texto == texto) return tecla.control;
+    return 0;
+}
+
+}  // namespace login
+
+namespace {
+
+using namespace login;
+
+enum : int {
+    FEQ_USUARIO = 1,
+    FEQ_TECLADO = 2,
+    FEQ_CLAVE_PROMPT = 3,
+    FEQ_CLAVE = 4,
+    FEQ_OLVIDO = 5,
+    FEQ_USUARIO_PROMPT = 6,
+    FEQ_ACEPTAR = 7,
+    FEQ_CANCELAR = 9,
+    FEQ_NOMBRE = 11,
+    FEQ_NUMFISCAL = 12,
+    FEQ_CAMBIAR = 14,
+    FEQ_GRUPO_TECLADO = 15,
+};
+
+constexpr int kIntentosPermitidos = 5;
+constexpr int kTamanoUsuario = 19, kTamanoClave = 10;
+
+const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
+const QString kConfirmacion = QStringLiteral("Mensaje de Confirmación");
+const QString kNoRegistrado = QStringLiteral(" Ud. no está registrado como usuario");
+
+enum class Campo { Usuario, Clave };
+
+void Advierte(const QString& texto) { Message(texto, kAdvertencia, Icon::Exclamation); }
+
+bool Pregunta(const QString& texto) {
+    return Message(texto, kConfirmacion, Icon::Question, Button::Yes | Button::No, Button::Yes) == Button::Yes;
+}
+
+class LoginWindow final : public WindowManager {
+public:
+    long Resultado() const { return resultado_; }
+
+private:
+    Level Init() override {
+        SetProcedureName(QStringLiteral("Login"));
+        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        GLOBALREQUEST = 0;
+        GLOBALRESPONSE = 0;
+        GLO::ENTER = 1;
+        DCT::FECHAPROCESO = Clock::Today();
+        GLO::CODUSER = QString();
+        intentos_ = 0;
+        LeeConfiguracionEstacion();
+        // The old runtime's environment file set its character classes and
+        // collation; here those come from Qt and the data layer, so the file
+        // is not read. The start-up notice is never shown, so there is none
+        // to close.
+        Build();
+        Open();
+        Window().Alert(Keys::Enter);
+        Window().Alert(Qt::Key_Up, FEQ_CLAVE);
+        return Level::Benign;
+    }
+
+    void Build() {
+        ::Window& window = Window();
+        window.SetTitle(QStringLiteral("Login"));
+        window.setWindowIcon(ThemeIcon(QStringLiteral("system-users")));
+        window.Body()->addLayout(BuildAcceso());
+        window.Body()->addSpacing(4);
+        QLabel* nombre = window.String(FEQ_NOMBRE, PAR.NOMBRE, QStringLiteral("@s60"));
+        QFont negrita = nombre->font();
+        negrita.setBold(true);
+        nombre->setFont(negrita);
+        window.Body()->addWidget(nombre);
+        window.Body()->addWidget(window.String(FEQ_NUMFISCAL, PAR.NUMFISCAL, QStringLiteral("@s30")));
+        window.Body()->addLayout(BuildPie());
+        window.Body()->addWidget(BuildTeclado());
+        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Tab leads from the password to "Aceptar", whose focus runs the checks.
+        const int orden[] = {FEQ_USUARIO, FEQ_CLAVE, FEQ_ACEPTAR, FEQ_CANCELAR, FEQ_CAMBIAR, FEQ_OLVIDO, FEQ_TECLADO};
+        for (std::size_t i = 1; i < std::size(orden); ++i)
+            QWidget::setTabOrder(window.Find(orden[i - 1])->Widget(), window.Find(orden[i])->Widget());
+    }
+
+    QLayout* BuildAcceso() {
+        ::Window& window = Window();
+        auto* campos = new QGridLayout;
+        campos->setHorizontalSpacing(10);
+        campos->addWidget(window.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("Usuario:")), 0, 0);
+        QLineEdit* usuario = window.Entry(FEQ_USUARIO, GLO::CODUSER, QStringLiteral("@s10"));
+        window.SetTooltip(FEQ_USUARIO, QStringLiteral("Indique el código o nombre de usuario asignado."));
+        campos->addWidget(usuario, 0, 1);
+        campos->addWidget(window.Prompt(FEQ_CLAVE_PROMPT, QStringLiteral("Clave:")), 1, 0);
+        QLineEdit* clave = window.Password(FEQ_CLAVE, clave_, QStringLiteral("@s10"));
+        window.SetTooltip(FEQ_CLAVE, QStringLiteral("Indique la clave secreta asignada."));
+        campos->addWidget(clave, 1, 1);
+        const int ancho = usuario->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 16;
+        usuario->setFixedWidth(ancho);
+        clave->setFixedWidth(ancho);
+        campos->setRowStretch(2, 1);
+
+        auto* botones = new QVBoxLayout;
+        botones->setSpacing(4);
+        for (QPushButton* boton : {
+                 window.Button(FEQ_OLVIDO, QStringLiteral("¿ &Olvidó su clave ?")),
+                 window.Button(FEQ_CAMBIAR, QStringLiteral("Ca&mbiar"), ThemeIcon(QStringLiteral("document-edit"))),
+                 window.Button(FEQ_ACEPTAR, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+                 window.Button(FEQ_CANCELAR, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+             }) {
+            // The buttons that come and go keep their place, so the others never move.
+            QSizePolicy politica = boton->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            boton->setSizePolicy(politica);
+            botones->addWidget(boton);
+        }
+        window.SetTooltip(FEQ_CAMBIAR, QStringLiteral("Cambiar la clave de acceso al sistema"));
+        window.Hide(FEQ_OLVIDO);
+        window.Hide(FEQ_CAMBIAR);
+
+        auto* fila = new QHBoxLayout;
+        fila->addLayout(campos);
+        fila->addStretch(1);
+        fila->addSpacing(24);
+        fila->addLayout(botones);
+        return fila;
+    }
+
+    QLayout* BuildPie() {
+        ::Window& window = Window();
+        auto* pie = new QHBoxLayout;
+        for (std::size_t i = 0; i < 20; ++i) {
+            const int control = 61 + static_cast<int>(i);
+            QLabel* bandera = window.Image(control, ImagenDeBandera(control));
+            bandera->setFixedSize(48, 32);
+            bandera->hide();
+            pie->addWidget(bandera);
+        }
+        pie->addStretch(1);
+        QPushButton* teclado =
+            window.Button(FEQ_TECLADO, QString(), QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\proximo.ico"))));
+        teclado->setIconSize(QSize(32, 32));
+        teclado->setToolTip(QStringLiteral("Teclado en pantalla"));
+        pie->addWidget(teclado, 0, Qt::AlignBottom);
+        return pie;
+    }
+
+    QWidget* BuildTeclado() {
+        ::Window& window = Window();
+        QGroupBox* grupo = window.Group(FEQ_GRUPO_TECLADO, QString());
+        auto* fila = new QHBoxLayout(grupo);
+        fila->setContentsMargins(6, 6, 6, 6);
+        fila->addWidget(Dibujo(Bloque::Letras, QStringLiteral("..\\Imagenes\\tecladocompletoCLIENTE.JPG"),
+                               kTamanoLetras), 0, Qt::AlignTop);
+        fila->addStretch(1);
+        fila->addWidget(Dibujo(Bloque::Numeros, QStringLiteral("..\\Imagenes\\TecladoNumerico2.JPG"),
+                               kTamanoNumeros), 0, Qt::AlignTop);
+        grupo->hide();
+        return grupo;
+    }
+
+    // A keyboard picture with a button without text over each of its keys.
+    // The keys never take the focus: the caret stays where the user put it.
+    QLabel* Dibujo(Bloque bloque, const QString& imagen, QSize tamano) {
+        ::Window& window = Window();
+        auto* dibujo = new QLabel(&window);
+        dibujo->setPixmap(ImageLocator::Load(imagen));
+        dibujo->setFixedSize(tamano);
+        dibujo->setStyleSheet(QStringLiteral(
+            "QPushButton { background: transparent; border: none; }"
+            "QPushButton:pressed { background: rgba(47, 116, 192, 90); border-radius: 5px; }"));
+        for (const Tecla& tecla : Teclas()) {
+            if (tecla.bloque != bloque) continue;
+            auto* boton = new QPushButton(dibujo);
+            boton->setGeometry(tecla.area);
+            boton->setFocusPolicy(Qt::NoFocus);
+            boton->setAutoDefault(false);
+            window.Register(std::make_unique<Control>(tecla.control, ControlKind::Button, boton));
+            const int control = tecla.control;
+            QObject::connect(boton, &QPushButton::clicked, &window,
+                             [&window, control] { window.Post(Event::Accepted, control); });
+        }
+        return dibujo;
+    }
+
+    Level TakeWindowEvent() override {
+        const Level level = WindowManager::TakeWindowEvent();
+        if (Event() != Event::OpenWindow) return level;
+        if (!LeeEmpresa()) return Level::Fatal;
+        if (const int bandera = BanderaDelPais(DCT::CODIGOPAIS)) Window().Unhide(bandera);
+        Select(FEQ_USUARIO);
+        return level;
+    }
+
+    bool LeeEmpresa() {
+        PAR.NUMEMPRESA = 1;
+        if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
+        Advierte(QStringLiteral("Error: leyendo archivo de Empresa 01. Error : ") + LastErrorText());
+        resultado_ = 0;
+        return false;
+    }
+
+    Level TakeFieldEvent() override {
+        if (Event() == Event::AlertKey && Field() == FEQ_CLAVE && Keycode() == Qt::Key_Up) {
+            Select(FEQ_USUARIO);
+            return Level::Benign;
+        }
+        return WindowManager::TakeFieldEvent();
+    }
+
+    // A control that lost the focus again before its selection was handled
+    // (a check of the control before it sent the focus back) is not selected.
+    bool TieneElFoco(int feq) {
+        Control* control = Window().Find(feq);
+        return control && control->Widget() && Window().focusWidget() == control->Widget();
+    }
+
+    Level TakeSelected(int feq) override {
+        if (!TieneElFoco(feq)) return Level::Benign;
+        switch (feq) {
+        case FEQ_USUARIO:
+            Window().Hide(FEQ_CAMBIAR);
+            Window().Hide(FEQ_OLVIDO);
+            activo_ = Campo::Usuario;
+            break;
+        case FEQ_CLAVE:
+            activo_ = Campo::Clave;
+            Window().Hide(FEQ_CAMBIAR);
+            if (BuscaUsuario(kNoRegistrado)) {
+                CargaDerechosUsuario();
+                Window().Unhide(FEQ_OLVIDO);
+            }
+            break;
+        case FEQ_ACEPTAR:
+            Window().Hide(FEQ_OLVIDO);
+            if (CompruebaClave()) {
+                // Enter-as-Tab consumed the Enter that brought the focus here,
+                // so no typed-ahead Enter can press the button.
+                Window().Unhide(FEQ_CAMBIAR);
+                Window().ClearAliases();
+            }
+            break;
+        case FEQ_CANCELAR: Window().Hide(FEQ_CAMBIAR); break;
+        default: break;
+        }
+        return Level::Benign;
+    }
+
+    Level TakeAccepted(int feq) override {
+        if (const Tecla* tecla = TeclaDeControl(feq)) {
+            PulsaTecla(*tecla);
+            return Level::Benign;
+        }
+        switch (feq) {
+        case FEQ_USUARIO:
+            if (BuscaUsuario(kNoRegistrado + QLatin1Char('.'))) CargaDerechosUsuario();
+            break;
+        case FEQ_ACEPTAR:
+            // The click whose focus check failed has already been answered.
+            if (TieneElFoco(FEQ_ACEPTAR) && CompruebaClave()) {
+                CargaDerechosUsuario();
+                CompruebaVencimiento();
+            }
+            break;
+        case FEQ_CAMBIAR: CambiaLaClave(); break;
+        case FEQ_CANCELAR:
+            resultado_ = 0;
+            End();
+            break;
+        case FEQ_TECLADO: MuestraTeclado(); break;
+        default: return WindowManager::TakeAccepted(feq);
+        }
+        return Level::Benign;
+    }
+
+    // Reads the user of the code typed into SEC; tells the user when there is none.
+    bool BuscaUsuario(const QString& mensaje) {
+        SEC.CODUSER = GLO::CODUSER;
+        if (Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01) == Level::Benign) return true;
+        QApplication::beep();
+        Advierte(mensaje);
+        resultado_ = 0;
+        Select(FEQ_USUARIO);
+        return false;
+    }
+
+    // The checks of user and password, in order; the first that fails moves
+    // the focus and ends them.
+    bool CompruebaClave() {
+        if (GLO::CODUSER.Blank()) {
+            Advierte(QStringLiteral("No ha indicado el usuario."));
+            Select(FEQ_USUARIO);
+            return false;
+        }
+        if (clave_.Blank()) {
+            Advierte(QStringLiteral("No ha indicado la clave."));
+            Select(FEQ_CLAVE);
+            return false;
+        }
+        if (!BuscaUsuario(kNoRegistrado)) return false;
+        if (SEC.CLAVE.Blank()) {
+            // A user copied from another gets no password: such a user stays
+            // out until the administrator gives one.
+            QApplication::beep();
+            Advierte(QStringLiteral("El usuario no tiene clave asignada.|Consulte al administrador del sistema."));
+            resultado_ = 0;
+            Select(FEQ_USUARIO);
+            return false;
+        }
+        if (!ClaveCoincide(clave_, SEC.CLAVE)) {
+            ++intentos_;
+            QApplication::beep();
+            Advierte(QStringLiteral("Clave desconocida"));
+            resultado_ = 0;
+            if (intentos_ == kIntentosPermitidos) {
+                Advierte(QStringLiteral(" Número de intentos excedido. Cancelando programa...."));
+                End();
+            } else {
+                Select(FEQ_CLAVE);
+            }
+            return false;
+        }
+        return true;
+    }
+
+    void CompruebaVencimiento() {
+        switch (EstadoDeLaClave(SEC, Clock::Today())) {
+        case EstadoClave::Vigente: Entra(); return;
+        case EstadoClave::Bloqueada:
+            if (Pregunta(QStringLiteral("Su clave de acceso al sistema ha expirado.|No se permitirá el acceso al "
+                                        "sistema.|Desea Ud. cambiarla ahora.")))
+                CambiaLaClave();
+            else
+                Select(FEQ_ACEPTAR);
+            return;
+        case EstadoClave::Expirada:
+            if (Pregunta(QStringLiteral("Su clave de acceso al sistema ha expirado.|Desea Ud. cambiarla ahora.")))
+                CambiaLaClave();
+            else if (Pospone())
+                Entra();
+            return;
+        }
+    }
+
+    // Counts one more deferral in the user's record. A deferral that could
+    // not be written is shown and lets nobody in: otherwise a record that
+    // refuses writes would give deferrals without end.
+    bool Pospone() {
+        ++SEC.PRORROGAS;
+        if (Access<SECUSUML>().TryUpdate() == Level::Benign) return true;
+        --SEC.PRORROGAS;
+        Message(QStringLiteral("Error: actualizando usuario. Error: ") + LastErrorText(),
+                QStringLiteral("Mensaje de Error"), Icon::Stop);
+        Select(FEQ_ACEPTAR);
+        return false;
+    }
+
+    void CambiaLaClave() {
+        Update();
+        GLOBALREQUEST = ChangeRecord;
+        CambiaClave();
+        if (GLOBALRESPONSE == RequestCancelled) {
+            Select(FEQ_ACEPTAR);
+            return;
+        }
+        if (BuscaUsuario(kNoRegistrado)) CompruebaVencimiento();
+    }
+
+    void Entra() {
+        resultado_ = 1;
+        QApplication::beep();
+        End();
+    }
+
+    void MuestraTeclado() {
+        Update();
+        if (!tecladoVisible_) {
+            Window().Unhide(FEQ_GRUPO_TECLADO);
+            Window().SetIcon(FEQ_TECLADO, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Proximo.ico"))));
+        } else {
+            Window().Hide(FEQ_GRUPO_TECLADO);
+            Window().SetIcon(FEQ_TECLADO, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Anterior.ico"))));
+        }
+        tecladoVisible_ = !tecladoVisible_;
+    }
+
+    void PulsaTecla(const Tecla& tecla) {
+        Update();
+        const int feq = activo_ == Campo::Usuario ? FEQ_USUARIO : FEQ_CLAVE;
+        switch (tecla.funcion) {
+        case Funcion::Caracter: Escribe(feq, tecla.texto); break;
+        case Funcion::Borrar:
+            if (activo_ == Campo::Usuario) GLO::CODUSER = QString();
+            else clave_ = QString();
+            Window().Find(feq)->Display();
+            Select(feq);
+            break;
+        case Funcion::Entrar:
+            if (activo_ == Campo::Usuario) {
+                // The user's look-up runs once: the password entry is reached
+                // only by a known user, as the Tab key would.
+                if (BuscaUsuario(kNoRegistrado + QLatin1Char('.'))) {
+                    CargaDerechosUsuario();
+                    Select(FEQ_CLAVE);
+                }
+            } else {
+                Post(Event::Accepted, FEQ_CLAVE);
+                Select(FEQ_ACEPTAR);
+            }
+            break;
+        }
+    }
+
+    void Escribe(int feq, const QString& texto) {
+        auto* entrada = static_cast<QLineEdit*>(Window().Find(feq)->Widget());
+        const int cursor = entrada->hasSelectedText() ? entrada->selectionStart() : entrada->cursorPosition();
+        const bool vacio = activo_ == Campo::Usuario ? GLO::CODUSER.Blank() : clave_.Blank();
+        if (activo_ == Campo::Usuario)
+            GLO::CODUSER = InsertaTecla(GLO::CODUSER, cursor + 1, texto, kTamanoUsuario);
+        else
+            clave_ = InsertaTecla(clave_, cursor + 1, texto, kTamanoClave);
+        Window().Find(feq)->Display();
+        // The caret follows what the key put in, so that keys typed one
+        // after the other read in the order they were pressed.
+        entrada->setCursorPosition(vacio ? static_cast<int>(entrada->text().size())
+                                         : cursor + static_cast<int>(Clip(texto).size()));
+    }
+
+    CString<11> clave_;
+    long resultado_ = 0;
+    int intentos_ = 0;
+    Campo activo_ = Campo::Usuario;
+    bool tecladoVisible_ = false;
+};
+
+}  // namespace
+
+long Login() {
+    LoginWindow window;
+    window.Run();
+    return window.Resultado();
+}
+
+}  // namespace admin

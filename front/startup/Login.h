@@ -1,0 +1,54 @@
+#pragma once
+// The administrative program's own login window: user code and password
+// checked against SECUSUML, wrong passwords counted (the fifth ends the
+// login), password ageing with deferrals, the on-screen keyboard of touch
+// workstations, the company's name and fiscal number and the country flag.
+#include "common/date/Date.h"
+
+#include <QString>
+
+struct SECUSUML;
+
+namespace admin {
+
+// Runs the login window. 1 when a user has logged in: GLO::CODUSER holds the
+// code as typed, SEC that user's record and the rights flags that user's
+// rights. 0 when the user cancelled or closed the window, after the fifth
+// wrong password, or when the company record could not be read.
+long Login();
+
+// The rules the window follows, reachable without a window.
+namespace login {
+
+// Passwords compare without regard to letter case and trailing blanks; an
+// empty stored password matches nothing.
+bool ClaveCoincide(const QString& tecleada, const QString& guardada);
+
+enum class EstadoClave {
+    Vigente,     // no expiry, or still within its days of validity
+    Expirada,    // expired: the user may still put the change off
+    Bloqueada,   // expired and put off five times: no access until changed
+};
+// The deferral count is looked at before the date, so a blocked password
+// stays blocked whatever its date until a completed change resets the count.
+EstadoClave EstadoDeLaClave(const SECUSUML& usuario, Long hoy);
+
+// An on-screen key typed into a field whose caret stands before character
+// `posicion` (1 = before the first): an empty field becomes the key's text;
+// otherwise the key's text, trailing blanks removed, goes in at the caret.
+// The result is cut to `tamano` characters.
+QString InsertaTecla(const QString& campo, int posicion, const QString& tecla, int tamano);
+
+// The control of the flag shown for a country code (61 to 80), 0 when the
+// country has no flag; and the picture of a flag control.
+int BanderaDelPais(const QString& codigo);
+QString ImagenDeBandera(int control);
+
+// The control number of an on-screen key by its text ("A", "Ñ", " " for the
+// space bar, "7", "*", ...), and of the clear and enter keys of the number pad.
+int ControlDeTecla(const QString& texto);
+inline constexpr int ControlBorrar = 150;
+inline constexpr int ControlEntrar = 151;
+
+}  // namespace login
+}  // namespace admin
