@@ -25,6 +25,13 @@ BrowseView::BrowseView(QWidget* parent) : QTableView(parent) {
 void BrowseView::SetBrowseModel(BrowseModel* model) {
     browseModel_ = model;
     setModel(model);
+    // Rows dropped above the view (the model keeps a window of rows) must
+    // not move the rows on screen.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (first != 0) return;
+        const int scrolled = verticalScrollBar()->value();
+        Rescroll(std::max(0, scrolled - (last + 1)));
+    });
 }
 
 void BrowseView::Highlight(int row, bool atTop) {
@@ -48,9 +55,15 @@ void BrowseView::FetchBefore() {
     if (!browseModel_ || !browseModel_->HasMoreBefore()) return;
     const int scrolled = verticalScrollBar()->value();
     const int added = browseModel_->FetchBefore();
-    if (added == 0) return;
+    if (added > 0) Rescroll(scrolled + added);
+}
+
+void BrowseView::Rescroll(int value) {
+    rescrolling_ = true;
     updateGeometries();
-    verticalScrollBar()->setValue(scrolled + added);
+    verticalScrollBar()->setValue(value);
+    lastScroll_ = verticalScrollBar()->value();
+    rescrolling_ = false;
 }
 
 QModelIndex BrowseView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -76,7 +89,11 @@ void BrowseView::wheelEvent(QWheelEvent* event) {
     QTableView::wheelEvent(event);
 }
 
+// Only the user scrolling up to the top reads the page before; the view
+// reaching the top because rows changed under it does not.
 void BrowseView::verticalScrollbarValueChanged(int value) {
     QTableView::verticalScrollbarValueChanged(value);
-    if (value == verticalScrollBar()->minimum() && value != verticalScrollBar()->maximum()) FetchBefore();
+    const bool movedUp = value < lastScroll_;
+    lastScroll_ = value;
+    if (!rescrolling_ && movedUp && value == verticalScrollBar()->minimum()) FetchBefore();
 }

@@ -30,7 +30,11 @@ protected:
 
 private:
     void FetchBefore();
+    // Scrolls to `value` after rows changed above the view.
+    void Rescroll(int value);
     int VisibleRows() const;
 
     BrowseModel* browseModel_ = nullptr;
+    int lastScroll_ = 0;
+    bool rescrolling_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -161,7 +162,15 @@ TEST_F(LargeBrowseTest, ScrollingKeepsOnlyAWindowOfRowsAndCtrlHomeReturnsToTheSt
                       QStringLiteral("C%1").arg(before, 6, 10, QLatin1Char('0')));
         })
         .Key(QKeyCombination(Qt::CTRL | Qt::Key_End))
-        .Do([](WindowManager& w) { EXPECT_EQ(HighlightedCode(static_cast<ZonasList&>(w).Browse()), "C100000"); })
+        .Do([](WindowManager& w) {
+            BrowseClass& browse = static_cast<ZonasList&>(w).Browse();
+            EXPECT_EQ(HighlightedCode(browse), "C100000");
+            // Dragging the thumb to the top reads the rows above the loaded ones.
+            const QString firstBefore = Codes(browse).first();
+            browse.View()->verticalScrollBar()->setValue(0);
+            EXPECT_LT(Codes(browse).first(), firstBefore);
+            EXPECT_EQ(Codes(browse).last(), "C100000");
+        })
         .Key(QKeyCombination(Qt::CTRL | Qt::Key_Home))
         .Do([](WindowManager& w) { EXPECT_EQ(HighlightedCode(static_cast<ZonasList&>(w).Browse()), "C000001"); })
         .Press(FEQ_CERRAR);
