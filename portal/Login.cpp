@@ -143,8 +143,8 @@ private:
         auto* fila = new QHBoxLayout(banda);
         fila->setContentsMargins(20, 14, 12, 14);
         auto* logo = new QLabel(banda);
-        logo->setPixmap(ImageLocator::Load(QStringLiteral("..\\Imagenes\\Meridan.png"))
-                            .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QPixmap imagen = ImageLocator::Load(QStringLiteral("..\\Imagenes\\Meridan.png"));
+        if (!imagen.isNull()) logo->setPixmap(imagen.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         fila->addWidget(logo);
         auto* producto = new QLabel(QStringLiteral("fendra meridan orú"), banda);
         QFont grande = producto->font();

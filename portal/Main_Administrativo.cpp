@@ -212,15 +212,16 @@ class MainPortalWindow final : public WindowManager {
         w.resize(1080, 660);
     }
 
-    QWidget* Tile(int imagen, const QString& picture, const char* color, int boton) {
+    // The tiles are drawn in their colours rather than with the pictures
+    // of the old desktop, whose light artwork would hide the white text.
+    QWidget* Tile(int imagen, const char* color, int boton) {
         ::Window& w = Window();
-        QLabel* tile = w.Image(imagen, picture);
+        QLabel* tile = w.Image(imagen, QString());
         tile->setObjectName(QStringLiteral("tile%1").arg(imagen));
         tile->setStyleSheet(QStringLiteral("#tile%1 { background: %2; border-radius: 6px; } QLabel { color: white; }")
                                 .arg(imagen)
                                 .arg(QString::fromLatin1(color)));
         tile->setMinimumSize(200, 150);
-        tile->setScaledContents(true);
         auto* layout = new QVBoxLayout(tile);
         layout->setContentsMargins(14, 10, 14, 10);
         layout->setSpacing(1);
@@ -255,22 +256,22 @@ class MainPortalWindow final : public WindowManager {
         ::Window& w = Window();
         auto* grid = new QGridLayout;
         grid->setSpacing(12);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
 
-        QWidget* adm = Tile(FEQ_IMAGEADMINISTRATIVO, QStringLiteral("..\\Imagenes\\HYBRID_MENU_AZULWORD_1.jpg"),
-                            "#2b5797", FEQ_BUTTON2);
+        QWidget* adm = Tile(FEQ_IMAGEADMINISTRATIVO, "#2b5797", FEQ_BUTTON2);
         static_cast<QVBoxLayout*>(adm->layout())->addWidget(Titulo(FEQ_STRING23, QStringLiteral("Administrativo")));
         Lineas(adm, FEQ_STRING24, kLineasAdministrativo);
         static_cast<QVBoxLayout*>(adm->layout())->addStretch(1);
         grid->addWidget(adm, 0, 0, 2, 1);
 
-        QWidget* con = Tile(FEQ_IMAGECONTABILIDAD, QStringLiteral("..\\Imagenes\\HYBRID_MENU_MORADONOTE_1.jpg"),
-                            "#7e3878", FEQ_BUTTON62);
+        QWidget* con = Tile(FEQ_IMAGECONTABILIDAD, "#7e3878", FEQ_BUTTON62);
         static_cast<QVBoxLayout*>(con->layout())->addWidget(Titulo(FEQ_STRING23_2, QStringLiteral("Contabilidad")));
         Lineas(con, FEQ_STRING24_12, kLineasContabilidad);
         static_cast<QVBoxLayout*>(con->layout())->addStretch(1);
         grid->addWidget(con, 0, 1);
 
-        QWidget* nom = Tile(FEQ_IMAGENOMINA, QStringLiteral("..\\Imagenes\\HYBRID_MENU_VERDEEXCEL_1.jpg"), "#1e7145",
+        QWidget* nom = Tile(FEQ_IMAGENOMINA, "#1e7145",
                             FEQ_BUTTON3);
         static_cast<QVBoxLayout*>(nom->layout())
             ->addWidget(Titulo(FEQ_STRING23_3, QStringLiteral("Planilla / Nómina")));
@@ -278,15 +279,14 @@ class MainPortalWindow final : public WindowManager {
         static_cast<QVBoxLayout*>(nom->layout())->addStretch(1);
         grid->addWidget(nom, 1, 1);
 
-        const QString naranja = QStringLiteral("..\\Imagenes\\HYBRID_MENU_Naranja_1.jpg");
-        QWidget* usu = Tile(FEQ_IMAGEUSUARIOS, naranja, "#da532c", FEQ_BUTTON4);
+        QWidget* usu = Tile(FEQ_IMAGEUSUARIOS, "#da532c", FEQ_BUTTON4);
         static_cast<QVBoxLayout*>(usu->layout())->addWidget(Titulo(FEQ_STRING24_9, QStringLiteral("Usuarios")));
         static_cast<QVBoxLayout*>(usu->layout())
             ->addWidget(w.String(FEQ_STRING24_10, QStringLiteral("accesos a los sistemas")));
         static_cast<QVBoxLayout*>(usu->layout())->addStretch(1);
         grid->addWidget(usu, 2, 0);
 
-        QWidget* age = Tile(FEQ_IMAGEAGENDA, naranja, "#e3a21a", FEQ_BUTTON54);
+        QWidget* age = Tile(FEQ_IMAGEAGENDA, "#e3a21a", FEQ_BUTTON54);
         auto* ageLayout = static_cast<QVBoxLayout*>(age->layout());
         ageLayout->addWidget(Titulo(FEQ_STRING24_11, QStringLiteral("Agenda")));
         auto* datos = new QGridLayout;
@@ -302,7 +302,7 @@ class MainPortalWindow final : public WindowManager {
         ageLayout->addStretch(1);
         grid->addWidget(age, 2, 1);
 
-        QWidget* cto = Tile(FEQ_IMAGCONTACTOS, naranja, "#00aba9", FEQ_BUTTON55);
+        QWidget* cto = Tile(FEQ_IMAGCONTACTOS, "#00aba9", FEQ_BUTTON55);
         auto* ctoLayout = static_cast<QVBoxLayout*>(cto->layout());
         ctoLayout->addWidget(Titulo(FEQ_STRING26, QStringLiteral("Contactos")));
         auto* fila = new QHBoxLayout;
@@ -335,9 +335,6 @@ class MainPortalWindow final : public WindowManager {
         layout->addWidget(w.Group(FEQ_GROUP6, QStringLiteral("SMS")));
         layout->addStretch(1);
         for (int feq : {FEQ_GROUP4, FEQ_GROUP5, FEQ_GROUP6, FEQ_BUTTON64, FEQ_BOX1}) w.Hide(feq);
-        QSizePolicy politica = caja->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        caja->setSizePolicy(politica);
         return caja;
     }
 

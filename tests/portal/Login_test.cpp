@@ -1,0 +1,203 @@
+#include "portal/Login.h"
+
+#include "common/data/FileManager.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/globals.h"
+#include "common/testing/WorkstationTest.h"
+#include "common/ui/WindowManager.h"
+#include "portal/AccesosPortal.h"
+#include "portal/LeeEmpresaLogin.h"
+
+using namespace portal;
+
+namespace {
+
+enum : int { kUsuario = 1, kClave = 2, kModificar = 3, kPregunta = 4, kIniciar = 5, kEmpresaLabel = 6,
+             kTraducir = 12, kUser = 13 };
+
+const QString kNoRegistrado = " Ud. no está registrado como usuario";
+
+class LoginTest : public WorkstationTest {
+protected:
+    LoginTest() {
+        AddCompany();
+        AddUser("ANA", "CLAVE1", "Ana Pérez");
+        GLO::CLAVE = QString();
+        AccesoAdministrativo = AccesoNomina = AccesoUsuarios = 0;
+    }
+    ~LoginTest() override { DCT::LANGUAGE = 0; }
+
+    void Modifica(const QString& codigo, const std::function<void(SECUSUML&)>& cambio) {
+        SEC.CODUSER = codigo;
+        ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        cambio(SEC);
+        ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    }
+    SECUSUML Lee(const QString& codigo) {
+        SEC.CODUSER = codigo;
+        EXPECT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        return SEC;
+    }
+    int Cuenta(const QString& texto) {
+        int n = 0;
+        for (const ShownMessage& m : messages.Messages()) n += m.text == texto;
+        return n;
+    }
+};
+
+TEST_F(LoginTest, TheRightPasswordInAnyCaseLogsInKeepingTheTypedCase) {
+    DCT::LANGUAGE = 1;
+    user.When("Login")
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(DCT::LANGUAGE, 0);
+            EXPECT_EQ(w.Window().TextOf(kEmpresaLabel), "Empresa");
+            EXPECT_TRUE(w.Window().Hidden(kUser));
+            EXPECT_TRUE(w.Window().Hidden(kModificar));
+        })
+        .Type(kUsuario, "ana")
+        .Type(kClave, "Clave1")
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(kPregunta)); })
+        .Screenshot("portal_login")
+        .Press(kIniciar);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_EQ(GLO::CLAVE.Str(), "Clave1");
+    EXPECT_EQ(GLO::CODUSER.Str(), "ana");
+    EXPECT_EQ(AccesoAdministrativo, 1);
+    EXPECT_EQ(AccesoNomina, 1);
+    EXPECT_EQ(AccesoUsuarios, 1);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(LoginTest, AnUnknownUserIsToldAndStaysOut) {
+    user.When("Login")
+        .Type(kUsuario, "NADIE")
+        .Key(Qt::Key_Tab)
+        .Do([this](WindowManager& w) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages().front().text, kNoRegistrado + ".");
+            EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Advertencia");
+            EXPECT_TRUE(w.Window().Find(kUsuario)->Widget()->hasFocus());
+        })
+        .Close();
+    EXPECT_EQ(Login(), 0);
+}
+
+TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneThenLogsIn) {
+    user.When("Login")
+        .Type(kUsuario, "ANA")
+        .Type(kClave, "otra")
+        .Press(kIniciar)
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Cuenta("Clave desconocida"), 1);
+            EXPECT_FALSE(w.Ending());
+        })
+        .Type(kClave, "CLAVE1")
+        .Press(kIniciar);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_EQ(Cuenta("Clave desconocida"), 1);
+}
+
+TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
+    Script& s = user.When("Login").Type(kUsuario, "ANA");
+    for (int i = 0; i < 5; ++i) s.Type(kClave, QStringLiteral("mala%1").arg(i)).Press(kIniciar);
+    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(Cuenta("Clave desconocida"), 5);
+    EXPECT_EQ(Cuenta(" Número de intentos excedido. Cancelando programa...."), 1);
+    EXPECT_TRUE(GLO::CLAVE.Blank());
+}
+
+TEST_F(LoginTest, EmptyUserOrPasswordIsToldFirst) {
+    user.When("Login").Press(kIniciar).Type(kUsuario, "ANA").Type(kClave, "").Press(kIniciar).Close();
+    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(Cuenta("No ha indicado el usuario."), 1);
+    EXPECT_EQ(Cuenta("No ha indicado la clave."), 1);
+}
+
+TEST_F(LoginTest, AnExpiredPasswordMayBePutOffUntilTheFifthDeferral) {
+    Modifica("ANA", [](SECUSUML& s) {
+        s.VENCE = 1;
+        s.DIASVENCE = 30;
+        s.FECHACLAVE = Clock::Today() - 30;
+        s.PRORROGAS = 4;
+    });
+    messages.AnswerText("Desea Ud. cambiarla ahora.", Button::No);
+    user.When("Login").Type(kUsuario, "ANA").Type(kClave, "CLAVE1").Press(kIniciar);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_EQ(Lee("ANA").PRORROGAS, 5);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text, "Su clave de acceso al sistema ha expirado.|Desea Ud. cambiarla ahora.");
+    EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Confirmación");
+    EXPECT_EQ(messages.Messages().front().defaultButton, Button::Yes);
+
+    messages.Clear();
+    user.When("Login").Type(kUsuario, "ANA").Type(kClave, "CLAVE1").Press(kIniciar).Close();
+    EXPECT_EQ(Login(), 0);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages().front().text.contains("No se permitirá el acceso al sistema."));
+    EXPECT_EQ(Lee("ANA").PRORROGAS, 5);
+}
+
+TEST_F(LoginTest, APasswordStillValidLogsInWithoutAQuestion) {
+    Modifica("ANA", [](SECUSUML& s) {
+        s.VENCE = 1;
+        s.DIASVENCE = 30;
+        s.FECHACLAVE = Clock::Today() - 29;
+    });
+    user.When("Login").Type(kUsuario, "ANA").Type(kClave, "CLAVE1").Press(kIniciar);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(LoginTest, ForgottenPasswordWithoutSecretQuestionIsToldAndClearsThePassword) {
+    user.When("Login")
+        .Type(kUsuario, "ANA")
+        .Type(kClave, "CLAVE1")
+        .Press(kPregunta)
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Cuenta("El usuario indicado no posee pregunta secreta."), 1);
+            EXPECT_EQ(w.Window().TextOf(kClave), "");
+            EXPECT_TRUE(w.Window().Find(kClave)->Widget()->hasFocus());
+        })
+        .Close();
+    EXPECT_EQ(Login(), 0);
+}
+
+TEST_F(LoginTest, TheGlobeChoosesEnglishCaptions) {
+    user.When("Login").Press(kTraducir).Do([](WindowManager& w) {
+        EXPECT_EQ(w.Window().TextOf(kEmpresaLabel), "Company");
+        EXPECT_EQ(w.Window().TextOf(kIniciar), "Login");
+        EXPECT_FALSE(w.Window().Hidden(kUser));
+    }).Close();
+    user.When("Update_Idioma").Press(3);
+    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(DCT::LANGUAGE, 1);
+}
+
+TEST(TextosInglesLogin, SevenCaptionsInWindowOrder) {
+    EXPECT_EQ(login::TextosInglesLogin(), (QStringList{"Company", "User", "Password", "Change password",
+                                                        "Forgot password?", "Login", "Version"}));
+}
+
+class LeeEmpresaLoginTest : public WorkstationTest {};
+
+TEST_F(LeeEmpresaLoginTest, BlankDefaultsAreFilledAndWritten) {
+    AddCompany();
+    SetStation("Sistemas", "Reportes", "/srv/reportes");
+    ASSERT_TRUE(LeeEmpresaLogin());
+    PAR = PARAMEML();
+    PAR.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    EXPECT_EQ(PAR.MASKDECCANT.Str(), "@n-15.2");
+    EXPECT_EQ(PAR.PRECIOVENTAD, 3);
+    EXPECT_EQ(PAR.LOGOEMPRESA.Str(), "/srv/reportes/LogoEmpre.gif");
+    EXPECT_EQ(DCT::MASKCANT.Str(), "@n-15.2");
+}
+
+TEST_F(LeeEmpresaLoginTest, AMissingCompanyIsToldAndFails) {
+    EXPECT_FALSE(LeeEmpresaLogin());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages().front().text.startsWith("Error: leyendo archivo de Empresa 01. Error : "));
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "portal/Main_Administrativo.h"
+
+#include "common/GlobalLibrary.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/ZNNOMSEC.h"
+#include "common/globals.h"
+#include "common/testing/WorkstationTest.h"
+#include "common/ui/WindowManager.h"
+#include "platform/ProgramLauncher.h"
+#include "portal/AccesosPortal.h"
+
+#include <QDir>
+
+using namespace portal;
+
+namespace {
+
+enum : int {
+    kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kLoginGlobo = 12,
+    kAdmTitulo = 21, kClientes = 22, kVentas = 23, kCxc = 24, kProveedores = 25, kBancos = 29,
+    kBotonAdm = 30, kImagenCnt = 31, kBotonCnt = 36, kImagenNom = 37, kBotonNom = 42, kBotonUsuarios = 46,
+    kBotonAgenda = 55, kNombre = 62, kAtras = 67, kPanel1 = 70, kGrupoAgenda = 71,
+};
+
+struct Inicio {
+    QString programa;
+    QStringList argumentos;
+    QString carpeta;
+};
+
+class LanzadorGrabador final : public ProgramLauncher {
+public:
+    LanzadorGrabador() { Install(this); }
+    ~LanzadorGrabador() override { Install(nullptr); }
+    bool Start(const QString& program, const QStringList& arguments, const QString& folder, QString*) override {
+        inicios.push_back({program, arguments, folder});
+        return true;
+    }
+    std::vector<Inicio> inicios;
+};
+
+class MainPortalTest : public WorkstationTest {
+protected:
+    MainPortalTest() {
+        AddCompany();
+        AddUser("ANA", "CLAVE1", "Ana Pérez");
+        AddUser("BETO", "beto", "Beto Ruiz");
+        SEC.CODUSER = "BETO";
+        EXPECT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        SEC.ACCQORORU = 0;
+        SEC.ACCNOMORU = 0;
+        SEC.ACCCLIENTES = 0;
+        SEC.ACCBANCOS = 0;
+        EXPECT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+        SetStation("Instalacion", "CodigoA", "PRUEBA_A");
+        SetStation("Instalacion", "CodigoB", "PRUEBA_B");
+        DCT::DRIVER_MYSQL = QString();
+        DCT::LANGUAGE = 0;
+    }
+    ~MainPortalTest() override { DCT::LANGUAGE = 0; }
+
+    void Entra(const QString& usuario, const QString& clave) {
+        user.When("Login").Type(kLoginUsuario, usuario).Type(kLoginClave, clave).Press(kLoginIniciar);
+    }
+
+    LanzadorGrabador lanzador;
+};
+
+TEST_F(MainPortalTest, TheThreeTilesStartTheirProgramsForTheLoggedInUser) {
+    Entra("ANA", "Clave1");
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(w.Window().Title(), "Fendra Meridan Oru");
+            EXPECT_EQ(w.Window().TextOf(kNombre), "Comercial Los Andes, C.A.");
+            EXPECT_TRUE(w.Window().StatusText(4).startsWith("Friday, "));
+        })
+        .Screenshot("portal_main")
+        .Press(kBotonAdm)
+        .Press(kBotonCnt)
+        .Press(kBotonNom)
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    const QString base = QDir::currentPath();
+    ASSERT_EQ(lanzador.inicios.size(), 3u);
+    EXPECT_EQ(lanzador.inicios[0].programa, base + "/MQor/Quillon");
+    EXPECT_EQ(lanzador.inicios[0].argumentos, (QStringList{"PRUEBA_A", "ANA", "Clave1,0,1"}));
+    EXPECT_EQ(lanzador.inicios[0].carpeta, base);
+    EXPECT_EQ(lanzador.inicios[1].programa, base + "/MCnt/CorvelMeridanContab");
+    EXPECT_EQ(lanzador.inicios[1].argumentos, (QStringList{"PRUEBA_B", "ANA", "Clave1,0,1"}));
+    EXPECT_EQ(lanzador.inicios[2].programa, base + "/MNom/CorvelMeridanNomina");
+    EXPECT_EQ(lanzador.inicios[2].argumentos, (QStringList{"PRUEBA_A", "ANA", "Clave1,1"}));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(MainPortalTest, TilesAndLinesFollowTheUserAndItsChangeWithAltU) {
+    Entra("ANA", "CLAVE1");
+    Entra("BETO", "beto");
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& w) {
+            ::Window& v = w.Window();
+            EXPECT_TRUE(v.Find(kBotonAdm)->Enabled());
+            for (int feq : {kClientes, kVentas, kCxc, kBancos, kImagenNom, kImagenCnt}) EXPECT_FALSE(v.Hidden(feq)) << feq;
+        })
+        .Key(Qt::ALT | Qt::Key_U)
+        .Do([](WindowManager& w) {
+            ::Window& v = w.Window();
+            EXPECT_FALSE(v.Find(kBotonAdm)->Enabled());
+            EXPECT_FALSE(v.Hidden(kAdmTitulo));
+            EXPECT_TRUE(v.Hidden(kClientes));
+            EXPECT_TRUE(v.Hidden(kVentas));
+            EXPECT_TRUE(v.Hidden(kBancos));
+            EXPECT_FALSE(v.Hidden(kCxc));
+            EXPECT_FALSE(v.Hidden(kProveedores));
+            EXPECT_TRUE(v.Hidden(kImagenNom));
+            EXPECT_TRUE(v.Hidden(kBotonNom));
+            EXPECT_FALSE(v.Hidden(kImagenCnt));
+            EXPECT_EQ(AccesoAdministrativo, 0);
+            EXPECT_EQ(AccesoNomina, 0);
+            EXPECT_EQ(AccesoContabilidad, 1);
+        })
+        .Press(kBotonCnt)
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    ASSERT_EQ(lanzador.inicios.size(), 1u);
+    EXPECT_EQ(lanzador.inicios[0].argumentos, (QStringList{"PRUEBA_B", "BETO", "beto,0,1"}));
+}
+
+TEST_F(MainPortalTest, AProgramMissingFromItsFolderIsToldClearly) {
+    ProgramLauncher::Install(nullptr);   // the real launcher: nothing is installed in MQor/
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo").Press(kBotonAdm).Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const ShownMessage& m = messages.Messages().front();
+    EXPECT_EQ(m.caption, "Mensaje de Error");
+    EXPECT_EQ(m.icon, Icon::Stop);
+    EXPECT_TRUE(m.text.startsWith("No se pudo iniciar el programa ")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("MQor/Quillon|El programa no existe.")) << m.text.toStdString();
+}
+
+TEST_F(MainPortalTest, EscAndAnExitAnsweredNoLeaveTheWindowOpen) {
+    Entra("ANA", "CLAVE1");
+    messages.AnswerText("¿Seguro desea salir de la aplicación?", Button::No);
+    user.When("Main_Administrativo")
+        .Key(Qt::Key_Escape)
+        .Press(kPanel1)
+        .Do([this](WindowManager& w) {
+            EXPECT_FALSE(w.Ending());
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages().front().caption, "Pregunta");
+            EXPECT_EQ(messages.Messages().front().icon, Icon::Exclamation);
+            EXPECT_EQ(messages.Messages().front().defaultButton, Button::No);
+            w.End();
+        });
+    Main_Administrativo();
+}
+
+TEST_F(MainPortalTest, AnExitAnsweredYesEndsThePortal) {
+    Entra("ANA", "CLAVE1");
+    messages.AnswerText("¿Seguro desea salir de la aplicación?", Button::Yes);
+    user.When("Main_Administrativo").Press(kPanel1);
+    Main_Administrativo();
+    EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(MainPortalTest, ARefusedLoginEndsThePortalSilently) {
+    user.When("Login").Close();
+    Main_Administrativo();
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+    EXPECT_FALSE(user.OpenedWindows().contains("Main_Administrativo"));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(MainPortalTest, AChangeOfUserWithoutAUserEndsThePortal) {
+    Entra("ANA", "CLAVE1");
+    user.When("Login").Close();
+    user.When("Main_Administrativo").Key(Qt::ALT | Qt::Key_U);
+    Main_Administrativo();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text, "No seleccionó un nuevo usuario, el programa finalizará.");
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+}
+
+TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(kBotonAgenda)
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(kGrupoAgenda)); })
+        .Press(kAtras)
+        .Do([](WindowManager& w) {
+            EXPECT_TRUE(w.Window().Hidden(kGrupoAgenda));
+            EXPECT_TRUE(w.Window().Hidden(kAtras));
+            w.End();
+        });
+    Main_Administrativo();
+}
+
+TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
+    user.When("Login")
+        .Press(kLoginGlobo)
+        .Type(kLoginUsuario, "ANA")
+        .Type(kLoginClave, "CLAVE1")
+        .Press(kLoginIniciar);
+    user.When("Update_Idioma").Press(3);
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(kAdmTitulo), "Invoice Management"); })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+}
+
+TEST_F(MainPortalTest, AnEmptyInstallationIsSeededBeforeTheLogin) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo").Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    EXPECT_EQ(Access<ZNNOMSEC>().Records(), 1);
+    EXPECT_EQ(Access<SECUSUML>().Records(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "portal/Pregunta_win.h"
+
+#include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/globals.h"
+#include "common/testing/WorkstationTest.h"
+#include "common/ui/WindowManager.h"
+
+using namespace portal;
+
+namespace {
+
+enum : int { kPregunta = 4, kRespuesta = 6, kAceptar = 7, kCancelar = 8 };
+enum : int { kCambiaClave1 = 8, kCambiaClave2 = 10, kCambiaAceptar = 11, kCambiaCancelar = 12 };
+
+class PreguntaWinTest : public WorkstationTest {
+protected:
+    PreguntaWinTest() {
+        AddUser("ANA", "VIEJA1", "Ana Pérez");
+        SEC.CODUSER = "ANA";
+        EXPECT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        SEC.ACCPRE = "Nombre de mi primera mascota";
+        SEC.ACCRES = "Fido";
+        EXPECT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+        GLO::ENTER = 0;
+    }
+    int Incorrectas() {
+        int n = 0;
+        for (const ShownMessage& m : messages.Messages()) n += m.text == "Su respuesta no es correcta.";
+        return n;
+    }
+    QString ClaveGuardada() {
+        SECUSUML u;
+        u.CODUSER = "ANA";
+        EXPECT_EQ(Access(u).Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        return u.CLAVE.Clipped();
+    }
+};
+
+TEST_F(PreguntaWinTest, WrongAndEmptyAnswersAreRefusedAsOftenAsTyped) {
+    Script& s = user.When("Pregunta_win").Do([](WindowManager& w) {
+        EXPECT_EQ(w.Window().TextOf(kPregunta), "Nombre de mi primera mascota");
+        EXPECT_EQ(GLO::ENTER, 1);
+    });
+    for (const char* respuesta : {"fido", "Fido.", "", "Firulais"}) s.Type(kRespuesta, respuesta).Press(kAceptar);
+    s.Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(kRespuesta), ""); }).Press(kCancelar);
+    Pregunta_win();
+    EXPECT_EQ(Incorrectas(), 4);
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+    EXPECT_EQ(ClaveGuardada(), "VIEJA1");
+}
+
+TEST_F(PreguntaWinTest, TheRightAnswerOpensThePasswordChangeAndPassesItsResponseOn) {
+    user.When("Pregunta_win").Type(kRespuesta, "Fido  ").Key(Qt::Key_Return);
+    user.When("CambiaClave").Type(kCambiaClave1, "NUEVA22").Type(kCambiaClave2, "NUEVA22").Press(kCambiaAceptar);
+    Pregunta_win();
+    EXPECT_EQ(Incorrectas(), 0);
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    EXPECT_EQ(ClaveGuardada(), "NUEVA22");
+}
+
+TEST_F(PreguntaWinTest, TheRightAnswerThenCancelLeavesThePassword) {
+    user.When("Pregunta_win").Type(kRespuesta, "Fido").Press(kAceptar);
+    user.When("CambiaClave").Press(kCambiaCancelar);
+    Pregunta_win();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+    EXPECT_EQ(ClaveGuardada(), "VIEJA1");
+}
+
+TEST_F(PreguntaWinTest, AUserWithoutAnAnswerIsRefusedWithoutAWindow) {
+    SEC.ACCRES = QString();
+    Pregunta_win();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text, "El usuario indicado no posee pregunta secreta.");
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+    EXPECT_TRUE(user.OpenedWindows().isEmpty());
+}
+
+TEST(RespuestaCorrecta, CaseCountsTrailingBlanksDoNotAndEmptyMatchesNothing) {
+    EXPECT_TRUE(RespuestaCorrecta("Fido  ", "Fido"));
+    EXPECT_FALSE(RespuestaCorrecta("fido", "Fido"));
+    EXPECT_FALSE(RespuestaCorrecta(" Fido", "Fido"));
+    EXPECT_FALSE(RespuestaCorrecta("", ""));
+    EXPECT_FALSE(RespuestaCorrecta("  ", " "));
+}
+
+}  // namespace
