@@ -32,10 +32,20 @@ inline Long FECHAHASTA = 0;
 inline String<80> MENSAJE;
 inline String<80> MENSAJE2;
 inline String<80> MENSAJE3;
+// The document a shared sales or purchase form handles, set just before it
+// is called: MOVIMIENTO 1 invoice or purchase, 2 quotation or purchase order,
+// 3 return, 4 customer order or price request; TIPSALIDA 1 delivery note;
+// TIPCOMPRA 1 delivery note received; TIPREG 1 customer side, 0 supplier side.
+inline Byte MOVIMIENTO = 0;
+inline Byte TIPSALIDA = 0;
+inline Byte TIPCOMPRA = 0;
+inline Byte TIPREG = 0;
 }  // namespace GLO
 
 namespace DCT {
 inline Byte LANGUAGE = 0;
 inline Long FECHAPROCESO = 0;
 inline CString<5> CODIGOPAIS;
+inline Byte COMPRAVENTA = 0;       // a return refers to 0 an invoice or purchase, 1 a delivery note
+inline CString<41> TOKENDRAVIK;    // notification-service session token; "0" means no session
 }  // namespace DCT

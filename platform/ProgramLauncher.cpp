@@ -1,5 +1,6 @@
 #include "platform/ProgramLauncher.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -29,6 +30,11 @@ private:
     }
 };
 
+bool Fail(QString* error, const QString& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
 ProgramLauncher*& Installed() {
     static ProgramLauncher* launcher = nullptr;
     return launcher;
@@ -43,3 +49,19 @@ ProgramLauncher& ProgramLauncher::Current() {
 }
 
 void ProgramLauncher::Install(ProgramLauncher* launcher) { Installed() = launcher; }
+
+bool ProgramLauncher::RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                                 QString* error) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    process.start();
+    if (!process.waitForStarted()) return Fail(error, process.errorString());
+    if (process.state() != QProcess::NotRunning) loop.exec();
+    return true;
+}

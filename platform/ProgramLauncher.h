@@ -15,6 +15,10 @@ public:
     // reason in Spanish in *error, when it could not be started.
     virtual bool Start(const QString& program, const QStringList& arguments, const QString& workingFolder,
                        QString* error) = 0;
+    // Starts `program` and returns once it has ended, serving the desktop
+    // meanwhile; false, with the reason, when it could not be started.
+    virtual bool RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                            QString* error);
 
     static ProgramLauncher& Current();
     // Replaces the launcher (nullptr returns to starting real processes).

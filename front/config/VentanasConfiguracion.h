@@ -1,0 +1,22 @@
+#pragma once
+// The configuration windows the main menu opens. Those listed here are not
+// in this version yet: each opens the "not available" window under its own
+// name. A window that is built leaves this list for a unit of its own.
+#define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
+    X(UpdateParameML, "Parámetros generales")                                          \
+    X(UpdateParaEstacion, "Parámetros de la estación")                                 \
+    X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
+    X(Usuarios, "Usuarios")                                                            \
+    X(TipTran_Brw, "Tipos de transacción")                                             \
+    X(ConceptosRet_brw, "Conceptos de retención")                                      \
+    X(TiposMoneda, "Tipos de moneda")                                                  \
+    X(CambioMoneda, "Selección de moneda")                                             \
+    X(Update_Form_RD, "Correlativos RD")                                               \
+    X(Regiones_Geograficas_Brw, "Entidades geográficas")                               \
+    X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")
+
+namespace admin {
+#define ADMIN_DECLARA_VENTANA(NOMBRE, TITULO) void NOMBRE();
+ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(ADMIN_DECLARA_VENTANA)
+#undef ADMIN_DECLARA_VENTANA
+}  // namespace admin

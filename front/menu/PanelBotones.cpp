@@ -1,0 +1,98 @@
+#include "front/menu/PanelBotones.h"
+
+#include "common/ui/DesktopLook.h"
+#include "common/ui/ImageLocator.h"
+#include "common/ui/Window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace admin {
+namespace {
+
+const QString kFondo = QStringLiteral("..\\Imagenes\\HYBRID_MENU_AZULWORD_1.jpg");
+constexpr int kIcono = 48;
+
+struct Boton {
+    int feq;
+    const char* icono;
+    const char* tip;    // "" for none
+    const char* texto;  // shown on the button
+};
+
+struct Mosaico {
+    int fila, columna;
+    int etiqueta;
+    const char* titulo;
+    std::vector<Boton> botones;
+};
+
+const std::vector<Mosaico>& Mosaicos() {
+    static const std::vector<Mosaico> mosaicos = {
+        {0, 0, LBL_CLIENTES, "clientes", {{BTN_CLIENTES, "system-users", "Mantenimiento de Clientes", ""}}},
+        {0, 1, LBL_VENTAS, "ventas",
+         {{BTN_FACT, "view-financial-category-income", "Facturación", ""},
+          {BTN_FACT2, "view-financial-category-income", "Facturación", ""},
+          {BTN_FACTPOS, "view-financial-account-cash", "", ""},
+          {BTN_COTIZAR, "document-edit", "", "Cotizar"}}},
+        {0, 2, LBL_CXC, "cuentas por cobrar", {{BTN_CXC, "view-categories-incomes", "Módulo de Cuentas por Cobrar.", ""}}},
+        {0, 3, LBL_PRODUCTOS, "productos", {{BTN_INVENTARIO, "package", "Mantenimiento de inventario", ""}}},
+        {1, 0, LBL_PROVEEDORES, "proveedores",
+         {{BTN_PROVEEDORES, "user-group-properties", "Mantenimiento de proveedores", ""}}},
+        {1, 1, LBL_COMPRAS, "compras",
+         {{BTN_COMPRAS, "amarok_cart_add", "Módulo de Compras\nRecepción de Facturas o Notas de Entrega", ""}}},
+        {1, 2, LBL_CXP, "cuentas por pagar", {{BTN_CXP, "view-categories-expenditures", "Módulo de Cuentas por Pagar", ""}}},
+        {2, 0, LBL_BANCOS, "bancos", {{BTN_BANCOS, "view-bank", "", ""}}},
+        {2, 1, LBL_MOVBANCO, "movimiento banco", {{BTN_MOVBANCO, "view-financial-transfer-reconcile", "", ""}}},
+    };
+    return mosaicos;
+}
+
+QWidget* Tile(::Window& ventana, const Mosaico& m) {
+    auto* tile = new QWidget(&ventana);
+    tile->setFixedSize(232, 135);
+    auto* capas = new QGridLayout(tile);
+    capas->setContentsMargins(0, 0, 0, 0);
+    auto* fondo = new QLabel(tile);
+    fondo->setPixmap(ImageLocator::Load(kFondo));
+    fondo->setScaledContents(true);
+    capas->addWidget(fondo, 0, 0);
+
+    auto* frente = new QVBoxLayout;
+    frente->setContentsMargins(10, 8, 10, 6);
+    auto* fila = new QHBoxLayout;
+    for (const Boton& b : m.botones) {
+        QPushButton* boton = ventana.Button(b.feq, QString::fromUtf8(b.texto), ThemeIcon(QString::fromLatin1(b.icono)));
+        boton->setIconSize(QSize(kIcono, kIcono));
+        boton->setFlat(true);
+        boton->setCursor(Qt::PointingHandCursor);
+        boton->setMinimumHeight(kIcono + 24);
+        if (*b.tip) boton->setToolTip(QString::fromUtf8(b.tip));
+        fila->addWidget(boton, *b.texto ? 0 : 1);
+    }
+    frente->addLayout(fila, 1);
+    QLabel* etiqueta = ventana.String(m.etiqueta, QString::fromUtf8(m.titulo));
+    etiqueta->setAlignment(Qt::AlignCenter);
+    QFont letra = etiqueta->font();
+    letra.setBold(true);
+    etiqueta->setFont(letra);
+    etiqueta->setStyleSheet(QStringLiteral("color: white;"));
+    frente->addWidget(etiqueta);
+    capas->addLayout(frente, 0, 0);
+    return tile;
+}
+
+}  // namespace
+
+QLayout* ConstruyePanel(::Window& ventana) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(12);
+    for (const Mosaico& m : Mosaicos()) grid->addWidget(Tile(ventana, m), m.fila, m.columna);
+    // No rule of the rights shows the second invoice button: it waits hidden.
+    ventana.Hide(BTN_FACT2);
+    ventana.Hide(BTN_FACTPOS);
+    return grid;
+}
+
+}  // namespace admin

@@ -1,0 +1,31 @@
+#pragma once
+// The special operations the main menu runs. Those listed here are not in
+// this version yet: each opens the "not available" window under its own
+// name. An operation that is built leaves these lists for a unit of its own.
+#include "common/date/Date.h"
+
+// Windows: no arguments, no result.
+#define ADMIN_OPERACIONES_PENDIENTES(X)                                       \
+    X(Excel_Inventario_Win, "Exportar a excel")                               \
+    X(ExcelCompras_Win, "Indique fechas - Compras a excel")                   \
+    X(ExcelLibroCompras_Win, "Indique fechas - Libro de compras a excel")     \
+    X(ExcelVentas_Win, "Indique fechas - Ventas a excel")                     \
+    X(Excel_Libro_Ventas_Win, "Indique fechas - Libro de ventas a excel")     \
+    X(SeniatTXT_Win, "Indique fechas - Declaración informativa")              \
+    X(Reconversion_WIN, "Proceso de reconversión monetaria")                  \
+    X(GoogleMaps, "Google Maps")
+
+// Routines of the main frame: no arguments; they answer the frame's stop flag.
+#define ADMIN_RUTINAS_PENDIENTES(X)                                                \
+    X(GeneraTextoExportacion, "Texto para exportación al sistema Ostrel©")         \
+    X(EjecutaTransferenciaDatos, "Transferencia de datos al sistema Ostrel©")      \
+    X(GeneraTextoContabilizacion, "Texto para contabilización al sistema Ostrel©")
+
+namespace admin {
+#define ADMIN_DECLARA_OPERACION(NOMBRE, TITULO) void NOMBRE();
+ADMIN_OPERACIONES_PENDIENTES(ADMIN_DECLARA_OPERACION)
+#undef ADMIN_DECLARA_OPERACION
+#define ADMIN_DECLARA_RUTINA(NOMBRE, TITULO) Byte NOMBRE();
+ADMIN_RUTINAS_PENDIENTES(ADMIN_DECLARA_RUTINA)
+#undef ADMIN_DECLARA_RUTINA
+}  // namespace admin
