@@ -32,8 +32,8 @@ const std::vector<Mosaico>& Mosaicos() {
     static const std::vector<Mosaico> mosaicos = {
         {0, 0, LBL_CLIENTES, "clientes", {{BTN_CLIENTES, "system-users", "Mantenimiento de Clientes", ""}}},
         {0, 1, LBL_VENTAS, "ventas",
-         {{BTN_FACT, "view-financial-category-income", "Facturación", ""},
-          {BTN_FACT2, "view-financial-category-income", "Facturación", ""},
+         {{BTN_FACT, "amarok_cart_view", "Facturación", ""},
+          {BTN_FACT2, "amarok_cart_view", "Facturación", ""},
           {BTN_FACTPOS, "view-financial-account-cash", "", ""},
           {BTN_COTIZAR, "document-edit", "", "Cotizar"}}},
         {0, 2, LBL_CXC, "cuentas por cobrar", {{BTN_CXC, "view-categories-incomes", "Módulo de Cuentas por Cobrar.", ""}}},
@@ -60,7 +60,8 @@ QWidget* Tile(::Window& ventana, const Mosaico& m) {
     capas->addWidget(fondo, 0, 0);
 
     auto* frente = new QVBoxLayout;
-    frente->setContentsMargins(10, 8, 10, 6);
+    frente->setContentsMargins(10, 8, 10, 10);
+    frente->setSpacing(0);
     auto* fila = new QHBoxLayout;
     for (const Boton& b : m.botones) {
         QPushButton* boton = ventana.Button(b.feq, QString::fromUtf8(b.texto), ThemeIcon(QString::fromLatin1(b.icono)));
@@ -73,11 +74,11 @@ QWidget* Tile(::Window& ventana, const Mosaico& m) {
     }
     frente->addLayout(fila, 1);
     QLabel* etiqueta = ventana.String(m.etiqueta, QString::fromUtf8(m.titulo));
-    etiqueta->setAlignment(Qt::AlignCenter);
+    etiqueta->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QFont letra = etiqueta->font();
     letra.setBold(true);
     etiqueta->setFont(letra);
-    etiqueta->setStyleSheet(QStringLiteral("color: white;"));
+    etiqueta->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
     frente->addWidget(etiqueta);
     capas->addLayout(frente, 0, 0);
     return tile;
