@@ -19,7 +19,7 @@ inline int GLOBALRESPONSE = 0;
 inline int VCRREQUEST = 0;
 
 namespace GLO {
-inline String<19> CODUSER;
+inline CString<20> CODUSER;   // up to 19 characters
 // The logged-in user's password as typed, handed on to the programs the
 // portal starts and renewed by a password change. Never logged or shown.
 inline CString<20> CLAVE;
@@ -32,6 +32,10 @@ inline Long FECHAHASTA = 0;
 inline String<80> MENSAJE;
 inline String<80> MENSAJE2;
 inline String<80> MENSAJE3;
+inline Long MAINTHREADNO = 0;      // the main frame's thread
+// First and last day of the month after the company's last closing.
+inline Long FECPRODES = 0;
+inline Long FECPROHAS = 0;
 // The document a shared sales or purchase form handles, set just before it
 // is called: MOVIMIENTO 1 invoice or purchase, 2 quotation or purchase order,
 // 3 return, 4 customer order or price request; TIPSALIDA 1 delivery note;
@@ -43,6 +47,9 @@ inline Byte TIPREG = 0;
 }  // namespace GLO
 
 namespace DCT {
+inline Byte ZELBARPOS = 0;         // point-of-sale device of the station
+inline Byte IGTF = 0;              // the station charges the financial-transactions tax
+inline CString<4> IGTFPORCENTAJE;
 inline Byte LANGUAGE = 0;
 inline Long FECHAPROCESO = 0;
 inline CString<5> CODIGOPAIS;

@@ -1,5 +1,7 @@
 #include "platform/Libraries.h"
 
+#include "common/GlobalLibrary.h"
+
 #include <QMap>
 
 namespace {
@@ -45,7 +47,15 @@ bool LibraryReady(const QString& name) {
     void KILL() { Kill(#NAME); }                                                       \
     }
 
-MERIDAN_LIBRARY(QORGLOBAL)
+// The global library also reads the installation's settings and connection.
+namespace QORGLOBAL {
+void INIT(ErrorManager& errors, INIClass& settings) {
+    IniciaLibreriaGlobal();
+    Init("QORGLOBAL", errors, settings);
+}
+void KILL() { Kill("QORGLOBAL"); }
+}  // namespace QORGLOBAL
+
 MERIDAN_LIBRARY(QORBANCOS)
 MERIDAN_LIBRARY(QORCOMPRAS)
 MERIDAN_LIBRARY(QORCXC)

@@ -5,13 +5,18 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
 
 MenuSet::MenuSet(ControlSet& controls, QWidget* owner, std::function<void(int, int)> post)
     : controls_(controls), owner_(owner), post_(std::move(post)) {}
 
 QMenuBar* MenuSet::Bar() {
-    if (!bar_) bar_ = new QMenuBar(owner_);
+    if (!bar_) {
+        bar_ = new QMenuBar(owner_);
+        // The bar sits above everything else of the window.
+        if (QLayout* layout = owner_->layout()) layout->setMenuBar(bar_);
+    }
     return bar_;
 }
 

@@ -1,0 +1,17 @@
+// Quillon, the administrative program.
+#include "common/ui/DesktopLook.h"
+#include "front/menu/LaunchArguments.h"
+#include "front/startup/ArranqueAdministrativo.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Quillon"));
+    ApplyDesktopLook();
+    admin::SetLaunchArguments(application.arguments().mid(1));
+    admin::IniciaGlobales();
+    admin::ArranqueAdministrativo();
+    admin::TerminaModulo();
+    return 0;
+}

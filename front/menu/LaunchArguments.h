@@ -1,0 +1,12 @@
+#pragma once
+// The command line as Quillon reads it: the arguments joined with blanks and
+// split again at blanks and commas, so that "CODE USER PASS,0,1" gives the
+// launch code, the user, the password and the portal's two trailing flags.
+#include <QStringList>
+
+namespace admin {
+QStringList SplitLaunchArguments(const QStringList& arguments);
+// The program's arguments (without the program's name), set once at start.
+void SetLaunchArguments(const QStringList& arguments);
+const QStringList& LaunchArguments();
+}  // namespace admin
