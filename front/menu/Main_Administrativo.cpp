@@ -9,36 +9,60 @@
 #include "common/picture/Picture.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Events.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
+#include "common/ui/ProgressWindow.h"
 #include "common/ui/WindowManager.h"
+#include "front/config/VentanasConfiguracion.h"
+#include "front/menu/AplicaDerechosMenu.h"
+#include "front/menu/CambioFecha.h"
 #include "front/menu/CargaParametrosEmpresa.h"
+#include "front/menu/ComandosMenu.h"
+#include "front/menu/CorteFiscal.h"
 #include "front/menu/EspejoEmpresa.h"
 #include "front/menu/LaunchArguments.h"
+#include "front/menu/LineaEstado.h"
+#include "front/menu/MenuPrincipal.h"
 #include "front/menu/MonthCloseReminder.h"
+#include "front/menu/PanelBotones.h"
+#include "front/menu/ProgramasExternos.h"
+#include "front/menu/ReportesDinamicos.h"
+#include "front/specialops/OperacionesEspeciales.h"
 #include "front/startup/CargaDerechosUsuario.h"
 #include "front/startup/FilasIniciales.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
 #include "front/startup/LlenaColaFormatos.h"
 #include "front/startup/Login.h"
+#include "platform/BusinessModules.h"
+#include "platform/CorvelNotificationCli.h"
+#include "platform/ReportDesigner.h"
+#include "platform/ReportKit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QThread>
+#include <algorithm>
 
 namespace admin {
 namespace {
 
 enum : int {
-    MNU_DATOSGENERALES = 2,
     ITM_ADMINISTRARDENOMINACIONES = 42,
     ITM_ABRIRCAJA = 43,
-    ITM_SALIR = 51,
+    ITM_APERTURASCIERRES = 91,
     ITM_CORTE_X = 116,
     ITM_CORTE_Z = 117,
+    SEP_CAMPOSADIC = 172,
+    ITM_CAMPOADICIONAL = 173,
     FEQ_CAPTION = 199,
     FEQ_FECHAMENU = 233,
     FEQ_HORAMENU = 234,
@@ -49,16 +73,51 @@ enum : int {
     FEQ_PANEL1 = 243,
 };
 
-enum : int { ZONE_DATE = 4, ZONE_TIME = 5 };
+enum : int { ZONE_HELP = 1, ZONE_DATE = 4, ZONE_TIME = 5 };
 
 constexpr int kClockHundredths = 100;
 
 const QString kSistemas = QStringLiteral("Sistemas");
 
+// The frame's alert keys; the rights add the function keys they take over.
+const int kAlertas[] = {
+    (Qt::ALT | Qt::Key_F).toCombined(),  (Qt::ALT | Qt::Key_M).toCombined(),
+    (Qt::ALT | Qt::Key_U).toCombined(),  (Qt::CTRL | Qt::Key_F).toCombined(),
+    (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined(), (Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined(),
+    Qt::Key_Escape, Qt::Key_F12, (Qt::SHIFT | Qt::Key_W).toCombined(),
+};
+
+// What a change of user shows again before the new user's rights apply.
+const int kMuestraAlCambiarUsuario[] = {
+    2, 52, 104, 182, 147, 4, 54, 66, 70, 83, 87, 94, 105, 108,            // menus
+    39, 24, 46, 9, 18, 98, 61, 76, 77, 89, 23, 22, 169, 90, 92,           // items
+    3, 21, 27, 53, 69, 93, 170,                                           // separators
+    BTN_BANCOS, BTN_MOVBANCO,
+};
+
+const int kBotonesPanel[] = {BTN_CLIENTES, BTN_FACT,  BTN_FACT2, BTN_FACTPOS, BTN_COTIZAR, BTN_CXC,
+                             BTN_INVENTARIO, BTN_PROVEEDORES, BTN_COMPRAS, BTN_CXP, BTN_BANCOS, BTN_MOVBANCO};
+
+bool EsBotonPanel(int feq) { return std::find(std::begin(kBotonesPanel), std::end(kBotonesPanel), feq) != std::end(kBotonesPanel); }
+
+// Buttons the frame serves itself, without offering them to the command groups.
+bool VaDirecto(int feq) {
+    switch (feq) {
+    case BTN_CLIENTES: case BTN_FACT: case BTN_FACT2: case BTN_FACTPOS: case BTN_CXC:
+    case BTN_INVENTARIO: case BTN_PROVEEDORES: case BTN_COMPRAS: case BTN_CXP: return true;
+    default: return false;
+    }
+}
+
 QString EnglishWeekday(Long date) {
     static const char* const names[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
     return QString::fromLatin1(names[DayOfWeek(date)]);
+}
+
+void FacturaEnVentas() {
+    GLO::MOVIMIENTO = 1;
+    GLO::TIPSALIDA = 0;
 }
 
 class MainFrameWindow final : public WindowManager {
@@ -85,6 +144,7 @@ class MainFrameWindow final : public WindowManager {
         DCT::LANGUAGE = 0;
         ReadStationDevices();
         if (!RefreshCompany()) return Fail();
+        for (int key : kAlertas) Window().Alert(key);
         return Level::Benign;
     }
 
@@ -160,51 +220,74 @@ class MainFrameWindow final : public WindowManager {
     bool RefreshCompany() {
         const RefrescoEmpresa refresh = CargaParametrosEmpresa();
         if (refresh.detener) return false;
-        for (int feq : {ITM_CORTE_X, ITM_CORTE_Z})
-            refresh.cortesFiscalesVisibles ? Window().Unhide(feq) : Window().Hide(feq);
+        ShowFiscalCuts(refresh.cortesFiscalesVisibles);
         mensajeMenu_ = refresh.lineaEstado;
         Window().Display();
         return true;
+    }
+
+    void ShowFiscalCuts(bool shown) {
+        for (int feq : {ITM_CORTE_X, ITM_CORTE_Z}) shown ? Window().Unhide(feq) : Window().Hide(feq);
     }
 
     void Build() {
         ::Window& w = Window();
         w.setObjectName(QStringLiteral("Main_Administrativo"));
         w.SetTitle(QStringLiteral("Menu Administrativo"));
-        BuildMenu();
+        w.setWindowIcon(QIcon(ImageLocator::Load(QStringLiteral("..\\Imagenes\\Meridan.png"))));
+        ConstruyeMenu(w);
+        ShowStatusTipsOfMenus();
         w.StatusZones({-1, 120, 120, 260, 110});
 
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(10);
-        grid->setVerticalSpacing(6);
+        auto* head = new QGridLayout;
+        head->setHorizontalSpacing(10);
+        head->setVerticalSpacing(6);
         QLabel* caption = w.String(FEQ_CAPTION, QStringLiteral("fendra meridan administrativo "));
         QFont big = caption->font();
         big.setPointSizeF(big.pointSizeF() * 1.6);
+        big.setBold(true);
         caption->setFont(big);
-        grid->addWidget(caption, 0, 0, 1, 4);
-        grid->addWidget(w.Prompt(0, QStringLiteral("Cliente:")), 1, 0);
-        grid->addWidget(w.DisplayBox(FEQ_EMPRESA, PAR.NOMBRE, QStringLiteral("@s60")), 1, 1, 1, 3);
-        grid->addWidget(w.Prompt(0, QStringLiteral("Doc.Fiscal:")), 2, 0);
-        grid->addWidget(w.DisplayBox(FEQ_NUMFISCAL, PAR.NUMFISCAL, QStringLiteral("@s30")), 2, 1);
-        grid->addWidget(w.DisplayBox(FEQ_FECHAMENU, fechaMenu_, QStringLiteral("@s40")), 2, 2);
-        grid->addWidget(w.DisplayBox(FEQ_HORAMENU, horaMenu_, QStringLiteral("@s19")), 2, 3);
-        grid->setColumnStretch(1, 1);
-        w.Body()->addLayout(grid);
+        caption->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+        head->addWidget(caption, 0, 0, 1, 4);
+        head->addWidget(w.Prompt(0, QStringLiteral("Cliente:")), 1, 0);
+        head->addWidget(w.DisplayBox(FEQ_EMPRESA, PAR.NOMBRE, QStringLiteral("@s60")), 1, 1, 1, 3);
+        head->addWidget(w.Prompt(0, QStringLiteral("Doc.Fiscal:")), 2, 0);
+        head->addWidget(w.DisplayBox(FEQ_NUMFISCAL, PAR.NUMFISCAL, QStringLiteral("@s30")), 2, 1);
+        head->addWidget(w.DisplayBox(FEQ_FECHAMENU, fechaMenu_, QStringLiteral("@s40")), 2, 2);
+        head->addWidget(w.DisplayBox(FEQ_HORAMENU, horaMenu_, QStringLiteral("@s19")), 2, 3);
+        head->setColumnStretch(1, 1);
+        w.Body()->addLayout(head);
+        w.Body()->addSpacing(10);
+
+        auto* panel = new QHBoxLayout;
+        panel->addStretch(1);
+        panel->addLayout(ConstruyePanel(w));
+        panel->addStretch(1);
+        w.Body()->addLayout(panel);
         w.Body()->addStretch(1);
 
         auto* bottom = new QHBoxLayout;
         QLabel* arrow = w.Image(FEQ_FLECHA, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
+        arrow->setFixedSize(40, 40);
+        arrow->setToolTip(QStringLiteral("Salir"));
         w.Region(FEQ_PANEL1, arrow);
         bottom->addWidget(arrow);
         bottom->addWidget(w.String(FEQ_MENSAJEMENU, mensajeMenu_, QStringLiteral("@s254")), 1);
         w.Body()->addLayout(bottom);
-        w.resize(1000, 640);
+        w.resize(1040, 720);
     }
 
-    void BuildMenu() {
-        MenuSet& menus = Window().Menus();
-        menus.Menu(MNU_DATOSGENERALES, QStringLiteral("&Datos generales"));
-        menus.Item(ITM_SALIR, QStringLiteral("&Salir\t[F10]"), MNU_DATOSGENERALES, QKeySequence(Qt::Key_F10));
+    // The status-bar text of the item under the mouse, as a person reads it
+    // while going through a menu.
+    void ShowStatusTipsOfMenus() {
+        for (QMenu* menu : Window().findChildren<QMenu*>())
+            QObject::connect(menu, &QMenu::hovered, &Window(),
+                             [this](QAction* item) { Window().SetStatus(ZONE_HELP, item->statusTip()); });
+    }
+
+    void Open() override {
+        WindowManager::Open();
+        reportes_.Abre();
     }
 
     void Ask() override {
@@ -222,19 +305,309 @@ class MainFrameWindow final : public WindowManager {
         Window().SetStatus(ZONE_TIME, FormatTime(QStringLiteral("T3"), Clock::ClockTime()));
     }
 
+    // Window events -------------------------------------------------------
+
     Level TakeWindowEvent() override {
         const Level level = WindowManager::TakeWindowEvent();
         switch (Event()) {
-        case Event::OpenWindow: RestoreCursor(); break;
+        case Event::AlertKey: return TakeAlertKey(Keycode(), level);
+        case Event::CloseWindow:
+            // The designer must end first; the frame closes on a later request.
+            if (FRB::DESKTOPTHREAD != 0) {
+                FRB::SendDesktopCloseDown();
+                return Level::Notify;
+            }
+            break;
+        case EVENT_RECONSTRUYE_REPORTES: reportes_.Reconstruye(); break;
+        case Event::OpenWindow: WindowOpened(); break;
         case Event::Timer: ShowClock(); break;
         default: break;
         }
         return level;
     }
 
+    Level TakeAlertKey(int key, Level level) {
+        if (key == Qt::Key_F5) {
+            if (!Window().Hidden(BTN_FACT)) Post(Event::Accepted, BTN_FACT);
+        } else if (key == (Qt::ALT | Qt::Key_U).toCombined()) {
+            return ChangeUser();
+        } else if (key == (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined()) {
+            AbreCalculadora(&Window());
+        } else if (key == (Qt::ALT | Qt::Key_F).toCombined()) {
+            if (DCT::MODIFFEC == 1) CambioFecha();
+        } else if (key == (Qt::ALT | Qt::Key_M).toCombined()) {
+            CambioMoneda();
+            mensajeMenu_ = LineaEstado(VarianteLineaEstado::TrasMonedaOParametros);
+            Window().Display();
+        }
+        return level;
+    }
+
+    // The status line keeps the previous user until the next refresh; the
+    // rights and the cash-desk item follow the new user at once.
+    Level ChangeUser() {
+        if (Login() == 0) {
+            Message(QStringLiteral("No seleccionó un nuevo usuario, el programa finalizará."),
+                    QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+            GLOBALRESPONSE = 3;
+            SetResponse(3);
+            return Level::Fatal;
+        }
+        for (int feq : kMuestraAlCambiarUsuario) Window().Unhide(feq);
+        Window().ClearAliases();
+        GiveBackTakenKeys();
+        ApplyRights();
+        return Level::Benign;
+    }
+
+    // Keys that the previous user's rights took over serve the new user's
+    // commands again; the new rights take over what they must.
+    void GiveBackTakenKeys() {
+        for (int key = Qt::Key_F2; key <= Qt::Key_F9; ++key) Window().RemoveAlert(key);
+    }
+
+    Byte ApplyRights() {
+        bool userRead = false;
+        const Byte stop = AplicaDerechosMenu(Window(), &userRead);
+        if (userRead && SEC.VERCIERREDIARIO == 1) Window().Unhide(ITM_APERTURASCIERRES);
+        else Window().Hide(ITM_APERTURASCIERRES);
+        return stop;
+    }
+
+    void WindowOpened() {
+        EnviaCierreVisor();
+        ReleeParametrosEmpresa(Window());
+        StartNotificationSession();
+        Window().ClearAliases();
+        ApplyRights();
+        ReleeParametrosEmpresa(Window());
+        PAR.NUMEMPRESA = 1;
+        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+        if (PAR.ACTIVIDADAUTOMOTRIZ == 0) {
+            Window().Hide(SEP_CAMPOSADIC);
+            Window().Hide(ITM_CAMPOADICIONAL);
+        } else if (PAR.ACTIVIDADAUTOMOTRIZ == 1) {
+            Window().Unhide(SEP_CAMPOSADIC);
+            Window().Unhide(ITM_CAMPOADICIONAL);
+        }
+        RestoreCursor();
+    }
+
+    void StartNotificationSession() {
+        if (PAR.ACTIVARDRAVIK != 1 || PAR.IDDRAVIK == 0) return;
+        GLO::MENSAJE = QStringLiteral("Iniciando sesión de Dravik....");
+        WINDOW_MEN.Open();
+        WINDOW_MEN.Display();
+        DCT::TOKENDRAVIK = QStringLiteral("0");
+        QString token;
+        const int result = CorvelNotificationCli::Current().initSession(DCT::HOSTNOTIFY, DCT::PUERTONOTIFY,
+                                                                          PAR.IDDRAVIK, &token);
+        WINDOW_MEN.Close();
+        if (result != 0) {
+            Message(QStringLiteral("Ocurrió un error al tratar de iniciar sesión del Dravik. Error: ") +
+                        QString::number(result),
+                    QStringLiteral("Mensaje de error"), Icon::Stop);
+            DCT::TOKENDRAVIK = QStringLiteral("0");
+            return;
+        }
+        DCT::TOKENDRAVIK = token;
+    }
+
+    // Accepted controls ---------------------------------------------------
+
     Level TakeAccepted(int feq) override {
-        if (feq == ITM_SALIR || feq == FEQ_PANEL1) return Level::Fatal;
-        return WindowManager::TakeAccepted(feq);
+        // Whatever reaches it, a control the rights hide runs nothing.
+        if (EsBotonPanel(feq) && Window().Hidden(feq)) return Level::Benign;
+        Before(feq);
+        if (!VaDirecto(feq)) {
+            if (OfreceAGrupos(feq, [this](int group, int control) { return AskGroup(group, control); }) != 0)
+                return Level::Benign;
+            if (ReportesDinamicos::EsItemReportes(feq)) reportes_.EligeItem(feq);
+        }
+        const Level level = WindowManager::TakeAccepted(feq);
+        if (feq == FEQ_PANEL1) return Level::Fatal;
+        After(feq);
+        return level;
+    }
+
+    void Before(int feq) {
+        switch (feq) {
+        case BTN_FACT:
+            FacturaEnVentas();
+            QORVENTAS::FACTURACIONCONINFO_EIP();
+            break;
+        case BTN_FACT2:
+            FacturaEnVentas();
+            // A failed refresh closes the frame once the invoice window is done.
+            if (!RefreshCompany()) Post(Event::CloseDown);
+            QORVENTAS::FACTURACIONCONINFO_EIP();
+            break;
+        case BTN_FACTPOS:
+            FacturaEnVentas();
+            DCT::ACTPOS800600 == 0 ? QORVENTASPOS::FACTURACIONCONPOS_FORM()
+                                   : QORVENTASPOS::FACTURACIONCONPOS800X600_FORM();
+            break;
+        case BTN_COMPRAS:
+            GLO::MOVIMIENTO = 1;
+            GLO::TIPCOMPRA = 0;
+            break;
+        default: break;
+        }
+    }
+
+    void After(int feq) {
+        switch (feq) {
+        case BTN_CLIENTES: QORVENTAS::CLIENTES_BRW(); break;
+        case BTN_FACT:
+        case BTN_FACTPOS: EnviaCierreVisor(); break;
+        case BTN_COTIZAR:
+            GLO::MOVIMIENTO = 2;
+            GLO::TIPSALIDA = 0;
+            QORVENTAS::FACTURACIONCONINFO_FORM();
+            break;
+        case BTN_CXC: QORCXC::CUENTASPORCOBRAR(); break;
+        case BTN_INVENTARIO: QORINVENTARIO::INVENTARIO_BRW(); break;
+        case BTN_PROVEEDORES: QORCOMPRAS::PROVEEDORES_BRW(); break;
+        case BTN_COMPRAS: QORCOMPRAS::COMPRAS_FRM(); break;
+        case BTN_CXP: QORCXP::CUENTASPORPAGAR(); break;
+        case BTN_BANCOS: QORBANCOS::BANCOS_BRW(); break;
+        case BTN_MOVBANCO: QORBANCOS::MOVBANCOS_BRW(); break;
+        default: break;
+        }
+    }
+
+    // One command group: runs the command of the menu `group` whose number
+    // is `feq`, if any, and answers its stop flag.
+    Byte AskGroup(int group, int feq) {
+        if (GrupoDe(feq) != group || !Window().Menus().Reachable(feq)) return 0;
+        if (const EntradaMenu* entry = EntradaDe(feq); entry && entry->estandar != AccionEstandar::Ninguna) {
+            RunStandardAction(entry->estandar);
+            return 0;
+        }
+        const Comando* command = ComandoDe(feq);
+        if (!command) return 0;
+        command->documento.Aplica();
+        if (command->llamada) {
+            command->llamada();
+            return 0;
+        }
+        return RunSteps(command->pasos);
+    }
+
+    Byte RunSteps(Pasos steps) {
+        switch (steps) {
+        case Pasos::ParametrosGenerales: return GeneralParameters();
+        case Pasos::Usuarios:
+            Usuarios();
+            return GLO::CODUSER.Blank() ? 0 : ApplyRights();
+        case Pasos::DisenoFormatos:
+            reportes_.DestruyeItemsReportes();
+            QORREPORTES::ADMINISTRADOR_FORMATOS();
+            return 0;
+        case Pasos::Denominaciones: QORCAJA::DENOMINACION(0); return 0;
+        case Pasos::AbrirCaja:
+            if (QORGLOBAL::APERTURARCERRARCAJA(QStringLiteral("APE"), GLO::CODUSER) != 0)
+                QORCAJA::CONTENIDOAPERTURACIERRECAJA(0);
+            return 0;
+        case Pasos::Facturacion:
+            EnviaCierreVisor();
+            FacturaEnVentas();
+            QORVENTAS::FACTURACIONCONINFO_EIP();
+            return 0;
+        case Pasos::CierreMensual:
+            RereadCompany();
+            mensajeMenu_ = LineaEstado(VarianteLineaEstado::OperacionesEspeciales);
+            Window().Display();
+            QORPROCESOS::CIERRE_INVENTARIO();
+            return 0;
+        case Pasos::CorteX: CorteFiscalX(); return 0;
+        case Pasos::CorteZ: CorteFiscalZ(); return 0;
+        case Pasos::MigrarDatos: return MigrateData();
+        case Pasos::Contabilizacion:
+            if (Confirm(QStringLiteral("¿Desea generar el texto para contabilización al sistema Ostrel©.?")))
+                return GeneraTextoContabilizacion();
+            return 0;
+        case Pasos::ConsultaServicios: QORCONSULTAS::CONSULTASERVICIOS(); return 0;
+        case Pasos::InformacionProducto: OpenProductPage(); return 0;
+        case Pasos::Ninguno: return 0;
+        }
+        return 0;
+    }
+
+    Byte GeneralParameters() {
+        UpdateParameML();
+        RereadCompany();
+        ShowFiscalCuts(GLO::IMPFISCAL != 0);
+        mensajeMenu_ = LineaEstado(VarianteLineaEstado::TrasMonedaOParametros);
+        Window().Display();
+        return ApplyRights();
+    }
+
+    Byte MigrateData() {
+        if (Confirm(QStringLiteral("FASE I ¿Desea generar el texto para exportación al sistema Ostrel©.?"))) {
+            if (const Byte stop = GeneraTextoExportacion(); stop != 0) return stop;
+        }
+        return EjecutaTransferenciaDatos();
+    }
+
+    static bool Confirm(const QString& question) {
+        return Message(question, QStringLiteral("Mensaje de Confirmación"), Icon::Question, Button::Yes | Button::No,
+                       Button::No) == Button::Yes;
+    }
+
+    // A failed read is not reported: the globals then stand as they are.
+    static void RereadCompany() {
+        PAR.NUMEMPRESA = 1;
+        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+    }
+
+    void OpenProductPage() {
+        const IniFile settings(GLO::RUTAPROG + QStringLiteral("/Meridan.ini"));
+        QString address;
+        settings.Read(QStringLiteral("Instalacion"), QStringLiteral("PaginaInformacion"), address);
+        if (IsBlank(address)) {
+            Message(QStringLiteral("No se ha indicado la dirección de la página de información del sistema."),
+                    QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+            return;
+        }
+        AbreDocumento(&Window(), address);
+    }
+
+    void RunStandardAction(AccionEstandar action) {
+        switch (action) {
+        case AccionEstandar::ConfigurarImpresora: {
+            QPrinter printer;
+            QPrintDialog(&printer, &Window()).exec();
+            break;
+        }
+        case AccionEstandar::CerrarVentana: Post(Event::CloseWindow); break;
+        case AccionEstandar::Cortar: SendToFocus("cut"); break;
+        case AccionEstandar::Copiar: SendToFocus("copy"); break;
+        case AccionEstandar::Pegar: SendToFocus("paste"); break;
+        case AccionEstandar::AyudaContenido:
+        case AccionEstandar::AyudaBuscar:
+        case AccionEstandar::AyudaComoUsar: OpenHelp(); break;
+        // Every window of the program opens on its own: the frame has no
+        // child windows to tile, cascade or arrange.
+        case AccionEstandar::Mosaico:
+        case AccionEstandar::Cascada:
+        case AccionEstandar::OrganizarIconos:
+        case AccionEstandar::Ninguna: break;
+        }
+    }
+
+    static void SendToFocus(const char* slot) {
+        if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
+    }
+
+    void OpenHelp() {
+        const QString help = QDir(GLO::RUTAPROG).filePath(QStringLiteral("Ayuda/index.html"));
+        if (!QFileInfo::exists(help)) {
+            Message(QStringLiteral("No se encuentra el archivo de ayuda ") + QDir::toNativeSeparators(help),
+                    QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+            return;
+        }
+        AbreDocumento(&Window(), help);
     }
 
     void RestoreCursor() {
@@ -253,6 +626,7 @@ class MainFrameWindow final : public WindowManager {
     CString<255> mensajeMenu_;
     CString<41> fechaMenu_;
     CString<20> horaMenu_;
+    ReportesDinamicos reportes_{Window()};
     bool openedDatabase_ = false;
     bool waitCursor_ = false;
 };

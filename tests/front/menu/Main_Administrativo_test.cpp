@@ -6,6 +6,29 @@
 #include "common/ui/WindowManager.h"
 #include "front/menu/LaunchArguments.h"
 #include "front/menu/MonthCloseReminder.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/testing/Screenshot.h"
+#include "front/config/VentanaPendiente.h"
+#include "front/menu/AplicaDerechosMenu.h"
+#include "front/menu/ComandosMenu.h"
+#include "front/menu/MenuPrincipal.h"
+#include "front/menu/PlanDerechosMenu.h"
+#include "platform/BusinessModules.h"
+#include "platform/CorvelNotificationCli.h"
+#include "platform/RecordingProgramLauncher.h"
+#include "platform/ReportDesigner.h"
+#include "platform/ReportKit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 namespace {
 
@@ -135,6 +158,518 @@ TEST(LaunchArguments, SplitAtBlanksAndCommas) {
               (QStringList{"QRL7X2M9", "ADMIN", "clave", "0", "1"}));
     EXPECT_EQ(admin::SplitLaunchArguments({"A B", ",C"}), (QStringList{"A", "B", "C"}));
     EXPECT_TRUE(admin::SplitLaunchArguments({}).isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands, button panel, hot keys, change of user, pole display.
+
+constexpr int kNada = -1;   // a document global the command leaves alone
+constexpr Byte kCentinela = 9;
+
+struct CommandCase {
+    int feq;
+    const char* window;   // the procedure called, which names its window
+    int movimiento, tipSalida, tipCompra, tipReg, compraVenta;
+};
+
+// Commands whose procedure opens one window, with the document each sets.
+const CommandCase kCommands[] = {
+    {5, "UpdateParameML", kNada, kNada, kNada, kNada, kNada},
+    {6, "Update_Form_RD", kNada, kNada, kNada, kNada, kNada},
+    {7, "UpdateParaEstacion", kNada, kNada, kNada, kNada, kNada},
+    {8, "UpdateParaEstacion_POS", kNada, kNada, kNada, kNada, kNada},
+    {9, "Usuarios", kNada, kNada, kNada, kNada, kNada},
+    {10, "TipTran_Brw", kNada, kNada, kNada, kNada, kNada},
+    {11, "ConceptosRet_brw", kNada, kNada, kNada, kNada, kNada},
+    {12, "TiposMoneda", kNada, kNada, kNada, kNada, kNada},
+    {13, "TARJETAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {14, "TIPOSDEVOLUCION_BRW", kNada, kNada, kNada, kNada, kNada},
+    {15, "TIPOSCOMERCIO_BRW", kNada, kNada, kNada, kNada, kNada},
+    {16, "TIPOS_OPERACIONES", kNada, kNada, kNada, kNada, kNada},
+    {17, "Regiones_Geograficas_Brw", kNada, kNada, kNada, kNada, kNada},
+    {18, "ADMINISTRADOR_FORMATOS", kNada, kNada, kNada, kNada, kNada},
+    {20, "FacturaElectronicaConfig", kNada, kNada, kNada, kNada, kNada},
+    {22, "CUENTAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {23, "BANCOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {24, "BENEFICIARIOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {26, "PROVEEDORES_BRW", kNada, kNada, kNada, kNada, kNada},
+    {28, "CATEGORIA1_BRW", kNada, kNada, kNada, kNada, kNada},
+    {29, "GRUPOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {30, "LINEAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {32, "TABLASATRIBUTOS", kNada, kNada, kNada, kNada, kNada},
+    {33, "ATRIBUTOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {35, "ALMACEN_BRW", kNada, kNada, kNada, kNada, kNada},
+    {36, "CENTROSCOSTO_BRW", kNada, kNada, kNada, kNada, kNada},
+    {38, "INVENTARIO_BRW", kNada, kNada, kNada, kNada, kNada},
+    {39, "SERVIDORES_BRW", kNada, kNada, kNada, kNada, kNada},
+    {40, "SERVICIOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {42, "DENOMINACION", kNada, kNada, kNada, kNada, kNada},
+    {45, "VENDEDORES_NEW_BRW", kNada, kNada, kNada, kNada, kNada},
+    {46, "ZONAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {47, "CLIENTES_BRW", kNada, kNada, kNada, kNada, kNada},
+    {55, "FACTURACIONCONINFO_FORM", 2, 0, kNada, kNada, kNada},
+    {56, "FACTURACIONCONINFO_FORM", 4, 0, kNada, kNada, kNada},
+    {57, "FACTURACIONCONINFO_FORM", 1, 1, kNada, kNada, kNada},
+    {58, "FACTURACIONCONINFO_EIP", 1, 0, kNada, kNada, kNada},
+    {60, "FACTURACIONCONINFO_FORM", 3, 0, kNada, kNada, kNada},
+    {61, "DEVOLUCIONCOMPRAS_FORM", 3, 0, kNada, 1, 0},
+    {62, "DEVOLUCIONCOMPRAVENTAS_FORM", 3, 0, kNada, 1, 1},
+    {64, "REIMPRIMEFACTURA_BRW", kNada, kNada, kNada, 1, kNada},
+    {65, "REIMPRESIONNEPRE", kNada, kNada, kNada, 1, kNada},
+    {67, "CUENTASPORCOBRAR", kNada, kNada, kNada, kNada, kNada},
+    {68, "PROGRAMADOR_DE_COBROS", kNada, kNada, kNada, 1, kNada},
+    {71, "COMPRAS_FRM", 4, kNada, 0, kNada, kNada},
+    {72, "COMPRAS_FRM", 2, kNada, 0, kNada, kNada},
+    {73, "COMPRAS_FRM", 1, kNada, 1, kNada, kNada},
+    {74, "COMPRAS_FRM", 1, kNada, 0, kNada, kNada},
+    {76, "COMPRAS_FRM", 3, kNada, 0, kNada, kNada},
+    {77, "DEVOLUCIONCOMPRAS_FORM", 3, 0, kNada, 0, 0},
+    {78, "DEVOLUCIONCOMPRAS_FORM", 3, 0, kNada, 0, 1},
+    {80, "REIMPRIMECOMPRAS_BRW", kNada, kNada, kNada, 0, kNada},
+    {81, "REIMPRESIONNEPED", kNada, kNada, kNada, 0, kNada},
+    {82, "REIMPRIMEETIQUETASCOMPRAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {84, "CUENTASPORPAGAR", kNada, kNada, kNada, kNada, kNada},
+    {85, "PROGRAMADOR_DE_PAGOS", kNada, kNada, kNada, 0, kNada},
+    {88, "MOVBANCOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {89, "CONCILIACION_BRW", kNada, kNada, kNada, kNada, kNada},
+    {90, "MOVIMIENTOCAJA_BRW", kNada, kNada, kNada, kNada, kNada},
+    {91, "APERTURASCIERRESCAJA", kNada, kNada, kNada, kNada, kNada},
+    {92, "MANTENIMIENTOCAJA_BRW", kNada, kNada, kNada, kNada, kNada},
+    {95, "TRASLADOS", kNada, kNada, kNada, kNada, kNada},
+    {96, "CARGOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {97, "DESCARGOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {98, "PRECIOS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {99, "REIMPRIMEMOVINV_BRW", kNada, kNada, kNada, kNada, kNada},
+    {100, "INVENTARIOETIQUETAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {101, "INVENTARIOCONTEO1_BRW", kNada, kNada, kNada, kNada, kNada},
+    {102, "AJU_CANPEDIDA", kNada, kNada, kNada, kNada, kNada},
+    {103, "AJU_COMPROMETIDAS", kNada, kNada, kNada, kNada, kNada},
+    {106, "AJUSTEPRECIOS", kNada, kNada, kNada, kNada, kNada},
+    {107, "AJUSTEPRECIOSSERVICIOS", kNada, kNada, kNada, kNada, kNada},
+    {109, "AJUSTEIMPUESTO", kNada, kNada, kNada, kNada, kNada},
+    {110, "AJUSTEIMPUESTOSERVICIOS", kNada, kNada, kNada, kNada, kNada},
+    {111, "AJUSTECOMISIONESPORMONTO", kNada, kNada, kNada, kNada, kNada},
+    {113, "CIERRE_INVENTARIO", kNada, kNada, kNada, kNada, kNada},
+    {114, "BORRAR_CONTEO", kNada, kNada, kNada, kNada, kNada},
+    {119, "Excel_Inventario_Win", kNada, kNada, kNada, kNada, kNada},
+    {120, "ExcelCompras_Win", kNada, kNada, kNada, kNada, kNada},
+    {121, "ExcelLibroCompras_Win", kNada, kNada, kNada, kNada, kNada},
+    {122, "ExcelVentas_Win", kNada, kNada, kNada, kNada, kNada},
+    {123, "Excel_Libro_Ventas_Win", kNada, kNada, kNada, kNada, kNada},
+    {125, "SeniatTXT_Win", kNada, kNada, kNada, kNada, kNada},
+    {126, "Reconversion_WIN", kNada, kNada, kNada, kNada, kNada},
+    {131, "LIMPIAR", kNada, kNada, kNada, kNada, kNada},
+    {136, "GoogleMaps", kNada, kNada, kNada, kNada, kNada},
+    {138, "PARAMETROSCONSOLIDAR", kNada, kNada, kNada, kNada, kNada},
+    {139, "CLIENTES_CONSOLIDA", kNada, kNada, kNada, 1, kNada},
+    {140, "PROVEEDORES_CONSOLIDA", kNada, kNada, kNada, 0, kNada},
+    {141, "VENDEDORES_CONSOLIDA", kNada, kNada, kNada, kNada, kNada},
+    {142, "SERVIDORES_CONSOLIDA", kNada, kNada, kNada, kNada, kNada},
+    {143, "SERVICIOS_CONSOLIDA", kNada, kNada, kNada, kNada, kNada},
+    {144, "CATEGORIA1CONSOLIDAR_BRW", kNada, kNada, kNada, kNada, kNada},
+    {145, "CUENTAS_BRW", kNada, kNada, kNada, kNada, kNada},
+    {146, "OPCIONESCONSOLIDAR_NEW", kNada, kNada, kNada, kNada, kNada},
+    {148, "CONSULTAINVENTARIO", kNada, kNada, kNada, kNada, kNada},
+    {149, "INVENTARIO_FAC_BRWA", kNada, kNada, kNada, kNada, kNada},
+    {150, "CONSULTASERIALES", kNada, kNada, kNada, kNada, kNada},
+    {151, "CONSULTAUNSERIAL", kNada, kNada, kNada, kNada, kNada},
+    {153, "CONSULTACONSUMOSCC_BR", kNada, kNada, kNada, kNada, kNada},
+    {155, "CONSULTAVENDEDORES", kNada, kNada, kNada, kNada, kNada},
+    {156, "COMISIONCOBRANZA", kNada, kNada, kNada, kNada, kNada},
+    {157, "CONSULTACLIENTES", kNada, kNada, kNada, kNada, kNada},
+    {158, "RESUMENDIARIO", kNada, kNada, kNada, 1, kNada},
+    {159, "RESUMENMES", kNada, kNada, kNada, 1, kNada},
+    {160, "ESTADISTICASRESUMEN", kNada, kNada, kNada, 1, kNada},
+    {161, "CONSULTA_FACTURA", kNada, kNada, kNada, 1, kNada},
+    {163, "CONSULTAPROVEEDORES", kNada, kNada, kNada, kNada, kNada},
+    {164, "RESUMENDIARIO", kNada, kNada, kNada, 0, kNada},
+    {165, "RESUMENMES", kNada, kNada, kNada, 0, kNada},
+    {166, "ESTADISTICASRESUMEN", kNada, kNada, kNada, 0, kNada},
+    {167, "CONSULTA_FACTURA", kNada, kNada, kNada, 0, kNada},
+    {169, "CONSULTA_CONCILIACION", kNada, kNada, kNada, kNada, kNada},
+    {171, "RESUMENOPERACIONES", kNada, kNada, kNada, kNada, kNada},
+    {173, "HISTORIALPORTEXTADIC", kNada, kNada, kNada, kNada, kNada},
+    {192, "SMS_CLIENTES_CXC", kNada, kNada, kNada, kNada, kNada},
+    {193, "SMS_CLIENTES_LIBRE", kNada, kNada, kNada, kNada, kNada},
+    {194, "SMS_VENTAS_DIA", kNada, kNada, kNada, kNada, kNada},
+};
+
+void SetSentinels() {
+    GLO::MOVIMIENTO = GLO::TIPSALIDA = GLO::TIPCOMPRA = GLO::TIPREG = DCT::COMPRAVENTA = kCentinela;
+}
+
+void ExpectGlobal(const char* name, int expected, Byte atCall, int feq) {
+    EXPECT_EQ(atCall, expected == kNada ? kCentinela : expected) << name << " at the call of command " << feq;
+}
+
+// Shows a command and the menus around it, as a person with every right
+// (and a company that uses every option) would find it.
+void Reveal(WindowManager& frame, int feq) {
+    for (int control = feq; control != admin::MNU_BARRA && control != 0; control = admin::GrupoDe(control))
+        frame.Window().Unhide(control);
+}
+
+int CloseControl(const QString& window) {
+    return BusinessWindowTitle(window).isEmpty() ? admin::FEQ_PENDIENTE_CERRAR : StandIn::FEQ_CERRAR;
+}
+
+class MainMenuTest : public MainFrameTest {
+protected:
+    MainMenuTest() { BusinessCalls().clear(); }
+    ~MainMenuTest() override {
+        GLO::MOVIMIENTO = GLO::TIPSALIDA = GLO::TIPCOMPRA = GLO::TIPREG = DCT::COMPRAVENTA = 0;
+        GLO::VISOR = 0;
+        FRB::DESKTOPTHREAD = 0;
+        FRB::DESKTOPCLOSEDOWN = nullptr;
+    }
+    void StartAs(const QString& code, const QString& password) {
+        StartWith(LaunchCode() + " " + code + " " + password + ",0,1");
+    }
+    QStringList CalledNames() const {
+        QStringList names;
+        for (const BusinessCall& call : BusinessCalls()) names << call.name;
+        return names;
+    }
+    // A user with every right except those named, set to 0.
+    void AddRestrictedUser(const QString& code, const QString& password, std::initializer_list<Byte SECUSUML::*> off,
+                           std::initializer_list<Byte SECUSUML::*> on = {}) {
+        AddUser(code, password);
+        SEC.CODUSER = code;
+        ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        for (Byte SECUSUML::*right : off) SEC.*right = 0;
+        for (Byte SECUSUML::*right : on) SEC.*right = 1;
+        ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    }
+    RecordingProgramLauncher launcher;
+};
+
+TEST_F(MainMenuTest, EveryCommandCallsItsProcedureWithTheDocumentSetJustBefore) {
+    Script& frameScript = user.When("Main_Administrativo");
+    for (const CommandCase& c : kCommands) {
+        const QString window = QString::fromLatin1(c.window);
+        user.When(window).Press(CloseControl(window));
+        frameScript.Do([c](WindowManager& frame) {
+            Reveal(frame, c.feq);
+            SetSentinels();
+            BusinessCalls().clear();
+        });
+        frameScript.Press(c.feq);
+        frameScript.Do([this, c, window](WindowManager&) {
+            EXPECT_EQ(user.OpenedWindows().last(), window) << "command " << c.feq;
+            if (BusinessWindowTitle(window).isEmpty()) return;
+            ASSERT_FALSE(BusinessCalls().empty()) << "command " << c.feq;
+            const BusinessCall& call = BusinessCalls().front();
+            EXPECT_EQ(call.name, window) << "command " << c.feq;
+            ExpectGlobal("GLO:MOVIMIENTO", c.movimiento, call.movimiento, c.feq);
+            ExpectGlobal("GLO:TIPSALIDA", c.tipSalida, call.tipSalida, c.feq);
+            ExpectGlobal("GLO:TIPCOMPRA", c.tipCompra, call.tipCompra, c.feq);
+            ExpectGlobal("GLO:TIPREG", c.tipReg, call.tipReg, c.feq);
+            ExpectGlobal("DCT:COMPRAVENTA", c.compraVenta, call.compraVenta, c.feq);
+        });
+    }
+    user.When("Splashit").Click(0);
+    frameScript.Press(190).Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_EQ(user.OpenedWindows().filter("Splashit").size(), 1);
+}
+
+TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
+    SetStation("Sistemas", "CONTROLFLUJOEFECTIVO", "1");
+    // Cash opening: done, then its contents; not done, nothing more.
+    user.When("APERTURARCERRARCAJA").Press(StandIn::FEQ_ACEPTAR);
+    user.When("CONTENIDOAPERTURACIERRECAJA").Press(StandIn::FEQ_CERRAR);
+    user.When("APERTURARCERRARCAJA").Press(StandIn::FEQ_CERRAR);
+    // Migration: Yes runs phase I then phase II; No runs phase II alone.
+    messages.AnswerText("FASE I", Button::Yes);
+    user.When("GeneraTextoExportacion").Press(admin::FEQ_PENDIENTE_CERRAR);
+    user.When("EjecutaTransferenciaDatos").Press(admin::FEQ_PENDIENTE_CERRAR);
+    user.When("Main_Administrativo")
+        .Press(43)
+        .Do([this](WindowManager&) {
+            EXPECT_EQ(CalledNames(), (QStringList{"APERTURARCERRARCAJA", "CONTENIDOAPERTURACIERRECAJA"}));
+            EXPECT_EQ(BusinessCalls()[0].arguments, (QStringList{"APE", "CAJERA01"}));
+            EXPECT_EQ(BusinessCalls()[1].arguments, QStringList{"0"});
+            BusinessCalls().clear();
+        })
+        .Press(43)
+        .Do([this](WindowManager&) { EXPECT_EQ(CalledNames(), QStringList{"APERTURARCERRARCAJA"}); })
+        .Press(128)
+        .Do([this](WindowManager&) {
+            EXPECT_EQ(user.OpenedWindows().mid(user.OpenedWindows().size() - 2),
+                      (QStringList{"GeneraTextoExportacion", "EjecutaTransferenciaDatos"}));
+            messages.Clear();
+        })
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+
+    // The No branches, in a second run.
+    messages.Clear();
+    MessageResponder noAnswers;
+    noAnswers.AnswerText("FASE I", Button::No);
+    noAnswers.AnswerText("contabilización", Button::No);
+    user.When("EjecutaTransferenciaDatos").Press(admin::FEQ_PENDIENTE_CERRAR);
+    user.When("Main_Administrativo")
+        .Press(128)
+        .Do([this](WindowManager&) { EXPECT_EQ(user.OpenedWindows().last(), "EjecutaTransferenciaDatos"); })
+        .Press(129)
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_FALSE(user.OpenedWindows().contains("GeneraTextoContabilizacion"));
+    ASSERT_EQ(noAnswers.Messages().size(), 2u);
+    EXPECT_EQ(noAnswers.Messages()[1].text, "¿Desea generar el texto para contabilización al sistema Ostrel©.?");
+    EXPECT_EQ(noAnswers.Messages()[1].caption, "Mensaje de Confirmación");
+    EXPECT_EQ(noAnswers.Messages()[1].defaultButton, Button::No);
+}
+
+TEST_F(MainMenuTest, TheFiscalReportItemsRunTheCutsEvenWithoutAFiscalPrinter) {
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            EXPECT_TRUE(frame.Window().Hidden(116));
+            EXPECT_TRUE(frame.Window().Hidden(117));
+        })
+        .Press(133)
+        .Press(134)
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_TRUE(messages.Messages()[0].text.contains("reporte X")) << messages.Messages()[0].text.toStdString();
+    EXPECT_TRUE(messages.Messages()[1].text.contains("reporte Z"));
+}
+
+TEST_F(MainMenuTest, TheServicesEnquiryOpensBesideTheFrame) {
+    user.When("Main_Administrativo")
+        .Press(152)
+        .Press(152)
+        .Do([this](WindowManager& frame) {
+            EXPECT_EQ(CalledNames(), (QStringList{"CONSULTASERVICIOS", "CONSULTASERVICIOS"}));
+            EXPECT_EQ(frame.Window().findChildren<QDialog*>("CONSULTASERVICIOS").size(), 2);
+        })
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+}
+
+TEST_F(MainMenuTest, PanelButtonsOpenTheirWindowsWithTheirDocuments) {
+    struct Case {
+        int feq;
+        const char* window;
+        Byte movimiento;
+    };
+    const Case cases[] = {{202, "CLIENTES_BRW", 9}, {205, "FACTURACIONCONINFO_EIP", 1}, {208, "FACTURACIONCONINFO_FORM", 2},
+                          {211, "CUENTASPORCOBRAR", 9}, {214, "INVENTARIO_BRW", 9}, {217, "PROVEEDORES_BRW", 9},
+                          {220, "COMPRAS_FRM", 1}, {223, "CUENTASPORPAGAR", 9}, {226, "BANCOS_BRW", 9},
+                          {229, "MOVBANCOS_BRW", 9}};
+    Script& frameScript = user.When("Main_Administrativo");
+    for (const Case& c : cases) {
+        user.When(c.window).Press(StandIn::FEQ_CERRAR);
+        frameScript.Do([](WindowManager&) {
+            SetSentinels();
+            BusinessCalls().clear();
+        });
+        frameScript.Press(c.feq).Do([this, c](WindowManager&) {
+            ASSERT_EQ(CalledNames(), QStringList{c.window}) << c.feq;
+            EXPECT_EQ(BusinessCalls()[0].movimiento, c.movimiento) << c.feq;
+        });
+    }
+    frameScript.Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+}
+
+TEST_F(MainMenuTest, TheInvoiceButtonClosesThePoleDisplayAfterItsWindowAndTheMenuBefore) {
+    SetStation("Sistemas", "Visor", "1");
+    SetStation("Sistemas", "PuertoVisor", "COM2");
+    SetStation("Sistemas", "VisorComaPunto", "1");
+    const QStringList pair = {"Muestra/        0,00/COM2/", "Muestra/        0,00/COM2/* CAJA CERRADA *"};
+    user.When("FACTURACIONCONINFO_EIP").Do([this, pair](WindowManager&) {
+        ASSERT_EQ(launcher.starts.size(), 2u) << "the menu command closes the display first";
+        EXPECT_EQ(launcher.starts[1].arguments, QStringList{pair[1]});
+        launcher.starts.clear();
+    }).Press(StandIn::FEQ_CERRAR);
+    user.When("FACTURACIONCONINFO_EIP").Do([this](WindowManager&) {
+        EXPECT_TRUE(launcher.starts.empty()) << "the button closes the display after its window";
+    }).Press(StandIn::FEQ_CERRAR);
+    user.When("Main_Administrativo")
+        .Do([this, pair](WindowManager&) {
+            ASSERT_EQ(launcher.starts.size(), 2u) << "the frame's opening closes the display";
+            EXPECT_EQ(launcher.starts[0].arguments, QStringList{pair[0]});
+            EXPECT_TRUE(launcher.starts[0].program.endsWith("/Brisvel"));
+            launcher.starts.clear();
+        })
+        .Press(58)
+        .Press(205)
+        .Do([this, pair](WindowManager&) {
+            ASSERT_EQ(launcher.starts.size(), 2u);
+            EXPECT_EQ(launcher.starts[0].arguments, QStringList{pair[0]});
+            EXPECT_EQ(launcher.starts[1].arguments, QStringList{pair[1]});
+        })
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+}
+
+struct HotKeyCase {
+    const char* user;
+    int key;
+    const char* window;   // nullptr: the key does nothing
+};
+
+TEST_F(MainMenuTest, HotKeysRunOnlyWhatTheUserMaySee) {
+    AddRestrictedUser("SINVENTAS", "clave1", {&SECUSUML::ACCFAC, &SECUSUML::ACCARC});
+    AddRestrictedUser("CAJAPOS", "clave2", {}, {&SECUSUML::FACTIPPOS});
+    AddRestrictedUser("SOLOFAC", "clave3", {}, {&SECUSUML::SOLOFAC});
+    const HotKeyCase cases[] = {
+        {"CAJERA01", Qt::Key_F5, "FACTURACIONCONINFO_EIP"},
+        {"CAJERA01", Qt::Key_F2, "CLIENTES_BRW"},
+        {"CAJERA01", Qt::Key_F7, "COMPRAS_FRM"},
+        {"CAJERA01", (Qt::CTRL | Qt::Key_F5).toCombined(), "DEVOLUCIONCOMPRAS_FORM"},
+        {"SINVENTAS", Qt::Key_F5, nullptr},
+        {"SINVENTAS", Qt::Key_F2, nullptr},
+        {"SINVENTAS", Qt::Key_F6, "CUENTASPORCOBRAR"},
+        {"CAJAPOS", Qt::Key_F5, nullptr},
+        {"SOLOFAC", Qt::Key_F5, "FACTURACIONCONINFO_EIP"},
+        {"SOLOFAC", Qt::Key_F3, nullptr},
+        {"SOLOFAC", Qt::Key_F9, nullptr},
+    };
+    const QMap<QString, QString> passwords = {{"CAJERA01", "Secreta7"}, {"SINVENTAS", "clave1"},
+                                              {"CAJAPOS", "clave2"}, {"SOLOFAC", "clave3"}};
+    for (const HotKeyCase& c : cases) {
+        BusinessCalls().clear();
+        if (c.window) user.When(c.window).Press(StandIn::FEQ_CERRAR);
+        user.When("Main_Administrativo").Key(c.key).Press(kPanel1);
+        StartAs(c.user, passwords[c.user]);
+        EXPECT_EQ(CalledNames(), c.window ? QStringList{c.window} : QStringList{})
+            << c.user << " key " << QKeySequence(c.key).toString().toStdString();
+    }
+}
+
+TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack) {
+    AddRestrictedUser("VENDEDOR", "clave1",
+                      {&SECUSUML::ACCFAC, &SECUSUML::ACCARC, &SECUSUML::ACCBANCOS, &SECUSUML::VERCIERREDIARIO});
+    auto logInAs = [this](const char* code, const char* password) {
+        user.When("Login").Type(1, code).Type(4, password).Press(7);
+    };
+    logInAs("VENDEDOR", "clave1");
+    logInAs("CAJERA01", "Secreta7");
+    user.When("CLIENTES_BRW").Press(StandIn::FEQ_CERRAR);
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            EXPECT_FALSE(frame.Window().Hidden(205));
+            EXPECT_FALSE(frame.Window().Hidden(91)) << "the first user may see the daily closings";
+        })
+        .Key((Qt::ALT | Qt::Key_U).toCombined())
+        .Do([](WindowManager& frame) {
+            for (int feq : {205, 58, 2, 226, 229, 87, 91})
+                EXPECT_TRUE(frame.Window().Hidden(feq)) << "control " << feq << " for the restricted user";
+            EXPECT_TRUE(frame.Window().TextOf(kMensajeMenu).contains("Usuario: CAJERA01"))
+                << "the status line waits for the next refresh";
+        })
+        .Key(Qt::Key_F5)
+        .Key(Qt::Key_F2)
+        .Do([this](WindowManager&) { EXPECT_TRUE(BusinessCalls().empty()); })
+        .Key((Qt::ALT | Qt::Key_U).toCombined())
+        .Do([](WindowManager& frame) {
+            for (int feq : {205, 58, 2, 226, 229, 87, 91})
+                EXPECT_FALSE(frame.Window().Hidden(feq)) << "control " << feq << " for the full-rights user";
+        })
+        .Key(Qt::Key_F2)
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_EQ(CalledNames(), QStringList{"CLIENTES_BRW"}) << "F2 serves the clients list again";
+    EXPECT_EQ(GLO::CODUSER, "CAJERA01");
+}
+
+TEST_F(MainMenuTest, AChangeOfUserWithoutAUserEndsTheProgram) {
+    user.When("Login").Press(9);
+    user.When("Main_Administrativo").Key((Qt::ALT | Qt::Key_U).toCombined());
+    StartAs("CAJERA01", "Secreta7");
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().text, "No seleccionó un nuevo usuario, el programa finalizará.");
+    EXPECT_EQ(messages.Messages().back().caption, "Mensaje de Advertencia");
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+}
+
+TEST_F(MainMenuTest, AUserWhoseRecordCannotBeReadKeepsNoControlledCommand) {
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            ASSERT_EQ(Access<SECUSUML>().Delete(), Level::Benign);
+            admin::AplicaDerechosMenu(frame.Window());
+            for (int feq : admin::RightsControlledControls())
+                EXPECT_TRUE(frame.Window().Hidden(feq)) << "control " << feq;
+        })
+        .Key(Qt::Key_F5)
+        .Key(Qt::Key_F2)
+        .Press(kPanel1);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_TRUE(BusinessCalls().empty());
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_TRUE(messages.Messages().back().text.startsWith("Error leyendo usuario. Error: "));
+}
+
+TEST_F(MainMenuTest, TheFrameStaysOpenWhileTheReportDesignerRuns) {
+    int closeDowns = 0;
+    user.When("Main_Administrativo")
+        .Do([&closeDowns](WindowManager&) {
+            FRB::DESKTOPTHREAD = 77;
+            FRB::DESKTOPCLOSEDOWN = [&closeDowns] { ++closeDowns; };
+        })
+        .Close()
+        .Press(kSalir)
+        .Do([&closeDowns](WindowManager& frame) {
+            EXPECT_FALSE(frame.Ending());
+            EXPECT_EQ(closeDowns, 2) << "each close request asks the designer to end";
+            FRB::DESKTOPTHREAD = 0;   // the designer has ended
+        })
+        .Close();
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_EQ(closeDowns, 2);
+}
+
+TEST_F(MainMenuTest, TheNotificationSessionStartsWhenTheCompanyIsRegistered) {
+    PAR.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    PAR.ACTIVARDRAVIK = 1;
+    PAR.IDDRAVIK = 4321;
+    ASSERT_EQ(Access<PARAMEML>().Update(), Level::Benign);
+    RecordingNotificationCli notifications;
+    notifications.result = 12;
+    user.When("Main_Administrativo").Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    ASSERT_EQ(notifications.calls.size(), 1u);
+    EXPECT_EQ(notifications.calls[0][0], "initSession");
+    EXPECT_EQ(notifications.calls[0][3], "4321");
+    EXPECT_EQ(DCT::TOKENDRAVIK, "0");
+    EXPECT_EQ(messages.Messages().back().text, "Ocurrió un error al tratar de iniciar sesión del Dravik. Error: 12");
+
+    notifications.result = 0;
+    user.When("Main_Administrativo").Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_EQ(DCT::TOKENDRAVIK, "TOKEN-PRUEBA");
+}
+
+// A picture of the frame with its movements menu open over the panel.
+TEST_F(MainMenuTest, ScreenshotWithAMenuOpen) {
+    if (Screenshot::Folder().isEmpty()) GTEST_SKIP() << "screenshots are off";
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            ::Window& w = frame.Window();
+            w.show();
+            QMenu* movements = w.Find(52)->Action()->menu();
+            QMenu* sales = w.Find(54)->Action()->menu();
+            QMenuBar* bar = w.Menus().Bar();
+            const QRect barItem = bar->actionGeometry(w.Find(52)->Action());
+            movements->popup(bar->mapTo(&w, barItem.bottomLeft()) + w.geometry().topLeft());
+            movements->setActiveAction(w.Find(54)->Action());
+            sales->popup(movements->geometry().topRight() + QPoint(-4, movements->actionGeometry(w.Find(54)->Action()).top()));
+            QApplication::processEvents();
+            QPixmap picture = w.grab();
+            QPainter painter(&picture);
+            painter.drawPixmap(movements->geometry().topLeft() - w.geometry().topLeft(), movements->grab());
+            painter.drawPixmap(sales->geometry().topLeft() - w.geometry().topLeft(), sales->grab());
+            painter.end();
+            sales->hide();
+            movements->hide();
+            EXPECT_TRUE(picture.save(QDir(Screenshot::Folder()).filePath("Main_Administrativo-menu.png")));
+        })
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
 }
 
 }  // namespace
