@@ -4,10 +4,10 @@
 // redisplays it as the lines change (which also lets the program answer
 // the desktop meanwhile) and closes it.
 #include <QPointer>
+#include <QWidget>
 #include <QString>
 
 class QLabel;
-class QWidget;
 
 class ProgressWindow {
 public:

@@ -7,6 +7,7 @@
 #include "front/menu/LaunchArguments.h"
 #include "front/menu/MonthCloseReminder.h"
 #include "common/data/FileManager.h"
+#include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/Screenshot.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -434,6 +436,39 @@ TEST_F(MainMenuTest, TheFiscalReportItemsRunTheCutsEvenWithoutAFiscalPrinter) {
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_TRUE(messages.Messages()[0].text.contains("reporte X")) << messages.Messages()[0].text.toStdString();
     EXPECT_TRUE(messages.Messages()[1].text.contains("reporte Z"));
+}
+
+TEST_F(MainMenuTest, XAndZCutsFromTheFrameReachTheFiscalPrinter) {
+    SetStation("Sistemas", "Impfiscal", "1");
+    SetStation("Sistemas", "LibreriaFiscal", QStringLiteral(MERIDAN_FISCAL_SIMULATOR));
+    qputenv("VASQADDS_DIARIO", Folder().toUtf8());
+    CFI = CONFIGFISCAL();
+    CFI.CODIGO = "1";
+    CFI.NROCOLUMNAS = 40;
+    CFI.BAUDIOS = 6;
+    CFI.BITSDATOS = 3;
+    CFI.SERIALIMP = "ABC123";
+    CFI.MODELOIMPFISCAL = 1;
+    ASSERT_EQ(Access<CONFIGFISCAL>().Insert(), Level::Benign);
+
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            EXPECT_FALSE(frame.Window().Hidden(116));
+            EXPECT_FALSE(frame.Window().Hidden(117));
+        })
+        .Press(116)
+        .Press(117)
+        .Press(kSalir);
+    StartAs("CAJERA01", "Secreta7");
+    qunsetenv("VASQADDS_DIARIO");
+
+    QFile journal(PathOf("DiarioFiscal.txt"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(journal.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("X|1|0|ABC123|1|58")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Z|1|1|ABC123|1|58")) << lines[1].toStdString();
+    for (const ShownMessage& m : messages.Messages()) EXPECT_NE(m.caption, "Mensaje de Error") << m.text.toStdString();
 }
 
 TEST_F(MainMenuTest, TheServicesEnquiryOpensBesideTheFrame) {
