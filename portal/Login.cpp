@@ -270,13 +270,8 @@ private:
 
     // A control that lost the focus again before its selection was handled
     // (a check of the control before it sent the focus back) is not selected.
-    bool TieneElFoco(int feq) {
-        Control* control = Window().Find(feq);
-        return control && control->Widget() && Window().focusWidget() == control->Widget();
-    }
-
     Level TakeSelected(int feq) override {
-        if (!TieneElFoco(feq)) return Level::Benign;
+        if (!Window().HasFocus(feq)) return Level::Benign;
         switch (feq) {
         case FEQ_USUARIO:
             Window().Hide(FEQ_MODIFICAR);
@@ -303,7 +298,7 @@ private:
         case FEQ_USUARIO: BuscaUsuario(kNoRegistrado + QLatin1Char('.')); break;
         case FEQ_BUTTON1:
             // The click whose focus check failed has already been answered.
-            if (TieneElFoco(FEQ_BUTTON1) && CompruebaClave()) {
+            if (Window().HasFocus(FEQ_BUTTON1) && CompruebaClave()) {
                 TomaAccesos();
                 CompruebaVencimiento();
             }

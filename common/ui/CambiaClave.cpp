@@ -122,15 +122,8 @@ class CambiaClaveWindow final : public WindowManager {
         return entrada;
     }
 
-    // A control that lost the focus again before its selection or its
-    // press was handled (a check sent the focus back) does not act.
-    bool TieneElFoco(int feq) {
-        Control* control = Window().Find(feq);
-        return control && control->Widget() && Window().focusWidget() == control->Widget();
-    }
-
     Level TakeSelected(int feq) override {
-        if (feq == FEQ_CLAVE2 && TieneElFoco(FEQ_CLAVE2) && clave1_.Blank()) {
+        if (feq == FEQ_CLAVE2 && Window().HasFocus(FEQ_CLAVE2) && clave1_.Blank()) {
             Avisa(QStringLiteral("No ha indicado la nueva clave."));
             Select(FEQ_CLAVE1);
         }
@@ -142,7 +135,9 @@ class CambiaClaveWindow final : public WindowManager {
         case FEQ_CLAVE1: CompruebaLongitud(); break;
         case FEQ_CLAVE2: CompruebaConfirmacion(); break;
         case FEQ_ACEPTAR:
-            if (TieneElFoco(FEQ_ACEPTAR) && Update() && CompruebaLongitud() && CompruebaConfirmacion()) Guarda();
+            // A press whose control lost the focus to a check does not act.
+            if (Window().HasFocus(FEQ_ACEPTAR) && Update() && CompruebaLongitud() && CompruebaConfirmacion())
+                Guarda();
             break;
         case FEQ_CANCELAR:
             SetResponse(RequestCancelled);

@@ -133,6 +133,11 @@ QWidget* Window::FocusTarget() {
     return focusWidget();
 }
 
+bool Window::HasFocus(int feq) const {
+    const Control* control = Find(feq);
+    return control && control->Widget() && focusWidget() == control->Widget();
+}
+
 bool Window::Commit(Control* control) {
     if (!control || !control->IsEditable() || !control->Dirty()) return true;
     if (!control->Update()) return false;

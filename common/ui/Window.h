@@ -65,6 +65,10 @@ public:
     // telling the user and going back to the control) when it is not a
     // valid value.
     bool CommitPending();
+    // Whether control `feq` is this window's focus widget. A control whose
+    // selection or press is handled after a check has sent the focus back
+    // elsewhere no longer has it, and so should not act.
+    bool HasFocus(int feq) const;
     // The shared Enter behaviour for the control that has the focus.
     void EnterAsTab();
     // Sends a key press to the focused control as if typed (substitutions

@@ -358,13 +358,8 @@ private:
 
     // A control that lost the focus again before its selection was handled
     // (a check of the control before it sent the focus back) is not selected.
-    bool TieneElFoco(int feq) {
-        Control* control = Window().Find(feq);
-        return control && control->Widget() && Window().focusWidget() == control->Widget();
-    }
-
     Level TakeSelected(int feq) override {
-        if (!TieneElFoco(feq)) return Level::Benign;
+        if (!Window().HasFocus(feq)) return Level::Benign;
         switch (feq) {
         case FEQ_USUARIO:
             Window().Hide(FEQ_CAMBIAR);
@@ -405,7 +400,7 @@ private:
             break;
         case FEQ_ACEPTAR:
             // The click whose focus check failed has already been answered.
-            if (TieneElFoco(FEQ_ACEPTAR) && CompruebaClave()) {
+            if (Window().HasFocus(FEQ_ACEPTAR) && CompruebaClave()) {
                 CargaDerechosUsuario();
                 CompruebaVencimiento();
             }

@@ -225,4 +225,19 @@ TEST_F(WindowKeys, HiddenAndDisabledControlsCannotBeUsed) {
     window.Run();
 }
 
+TEST_F(WindowKeys, OnlyTheFocusedControlHasTheFocus) {
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) { BuildForm(w, form); };
+    user.When("Prueba").Do([](WindowManager& w) {
+        w.Window().Select(kPassword);
+        EXPECT_TRUE(w.Window().HasFocus(kPassword));
+        EXPECT_FALSE(w.Window().HasFocus(kEntry));
+        EXPECT_FALSE(w.Window().HasFocus(99)) << "an unknown control";
+        w.Window().Select(kEntry);
+        EXPECT_FALSE(w.Window().HasFocus(kPassword));
+    }).Close();
+    window.Run();
+}
+
 }  // namespace
