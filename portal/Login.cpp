@@ -4,7 +4,6 @@
 #include "portal/Login.h"
 
 #include "common/GlobalLibrary.h"
-#include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
@@ -30,17 +29,6 @@
 
 namespace portal {
 namespace login {
-
-bool ClaveCoincide(const QString& tecleada, const QString& guardada) {
-    return Clip(tecleada).toUpper() == Clip(guardada).toUpper();
-}
-
-EstadoClave EstadoDeLaClave(const SECUSUML& usuario, Long hoy) {
-    if (usuario.VENCE != 1) return EstadoClave::Vigente;
-    if (usuario.PRORROGAS >= 5) return EstadoClave::Bloqueada;
-    if (hoy >= usuario.FECHACLAVE + usuario.DIASVENCE) return EstadoClave::Expirada;
-    return EstadoClave::Vigente;
-}
 
 QStringList TextosInglesLogin() {
     return QStringLiteral("Company|User|Password|Change password|Forgot password?|Login|Version|")
@@ -313,8 +301,7 @@ private:
 
     // Reads the user of the code typed into SEC; tells the user when there is none.
     bool BuscaUsuario(const QString& mensaje) {
-        SEC.CODUSER = GLO::CODUSER;
-        if (Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01) == Level::Benign) return true;
+        if (LeeUsuario(GLO::CODUSER)) return true;
         QApplication::beep();
         Advierte(mensaje);
         resultado_ = 0;
@@ -358,35 +345,11 @@ private:
     }
 
     void CompruebaVencimiento() {
-        switch (EstadoDeLaClave(SEC, Clock::Today())) {
-        case EstadoClave::Vigente: Entra(); return;
-        case EstadoClave::Bloqueada:
-            if (Pregunta(QStringLiteral("Su clave de acceso al sistema ha expirado.|No se permitirá el acceso al "
-                                        "sistema.|Desea Ud. cambiarla ahora.")))
-                CambiaLaClave();
-            else
-                Select(FEQ_BUTTON1);
-            return;
-        case EstadoClave::Expirada:
-            if (Pregunta(QStringLiteral("Su clave de acceso al sistema ha expirado.|Desea Ud. cambiarla ahora.")))
-                CambiaLaClave();
-            else if (Pospone())
-                Entra();
-            return;
+        switch (ResuelveVencimiento(Clock::Today(), Pregunta)) {
+        case PasoTrasVencimiento::Entrar: Entra(); break;
+        case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
+        case PasoTrasVencimiento::Quedarse: Select(FEQ_BUTTON1); break;
         }
-    }
-
-    // Counts one more deferral in the user's record. A deferral that could
-    // not be written is shown and lets nobody in: otherwise a record that
-    // refuses writes would give deferrals without end.
-    bool Pospone() {
-        ++SEC.PRORROGAS;
-        if (Access<SECUSUML>().TryUpdate() == Level::Benign) return true;
-        --SEC.PRORROGAS;
-        Message(QStringLiteral("Error: actualizando usuario. Error: ") + LastErrorText(),
-                QStringLiteral("Mensaje de Error"), Icon::Stop);
-        Select(FEQ_BUTTON1);
-        return false;
     }
 
     // After a stored change the user's record is read again and its new

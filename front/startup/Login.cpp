@@ -112,18 +112,6 @@ const Tecla* TeclaDeControl(int control) {
 
 }  // namespace
 
-bool ClaveCoincide(const QString& tecleada, const QString& guardada) {
-    const QString guardadaLimpia = Clip(guardada);
-    return !guardadaLimpia.isEmpty() && Clip(tecleada).toUpper() == guardadaLimpia.toUpper();
-}
-
-EstadoClave EstadoDeLaClave(const SECUSUML& usuario, Long hoy) {
-    if (usuario.VENCE != 1) return EstadoClave::Vigente;
-    if (usuario.PRORROGAS >= 5) return EstadoClave::Bloqueada;
-    if (hoy >= usuario.FECHACLAVE + usuario.DIASVENCE) return EstadoClave::Expirada;
-    return EstadoClave::Vigente;
-}
-
 QString InsertaTecla(const QString& campo, int posicion, const QString& tecla, int tamano) {
     if (IsBlank(campo)) return tecla.left(tamano);
     const int antes = qBound(0, posicion - 1, static_cast<int>(campo.size()));
@@ -418,8 +406,7 @@ private:
 
     // Reads the user of the code typed into SEC; tells the user when there is none.
     bool BuscaUsuario(const QString& mensaje) {
-        SEC.CODUSER = GLO::CODUSER;
-        if (Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01) == Level::Benign) return true;
+        if (LeeUsuario(GLO::CODUSER)) return true;
         QApplication::beep();
         Advierte(mensaje);
         resultado_ = 0;
@@ -467,35 +454,11 @@ private:
     }
 
     void CompruebaVencimiento() {
-        switch (EstadoDeLaClave(SEC, Clock::Today())) {
-        case EstadoClave::Vigente: Entra(); return;
-        case EstadoClave::Bloqueada:
-            if (Pregunta(QStringLiteral("Su clave de acceso al sistema ha expirado.|No se permitirá el acceso al "
-                                        "sistema.|Desea Ud. cambiarla ahora.")))
-                CambiaLaClave();
-            else
-                Select(FEQ_ACEPTAR);
-            return;
-        case EstadoClave::Expirada:
-            if (Pregunta(QStringLiteral("Su clave de acceso al sistema ha expirado.|Desea Ud. cambiarla ahora.")))
-                CambiaLaClave();
-            else if (Pospone())
-                Entra();
-            return;
+        switch (ResuelveVencimiento(Clock::Today(), Pregunta)) {
+        case PasoTrasVencimiento::Entrar: Entra(); break;
+        case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
+        case PasoTrasVencimiento::Quedarse: Select(FEQ_ACEPTAR); break;
         }
-    }
-
-    // Counts one more deferral in the user's record. A deferral that could
-    // not be written is shown and lets nobody in: otherwise a record that
-    // refuses writes would give deferrals without end.
-    bool Pospone() {
-        ++SEC.PRORROGAS;
-        if (Access<SECUSUML>().TryUpdate() == Level::Benign) return true;
-        --SEC.PRORROGAS;
-        Message(QStringLiteral("Error: actualizando usuario. Error: ") + LastErrorText(),
-                QStringLiteral("Mensaje de Error"), Icon::Stop);
-        Select(FEQ_ACEPTAR);
-        return false;
     }
 
     void CambiaLaClave() {

@@ -3,11 +3,9 @@
 // checked against SECUSUML, wrong passwords counted (the fifth ends the
 // login), password ageing with deferrals, the on-screen keyboard of touch
 // workstations, the company's name and fiscal number and the country flag.
-#include "common/date/Date.h"
+#include "common/LoginRules.h"
 
 #include <QString>
-
-struct SECUSUML;
 
 namespace admin {
 
@@ -17,21 +15,9 @@ namespace admin {
 // wrong password, or when the company record could not be read.
 long Login();
 
-// The rules the window follows, reachable without a window.
+// The rules the window follows, reachable without a window. The password
+// rules it shares with the portal's login are in common/LoginRules.h.
 namespace login {
-
-// Passwords compare without regard to letter case and trailing blanks; an
-// empty stored password matches nothing.
-bool ClaveCoincide(const QString& tecleada, const QString& guardada);
-
-enum class EstadoClave {
-    Vigente,     // no expiry, or still within its days of validity
-    Expirada,    // expired: the user may still put the change off
-    Bloqueada,   // expired and put off five times: no access until changed
-};
-// The deferral count is looked at before the date, so a blocked password
-// stays blocked whatever its date until a completed change resets the count.
-EstadoClave EstadoDeLaClave(const SECUSUML& usuario, Long hoy);
 
 // An on-screen key typed into a field whose caret stands before character
 // `posicion` (1 = before the first): an empty field becomes the key's text;

@@ -98,48 +98,6 @@ protected:
 
 // ---- the rules ----
 
-TEST(LoginReglas, PasswordsCompareWithoutCaseAndTrailingBlanks) {
-    struct Caso {
-        const char* tecleada;
-        const char* guardada;
-        bool coincide;
-    };
-    for (const Caso& c : {Caso{"Clave123", "Clave123", true}, Caso{"CLAVE123", "clave123", true},
-                          Caso{"clave123   ", "CLAVE123", true}, Caso{"clave123", "clave123  ", true},
-                          Caso{" clave123", "clave123", false}, Caso{"clave12", "clave123", false},
-                          Caso{"", "", false}, Caso{"  ", "", false}}) {
-        SCOPED_TRACE(std::string(c.tecleada) + " / " + c.guardada);
-        EXPECT_EQ(ClaveCoincide(c.tecleada, c.guardada), c.coincide);
-    }
-}
-
-TEST(LoginReglas, AgeingLooksAtTheDeferralsBeforeTheDate) {
-    struct Caso {
-        Byte vence, prorrogas, dias;
-        Long fechaClave;
-        EstadoClave estado;
-    };
-    const Long hoy = DateOf(2024, 3, 15);
-    for (const Caso& c : {
-             Caso{0, 9, 30, 0, EstadoClave::Vigente},
-             Caso{1, 0, 30, hoy - 29, EstadoClave::Vigente},
-             Caso{1, 0, 30, hoy - 30, EstadoClave::Expirada},
-             Caso{1, 4, 30, hoy - 31, EstadoClave::Expirada},
-             Caso{1, 0, 30, 0, EstadoClave::Expirada},
-             Caso{1, 5, 30, hoy, EstadoClave::Bloqueada},
-             Caso{1, 6, 30, hoy - 60, EstadoClave::Bloqueada},
-             Caso{1, 0, 0, hoy, EstadoClave::Expirada},
-         }) {
-        SECUSUML usuario;
-        usuario.VENCE = c.vence;
-        usuario.PRORROGAS = c.prorrogas;
-        usuario.DIASVENCE = c.dias;
-        usuario.FECHACLAVE = c.fechaClave;
-        EXPECT_EQ(EstadoDeLaClave(usuario, hoy), c.estado)
-            << int(c.vence) << " " << int(c.prorrogas) << " " << (hoy - c.fechaClave);
-    }
-}
-
 TEST(LoginReglas, AKeyGoesInAtTheCaret) {
     struct Caso {
         const char* campo;
