@@ -1,10 +1,18 @@
 #include "platform/ProgramLauncher.h"
 
+#include "common/ui/Message.h"
+
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace {
+
+bool Fail(QString* error, const QString& reason) {
+    if (error) *error = reason;
+    return false;
+}
 
 class ProcessLauncher final : public ProgramLauncher {
 public:
@@ -22,18 +30,7 @@ public:
         if (process.startDetached()) return true;
         return Fail(error, process.errorString());
     }
-
-private:
-    static bool Fail(QString* error, const QString& reason) {
-        if (error) *error = reason;
-        return false;
-    }
 };
-
-bool Fail(QString* error, const QString& reason) {
-    if (error) *error = reason;
-    return false;
-}
 
 ProgramLauncher*& Installed() {
     static ProgramLauncher* launcher = nullptr;
@@ -64,4 +61,25 @@ bool ProgramLauncher::RunAndWait(const QString& program, const QStringList& argu
     if (!process.waitForStarted()) return Fail(error, process.errorString());
     if (process.state() != QProcess::NotRunning) loop.exec();
     return true;
+}
+
+QString ExecutableName(const QString& name) {
+#ifdef Q_OS_WIN
+    return name + QStringLiteral(".exe");
+#else
+    return name;
+#endif
+}
+
+void ShowStartFailure(const QString& program, const QString& reason) {
+    Message(QStringLiteral("No se pudo iniciar el programa ") + QDir::toNativeSeparators(program) +
+                QStringLiteral("|") + reason,
+            QStringLiteral("Mensaje de Error"), Icon::Stop);
+}
+
+bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    QString reason;
+    if (ProgramLauncher::Current().Start(program, arguments, workingFolder, &reason)) return true;
+    ShowStartFailure(program, reason);
+    return false;
 }

@@ -24,3 +24,15 @@ public:
     // Replaces the launcher (nullptr returns to starting real processes).
     static void Install(ProgramLauncher* launcher);
 };
+
+// The file name of a program on this system: "Brisvel" is "Brisvel.exe" on
+// Windows and stays "Brisvel" elsewhere.
+QString ExecutableName(const QString& name);
+
+// Tells the user that `program` could not be started and why, in the suite's
+// message style.
+void ShowStartFailure(const QString& program, const QString& reason);
+
+// Starts `program` through the current launcher without waiting for it; a
+// start that fails is shown to the user. True when it started.
+bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder);

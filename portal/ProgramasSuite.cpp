@@ -1,18 +1,11 @@
 #include "portal/ProgramasSuite.h"
 
-#include "common/ui/Message.h"
 #include "platform/ProgramLauncher.h"
 
 #include <QDir>
 
 namespace portal {
 namespace {
-
-#ifdef Q_OS_WIN
-const QString kExtension = QStringLiteral(".exe");
-#else
-const QString kExtension;
-#endif
 
 struct DatosPrograma {
     const char* carpeta;
@@ -40,19 +33,14 @@ ArranquePrograma ComandoPrograma(Programa programa, const QString& carpetaBase, 
                                  const QString& usuario, const QString& clave) {
     const DatosPrograma datos = Datos(programa);
     const QString ruta = QDir(carpetaBase).filePath(QString::fromLatin1(datos.carpeta) + QLatin1Char('/') +
-                                                    QString::fromLatin1(datos.archivo) + kExtension);
+                                                    ExecutableName(QString::fromLatin1(datos.archivo)));
     const QString texto = CodigoDeArranque(programa, instalacion) + QLatin1Char(' ') + usuario + QLatin1Char(' ') +
                           clave + QString::fromLatin1(datos.sufijo);
     return {QDir::cleanPath(ruta), texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)};
 }
 
 bool IniciaPrograma(const ArranquePrograma& arranque, const QString& carpetaBase) {
-    QString motivo;
-    if (ProgramLauncher::Current().Start(arranque.programa, arranque.argumentos, carpetaBase, &motivo)) return true;
-    Message(QStringLiteral("No se pudo iniciar el programa ") + QDir::toNativeSeparators(arranque.programa) +
-                QStringLiteral("|") + motivo,
-            QStringLiteral("Mensaje de Error"), Icon::Stop);
-    return false;
+    return StartProgram(arranque.programa, arranque.argumentos, carpetaBase);
 }
 
 }  // namespace portal

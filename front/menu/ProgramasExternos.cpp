@@ -15,19 +15,7 @@
 namespace admin {
 namespace {
 
-#ifdef Q_OS_WIN
-const QString kExtension = QStringLiteral(".exe");
-#else
-const QString kExtension;
-#endif
-
 QString PictureMonto(Byte comaPunto) { return comaPunto == 1 ? QStringLiteral("n12.`2") : QStringLiteral("n12.2"); }
-
-void InformaFallo(const QString& programa, const QString& motivo) {
-    Message(QStringLiteral("No se pudo iniciar el programa ") + QDir::toNativeSeparators(programa) +
-                QStringLiteral("|") + motivo,
-            QStringLiteral("Mensaje de Error"), Icon::Stop);
-}
 
 }  // namespace
 
@@ -41,14 +29,9 @@ QString LineaVisorIniciar(const QString& puerto, const QString& linea1, const QS
            Clip(linea2);
 }
 
-QString ProgramaVisor() { return QDir(GLO::RUTAPROG).filePath(QStringLiteral("Brisvel") + kExtension); }
+QString ProgramaVisor() { return QDir(GLO::RUTAPROG).filePath(ExecutableName(QStringLiteral("Brisvel"))); }
 
-bool EnviaVisor(const QString& linea) {
-    QString motivo;
-    if (ProgramLauncher::Current().Start(ProgramaVisor(), {linea}, GLO::RUTAPROG, &motivo)) return true;
-    InformaFallo(ProgramaVisor(), motivo);
-    return false;
-}
+bool EnviaVisor(const QString& linea) { return StartProgram(ProgramaVisor(), {linea}, GLO::RUTAPROG); }
 
 void EnviaCierreVisor() {
     if (GLO::VISOR != 1) return;
@@ -76,7 +59,7 @@ void AbreCalculadora(QWidget* ventana) {
     QString motivo;
     const bool iniciada = ProgramLauncher::Current().RunAndWait(programa, {}, GLO::RUTAPROG, &motivo);
     if (ventana) ventana->setEnabled(true);
-    if (!iniciada) InformaFallo(programa, motivo);
+    if (!iniciada) ShowStartFailure(programa, motivo);
 }
 
 void AbreDocumento(QWidget*, const QString& destino) {
