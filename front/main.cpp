@@ -2,6 +2,7 @@
 #include "common/ui/DesktopLook.h"
 #include "front/menu/LaunchArguments.h"
 #include "front/startup/ArranqueAdministrativo.h"
+#include "front/startup/TestigoArranque.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
+    admin::IniciaTestigoArranque();   // inert unless a test names its file
     admin::SetLaunchArguments(application.arguments().mid(1));
     admin::IniciaGlobales();
     admin::ArranqueAdministrativo();
