@@ -3,6 +3,8 @@
 // the same file, in the same run. The ratios (ours / raw) are printed at the
 // end. Table size: MERIDAN_BENCH_ROWS (default 1,000,000), e.g.
 //   MERIDAN_BENCH_ROWS=1000000 build/bench/data_bench
+// On a busy machine add --benchmark_repetitions=5: the ratios then compare
+// the medians.
 #include "common/data/FileManager.h"
 #include "common/data/TextCollation.h"
 
@@ -165,12 +167,16 @@ BENCHMARK(BM_FetchByKey_Raw);
 BENCHMARK(BM_Page50_Ours)->Arg(0)->Arg(1)->ArgName("atEnd");
 BENCHMARK(BM_Page50_Raw)->Arg(0)->Arg(1)->ArgName("atEnd");
 
-// Keeps each run's time per iteration so that the ratios can be printed.
+// Keeps each benchmark's time per iteration so that the ratios can be
+// printed; with repetitions, the median of them.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.iterations > 0 && (r.run_type == Run::RT_Iteration || median))
+                times[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {

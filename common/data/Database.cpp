@@ -19,14 +19,22 @@ namespace {
 std::atomic<quint64> nextDatabaseId{1};
 std::atomic<Database*> currentDatabase{nullptr};
 
-// One connection per thread and database, with the statements prepared on it.
+struct SqliteFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+// One connection per thread and database, with the statements prepared on it
+// (through Qt SQL, and on SQLite also straight on its handle for reads).
 // The statements go before the connection is removed.
 struct ThreadConnection {
     QString name;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
+    sqlite3* sqlite = nullptr;
+    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, SqliteFinalizer>> sqliteStatements;
     int transactionDepth = 0;
 
     ~ThreadConnection() {
+        sqliteStatements.clear();
         statements.clear();
         if (!name.isEmpty()) {
             QSqlDatabase::database(name, false).close();
@@ -109,6 +117,7 @@ QSqlDatabase Database::Connection() {
         db = QSqlDatabase();
         return QSqlDatabase();   // c removes the failed connection
     }
+    if (!server_) c->sqlite = SqliteHandle(db);
     threadConnections.byDatabase[id_] = std::move(c);
     return db;
 }
@@ -193,6 +202,26 @@ QSqlQuery* Prepared(Database& db, const QString& statement) {
         return nullptr;
     }
     return c->statements.emplace(statement, std::move(query)).first->second.get();
+}
+
+sqlite3_stmt* SqlitePrepared(Database& db, const QString& statement) {
+    ThreadConnection* c = FindThreadConnection(db.Id());
+    if (!c) {
+        if (!db.Connection().isValid()) return nullptr;
+        c = FindThreadConnection(db.Id());
+    }
+    auto it = c->sqliteStatements.find(statement);
+    if (it != c->sqliteStatements.end()) return it->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    const QByteArray text = statement.toUtf8();
+    const int result = sqlite3_prepare_v3(c->sqlite, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &prepared, nullptr);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        SetSqliteError(c->sqlite, result);
+        return nullptr;
+    }
+    return c->sqliteStatements.emplace(statement, prepared).first->second.get();
 }
 }  // namespace sql
 

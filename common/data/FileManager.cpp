@@ -29,13 +29,6 @@ struct BufferState {
 
 thread_local std::map<std::pair<quint64, const void*>, BufferState> bufferStates;
 
-// Finishes a statement when the reading is done, so that SQLite never keeps
-// an old read snapshot open between operations.
-struct Finisher {
-    QSqlQuery& query;
-    ~Finisher() { query.finish(); }
-};
-
 Level Fail(const QString& table, bool report) {
     if (report) ReportFileError(table);
     return ErrorCode() == FileError::DriverError ? Level::Fatal : Level::Notify;
@@ -181,21 +174,7 @@ private:
 
 // Runs a built read; nullopt (error status set) on failure.
 std::optional<std::vector<RawRow>> RunSelect(Database& db, const TableDef& def, const SelectBuilder& b) {
-    QSqlQuery* q = sql::Prepared(db, b.Select());
-    if (!q) return std::nullopt;
-    Finisher finisher{*q};
-    if (!sql::Exec(*q, b.Values())) {
-        sql::SetDriverError(db, q->lastError());
-        return std::nullopt;
-    }
-    std::vector<RawRow> rows;
-    const int columns = int(def.Fields().size());
-    while (q->next()) {
-        RawRow row(columns);
-        for (int i = 0; i < columns; ++i) row[i] = q->value(i);
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return sql::SelectRows(db, b.Select(), b.Values(), int(def.Fields().size()));
 }
 
 std::vector<QVariant> PositionValues(const std::vector<int>& order, const RawRow& row) {
@@ -407,7 +386,7 @@ Level FileEngine::Write(bool insert, bool report) {
     }
     QSqlQuery* q = sql::Prepared(*db_, statement);
     if (!q) return Fail(def_.Name(), report);
-    Finisher finisher{*q};
+    sql::Finisher finisher{*q};
     if (!sql::Exec(*q, values)) {
         sql::SetDriverError(*db_, q->lastError());
         return Fail(def_.Name(), report);
@@ -442,7 +421,7 @@ Level FileEngine::Remove(bool report) {
                                   .arg(sql::Table(*db_, def_), UnchangedCondition(*db_, def_, state.readRow, values));
     QSqlQuery* q = sql::Prepared(*db_, statement);
     if (!q) return Fail(def_.Name(), report);
-    Finisher finisher{*q};
+    sql::Finisher finisher{*q};
     if (!sql::Exec(*q, values)) {
         sql::SetDriverError(*db_, q->lastError());
         return Fail(def_.Name(), report);
@@ -465,7 +444,7 @@ long long FileEngine::Records(const Filter& filter) {
     if (!b.AddFilter(filter)) return -1;
     QSqlQuery* q = sql::Prepared(*db_, b.Count());
     if (!q) return -1;
-    Finisher finisher{*q};
+    sql::Finisher finisher{*q};
     if (!sql::Exec(*q, b.Values()) || !q->next()) {
         sql::SetDriverError(*db_, q->lastError());
         return -1;
@@ -486,6 +465,19 @@ int FileEngine::ValidateRecord() const {
     return 0;
 }
 
+namespace {
+// The read of a page: rows at or beyond `from` in the key's order.
+bool BuildPage(SelectBuilder& b, const TableDef& def, const KeyDef& key, Direction direction,
+               const KeyPosition& from, int limit, const Filter& filter) {
+    if (!b.AddFilter(filter)) return false;
+    const std::vector<int> order = def.OrderFields(key);
+    b.AddPosition(order, from, direction);
+    b.OrderBy(order, direction);
+    b.Limit(std::max(limit, 1));
+    return true;
+}
+}  // namespace
+
 std::optional<std::vector<FileEngine::Row>> FileEngine::ReadPage(const KeyName& key, Direction direction,
                                                                  const KeyPosition& from, int limit,
                                                                  const Filter& filter) {
@@ -493,15 +485,28 @@ std::optional<std::vector<FileEngine::Row>> FileEngine::ReadPage(const KeyName& 
     const KeyDef* k = Key(key);
     if (!k) return std::nullopt;
     SelectBuilder b(*db_, def_);
-    if (!b.AddFilter(filter)) return std::nullopt;
-    const std::vector<int> order = def_.OrderFields(*k);
-    b.AddPosition(order, from, direction);
-    b.OrderBy(order, direction);
-    b.Limit(std::max(limit, 1));
+    if (!BuildPage(b, def_, *k, direction, from, limit, filter)) return std::nullopt;
     auto rows = RunSelect(*db_, def_, b);
     if (!rows) return std::nullopt;
     ClearError();
     return rows;
+}
+
+bool FileEngine::ReadPage(const KeyName& key, Direction direction, const KeyPosition& from, int limit,
+                          const Filter& filter, const std::function<void*()>& next) {
+    if (!Ready()) return false;
+    const KeyDef* k = Key(key);
+    if (!k) return false;
+    SelectBuilder b(*db_, def_);
+    if (!BuildPage(b, def_, *k, direction, from, limit, filter)) return false;
+    const std::vector<FieldDef>& fields = def_.Fields();
+    const bool ok = sql::Select(*db_, b.Select(), b.Values(), [&](const sql::RowReader& row) {
+        void* record = next();
+        for (size_t i = 0; i < fields.size(); ++i) fields[i].set(record, row.Field(fields[i], int(i)));
+    });
+    if (!ok) return false;
+    ClearError();
+    return true;
 }
 
 KeyPosition FileEngine::PositionOf(const KeyName& key, const void* record) const {

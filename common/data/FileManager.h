@@ -14,6 +14,7 @@
 #include "common/data/Filter.h"
 #include "common/data/TableDef.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     using Row = std::vector<QVariant>;
     std::optional<std::vector<Row>> ReadPage(const KeyName& key, Direction direction, const KeyPosition& from,
                                              int limit, const Filter& filter);
+    // The same rows loaded straight into records: `next` gives the record
+    // that each row read goes into. False on failure.
+    bool ReadPage(const KeyName& key, Direction direction, const KeyPosition& from, int limit, const Filter& filter,
+                  const std::function<void*()>& next);
     KeyPosition PositionOf(const KeyName& key, const void* record) const;
     KeyPosition ValuesOf(const KeyName& key, const void* record, int fieldCount) const;
     void Load(void* record, const Row& row) const;
@@ -112,11 +117,9 @@ public:
     // return the rows nearest `from` first). Empty optional on failure.
     std::optional<std::vector<T>> ReadPage(const KeyName& key, Direction direction, const KeyPosition& from,
                                            int limit, const Filter& filter = {}) {
-        auto rows = engine_.ReadPage(key, direction, from, limit, filter);
-        if (!rows) return std::nullopt;
-        std::vector<T> records(rows->size());
-        for (size_t i = 0; i < rows->size(); ++i)
-            engine_.Load(static_cast<typename T::Record*>(&records[i]), (*rows)[i]);
+        std::vector<T> records;
+        const auto next = [&records]() -> void* { return static_cast<typename T::Record*>(&records.emplace_back()); };
+        if (!engine_.ReadPage(key, direction, from, limit, filter, next)) return std::nullopt;
         return records;
     }
     // The first row whose key is equal to or after the key values of

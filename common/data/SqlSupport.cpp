@@ -3,6 +3,7 @@
 #include "common/data/Errors.h"
 
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace sql {
 
@@ -81,6 +82,18 @@ bool Exec(QSqlQuery& query, const QVariantList& values) {
     return query.exec();
 }
 
+namespace {
+int SqliteErrorNumber(int code, const QString& text) {
+    // The primary result code sits in the low byte of the extended codes.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CONSTRAINT &&
+        (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"))))
+        return FileError::DuplicateKey;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return FileError::IsLocked;
+    return FileError::DriverError;
+}
+}  // namespace
+
 void SetDriverError(const Database& db, const QSqlError& error) {
     const QString code = error.nativeErrorCode();
     const QString text = error.text();
@@ -91,14 +104,158 @@ void SetDriverError(const Database& db, const QSqlError& error) {
         else if (code == QLatin1String("1045") || code == QLatin1String("1044")) number = FileError::AccessDenied;
         else if (code == QLatin1String("1049")) number = FileError::FileNotFound;
     } else {
-        // SQLite's primary result code sits in the low byte of its extended codes.
-        const int primary = code.toInt() & 0xff;
-        if (primary == 19 && (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"))))
-            number = FileError::DuplicateKey;
-        else if (primary == 5 || primary == 6)
-            number = FileError::IsLocked;
+        number = SqliteErrorNumber(code.toInt(), text);
     }
     SetError(number, text);
+}
+
+void SetSqliteError(sqlite3* handle, int code) {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
+    SetError(SqliteErrorNumber(code, text), text);
+}
+
+namespace {
+// Resetting a statement ends its read, as Finisher does for Qt SQL.
+struct SqliteFinisher {
+    sqlite3_stmt* statement;
+    ~SqliteFinisher() { sqlite3_reset(statement); }
+};
+
+class QtRow final : public RowReader {
+public:
+    QtRow(const Database& db, const QSqlQuery& query) : db_(db), query_(query) {}
+    QVariant Value(int column) const override { return query_.value(column); }
+    FieldValue Field(const FieldDef& field, int column) const override {
+        return FromDb(db_, field, query_.value(column));
+    }
+
+private:
+    const Database& db_;
+    const QSqlQuery& query_;
+};
+
+bool SelectThroughQt(Database& db, const QString& statement, const QVariantList& values,
+                     const std::function<void(const RowReader&)>& row) {
+    QSqlQuery* q = Prepared(db, statement);
+    if (!q) return false;
+    Finisher finisher{*q};
+    if (!Exec(*q, values)) {
+        SetDriverError(db, q->lastError());
+        return false;
+    }
+    const QtRow reader(db, *q);
+    while (q->next()) row(reader);
+    return true;
+}
+
+// Qt SQL binds a null text or byte array as NULL.
+bool IsNullValue(const QVariant& value) {
+    if (value.isNull()) return true;
+    if (value.typeId() == QMetaType::QString) return value.toString().isNull();
+    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isNull();
+    return false;
+}
+
+int Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (IsNullValue(value)) return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = value.toString();
+        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+class SqliteRow final : public RowReader {
+public:
+    SqliteRow(const Database& db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
+
+    // What Qt SQL's SQLite driver returns, decimals at high precision (their text).
+    QVariant Value(int column) const override {
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement_, column));
+        case SQLITE_NULL: return {};
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                              sqlite3_column_bytes(statement_, column));
+        default: return Text(column);
+        }
+    }
+
+    // The columns hold what their fields do: text in text columns, whole
+    // numbers in the others. Anything else takes the general conversion.
+    FieldValue Field(const FieldDef& field, int column) const override {
+        const int type = sqlite3_column_type(statement_, column);
+        if (field.kind == FieldKind::Text && type == SQLITE_TEXT) return Clip(Text(column));
+        if (field.kind != FieldKind::Text && type == SQLITE_INTEGER)
+            return qlonglong(sqlite3_column_int64(statement_, column));
+        return FromDb(db_, field, Value(column));
+    }
+
+private:
+    QString Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        const int bytes = sqlite3_column_bytes(statement_, column);
+        // An empty text is empty, not null: bound again it must not become NULL.
+        return bytes == 0 ? QString(QLatin1String("")) : QString::fromUtf8(text, bytes);
+    }
+
+    const Database& db_;
+    sqlite3_stmt* statement_;
+};
+
+bool SelectThroughSqlite(Database& db, const QString& statement, const QVariantList& values,
+                         const std::function<void(const RowReader&)>& row) {
+    sqlite3_stmt* s = SqlitePrepared(db, statement);
+    if (!s) return false;
+    SqliteFinisher finisher{s};
+    sqlite3* handle = sqlite3_db_handle(s);
+    for (int i = 0; i < values.size(); ++i) {
+        if (const int result = Bind(s, i + 1, values[i]); result != SQLITE_OK) {
+            SetSqliteError(handle, result);
+            return false;
+        }
+    }
+    const SqliteRow reader(db, s);
+    int result;
+    while ((result = sqlite3_step(s)) == SQLITE_ROW) row(reader);
+    if (result != SQLITE_DONE) {
+        SetSqliteError(handle, result);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool Select(Database& db, const QString& statement, const QVariantList& values,
+            const std::function<void(const RowReader&)>& row) {
+    return db.IsServer() ? SelectThroughQt(db, statement, values, row)
+                         : SelectThroughSqlite(db, statement, values, row);
+}
+
+std::optional<std::vector<Values>> SelectRows(Database& db, const QString& statement, const QVariantList& values,
+                                              int columns) {
+    std::vector<Values> rows;
+    const bool ok = Select(db, statement, values, [&](const RowReader& reader) {
+        Values row(columns);
+        for (int i = 0; i < columns; ++i) row[i] = reader.Value(i);
+        rows.push_back(std::move(row));
+    });
+    if (!ok) return std::nullopt;
+    return rows;
 }
 
 namespace {
