@@ -183,11 +183,12 @@ class SqliteRow final : public RowReader {
 public:
     SqliteRow(const Database& db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
 
-    // What Qt SQL's SQLite driver returns, decimals at high precision (their text).
+    // What Qt SQL's SQLite driver returns.
     QVariant Value(int column) const override {
         switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement_, column));
-        case SQLITE_NULL: return {};
+        case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
         case SQLITE_BLOB:
             return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
                               sqlite3_column_bytes(statement_, column));

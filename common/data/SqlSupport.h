@@ -45,7 +45,7 @@ sqlite3_stmt* SqlitePrepared(Database& db, const QString& statement);
 // One row of a read in progress.
 class RowReader {
 public:
-    // A column as Qt SQL returns it (text, whole number, exact text of a decimal).
+    // A column as Qt SQL's driver returns it (on the server, decimals as their exact text).
     virtual QVariant Value(int column) const = 0;
     // A column as the canonical value of its field, FromDb(Value(column)).
     virtual FieldValue Field(const FieldDef& field, int column) const = 0;
