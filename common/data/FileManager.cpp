@@ -220,11 +220,17 @@ Level FileEngine::Read(const KeyName& key, bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
     const KeyDef* k = Key(key);
     if (!k) return Fail(def_.Name(), report);
+    return ReadFirst(*k, record_, report);
+}
+
+// Loads into the buffer the first row, in key order, whose key fields equal
+// those of `values`, and remembers it as the row later writes check.
+Level FileEngine::ReadFirst(const KeyDef& key, const void* values, bool report) {
     SelectBuilder b(*db_, def_);
-    std::vector<QVariant> values;
-    for (int f : k->fields) values.push_back(sql::ToDb(*db_, def_.Fields()[f], def_.Fields()[f].get(record_)));
-    b.AddEquals(k->fields, values);
-    if (!k->unique) b.OrderBy(def_.OrderFields(*k), Direction::Forward);
+    std::vector<QVariant> bound;
+    for (int f : key.fields) bound.push_back(sql::ToDb(*db_, def_.Fields()[f], def_.Fields()[f].get(values)));
+    b.AddEquals(key.fields, bound);
+    if (!key.unique) b.OrderBy(def_.OrderFields(key), Direction::Forward);
     b.Limit(1);
     auto rows = RunSelect(*db_, def_, b);
     if (!rows) return Fail(def_.Name(), report);
@@ -243,22 +249,7 @@ Level FileEngine::TryFetch(const KeyName& key) { return Read(key, false); }
 
 Level FileEngine::Reget(const void* row) {
     if (!Ready()) return Fail(def_.Name(), true);
-    const KeyDef& identity = def_.Identity();
-    SelectBuilder b(*db_, def_);
-    std::vector<QVariant> values;
-    for (int f : identity.fields) values.push_back(sql::ToDb(*db_, def_.Fields()[f], def_.Fields()[f].get(row)));
-    b.AddEquals(identity.fields, values);
-    b.Limit(1);
-    auto rows = RunSelect(*db_, def_, b);
-    if (!rows) return Fail(def_.Name(), true);
-    if (rows->empty()) {
-        SetError(FileError::RecordNotFound);
-        return Fail(def_.Name(), true);
-    }
-    LoadRaw(*db_, def_, record_, rows->front());
-    Remember(StateOf(*db_, record_), std::move(rows->front()));
-    ClearError();
-    return Level::Benign;
+    return ReadFirst(def_.Identity(), row, true);
 }
 
 Level FileEngine::Set(const KeyName& key, From from, const Filter& filter) {

@@ -61,6 +61,7 @@ public:
 
 private:
     Level Read(const KeyName& key, bool report);
+    Level ReadFirst(const KeyDef& key, const void* values, bool report);
     Level Step(Direction direction);
     Level Write(bool insert, bool report);
     Level Remove(bool report);
