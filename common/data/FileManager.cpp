@@ -314,27 +314,36 @@ Level FileEngine::Next() { return Step(Direction::Forward); }
 Level FileEngine::Previous() { return Step(Direction::Backward); }
 
 namespace {
-// The condition that the row is still exactly as it was read: every column
-// of the dictionary, texts compared byte for byte (a change of letter case
-// by another terminal is a change), NULLs compared as values.
-QString UnchangedCondition(const Database& db, const TableDef& def, const RawRow& read, QVariantList& values) {
+// That a column still holds a value: texts compared byte for byte (a change
+// of letter case by another terminal is a change), NULLs compared as values.
+QString SameValue(const Database& db, const FieldDef& f) {
+    const QString column = sql::Quote(db, f.name);
+    if (db.IsServer())
+        return f.kind == FieldKind::Text ? column + QLatin1String(" COLLATE utf8mb4_bin <=> ?")
+                                         : column + QLatin1String(" <=> ") + sql::Placeholder(db, f);
+    return f.kind == FieldKind::Text ? column + QLatin1String(" IS ? COLLATE BINARY") : column + QLatin1String(" IS ?");
+}
+
+// The condition that the row that `read` is (found by its identity) still
+// holds `read`'s values in `fields`.
+QString UnchangedCondition(const Database& db, const TableDef& def, const std::vector<int>& fields,
+                           const RawRow& read, QVariantList& values) {
     QStringList parts;
     for (int f : def.Identity().fields) {
-        parts << sql::Quote(db, def.Fields()[f].name) + QLatin1String(" = ?");
+        parts << sql::Quote(db, def.Fields()[f].name) + QLatin1String(" = ") + sql::Placeholder(db, def.Fields()[f]);
         values << read[f];
     }
-    for (size_t i = 0; i < def.Fields().size(); ++i) {
-        const FieldDef& f = def.Fields()[i];
-        const QString column = sql::Quote(db, f.name);
-        if (db.IsServer())
-            parts << (f.kind == FieldKind::Text ? column + QLatin1String(" COLLATE utf8mb4_bin <=> ?")
-                                                : column + QLatin1String(" <=> ?"));
-        else
-            parts << (f.kind == FieldKind::Text ? column + QLatin1String(" IS ? COLLATE BINARY")
-                                                : column + QLatin1String(" IS ?"));
-        values << read[i];
+    for (int f : fields) {
+        parts << SameValue(db, def.Fields()[f]);
+        values << read[f];
     }
     return parts.join(QLatin1String(" AND "));
+}
+
+std::vector<int> AllFields(const TableDef& def) {
+    std::vector<int> fields(def.Fields().size());
+    for (size_t i = 0; i < fields.size(); ++i) fields[i] = int(i);
+    return fields;
 }
 }  // namespace
 
@@ -373,7 +382,7 @@ Level FileEngine::Write(bool insert, bool report) {
         for (const QString& c : columns) sets << c + QLatin1String(" = ?");
         statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                         .arg(sql::Table(*db_, def_), sets.join(QLatin1String(", ")),
-                             UnchangedCondition(*db_, def_, state.readRow, values));
+                             UnchangedCondition(*db_, def_, AllFields(def_), state.readRow, values));
     }
     QSqlQuery* q = sql::Prepared(*db_, statement);
     if (!q) return Fail(def_.Name(), report);
@@ -400,6 +409,63 @@ Level FileEngine::TryInsert() { return Write(true, false); }
 Level FileEngine::Update() { return Write(false, true); }
 Level FileEngine::TryUpdate() { return Write(false, false); }
 
+namespace {
+RawRow DbValues(const Database& db, const TableDef& def, const void* record) {
+    RawRow row(def.Fields().size());
+    for (size_t i = 0; i < row.size(); ++i) row[i] = sql::ToDb(db, def.Fields()[i], def.Fields()[i].get(record));
+    return row;
+}
+
+// The fields whose value in `record` differs from `asRead`; the database
+// numbers the surrogate key, so it is never one of them.
+std::vector<int> EditedFields(const TableDef& def, const void* record, const void* asRead) {
+    std::vector<int> edited;
+    for (size_t i = 0; i < def.Fields().size(); ++i) {
+        const FieldDef& f = def.Fields()[i];
+        if (!f.autoNumber && f.get(record) != f.get(asRead)) edited.push_back(int(i));
+    }
+    return edited;
+}
+}  // namespace
+
+Level FileEngine::WriteEdited(const void* asRead, bool report) {
+    if (!Ready()) return Fail(def_.Name(), report);
+    const std::vector<int> edited = EditedFields(def_, record_, asRead);
+    if (edited.empty()) {
+        ClearError();
+        return Level::Benign;
+    }
+    const RawRow written = DbValues(*db_, def_, record_);
+    QStringList sets;
+    QVariantList values;
+    for (int f : edited) {
+        sets << sql::Quote(*db_, def_.Fields()[f].name) + QLatin1String(" = ?");
+        values << written[f];
+    }
+    const QString condition = UnchangedCondition(*db_, def_, edited, DbValues(*db_, def_, asRead), values);
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(sql::Table(*db_, def_), sets.join(QLatin1String(", ")), condition);
+    QSqlQuery* q = sql::Prepared(*db_, statement);
+    if (!q) return Fail(def_.Name(), report);
+    sql::Finisher finisher{*q};
+    if (!sql::Exec(*q, values)) {
+        sql::SetDriverError(*db_, q->lastError());
+        return Fail(def_.Name(), report);
+    }
+    if (q->numRowsAffected() != 1) {
+        SetError(FileError::RecordChanged, def_.Name());
+        return Fail(def_.Name(), report);
+    }
+    // The row now holds this buffer's fields and whatever other terminals
+    // wrote to the rest: read back, it is the row later checked writes start from.
+    if (ReadFirst(def_.Identity(), record_, false) != Level::Benign) StateOf(*db_, record_).hasReadRow = false;
+    ClearError();
+    return Level::Benign;
+}
+
+Level FileEngine::UpdateChanged(const void* asRead) { return WriteEdited(asRead, true); }
+Level FileEngine::TryUpdateChanged(const void* asRead) { return WriteEdited(asRead, false); }
+
 Level FileEngine::Remove(bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
     BufferState& state = StateOf(*db_, record_);
@@ -408,8 +474,8 @@ Level FileEngine::Remove(bool report) {
         return Fail(def_.Name(), report);
     }
     QVariantList values;
-    const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2")
-                                  .arg(sql::Table(*db_, def_), UnchangedCondition(*db_, def_, state.readRow, values));
+    const QString condition = UnchangedCondition(*db_, def_, AllFields(def_), state.readRow, values);
+    const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::Table(*db_, def_), condition);
     QSqlQuery* q = sql::Prepared(*db_, statement);
     if (!q) return Fail(def_.Name(), report);
     sql::Finisher finisher{*q};

@@ -37,6 +37,8 @@ public:
     Level TryInsert();
     Level Update();
     Level TryUpdate();
+    Level UpdateChanged(const void* asRead);
+    Level TryUpdateChanged(const void* asRead);
     Level Delete();
     Level TryDelete();
     Level Reget(const void* row);
@@ -64,6 +66,7 @@ private:
     Level ReadFirst(const KeyDef& key, const void* values, bool report);
     Level Step(Direction direction);
     Level Write(bool insert, bool report);
+    Level WriteEdited(const void* asRead, bool report);
     Level Remove(bool report);
     const KeyDef* Key(const KeyName& key);
     bool Ready();
@@ -101,6 +104,18 @@ public:
     // nothing is written. Columns unknown to the dictionary are never touched.
     Level Update() { return engine_.Update(); }
     Level TryUpdate() { return engine_.TryUpdate(); }
+    // Writes only the fields whose value in the buffer differs from
+    // `asRead` (the row as a form read it), only when the row still holds
+    // their values as read; otherwise Level::Notify, error 89, and nothing is
+    // written. Other terminals' changes to the other fields are kept: the row
+    // is read back into the buffer, with them, and becomes the row later
+    // writes check. Nothing edited: nothing written, Level::Benign.
+    Level UpdateChanged(const T& asRead) {
+        return engine_.UpdateChanged(static_cast<const typename T::Record*>(&asRead));
+    }
+    Level TryUpdateChanged(const T& asRead) {
+        return engine_.TryUpdateChanged(static_cast<const typename T::Record*>(&asRead));
+    }
     // Deletes the row last read into the buffer, under the same check.
     Level Delete() { return engine_.Delete(); }
     Level TryDelete() { return engine_.TryDelete(); }

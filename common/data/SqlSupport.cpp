@@ -55,6 +55,12 @@ FieldValue FromDb(const Database& db, const FieldDef& field, const QVariant& val
     return {};
 }
 
+QString Placeholder(const Database& db, const FieldDef& field) {
+    if (db.IsServer() && field.kind == FieldKind::Decimal)
+        return QStringLiteral("CAST(? AS DECIMAL(%1,%2))").arg(field.length).arg(field.places);
+    return QStringLiteral("?");
+}
+
 FieldValue Canonical(const FieldDef& field, const QVariant& value, bool* ok) {
     *ok = true;
     switch (field.kind) {

@@ -210,7 +210,7 @@ Level FormManager::Write() {
     FileEngine file = table_.OnBuffer();
     const int request = Request();
     const Level level = request == InsertRecord ? file.TryInsert()
-                        : request == ChangeRecord ? file.TryUpdate()
+                        : request == ChangeRecord ? UpdateEdited(file)
                                                   : file.TryDelete();
     if (level != Level::Benign) {
         const auto own = writeErrors_.find(request);
@@ -220,6 +220,13 @@ Level FormManager::Write() {
     }
     if (request != DeleteRecord) savedRecords[HistoryName()] = table_.Get(table_.Buffer());
     return Level::Benign;
+}
+
+// Only the fields edited here are written, checked against the record as
+// found: other terminals keep their changes to the rest of the row.
+Level FormManager::UpdateEdited(FileEngine& file) {
+    table_.Set(table_.Scratch(), found_);
+    return file.TryUpdateChanged(table_.Scratch());
 }
 
 QString FormManager::HistoryName() { return ProcedureName().isEmpty() ? Window().Title() : ProcedureName(); }

@@ -30,7 +30,8 @@
 // fields read-only; OK then only closes, or deletes after asking. OK takes
 // the screen into the record, accepts every field again in tab order (the
 // dictionary's rule and the form's own checks: one that fails keeps the
-// window open on its field) and writes through the table's file manager; a
+// window open on its field) and writes through the table's file manager (a
+// change writes only the fields edited, checked against them as found); a
 // write the database refuses is told in the window's words and the window
 // stays open with everything the user typed. Ctrl+H puts back into the
 // focused field its value in the last record this form saved in this run.
@@ -87,6 +88,7 @@ private:
     Level CheckDictionary(int feq);
     Level AcceptAll();
     Level Write();
+    Level UpdateEdited(FileEngine& file);
     void RestoreFromHistory();
     QString HistoryName();
     QString TitleFor(const QString& own) const;

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
@@ -232,6 +233,140 @@ TEST_P(FileManagerTest, AChangeOfLetterCaseByAnotherTerminalIsAChange) {
     TST.GRUPO = 2;
     EXPECT_EQ(Access<TSTCODES>().Update(), Level::Notify);
     EXPECT_EQ(ErrorCode(), 89);
+}
+
+// Another terminal (its own thread, its own connection) changes row `code`.
+void ChangeElsewhere(const QString& code, const std::function<void()>& change) {
+    std::thread other([&] {
+        TST = TSTCODES{};
+        TST.CODIGO = code;
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        change();
+        ASSERT_EQ(Access<TSTCODES>().Update(), Level::Benign) << LastErrorDetail().toStdString();
+    });
+    other.join();
+}
+
+TEST_P(FileManagerTest, AnEditedSaveKeepsACounterAnotherConnectionAdvanced) {
+    ASSERT_EQ(Add(QStringLiteral("EMP"), 100, QStringLiteral("Mi Empresa")), Level::Benign);
+    TST.CODIGO = "EMP";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    const TSTCODES asRead = TST;
+
+    ChangeElsewhere(QStringLiteral("EMP"), [] { TST.GRUPO = TST.GRUPO + 1; });
+
+    TST.NOMBRE = "Mi Empresa, C.A.";
+    EXPECT_EQ(Access<TSTCODES>().UpdateChanged(asRead), Level::Benign) << LastErrorDetail().toStdString();
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), QStringLiteral("EMP")).toString(), QStringLiteral("Mi Empresa, C.A."));
+    EXPECT_EQ(RawValue(QStringLiteral("GRUPO"), QStringLiteral("EMP")).toInt(), 101);
+    // The buffer holds the row as it now stands, counter included.
+    EXPECT_EQ(TST.GRUPO, 101);
+
+    // A second save from there, and a whole-row update after it, both go through.
+    const TSTCODES savedOnce = TST;
+    TST.MONTO = *Decimal::Parse(QStringLiteral("21474836.48"));
+    EXPECT_EQ(Access<TSTCODES>().UpdateChanged(savedOnce), Level::Benign) << LastErrorDetail().toStdString();
+    TST.ACTIVO = 1;
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Benign) << LastErrorDetail().toStdString();
+    EXPECT_EQ(RawValue(QStringLiteral("GRUPO"), QStringLiteral("EMP")).toInt(), 101);
+    EXPECT_EQ(RawValue(QStringLiteral("ACTIVO"), QStringLiteral("EMP")).toInt(), 1);
+    TST = TSTCODES{};
+    TST.CODIGO = "EMP";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.MONTO.ToString(), QStringLiteral("21474836.48"));
+    EXPECT_EQ(TST.NOMBRE, "Mi Empresa, C.A.");
+}
+
+TEST_P(FileManagerTest, AnEditedSaveOfAFieldAnotherConnectionAlsoChangedIsRefusedAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> elsewhere;   // the other terminal's change
+        std::function<void()> here;        // this form's edit of the same field, and one more
+    };
+    const std::vector<Case> cases = {
+        {"text", [] { TST.NOMBRE = "Otra terminal"; }, [] { TST.NOMBRE = "Esta terminal"; }},
+        {"letter case", [] { TST.NOMBRE = "ORIGINAL"; }, [] { TST.NOMBRE = "Esta terminal"; }},
+        {"number", [] { TST.FECHA = 80000; }, [] { TST.FECHA = 80001; }},
+        // Amounts of 17 digits that a comparison through a double takes for equal.
+        {"amount", [] { TST.MONTO = *Decimal::Parse(QStringLiteral("999999999999999.98")); },
+         [] { TST.MONTO = *Decimal::Parse(QStringLiteral("1.00")); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString code = QStringLiteral("C%1").arg(n++);
+        TST = TSTCODES{};
+        TST.CODIGO = code;
+        TST.NOMBRE = "Original";
+        TST.GRUPO = 4;
+        TST.MONTO = *Decimal::Parse(QStringLiteral("999999999999999.99"));
+        ASSERT_EQ(Access<TSTCODES>().Insert(), Level::Benign);
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        const TSTCODES asRead = TST;
+
+        ChangeElsewhere(code, c.elsewhere);
+        TSTCODES elsewhere;
+        elsewhere.CODIGO = code;
+        ASSERT_EQ(Access<TSTCODES>(elsewhere).Fetch(TSTCODES::KEYTST01), Level::Benign);
+
+        TST = asRead;
+        c.here();
+        TST.GRUPO = 5;
+        EXPECT_EQ(Access<TSTCODES>().UpdateChanged(asRead), Level::Notify) << c.what;
+        EXPECT_EQ(ErrorCode(), 89) << c.what;
+        EXPECT_EQ(LastErrorText(), QStringLiteral("El registro fue modificado desde otra terminal"));
+        EXPECT_EQ(Access<TSTCODES>().TryUpdateChanged(asRead), Level::Notify) << c.what;
+        EXPECT_EQ(ErrorCode(), 89) << c.what;
+
+        TSTCODES stored;
+        stored.CODIGO = code;
+        ASSERT_EQ(Access<TSTCODES>(stored).Fetch(TSTCODES::KEYTST01), Level::Benign);
+        EXPECT_EQ(stored.NOMBRE, elsewhere.NOMBRE.Clipped()) << c.what;
+        EXPECT_EQ(stored.FECHA, elsewhere.FECHA) << c.what;
+        EXPECT_EQ(stored.MONTO.ToString(), elsewhere.MONTO.ToString()) << c.what;
+        EXPECT_EQ(stored.GRUPO, 4) << c.what;
+    }
+}
+
+TEST_P(FileManagerTest, AnEditedSaveWithNothingEditedWritesNothing) {
+    ASSERT_EQ(Add(QStringLiteral("N1"), 1, QStringLiteral("Original")), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("N2"), 1, QStringLiteral("Original")), Level::Benign);
+    for (const char* code : {"N1", "N2"}) {
+        TST = TSTCODES{};
+        TST.CODIGO = code;
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    }
+    // N1 is changed elsewhere, N2 deleted: any write would be refused.
+    TSTCODES n1;
+    n1.CODIGO = "N1";
+    ASSERT_EQ(Access<TSTCODES>(n1).Fetch(TSTCODES::KEYTST01), Level::Benign);
+    const TSTCODES n1AsRead = n1;
+    ChangeElsewhere(QStringLiteral("N1"), [] { TST.NOMBRE = "Otra terminal"; });
+    EXPECT_EQ(Access<TSTCODES>(n1).UpdateChanged(n1AsRead), Level::Benign);
+    EXPECT_EQ(ErrorCode(), 0);
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), QStringLiteral("N1")).toString(), QStringLiteral("Otra terminal"));
+
+    const TSTCODES n2AsRead = TST;
+    std::thread other([] {
+        TST.CODIGO = "N2";
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        ASSERT_EQ(Access<TSTCODES>().Delete(), Level::Benign);
+    });
+    other.join();
+    EXPECT_EQ(Access<TSTCODES>().UpdateChanged(n2AsRead), Level::Benign);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 1);
+}
+
+TEST_P(FileManagerTest, AnEditedSaveMayChangeTheKeyOfTheRow) {
+    ASSERT_EQ(Add(QStringLiteral("OLD"), 2, QStringLiteral("Nombre")), Level::Benign);
+    TST.CODIGO = "OLD";
+    ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+    const TSTCODES asRead = TST;
+    TST.CODIGO = "NEW";
+    EXPECT_EQ(Access<TSTCODES>().UpdateChanged(asRead), Level::Benign) << LastErrorDetail().toStdString();
+    EXPECT_EQ(RawValue(QStringLiteral("GRUPO"), QStringLiteral("NEW")).toInt(), 2);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 1);
+    TST.NOMBRE = "Otro";
+    EXPECT_EQ(Access<TSTCODES>().Update(), Level::Benign);
 }
 
 TEST_P(FileManagerTest, UpdateToAnExistingKeyIsADuplicate) {

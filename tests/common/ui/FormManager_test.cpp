@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -273,6 +275,73 @@ TEST_F(FormManagerTest, CtrlHPutsBackTheFieldsValueInTheLastRecordThisFormSaved)
             .Press(FEQ_CANCEL);
         RunForm(other, InsertRecord);
     }
+}
+
+// Another station, on its own connection, changes zone `code` while the form is open.
+void ChangeZoneElsewhere(const QString& code, const std::function<void(TSTZONAS&)>& change) {
+    std::thread other([&] {
+        TSTZONAS row;
+        row.CODIGO = code;
+        ASSERT_EQ(Access<TSTZONAS>(row).Fetch(TSTZONAS::KEYZON01), Level::Benign);
+        change(row);
+        ASSERT_EQ(Access<TSTZONAS>(row).Update(), Level::Benign);
+    });
+    other.join();
+}
+
+TEST_F(FormManagerTest, AChangeWritesOnlyWhatWasEditedAndKeepsWhatAnotherStationChanged) {
+    ReadZone("A01");
+    ZonaForm form;
+    user.When("Zonas_Frm")
+        .Do([](WindowManager&) {
+            ChangeZoneElsewhere("A01", [](TSTZONAS& z) {
+                z.GRUPO = z.GRUPO + 1;
+                z.REGION = "Lara";
+            });
+        })
+        .Type(FEQ_NOMBRE, "Occidente Norte")
+        .Press(FEQ_OK);
+    EXPECT_EQ(RunForm(form, ChangeRecord), RequestCompleted);
+    EXPECT_TRUE(messages.Messages().empty());
+    const TSTZONAS stored = Stored("A01");
+    EXPECT_EQ(stored.NOMBRE, "Occidente Norte");
+    EXPECT_EQ(stored.GRUPO, 2);
+    EXPECT_EQ(stored.REGION, "Lara");
+    EXPECT_EQ(ZNA.GRUPO, 2);   // the caller's buffer holds the row as it now stands
+}
+
+TEST_F(FormManagerTest, AChangeOfAFieldAnotherStationAlsoChangedIsRefusedAndKeepsTheWindow) {
+    ReadZone("A01");
+    ZonaForm form;
+    user.When("Zonas_Frm")
+        .Do([](WindowManager&) { ChangeZoneElsewhere("A01", [](TSTZONAS& z) { z.NOMBRE = "Occidente Sur"; }); })
+        .Type(FEQ_NOMBRE, "Occidente Norte")
+        .Type(FEQ_COMISION, "5.00")
+        .Press(FEQ_OK)
+        .Do([this](WindowManager& w) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages().front().text,
+                      "Error modificando registro. Error: El registro fue modificado desde otra terminal");
+            EXPECT_FALSE(w.Ending());
+            EXPECT_EQ(w.Window().TextOf(FEQ_NOMBRE), "Occidente Norte");
+        })
+        .Press(FEQ_CANCEL);
+    EXPECT_EQ(RunForm(form, ChangeRecord), RequestCancelled);
+    const TSTZONAS stored = Stored("A01");
+    EXPECT_EQ(stored.NOMBRE, "Occidente Sur");
+    EXPECT_EQ(stored.COMISION, Decimal::FromText("0.00"));
+}
+
+TEST_F(FormManagerTest, AChangeWithNothingEditedWritesNothing) {
+    ReadZone("A01");
+    ZonaForm form;
+    user.When("Zonas_Frm")
+        .Do([](WindowManager&) { ChangeZoneElsewhere("A01", [](TSTZONAS& z) { z.NOMBRE = "Occidente Sur"; }); })
+        .Focus(FEQ_COMISION)
+        .Press(FEQ_OK);
+    EXPECT_EQ(RunForm(form, ChangeRecord), RequestCompleted);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(Stored("A01").NOMBRE, "Occidente Sur");
 }
 
 }  // namespace
