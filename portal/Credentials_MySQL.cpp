@@ -124,13 +124,13 @@ class CredentialsWindow final : public WindowManager {
             {"user", DCT::USER_MYSQL},         {"password", DCT::PASSWORD_MYSQL},
             {"driver", DCT::DRIVER_MYSQL},     {"port", DCT::PORT_MYSQL},
         };
-        for (const auto& [clave, valor] : claves) {
-            if (archivo.Write(kSistemas, QString::fromLatin1(clave), valor)) continue;
-            Message(QStringLiteral("Error: grabando la conexión en Meridan.ini. Error: ") + archivo.ErrorText(),
-                    QStringLiteral("Mensaje de Error"), Icon::Stop);
-            return false;
-        }
-        return true;
+        // All six in one rewrite of the file: never a half-changed connection.
+        IniFile::Batch cambios;
+        for (const auto& [clave, valor] : claves) cambios.Set(kSistemas, QString::fromLatin1(clave), valor);
+        if (archivo.Write(cambios)) return true;
+        Message(QStringLiteral("Error: grabando la conexión en Meridan.ini. Error: ") + archivo.ErrorText(),
+                QStringLiteral("Mensaje de Error"), Icon::Stop);
+        return false;
     }
 };
 

@@ -23,13 +23,14 @@ void INIClass::Update(const QString& section, const QString& key, const QString&
 bool INIClass::Update() {
     errorText_.clear();
     if (!file_) return pending_.isEmpty();
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (!file_->Write(it->section, it->key, it->value)) {
-            errorText_ = file_->ErrorText();
-            return false;
-        }
-        it = pending_.erase(it);
+    if (pending_.isEmpty()) return true;
+    IniFile::Batch batch;
+    for (const Pending& p : pending_) batch.Set(p.section, p.key, p.value);
+    if (!file_->Write(batch)) {
+        errorText_ = file_->ErrorText();
+        return false;
     }
+    pending_.clear();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "common/settings/IniFile.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
@@ -8,9 +9,13 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -27,6 +32,14 @@ struct IniLine {
     QString name;    // section or key name, trimmed
     QString value;   // key value, trimmed
 };
+
+// Windows tools write values in double quotes (Nombre="Mi Empresa"); Windows
+// reads them without the quotes, and so do we.
+QString Unquoted(const QString& value) {
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
 
 IniLine ParseLine(const QString& text) {
     IniLine line;
@@ -45,7 +58,7 @@ IniLine ParseLine(const QString& text) {
     if (equals > 0) {
         line.kind = IniLine::Kind::Key;
         line.name = trimmed.left(equals).trimmed();
-        line.value = trimmed.mid(equals + 1).trimmed();
+        line.value = Unquoted(trimmed.mid(equals + 1).trimmed());
     }
     return line;
 }
@@ -58,15 +71,20 @@ bool SameName(const QString& a, const QString& b) {
 // first key of a name inside it, the same one a write replaces.
 class IniDocument {
 public:
+    // CRLF, LF and a bare CR all end a line, as Windows reads them; a
+    // rewrite keeps the file's first kind of line end.
     static IniDocument FromText(const QString& text) {
         IniDocument doc;
-        doc.crlf_ = text.contains(QLatin1String("\r\n"));
-        QStringList lines = text.split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line break
-        for (QString& line : lines) {
-            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-            doc.lines_.append(ParseLine(line));
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n')) continue;
+            const bool crlf = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+            if (doc.lineBreak_.isEmpty()) doc.lineBreak_ = crlf ? QStringLiteral("\r\n") : QString(text[i]);
+            doc.lines_.append(ParseLine(text.mid(start, i - start)));
+            if (crlf) ++i;
+            start = i + 1;
         }
+        if (start < text.size()) doc.lines_.append(ParseLine(text.mid(start)));
         return doc;
     }
 
@@ -97,7 +115,7 @@ public:
     }
 
     QByteArray ToUtf8() const {
-        const QLatin1String lineBreak(crlf_ ? "\r\n" : "\n");
+        const QString lineBreak = lineBreak_.isEmpty() ? QStringLiteral("\n") : lineBreak_;
         QString text;
         for (const IniLine& line : lines_) text += line.text + lineBreak;
         return text.toUtf8();
@@ -132,7 +150,7 @@ private:
     }
 
     QList<IniLine> lines_;
-    bool crlf_ = false;
+    QString lineBreak_;   // empty: none read yet
 };
 
 QString DecodeSettingsText(const QByteArray& bytes) {
@@ -176,6 +194,36 @@ FileState StampOf(const QString& path, FileStamp& stamp) {
     return FileState::Present;
 }
 
+// Every write replaces the file with a new one, so a lock on the file itself
+// would be left behind on the old one: programs writing a settings file
+// lock its own lock file beside it (".Meridan.ini.lock"), kept for good.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) {
+        const QFileInfo info(path);
+        const QString lockPath = info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1String(".lock"));
+        fd_ = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        int result = fd_ < 0 ? -1 : 0;
+        if (fd_ >= 0)
+            while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {}
+        if (result != 0)
+            errorText_ = QStringLiteral("No se pudo grabar el archivo %1: no se pudo reservar %2: %3")
+                             .arg(path, lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);   // closing releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool Held() const { return errorText_.isEmpty(); }
+    const QString& ErrorText() const { return errorText_; }
+
+private:
+    int fd_ = -1;
+    QString errorText_;
+};
+
 struct CachedFile {
     FileStamp stamp;
     std::shared_ptr<const IniDocument> document;
@@ -195,15 +243,18 @@ public:
         return LoadLocked(path);
     }
 
-    // Read, change and rewrite under one lock, so two threads writing keys
-    // of the same file never lose one another's change.
-    QString Update(const QString& path, bool ownerOnly, const QString& section, const QString& key,
-                   const QString& value) {
+    // Read, change and rewrite under one lock, so two threads or two
+    // programs writing keys of the same file never lose one another's change.
+    // Under the lock the file is read afresh, never taken from the cache.
+    QString Update(const QString& path, bool ownerOnly, const QList<IniFile::Entry>& entries) {
         QMutexLocker lock(&mutex_);
+        const FileLock fileLock(path);
+        if (!fileLock.Held()) return fileLock.ErrorText();
+        files_.remove(path);
         const Loaded loaded = LoadLocked(path);
         if (!loaded.document) return loaded.errorText;
         auto changed = std::make_shared<IniDocument>(*loaded.document);
-        changed->Set(section, key, value);
+        for (const IniFile::Entry& e : entries) changed->Set(e.section, e.key, e.value);
         FileStamp stamp;
         if (const QString error = Save(path, ownerOnly, changed->ToUtf8(), stamp); !error.isEmpty()) return error;
         files_.insert(path, {stamp, std::move(changed)});
@@ -264,13 +315,16 @@ IniCache& Cache() {
     return cache;
 }
 
-// Writes a value on one line whatever it holds.
-QString OneLine(const QString& value) {
+// Writes a value on one line whatever it holds. A value that itself begins
+// and ends with a double quote gets one more pair, which a read takes off.
+QString StoredValue(const QString& value) {
     QString line = value;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line.trimmed();
+    line = line.trimmed();
+    if (Unquoted(line) != line) return QLatin1Char('"') + line + QLatin1Char('"');
+    return line;
 }
 
 }  // namespace
@@ -313,9 +367,27 @@ void IniFile::Read(const QString& section, const QString& key, Long& into, const
     into = static_cast<Long>(SettingsNumber(Read(section, key, defaultValue)));
 }
 
-bool IniFile::Write(const QString& section, const QString& key, const QString& value) {
-    errorText_ = Cache().Update(path_, ownerOnly_, section.trimmed(), key.trimmed(), OneLine(value));
+void IniFile::Batch::Set(const QString& section, const QString& key, const QString& value) {
+    entries_.append({section.trimmed(), key.trimmed(), StoredValue(value)});
+}
+
+void IniFile::Batch::Set(const QString& section, const QString& key, qint64 number) {
+    Set(section, key, QString::number(number));
+}
+
+void IniFile::Batch::Set(const QString& section, const QString& key, const Decimal& number) {
+    Set(section, key, number.ToString());
+}
+
+bool IniFile::Write(const Batch& batch) {
+    errorText_ = Cache().Update(path_, ownerOnly_, batch.entries_);
     return errorText_.isEmpty();
+}
+
+bool IniFile::Write(const QString& section, const QString& key, const QString& value) {
+    Batch batch;
+    batch.Set(section, key, value);
+    return Write(batch);
 }
 
 bool IniFile::Write(const QString& section, const QString& key, qint64 number) {

@@ -4,12 +4,18 @@
 // regard to letter case; values are text, trimmed of the blanks around them.
 //
 // Reading never fails: a missing or unreadable file, section or key gives the
-// caller's default. Writing replaces one key in place and keeps every other
-// line; the new file is written beside the old one and renamed over it, so a
-// crash never leaves half a file, and a failed write is reported.
+// caller's default. Writing replaces keys in place and keeps every other
+// line byte for byte; the new file is written beside the old one and renamed
+// over it, so a crash never leaves half a file, and a failed write is
+// reported. A batch of many keys is one such write: after a crash the file
+// holds all the old values or all the new ones. Each write re-reads the file
+// under a lock that every program writing it takes, so two programs writing
+// at once never lose one another's keys.
 //
 // Files are written in UTF-8. A file that is not valid UTF-8 (one written on
-// a Windows workstation) is read as Windows-1252.
+// a Windows workstation) is read as Windows-1252. As Windows reads them, a
+// value in double quotes is read without them (Nombre="Mi Empresa" is
+// Mi Empresa), and CRLF, LF and a bare CR all end a line.
 //
 // Parsed files are cached per path and reused while the file on disk is the
 // same one (same inode, size and modification time), because the settings
@@ -19,6 +25,7 @@
 #include "common/decimal/Decimal.h"
 #include "common/text/FixedText.h"
 
+#include <QList>
 #include <QString>
 
 // The number the text spells, as settings are read into number variables:
@@ -70,6 +77,33 @@ public:
               const QString& defaultValue = BlankDefault) const {
         into = Decimal::FromText(Read(section, key, defaultValue));
     }
+
+    // Keys to write together, in order; a later value of a key replaces an
+    // earlier one. Values are written as the one-key Write() writes them.
+    struct Entry {
+        QString section, key, value;
+    };
+    class Batch {
+    public:
+        void Set(const QString& section, const QString& key, const QString& value);
+        void Set(const QString& section, const QString& key, qint64 number);
+        void Set(const QString& section, const QString& key, const Decimal& number);
+        template <int Digits, int Places>
+        void Set(const QString& section, const QString& key, const Dec<Digits, Places>& number) {
+            Set(section, key, number.Value());
+        }
+        template <int N, bool Padded>
+        void Set(const QString& section, const QString& key, const FixedText<N, Padded>& text) {
+            Set(section, key, text.Str());
+        }
+
+    private:
+        friend class IniFile;
+        QList<Entry> entries_;
+    };
+    // Writes every key of the batch in one rewrite of the file; false, with
+    // ErrorText(), when it could not be written, and then no key is.
+    bool Write(const Batch& batch);
 
     // Sets the key's value, creating the file and the section when missing;
     // the first key of that name in the section is replaced in place. A blank

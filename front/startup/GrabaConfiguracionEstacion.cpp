@@ -10,15 +10,16 @@ namespace admin {
 
 bool GrabaConfiguracionEstacion() {
     LlenaColaFormatos();
+    // One rewrite of the file for every key: a crash leaves all the old
+    // values or all the new ones, never a mix.
+    IniFile::Batch claves;
+    for (const ClaveEstacion& c : ClavesEnOrdenDeGrabacion())
+        std::visit([&](auto* global) { claves.Set(c.seccion, c.clave, *global); }, c.global);
     IniFile ini(ArchivoConfiguracionEstacion());
-    for (const ClaveEstacion& c : ClavesEnOrdenDeGrabacion()) {
-        const bool grabada =
-            std::visit([&](auto* global) { return ini.Write(c.seccion, c.clave, *global); }, c.global);
-        if (!grabada) {
-            Message("No se pudo grabar la configuración de la estación. Error: " + ini.ErrorText(),
-                    "Mensaje de Error", Icon::Stop);
-            return false;
-        }
+    if (!ini.Write(claves)) {
+        Message("No se pudo grabar la configuración de la estación. Error: " + ini.ErrorText(), "Mensaje de Error",
+                Icon::Stop);
+        return false;
     }
     return true;
 }

@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +200,185 @@ TEST_F(IniFileTest, ChangesMadeByAnotherProgramAreSeen) {
     EXPECT_EQ(file.Read("Sistemas", "Copias"), "3");
     ASSERT_TRUE(QFile::remove(PathOf("Meridan.ini")));
     EXPECT_EQ(file.Read("Sistemas", "Copias"), " ");
+}
+
+TEST_F(IniFileTest, AValueInDoubleQuotesIsReadWithoutThem) {
+    PutBytes("Meridan.ini",
+             "[Empresa]\r\n"
+             "Nombre=\"Mi Empresa\"\r\n"
+             "Espacios = \"  dentro  \"  \r\n"
+             "Vacio=\"\"\r\n"
+             "Suelta=\"\r\n"
+             "Abierta=\"Mi Empresa\r\n"
+             "Medio=Casa \"La Bonita\" C.A.\r\n");
+    const IniFile file(PathOf("Meridan.ini"));
+    struct Case {
+        const char* key;
+        QString value;
+    };
+    const std::vector<Case> cases = {
+        {"Nombre", "Mi Empresa"},          {"Espacios", "  dentro  "},
+        {"Vacio", ""},                     {"Suelta", "\""},
+        {"Abierta", "\"Mi Empresa"},       {"Medio", "Casa \"La Bonita\" C.A."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(file.Read("Empresa", c.key, "x"), c.value) << c.key;
+}
+
+TEST_F(IniFileTest, AValueThatItselfIsQuotedIsReadBackAsWritten) {
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_TRUE(file.Write("Sistemas", "password", "\"clave\""));
+    ASSERT_TRUE(file.Write("Sistemas", "Nombre", "Mi Empresa"));
+    EXPECT_EQ(IniFile(PathOf("Meridan.ini")).Read("Sistemas", "password"), "\"clave\"");
+    EXPECT_EQ(BytesOf("Meridan.ini"), "[Sistemas]\npassword=\"\"clave\"\"\nNombre=Mi Empresa\n");
+}
+
+TEST_F(IniFileTest, LinesEndingInABareCarriageReturnAreLines) {
+    PutBytes("Meridan.ini", "[Sistemas]\rdriver=SQLite\rdatabase=Meridan.db\r\r[Instalacion]\rModoPortal=1\r");
+    IniFile file(PathOf("Meridan.ini"));
+    EXPECT_EQ(file.Read("Sistemas", "driver"), "SQLite");
+    EXPECT_EQ(file.Read("Sistemas", "database"), "Meridan.db");
+    EXPECT_EQ(file.Read("Instalacion", "ModoPortal"), "1");
+
+    ASSERT_TRUE(file.Write("Sistemas", "port", qint64(3306)));   // the file keeps its own line ends
+    EXPECT_EQ(BytesOf("Meridan.ini"),
+              "[Sistemas]\rdriver=SQLite\rdatabase=Meridan.db\rport=3306\r\r[Instalacion]\rModoPortal=1\r");
+
+    PutBytes("Mezcla.ini", "[A]\r\nuno=1\rdos=2\ntres=3");
+    const IniFile mixed(PathOf("Mezcla.ini"));
+    EXPECT_EQ(mixed.Read("A", "uno"), "1");
+    EXPECT_EQ(mixed.Read("A", "dos"), "2");
+    EXPECT_EQ(mixed.Read("A", "tres"), "3");
+}
+
+TEST_F(IniFileTest, AWriteLeavesUntouchedLinesWithBlanksAroundEqualsByteForByte) {
+    const QByteArray before =
+        "[Sistemas]\r\n"
+        "driver   =   MySQL   \r\n"
+        "\tserver\t=\t192.168.0.10\r\n"
+        "Nombre = \"Mi Empresa\"\r\n"
+        "port=3306\r\n";
+    PutBytes("Meridan.ini", before);
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_TRUE(file.Write("Sistemas", "port", qint64(3307)));
+    QByteArray expected = before;
+    expected.replace("port=3306", "port=3307");
+    EXPECT_EQ(BytesOf("Meridan.ini"), expected);
+
+    IniFile::Batch batch;
+    batch.Set("Sistemas", "user", "caja");
+    batch.Set("Otra", "Clave", qint64(1));
+    ASSERT_TRUE(file.Write(batch));
+    expected.append("user=caja\r\n\r\n[Otra]\r\nClave=1\r\n");
+    EXPECT_EQ(BytesOf("Meridan.ini"), expected);
+}
+
+TEST_F(IniFileTest, ABatchWritesEveryKeyInOneRewriteAndTheLastValueOfAKeyWins) {
+    PutBytes("Meridan.ini", "[Sistemas]\nCopias=1\n");
+    IniFile file(PathOf("Meridan.ini"));
+    const QFileInfo before(PathOf("Meridan.ini"));
+    IniFile::Batch batch;
+    batch.Set("Sistemas", "Copias", qint64(2));
+    batch.Set("Sistemas", "Visor", Dec<3, 1>(Decimal::FromText("8.2")));
+    batch.Set("sistemas", "COPIAS", qint64(3));
+    batch.Set("Sistemas", "Nombre", CString<21>("Caja 1"));
+    ASSERT_TRUE(file.Write(batch)) << file.ErrorText().toStdString();
+    EXPECT_EQ(BytesOf("Meridan.ini"), "[Sistemas]\nCopias=3\nVisor=8.2\nNombre=Caja 1\n");
+
+    // A batch that cannot be written writes no key.
+    PutBytes("archivo", "not a folder");
+    IniFile unwritable(PathOf("archivo/Meridan.ini"));
+    EXPECT_FALSE(unwritable.Write(batch));
+    EXPECT_FALSE(unwritable.ErrorText().isEmpty());
+}
+
+// Writes into a pipe and waits on one: the two ends of a child process.
+class Pipe {
+public:
+    Pipe() { EXPECT_EQ(::pipe(fds_), 0); }
+    ~Pipe() {
+        CloseRead();
+        CloseWrite();
+    }
+    void CloseRead() { Close(fds_[0]); }
+    void CloseWrite() { Close(fds_[1]); }
+    bool Send() { return ::write(fds_[1], "x", 1) == 1; }
+    bool Receive() {
+        char c;
+        return ::read(fds_[0], &c, 1) == 1;
+    }
+
+private:
+    static void Close(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    int fds_[2] = {-1, -1};
+};
+
+IniFile::Batch StationKeys(int keys, const QString& value) {
+    IniFile::Batch batch;
+    for (int k = 0; k < keys; ++k) batch.Set("Sistemas", QStringLiteral("Clave%1").arg(k), value);
+    return batch;
+}
+
+TEST_F(IniFileTest, AProgramKilledWhileSavingABatchLeavesAllOldOrAllNewValues) {
+    constexpr int kKeys = 300;
+    const QString path = PathOf("Meridan.ini");
+    ASSERT_TRUE(IniFile(path).Write(StationKeys(kKeys, "0")));
+    for (int round = 1; round <= 12; ++round) {
+        Pipe saved;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves all keys over and over, each save a new value, telling each one done.
+            saved.CloseRead();
+            IniFile file(path);
+            for (int n = 1;; ++n)
+                if (!file.Write(StationKeys(kKeys, QString::number(n))) || !saved.Send()) ::_exit(1);
+        }
+        saved.CloseWrite();
+        // Killed after a different number of finished saves each round, while it is saving the next.
+        for (int done = 0; done < round; ++done) ASSERT_TRUE(saved.Receive());
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const IniFile file(path);
+        const QString first = file.Read("Sistemas", "Clave0");
+        EXPECT_GE(first.toInt(), round);
+        for (int k = 1; k < kKeys; ++k)
+            ASSERT_EQ(file.Read("Sistemas", QStringLiteral("Clave%1").arg(k)), first) << "round " << round;
+    }
+}
+
+TEST_F(IniFileTest, TwoProgramsWritingTheSameFileAtOnceKeepEachOthersKeys) {
+    constexpr int kKeys = 150;
+    const QString path = PathOf("Meridan.ini");
+    const auto writeKeys = [&](const QString& program) {
+        IniFile file(path);
+        bool written = true;
+        for (int k = 0; k < kKeys; ++k) written = file.Write(program, QStringLiteral("Clave%1").arg(k), qint64(k)) && written;
+        return written;
+    };
+    Pipe start;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        start.CloseWrite();
+        ::_exit(start.Receive() && writeKeys("Portal") ? 0 : 1);
+    }
+    start.CloseRead();
+    ASSERT_TRUE(start.Send());   // both start together
+    EXPECT_TRUE(writeKeys("Quillon"));
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const IniFile file(path);
+    int kept = 0;
+    for (const char* program : {"Portal", "Quillon"})
+        for (int k = 0; k < kKeys; ++k)
+            if (file.Read(program, QStringLiteral("Clave%1").arg(k), "x") == QString::number(k)) ++kept;
+    EXPECT_EQ(kept, 2 * kKeys);
 }
 
 TEST(SettingsNumber, TextBecomesTheNumberItSpells) {
