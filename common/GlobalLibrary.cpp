@@ -34,6 +34,7 @@ Installation LeeInstalacion() {
     installation.codigoB = Setting(file, QStringLiteral("CodigoB"), QStringLiteral("QRC4K8P3"));
     installation.usuarioInicial = Setting(file, QStringLiteral("UsuarioInicial"), QStringLiteral("ADMIN"));
     installation.claveInicial = Setting(file, QStringLiteral("ClaveInicial"), QStringLiteral("ADMIN"));
+    installation.servidorMapas = Setting(file, QStringLiteral("ServidorMapas"), QStringLiteral("www.google.com"));
     return installation;
 }
 

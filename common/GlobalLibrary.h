@@ -32,6 +32,7 @@ struct Installation {
     QString codigoB;          // launch code of the accounting program
     QString usuarioInicial;   // first user of an empty database
     QString claveInicial;     // and its password
+    QString servidorMapas;    // host of the map service the map viewer shows
 };
 
 // The installation settings of the working folder's Meridan.ini.

@@ -7,6 +7,8 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The map viewer's embedded browser shares the desktop's graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();

@@ -232,12 +232,13 @@ bool Window::HandleKey(QKeyEvent* event) {
         Post(Event::AlertKey, feq, key);
         return true;
     }
+    const bool enterAsTab = GLO::ENTER && !enterKeepsOwnMeaning_;
     if (keys_.IsAlert(key, 0)) {
         Post(Event::AlertKey, 0, key);
-        if (!(IsEnter(key) && GLO::ENTER)) return true;
+        if (!(IsEnter(key) && enterAsTab)) return true;
     }
     if (IsEnter(key)) {
-        if (GLO::ENTER) {
+        if (enterAsTab) {
             EnterAsTab();
             return true;
         }

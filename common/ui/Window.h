@@ -71,6 +71,8 @@ public:
     bool HasFocus(int feq) const;
     // The shared Enter behaviour for the control that has the focus.
     void EnterAsTab();
+    // Enter keeps its own meaning in this window whatever GLO::ENTER says.
+    void KeepEnterOwnMeaning() { enterKeepsOwnMeaning_ = true; }
     // Sends a key press to the focused control as if typed (substitutions
     // and alerts included).
     void PressKey(int key);
@@ -109,5 +111,6 @@ private:
     int timerHundredths_ = 0;
     bool ending_ = false;
     bool sendingKey_ = false;
+    bool enterKeepsOwnMeaning_ = false;
     int pendingInvalid_ = 0;   // control whose invalid value is about to be told
 };

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "front/config/VentanasConfiguracion.h"
 #include "front/menu/MenuPrincipal.h"
+#include "front/specialops/GoogleMaps.h"
 #include "front/specialops/OperacionesEspeciales.h"
 #include "front/startup/Splashit.h"
 #include "platform/BusinessModules.h"

@@ -12,8 +12,7 @@
     X(ExcelVentas_Win, "Indique fechas - Ventas a excel")                     \
     X(Excel_Libro_Ventas_Win, "Indique fechas - Libro de ventas a excel")     \
     X(SeniatTXT_Win, "Indique fechas - Declaración informativa")              \
-    X(Reconversion_WIN, "Proceso de reconversión monetaria")                  \
-    X(GoogleMaps, "Google Maps")
+    X(Reconversion_WIN, "Proceso de reconversión monetaria")
 
 // Routines of the main frame: no arguments; they answer the frame's stop flag.
 #define ADMIN_RUTINAS_PENDIENTES(X)                                                \

@@ -1,0 +1,171 @@
+#include "front/specialops/GoogleMaps.h"
+
+#include "common/globals.h"
+#include "common/testing/Screenshot.h"
+#include "common/testing/WorkstationTest.h"
+#include "common/ui/Events.h"
+#include "common/ui/WindowManager.h"
+#include "front/specialops/DireccionesMapa.h"
+#include "platform/WebBrowser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+#ifdef MERIDAN_HAVE_WEBENGINE
+#include <QWebEngineView>
+#endif
+
+using namespace admin::GoogleMapsFeq;
+
+namespace {
+
+struct CasoDireccion {
+    const char* nombre;
+    QString base, desde, hasta;
+    QString mapa;   // the map of `desde`
+    QString ruta;   // the route from `desde` to `hasta`
+};
+
+TEST(DireccionesMapaTest, BuildsTheMapAndTheRouteAddresses) {
+    const QString b = QStringLiteral("https://mapas.example/maps");
+    const CasoDireccion casos[] = {
+        {"plain", b, "Caracas", "Valencia", b + "?q=Caracas", b + "?q=from:Caracas to:Valencia"},
+        {"inner blanks kept, trailing dropped", b + "   ", "Plaza Bolivar   ", "Av Urdaneta  ",
+         b + "?q=Plaza Bolivar", b + "?q=from:Plaza Bolivar to:Av Urdaneta"},
+        {"empty places", b, "", "   ", b + "?q=", b + "?q=from: to:"},
+        {"base already holding a query", b + "?hl=es", "Coro", "Mérida", b + "?hl=es?q=Coro",
+         b + "?hl=es?q=from:Coro to:Mérida"},
+        {"characters that would split the query", b, "Calle 5 #3-10", "A&B 1+1 50%",
+         b + "?q=Calle 5 %233-10", b + "?q=from:Calle 5 %233-10 to:A%26B 1%2B1 50%25"},
+    };
+    for (const CasoDireccion& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_EQ(admin::DireccionMapa(caso.base, caso.desde), caso.mapa);
+        EXPECT_EQ(admin::DireccionRuta(caso.base, caso.desde, caso.hasta), caso.ruta);
+    }
+}
+
+// Records every address the window asks for.
+class RecordingBrowser final : public WebBrowser {
+public:
+    explicit RecordingBrowser(QStringList* visits, QWidget* parent) : visits_(visits), label_(new QLabel(parent)) {}
+    QWidget* Widget() override { return label_; }
+    void Navigate(const QString& address) override { visits_->append(address); }
+
+private:
+    QStringList* visits_;
+    QLabel* label_;
+};
+
+class GoogleMapsTest : public WorkstationTest {
+protected:
+    GoogleMapsTest() {
+        SetStation(QStringLiteral("Instalacion"), QStringLiteral("ServidorMapas"), QStringLiteral("mapas.example"));
+        WebBrowser::Install([this](QWidget* parent) { return std::make_unique<RecordingBrowser>(&visits, parent); });
+    }
+    ~GoogleMapsTest() override { WebBrowser::Install({}); }
+
+    QStringList visits;
+};
+
+TEST_F(GoogleMapsTest, OpensOnTheBaseAddressAndEachButtonTakesWhatTheEntriesHold) {
+    const QString base = QStringLiteral("https://mapas.example/maps");
+    user.When("GoogleMaps")
+        .Do([&](WindowManager& window) {
+            EXPECT_EQ(window.Window().Title(), "Google Maps");
+            EXPECT_EQ(window.Window().TextOf(Url).trimmed(), base);
+            EXPECT_EQ(visits, QStringList{base});
+        })
+        .Type(Dir1, "Plaza Bolivar")
+        .Type(Dir2, "Calle 5 #3-10")
+        .Press(Mapa1)
+        .Press(Mapa2)
+        .Press(Direcciones)
+        .Press(Salir);
+    admin::GoogleMaps();
+    EXPECT_EQ(visits, (QStringList{base, base + "?q=Plaza Bolivar", base + "?q=Calle 5 %233-10",
+                                   base + "?q=from:Plaza Bolivar to:Calle 5 %233-10"}));
+}
+
+TEST_F(GoogleMapsTest, TypingABaseAddressDoesNotNavigateTheNextPressUsesIt) {
+    GLO::ENTER = 1;   // left set by an earlier dialog: this window keeps Enter's own meaning
+    const QString otra = QStringLiteral("https://otro.example/maps");
+    user.When("GoogleMaps")
+        .Type(Url, otra)
+        .Key(Qt::Key_Return)
+        .Do([&](WindowManager& window) {
+            EXPECT_EQ(visits.size(), 1);
+            EXPECT_TRUE(window.Window().HasFocus(Url));
+        })
+        .Type(Dir1, "")
+        .Press(Mapa1)
+        .Press(Salir);
+    admin::GoogleMaps();
+    GLO::ENTER = 0;
+    ASSERT_EQ(visits.size(), 2);
+    EXPECT_EQ(visits.back(), otra + "?q=");
+}
+
+TEST_F(GoogleMapsTest, TheEntriesShowTwentyCharactersAndTheDefaultPlacesFit) {
+    user.When("GoogleMaps")
+        .Do([](WindowManager& window) {
+            for (int feq : {Dir1, Dir2}) {
+                const QString shown = window.Window().TextOf(feq).trimmed();
+                EXPECT_FALSE(shown.isEmpty());
+                EXPECT_LE(shown.size(), 20);
+            }
+        })
+        .Press(Salir);
+    admin::GoogleMaps();
+}
+
+// Serves events until the embedded page has loaded and drawn (at most ten
+// seconds: the picture is then of whatever is there).
+void WaitForThePage(QWidget& window) {
+#ifdef MERIDAN_HAVE_WEBENGINE
+    auto* view = window.findChild<QWebEngineView*>();
+    ASSERT_NE(view, nullptr);
+    QEventLoop loop;
+    QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+// The window with the real browser on a local page, for the screenshot:
+// only when pictures are asked for, since the embedded engine is heavy.
+TEST_F(GoogleMapsTest, ScreenshotWithTheRealBrowserOnALocalPage) {
+    if (Screenshot::Folder().isEmpty()) GTEST_SKIP() << "MERIDAN_SCREENSHOT_DIR not set";
+    WebBrowser::Install({});
+    QDir(Folder()).mkpath(QStringLiteral("maps"));
+    QFile index(PathOf(QStringLiteral("maps/index.html")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("<html><body style='font-family:sans-serif;background:#e8f0e0'>"
+                "<h2>Mapa de prueba</h2><p>P&aacute;gina local que ocupa el lugar del servicio de mapas.</p>"
+                "<div style='width:600px;height:300px;background:#9cc3e6;border:2px solid #456'></div>"
+                "</body></html>");
+    index.close();
+    // Root cannot run the engine's sandbox; software drawing, so that the
+    // page can be grabbed off screen.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    qputenv("QT_QUICK_BACKEND", "software");
+    user.When("GoogleMaps")
+        .Type(Url, QUrl::fromLocalFile(PathOf(QStringLiteral("maps/index.html"))).toString())
+        .Press(Direcciones)
+        .Do([](WindowManager& window) { WaitForThePage(window.Window()); })
+        .Screenshot("GoogleMaps")
+        .Press(Salir);
+    admin::GoogleMaps();
+}
+
+}  // namespace
