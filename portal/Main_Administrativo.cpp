@@ -21,6 +21,7 @@
 #include "portal/Login.h"
 #include "portal/ProgramasSuite.h"
 #include "portal/SiembraPortal.h"
+#include "portal/Usuarios.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -485,8 +486,9 @@ class MainPortalWindow final : public WindowManager {
                     QStringLiteral("Mensaje al Usuario"), Icon::Information);
             return;
         }
-        Message(QStringLiteral("El mantenimiento de usuarios aún no está disponible en esta versión."),
-                QStringLiteral("Mensaje al Usuario"), Icon::Information);
+        portal::Usuarios();
+        // The logged-in user may have changed his own accesses.
+        AplicaAccesosUsuario();
     }
 
     void MuestraPanel(int grupo) {

@@ -4,6 +4,7 @@
 // meanwhile at another workstation is never overwritten.
 #include "common/ui/CambiaClave.h"
 
+#include "common/UsuarioNomina.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/ZNNOMSEC.h"
@@ -190,12 +191,18 @@ class CambiaClaveWindow final : public WindowManager {
     }
 
     // The payroll program keeps its own copy of the password; a user with no
-    // payroll row gets none from here.
+    // payroll row gets none from here, nor does one whose row another user
+    // shares.
     void CopiaANomina() {
         SEC1.CODUSER = SEC.CODUSER;
         if (Access<ZNNOMSEC>().TryFetch(ZNNOMSEC::KEYSEC01) != Level::Benign) {
             if (ErrorCode() != FileError::RecordNotFound) MuestraError(QStringLiteral("leyendo usuario de nómina"));
             return;
+        }
+        switch (DuenoDeNomina(SEC.CODUSER.Str())) {
+        case DuenoNomina::Propia: break;
+        case DuenoNomina::Ajena: Avisa(AvisoNominaAjena(SEC.CODUSER.Str())); return;
+        case DuenoNomina::Fallo: MuestraError(QStringLiteral("leyendo usuarios")); return;
         }
         SEC1.CLAVE = clave1_;
         if (Access<ZNNOMSEC>().TryUpdate() != Level::Benign) MuestraError(QStringLiteral("actualizando usuario de nómina"));

@@ -202,8 +202,41 @@ Level FormManager::TakeCompleted() {
     } else if (const Level level = AcceptAll(); level != Level::Benign || Ending()) {
         return Level::Notify;
     }
-    if (const Level level = Write(); level != Level::Benign) return level;
+    if (const Level level = afterWrite_ ? WriteTogether() : Write(); level != Level::Benign) return level;
+    if (Request() != DeleteRecord) savedRecords[HistoryName()] = table_.Get(table_.Buffer());
     return WindowManager::TakeCompleted();
+}
+
+Level FormManager::WriteTogether() {
+    Database* db = table_.Db();
+    if (!db->Begin()) {
+        Message(QStringLiteral("Error iniciando la grabación. Error: ") + LastErrorText(), kErrorCaption, Icon::Stop);
+        return Level::Notify;
+    }
+    if (const Level level = Write(); level != Level::Benign) {
+        db->Rollback();
+        return level;
+    }
+    if (afterWrite_() == Level::Benign) {
+        if (db->Commit()) return Level::Benign;
+        Message(QStringLiteral("Error confirmando la grabación. Error: ") + LastErrorText(), kErrorCaption,
+                Icon::Stop);
+    } else {
+        db->Rollback();
+    }
+    ReadAgainAsFound();
+    return Level::Notify;
+}
+
+// The undone write left the buffer remembering a row that was never kept;
+// the row as the form found it is read again, so that the next attempt is
+// checked against what the database holds, and the user's values go back.
+void FormManager::ReadAgainAsFound() {
+    if (Request() == InsertRecord) return;
+    const RecordHandle::Values typed = table_.Get(table_.Buffer());
+    table_.Set(table_.Scratch(), found_);
+    table_.OnBuffer().Reget(table_.Scratch());
+    table_.Set(table_.Buffer(), typed);
 }
 
 Level FormManager::Write() {
@@ -218,7 +251,6 @@ Level FormManager::Write() {
         Message(text + LastErrorText(), kErrorCaption, Icon::Stop);
         return Level::Notify;
     }
-    if (request != DeleteRecord) savedRecords[HistoryName()] = table_.Get(table_.Buffer());
     return Level::Benign;
 }
 

@@ -42,6 +42,7 @@
 #include "common/ui/WindowManager.h"
 
 #include <QKeyCombination>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -76,6 +77,11 @@ protected:
     // The history key and the controls it serves (all fields unless named).
     void SetHistoryKey(QKeyCombination key) { historyKey_ = key.toCombined(); }
     void SetHistoryFields(std::initializer_list<int> feqs) { historyFields_ = feqs; }
+    // What belongs with the record (its copies in other tables): written
+    // after the record, in one transaction with it. A step that fails tells
+    // the user and answers a level other than Benign: the record's write is
+    // undone with it and the window stays open as the user left it.
+    void SetAfterWrite(std::function<Level()> step) { afterWrite_ = std::move(step); }
     // A check that failed: tells the user, selects the control and answers
     // the level that keeps the window open.
     Level Refuse(int feq, const QString& text, const QString& caption = QStringLiteral("Mensaje de Advertencia"),
@@ -88,6 +94,8 @@ private:
     Level CheckDictionary(int feq);
     Level AcceptAll();
     Level Write();
+    Level WriteTogether();
+    void ReadAgainAsFound();
     Level UpdateEdited(FileEngine& file);
     void RestoreFromHistory();
     QString HistoryName();
@@ -99,6 +107,7 @@ private:
     std::map<int, QString> writeErrors_;
     int historyKey_ = QKeyCombination(Qt::CTRL | Qt::Key_H).toCombined();
     std::set<int> historyFields_;
+    std::function<Level()> afterWrite_;
     RecordHandle::Values found_;   // the buffer as the form found it
     bool accepting_ = false;       // accepting every field at completion
     bool justRefused_ = false;     // a check failed in the events being handled now

@@ -230,6 +230,48 @@ TEST_F(CambiaClaveTest, AUserWithoutPayrollRowGetsNone) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// "VENDEDOR01" and "VENDEDOR02" both reach the payroll row "VENDEDOR": a
+// password change of either must not hand its password to the other.
+TEST_F(CambiaClaveTest, APayrollRowSharedByTwoCodesKeepsItsPasswordAndTheUserIsTold) {
+    for (const char* codigo : {"VENDEDOR01", "VENDEDOR02"}) {
+        SEC = SECUSUML();
+        SEC.CODUSER = codigo;
+        SEC.CLAVE = "vieja";
+        ASSERT_EQ(Access<SECUSUML>().Insert(), Level::Benign);
+    }
+    FilaDeNomina("VENDEDOR", "vieja");
+    SEC.CODUSER = "VENDEDOR01";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+    EXPECT_EQ(Cambia(), RequestCompleted);
+    ZNNOMSEC fila;
+    fila.CODUSER = "VENDEDOR";
+    ASSERT_EQ(Access(fila).Fetch(ZNNOMSEC::KEYSEC01), Level::Benign);
+    EXPECT_EQ(fila.CLAVE.Str(), "vieja");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().caption, kAdvertencia);
+    EXPECT_TRUE(messages.Messages().front().text.contains("El usuario de nómina VENDEDOR lo comparte"));
+}
+
+TEST_F(CambiaClaveTest, TheUserWhoseWholeCodeIsThePayrollCodeKeepsItInStep) {
+    for (const char* codigo : {"VENDEDOR", "VENDEDOR01"}) {
+        SEC = SECUSUML();
+        SEC.CODUSER = codigo;
+        SEC.CLAVE = "vieja";
+        ASSERT_EQ(Access<SECUSUML>().Insert(), Level::Benign);
+    }
+    FilaDeNomina("VENDEDOR", "vieja");
+    SEC.CODUSER = "vendedor";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+    EXPECT_EQ(Cambia(), RequestCompleted);
+    ZNNOMSEC fila;
+    fila.CODUSER = "VENDEDOR";
+    ASSERT_EQ(Access(fila).Fetch(ZNNOMSEC::KEYSEC01), Level::Benign);
+    EXPECT_EQ(fila.CLAVE.Str(), "nueva1");
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(CambiaClaveTest, CancelChangesNothing) {
     UsuarioEnBuffer("vieja", 1);
     FilaDeNomina("CAJERA01", "vieja");

@@ -77,6 +77,7 @@ public:
     using FormManager::Disallow;
     using FormManager::SetRequestTitle;
     using FormManager::SetWriteErrorText;
+    using FormManager::SetAfterWrite;
 
 private:
     Level Init() override {

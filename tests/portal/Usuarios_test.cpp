@@ -1,0 +1,213 @@
+#include "portal/Usuarios.h"
+
+#include "common/GlobalLibrary.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/ZNNOMSEC.h"
+#include "common/globals.h"
+#include "common/testing/WorkstationTest.h"
+#include "common/ui/BrowseView.h"
+#include "common/ui/WindowManager.h"
+#include "portal/AccesosPortal.h"
+#include "portal/Main_Administrativo.h"
+#include "portal/Usuarios_Frm.h"
+
+#include <QAbstractItemView>
+#include <QColor>
+#include <QTabWidget>
+
+using namespace portal;
+using namespace portal::UsuariosFeq;
+
+namespace {
+
+namespace Frm = portal::Usuarios_FrmFeq;
+
+class UsuariosTest : public WorkstationTest {
+protected:
+    UsuariosTest() {
+        DCT::LANGUAGE = 0;
+        GLO::ENTER = 0;
+    }
+    ~UsuariosTest() override { DCT::LANGUAGE = 0; }
+
+    static void Usuario(const QString& codigo, const QString& nombre) {
+        SECUSUML usuario;
+        usuario.CODUSER = codigo;
+        usuario.DESCRIP = nombre;
+        usuario.CLAVE = "clave1";
+        ASSERT_EQ(Access(usuario).Insert(), Level::Benign);
+    }
+    static QAbstractItemView* Vista(WindowManager& w) {
+        return static_cast<QAbstractItemView*>(w.Window().Find(Lista)->Widget());
+    }
+    static QString Celda(WindowManager& w, int fila, int columna) {
+        return Vista(w)->model()->index(fila, columna).data().toString().trimmed();
+    }
+    static QString Resaltado(WindowManager& w) { return Vista(w)->currentIndex().siblingAtColumn(1).data().toString().trimmed(); }
+    static QString Total(WindowManager& w) { return w.Window().TextOf(UsuariosFeq::Total).trimmed(); }
+
+    static int AbreLista() {
+        GLOBALREQUEST = 0;
+        Usuarios();
+        return GLOBALRESPONSE;
+    }
+};
+
+TEST_F(UsuariosTest, AnEmptyTableShowsAnEmptyListAndTotalZero) {
+    user.When("Usuarios")
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(w.Window().Title(), "Usuarios ");
+            auto* hoja = static_cast<QTabWidget*>(w.Window().Find(Hoja)->Widget());
+            EXPECT_EQ(hoja->tabText(0), "&1) Por Nombre");
+            EXPECT_EQ(Vista(w)->model()->rowCount(), 0);
+            EXPECT_EQ(Total(w), "0");
+            EXPECT_EQ(w.Window().TextOf(TotalPrompt), "Total:");
+        })
+        .Press(Cerrar);
+    EXPECT_EQ(AbreLista(), RequestCompleted) << "Cerrar answers completed";
+}
+
+TEST_F(UsuariosTest, UsersAreInNameOrderWithTheirCodesAndAlternateShading) {
+    Usuario("ZETA", "Carla Rojas");
+    Usuario("ALFA", "ana Díaz");
+    Usuario("BETA", "Beto Ruiz");
+    user.When("Usuarios")
+        .Do([](WindowManager& w) {
+            QAbstractItemModel* modelo = Vista(w)->model();
+            EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString(), "Usuario");
+            EXPECT_EQ(modelo->headerData(1, Qt::Horizontal).toString(), "Nombre");
+            ASSERT_EQ(modelo->rowCount(), 3);
+            EXPECT_EQ(Celda(w, 0, 1), "ana Díaz") << "names compare without letter case";
+            EXPECT_EQ(Celda(w, 0, 0), "ALFA");
+            EXPECT_EQ(Celda(w, 1, 1), "Beto Ruiz");
+            EXPECT_EQ(Celda(w, 2, 1), "Carla Rojas");
+            // 0xFFF4D9 and 0xFFDFBF are blue-green-red: light blues.
+            EXPECT_EQ(modelo->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xD9, 0xF4, 0xFF));
+            EXPECT_EQ(modelo->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xBF, 0xDF, 0xFF));
+            EXPECT_EQ(modelo->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xD9, 0xF4, 0xFF));
+            EXPECT_EQ(Total(w), "3");
+        })
+        .Press(Cerrar);
+    AbreLista();
+}
+
+TEST_F(UsuariosTest, TheNameLocatorIgnoresCaseAndATextBeyondEveryNameStopsAtTheEnd) {
+    Usuario("ALFA", "Ana Díaz");
+    Usuario("BETA", "Beto Ruiz");
+    Usuario("ZETA", "Carla Rojas");
+    user.When("Usuarios")
+        .Type(Buscar, "BETO")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& w) { EXPECT_EQ(Resaltado(w), "Beto Ruiz"); })
+        .Type(Buscar, "c")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& w) { EXPECT_EQ(Resaltado(w), "Carla Rojas"); })
+        .Type(Buscar, "zzz")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& w) { EXPECT_EQ(Resaltado(w), "Carla Rojas"); })
+        .Press(Cerrar);
+    AbreLista();
+}
+
+TEST_F(UsuariosTest, AddingAndDeletingAUserChangeTheTotalAtTheNextReload) {
+    Usuario("ALFA", "Ana Díaz");
+    Usuario("BETA", "Beto Ruiz");
+    user.When("Usuarios")
+        .Do([](WindowManager& w) { EXPECT_EQ(Total(w), "2"); })
+        .Press(Agregar)
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(Total(w), "3");
+            EXPECT_EQ(Resaltado(w), "Daniel Soto") << "the new user is highlighted";
+        })
+        .Screenshot("portal_usuarios")
+        .PickRow(Lista, 0)
+        .Press(Borrar)
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(Total(w), "2");
+            EXPECT_EQ(Celda(w, 0, 1), "Beto Ruiz");
+        })
+        .Press(Cerrar);
+    user.When("Usuarios_Frm")
+        .Type(Frm::Codigo, "DANIEL01")
+        .Type(Frm::Nombre, "Daniel Soto")
+        .Type(Frm::Clave, "daniel1")
+        .Press(Frm::Aceptar);
+    messages.AnswerCaption("Mensaje de Confirmación", Button::Yes);
+    user.When("Usuarios_Frm")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(Frm::Codigo), "ALFA"); })
+        .Press(Frm::Aceptar);
+    EXPECT_EQ(AbreLista(), RequestCompleted);
+    SECUSUML buscado;
+    buscado.CODUSER = "ALFA";
+    EXPECT_NE(Access(buscado).TryFetch(SECUSUML::KEYSEC01), Level::Benign);
+    ZNNOMSEC nomina;
+    nomina.CODUSER = "DANIEL01";
+    EXPECT_EQ(Access(nomina).TryFetch(ZNNOMSEC::KEYSEC01), Level::Benign);
+}
+
+TEST_F(UsuariosTest, ModificarOpensTheHighlightedUser) {
+    Usuario("ALFA", "Ana Díaz");
+    Usuario("BETA", "Beto Ruiz");
+    user.When("Usuarios").PickRow(Lista, 1).Press(Modificar).Do([](WindowManager& w) {
+        EXPECT_EQ(Celda(w, 1, 1), "Roberto Ruiz");
+    }).Press(Cerrar);
+    user.When("Usuarios_Frm")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(Frm::Codigo), "BETA"); })
+        .Type(Frm::Nombre, "Roberto Ruiz")
+        .Press(Frm::Aceptar);
+    AbreLista();
+}
+
+TEST_F(UsuariosTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
+    DCT::LANGUAGE = 1;
+    user.When("Usuarios")
+        .Do([](WindowManager& w) {
+            ::Window& v = w.Window();
+            EXPECT_EQ(v.Title(), "Users");
+            EXPECT_EQ(Vista(w)->model()->headerData(0, Qt::Horizontal).toString(), "User");
+            EXPECT_EQ(Vista(w)->model()->headerData(1, Qt::Horizontal).toString(), "Name");
+            EXPECT_EQ(v.TextOf(BuscarPrompt), "Search by name:");
+            EXPECT_EQ(v.TextOf(Agregar), "Add");
+            EXPECT_EQ(v.TextOf(Modificar), "Modify");
+            EXPECT_EQ(v.TextOf(Borrar), "Delete");
+            EXPECT_EQ(v.TextOf(Cerrar), "Cancel");
+        })
+        .Press(Cerrar);
+    AbreLista();
+}
+
+// --- From the portal's users tile.
+
+constexpr int kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kBotonAdm = 30, kBotonUsuarios = 46;
+
+class UsuariosDesdePortalTest : public UsuariosTest {
+protected:
+    UsuariosDesdePortalTest() {
+        AddCompany();
+        AddUser("ANA", "CLAVE1", "Ana Pérez");
+        SetStation("Instalacion", "CodigoA", "PRUEBA_A");
+        SetStation("Instalacion", "CodigoB", "PRUEBA_B");
+        DCT::DRIVER_MYSQL = QString();
+        user.When("Login").Type(kLoginUsuario, "ana").Type(kLoginClave, "CLAVE1").Press(kLoginIniciar);
+    }
+};
+
+// Ana takes away her own access to the administrative program: its tile
+// refuses her as soon as the list closes.
+TEST_F(UsuariosDesdePortalTest, TheUsersTileOpensTheListAndOwnChangesTakeEffectAtOnce) {
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().Find(kBotonAdm)->Enabled()); })
+        .Press(kBotonUsuarios)
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(AccesoAdministrativo, 0);
+            EXPECT_FALSE(w.Window().Find(kBotonAdm)->Enabled());
+            w.End();
+        });
+    user.When("Usuarios").PickRow(Lista, 0).Press(Modificar).Press(Cerrar);
+    user.When("Usuarios_Frm").Press(Frm::CajaAdministrativo).Press(Frm::Aceptar);
+    Main_Administrativo();
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+}  // namespace
