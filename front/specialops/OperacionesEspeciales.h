@@ -3,13 +3,13 @@
 // this version yet: each opens the "not available" window under its own
 // name. An operation that is built leaves these lists for a unit of its own.
 #include "common/date/Date.h"
+#include "front/specialops/ExcelCompras_Win.h"
+#include "front/specialops/ExcelLibroCompras_Win.h"
+#include "front/specialops/ExcelVentas_Win.h"
+#include "front/specialops/Excel_Inventario_Win.h"
 
 // Windows: no arguments, no result.
 #define ADMIN_OPERACIONES_PENDIENTES(X)                                       \
-    X(Excel_Inventario_Win, "Exportar a excel")                               \
-    X(ExcelCompras_Win, "Indique fechas - Compras a excel")                   \
-    X(ExcelLibroCompras_Win, "Indique fechas - Libro de compras a excel")     \
-    X(ExcelVentas_Win, "Indique fechas - Ventas a excel")                     \
     X(Excel_Libro_Ventas_Win, "Indique fechas - Libro de ventas a excel")     \
     X(SeniatTXT_Win, "Indique fechas - Declaración informativa")              \
     X(Reconversion_WIN, "Proceso de reconversión monetaria")

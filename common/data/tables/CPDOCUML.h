@@ -1,18 +1,66 @@
 #pragma once
-// CPDOCUML (prefix CPD). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// CPDOCUML (prefix CPD): payable (side 0, a supplier's) and receivable
+// (side 1, a client's) documents. Rows have no natural identity of their
+// own, so a surrogate key identifies them.
 #include "common/data/TableDef.h"
 
 struct CPDOCUML {
     using Record = CPDOCUML;
 
     Long ID = 0;
+    Byte TIPOPRO = 0;
+    CString<26> CODPROCLI;
+    CString<11> TIPODOC;
+    Long FECHAEMI = 0;
+    CString<21> NUMERO;
+    CString<21> NUMERONOTA;
+    CString<21> NUMEROMOV;
+    CString<101> NOMBRE;
+    CString<21> RIF;
+    CString<21> NUMCOMPROBANTE;
+    Byte ESTATUS = 0;
+    Byte MARCA = 0;
+    Dec<17, 2> MONTO;
+    Dec<17, 2> MONTOEXENTO;
+    Dec<17, 2> BASEIMPONIBLE;
+    Dec<7, 2> ALICUOTA;
+    Dec<17, 2> MONTOIVA;
+    Dec<17, 2> RETIVA;
+    CString<21> SERIALIMPFISCAL;
+    Long NUMEROFISCAL = 0;
 
     static inline const KeyName KEYID{"KEYID"};
+    // Every document in ascending issue date, whatever its side and type:
+    // the books start at the first date and end past the last.
+    static inline const KeyName KEYCPD08{"KEYCPD08"};
+    // One side's documents in ascending issue date, then movement number.
+    static inline const KeyName KEYCPD20{"KEYCPD20"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<CPDOCUML>("CPDOCUML", "CPD")
-            .Surrogate("ID", &CPDOCUML::ID, "KEYID");
+            .Surrogate("ID", &CPDOCUML::ID, "KEYID")
+            .Field("TIPOPRO", &CPDOCUML::TIPOPRO)
+            .Field("CODPROCLI", &CPDOCUML::CODPROCLI)
+            .Field("TIPODOC", &CPDOCUML::TIPODOC)
+            .Field("FECHAEMI", &CPDOCUML::FECHAEMI)
+            .Field("NUMERO", &CPDOCUML::NUMERO)
+            .Field("NUMERONOTA", &CPDOCUML::NUMERONOTA)
+            .Field("NUMEROMOV", &CPDOCUML::NUMEROMOV)
+            .Field("NOMBRE", &CPDOCUML::NOMBRE)
+            .Field("RIF", &CPDOCUML::RIF)
+            .Field("NUMCOMPROBANTE", &CPDOCUML::NUMCOMPROBANTE)
+            .Field("ESTATUS", &CPDOCUML::ESTATUS)
+            .Field("MARCA", &CPDOCUML::MARCA)
+            .Field("MONTO", &CPDOCUML::MONTO)
+            .Field("MONTOEXENTO", &CPDOCUML::MONTOEXENTO)
+            .Field("BASEIMPONIBLE", &CPDOCUML::BASEIMPONIBLE)
+            .Field("ALICUOTA", &CPDOCUML::ALICUOTA)
+            .Field("MONTOIVA", &CPDOCUML::MONTOIVA)
+            .Field("RETIVA", &CPDOCUML::RETIVA)
+            .Field("SERIALIMPFISCAL", &CPDOCUML::SERIALIMPFISCAL)
+            .Field("NUMEROFISCAL", &CPDOCUML::NUMEROFISCAL)
+            .Key("KEYCPD08", {"FECHAEMI"}, KeyKind::Duplicates)
+            .Key("KEYCPD20", {"TIPOPRO", "FECHAEMI", "NUMEROMOV"}, KeyKind::Duplicates);
         return def;
     }
     static CPDOCUML& Buffer();

@@ -11,6 +11,22 @@ struct INVENTML {
     CString<4> UNIDAD;
     Dec<15, 3> FACTORUNIDAD;
     CString<20> GRUPO;
+    CString<26> CODREF;
+    Dec<17, 2> COSACT;
+    Dec<17, 2> COSPRO;
+    Dec<17, 2> PRECIO1;
+    Dec<17, 2> PRECIO2;
+    Dec<17, 2> PRECIO3;
+    Dec<7, 2> UTILIDAD1;
+    Dec<7, 2> UTILIDAD2;
+    Dec<7, 2> UTILIDAD3;
+    Dec<17, 3> EXISTEN1;
+    Dec<17, 3> EXISTEN2;
+    Dec<17, 3> EXISTEN3;
+    Dec<17, 3> EXISTEN4;
+    Dec<17, 3> EXISTEN5;
+    Dec<17, 3> EXISTENANT;
+    Dec<7, 2> IMPPOR;
 
     static inline const KeyName KEYINV01{"KEYINV01"};
 
@@ -22,6 +38,22 @@ struct INVENTML {
             .Field("UNIDAD", &INVENTML::UNIDAD)
             .Field("FACTORUNIDAD", &INVENTML::FACTORUNIDAD)
             .Field("GRUPO", &INVENTML::GRUPO)
+            .Field("CODREF", &INVENTML::CODREF)
+            .Field("COSACT", &INVENTML::COSACT)
+            .Field("COSPRO", &INVENTML::COSPRO)
+            .Field("PRECIO1", &INVENTML::PRECIO1)
+            .Field("PRECIO2", &INVENTML::PRECIO2)
+            .Field("PRECIO3", &INVENTML::PRECIO3)
+            .Field("UTILIDAD1", &INVENTML::UTILIDAD1)
+            .Field("UTILIDAD2", &INVENTML::UTILIDAD2)
+            .Field("UTILIDAD3", &INVENTML::UTILIDAD3)
+            .Field("EXISTEN1", &INVENTML::EXISTEN1)
+            .Field("EXISTEN2", &INVENTML::EXISTEN2)
+            .Field("EXISTEN3", &INVENTML::EXISTEN3)
+            .Field("EXISTEN4", &INVENTML::EXISTEN4)
+            .Field("EXISTEN5", &INVENTML::EXISTEN5)
+            .Field("EXISTENANT", &INVENTML::EXISTENANT)
+            .Field("IMPPOR", &INVENTML::IMPPOR)
             .Key("KEYINV01", {"CODPRO"}, KeyKind::Unique);
         return def;
     }

@@ -12,6 +12,7 @@ struct PROCLIML {
     CString<16> VENDEDOR;
     CString<20> TIPOCONTRIBUYENTE;
     CString<5> ZONA;
+    Byte TIPOPROVEEDOR = 0;   // supplier kind: 0 none, 1 "NR", 2 "ND"
 
     static inline const KeyName KEYPRO01{"KEYPRO01"};
 
@@ -24,6 +25,7 @@ struct PROCLIML {
             .Field("VENDEDOR", &PROCLIML::VENDEDOR)
             .Field("TIPOCONTRIBUYENTE", &PROCLIML::TIPOCONTRIBUYENTE)
             .Field("ZONA", &PROCLIML::ZONA)
+            .Field("TIPOPROVEEDOR", &PROCLIML::TIPOPROVEEDOR)
             .Key("KEYPRO01", {"TIPO", "CODIGO"}, KeyKind::Unique);
         return def;
     }

@@ -1,0 +1,379 @@
+#include "platform/MSEXCELCLASS.h"
+
+#include "common/decimal/Decimal.h"
+#include "common/ui/Message.h"
+#include "platform/SpreadsheetOpener.h"
+
+#include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr long kMaxRows = 1048576;
+constexpr long kMaxColumns = 16384;
+
+enum class FormatKind { General, Date, Number };
+
+FormatKind KindOf(const QString& format) {
+    bool dateLetters = false;
+    bool inQuotes = false;
+    for (const QChar c : format) {
+        if (c == u'"') inQuotes = !inQuotes;
+        if (inQuotes) continue;
+        if (c == u'0' || c == u'#') return FormatKind::Number;
+        const QChar lower = c.toLower();
+        if (lower == u'd' || lower == u'm' || lower == u'y') dateLetters = true;
+    }
+    return dateLetters ? FormatKind::Date : FormatKind::General;
+}
+
+// Days since 30 December 1899, the spreadsheet's count; nullopt when the
+// text is no date: year first ("2024/01/31", "2024-01-31") or day first as
+// written in Spanish ("31/01/2024").
+std::optional<double> SpreadsheetDate(const QString& text) {
+    static const QRegularExpression yearFirst(QStringLiteral("^\\s*(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})\\s*$"));
+    static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})\\s*$"));
+    QDate date;
+    if (const auto m = yearFirst.match(text); m.hasMatch())
+        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    else if (const auto d = dayFirst.match(text); d.hasMatch())
+        date = QDate(d.captured(3).toInt(), d.captured(2).toInt(), d.captured(1).toInt());
+    if (!date.isValid() || date < QDate(1900, 3, 1)) return std::nullopt;
+    return double(QDate(1899, 12, 30).daysTo(date));
+}
+
+std::optional<double> SpreadsheetNumber(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?\\d+(\\.\\d+)?\\s*$"));
+    if (!plain.match(text).hasMatch()) return std::nullopt;
+    return text.trimmed().toDouble();
+}
+
+// "D8:D9" or "B3", without blanks around; nullopt when it is no range.
+std::optional<SheetRange> ParseRange(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([A-Za-z]{1,3})(\\d{1,7})(?::([A-Za-z]{1,3})(\\d{1,7}))?\\s*$"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const auto column = [](const QString& letters) {
+        long n = 0;
+        for (const QChar c : letters) n = n * 26 + (c.toUpper().unicode() - u'A' + 1);
+        return int(n);
+    };
+    SheetRange range{m.captured(2).toInt(), column(m.captured(1)), m.captured(2).toInt(), column(m.captured(1))};
+    if (m.hasCaptured(3)) {
+        range.lastRow = m.captured(4).toInt();
+        range.lastColumn = column(m.captured(3));
+    }
+    if (range.lastRow < range.firstRow) std::swap(range.firstRow, range.lastRow);
+    if (range.lastColumn < range.firstColumn) std::swap(range.firstColumn, range.lastColumn);
+    return range;
+}
+
+QString FileNameOf(const QString& title, const QString& period, int attempt) {
+    QString name = period.isEmpty() ? title : title + u' ' + period;
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("-"));
+    // A leading dot would hide the file from the user.
+    while (name.startsWith(u'.') || name.startsWith(u' ')) name.remove(0, 1);
+    name = name.trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Libro");
+    if (attempt > 1) name += QStringLiteral(" (%1)").arg(attempt);
+    return name + QStringLiteral(".xlsx");
+}
+
+bool Same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+QString ColumnLetters(long column) {
+    QString letters;
+    for (long n = column; n > 0; n = (n - 1) / 26) letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+    return letters;
+}
+
+MSEXCELCLASS::MSEXCELCLASS() {
+    styles_.emplace_back();
+    styleNumbers_.emplace(styles_.front(), 0);
+}
+
+MSEXCELCLASS::~MSEXCELCLASS() = default;
+
+void MSEXCELCLASS::StartOnControl(Byte openWhenSaved, Byte tellFailures, Byte rowsAsTheyClose) {
+    Discard();
+    openWhenSaved_ = openWhenSaved != 0;
+    tellFailures_ = tellFailures != 0;
+    rowsAsTheyClose_ = rowsAsTheyClose != 0;
+}
+
+void MSEXCELCLASS::Discard() {
+    sink_.reset();
+    open_.clear();
+    lastRow_ = 0;
+    lastCells_ = nullptr;
+    firstOpenRow_ = 1;
+    currentRow_ = currentColumn_ = 0;
+    hasSelection_ = false;
+    sentStyles_.clear();
+    fault_.clear();
+}
+
+void MSEXCELCLASS::NewWorkbook() {
+    Discard();
+    sink_ = SheetSink::Make();
+}
+
+void MSEXCELCLASS::SetFault(const QString& reason) {
+    if (fault_.isEmpty()) fault_ = reason;
+}
+
+bool MSEXCELCLASS::Valid(long row, long column) {
+    if (row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns) return true;
+    SetFault(QStringLiteral("La celda de la fila %1, columna %2 está fuera de la hoja.").arg(row).arg(column));
+    return false;
+}
+
+void MSEXCELCLASS::Reach(long row) {
+    if (rowsAsTheyClose_ && row > firstOpenRow_) CloseRowsAbove(row);
+}
+
+void MSEXCELCLASS::CloseRowsAbove(long row) {
+    while (!open_.empty() && open_.begin()->first < row) {
+        auto first = open_.begin();
+        SendRow(int(first->first), first->second);
+        if (lastCells_ == &first->second) {
+            lastCells_ = nullptr;
+            lastRow_ = 0;
+        }
+        open_.erase(first);
+    }
+    firstOpenRow_ = std::max(firstOpenRow_, row);
+}
+
+void MSEXCELCLASS::SendRow(int row, const Row& cells) {
+    for (const SheetCell& cell : cells) {
+        const auto style = std::size_t(cell.style);
+        if (style == 0) continue;
+        if (sentStyles_.size() <= style) sentStyles_.resize(styles_.size(), false);
+        if (!sentStyles_[style]) {
+            sink_->DefineStyle(int(style), styles_[style]);
+            sentStyles_[style] = true;
+        }
+    }
+    sink_->WriteRow(row, cells);
+}
+
+SheetCell* MSEXCELCLASS::CellAt(long row, long column) {
+    if (!Ready() || !Valid(row, column)) return nullptr;
+    if (row < firstOpenRow_) {
+        SetFault(QStringLiteral("La fila %1 ya estaba escrita cuando se quiso cambiar.").arg(row));
+        return nullptr;
+    }
+    if (row != lastRow_ || !lastCells_) {
+        lastCells_ = &open_[row];
+        lastRow_ = row;
+    }
+    Row& cells = *lastCells_;
+    if (cells.size() < std::size_t(column)) cells.resize(std::size_t(column));
+    return &cells[std::size_t(column - 1)];
+}
+
+int MSEXCELCLASS::Intern(const SheetStyle& style) {
+    const auto [at, added] = styleNumbers_.try_emplace(style, int(styles_.size()));
+    if (added) styles_.push_back(style);
+    return at->second;
+}
+
+void MSEXCELCLASS::Restyle(SheetCell& cell, const std::function<void(SheetStyle&)>& change) {
+    SheetStyle style = styles_[std::size_t(cell.style)];
+    change(style);
+    cell.style = Intern(style);
+    if (cell.kind == SheetCell::Kind::None) cell.kind = SheetCell::Kind::Blank;
+}
+
+void MSEXCELCLASS::RestyleCurrent(const std::function<void(SheetStyle&)>& change) {
+    if (currentRow_ < 1) return;
+    Reach(currentRow_);
+    if (SheetCell* cell = CellAt(currentRow_, currentColumn_)) Restyle(*cell, change);
+}
+
+void MSEXCELCLASS::RestyleSelection(const std::function<void(SheetStyle&)>& change) {
+    if (!hasSelection_) return;
+    Reach(selection_.firstRow);
+    for (long row = selection_.firstRow; row <= selection_.lastRow; ++row)
+        for (long column = selection_.firstColumn; column <= selection_.lastColumn; ++column)
+            if (SheetCell* cell = CellAt(row, column)) Restyle(*cell, change);
+}
+
+void MSEXCELCLASS::WriteCell(long row, long column, const QString& value) {
+    if (!Ready() || !Valid(row, column)) return;
+    Reach(row);
+    SheetCell* cell = CellAt(row, column);
+    if (!cell) return;
+    currentRow_ = row;
+    currentColumn_ = column;
+    // An empty text clears the cell but keeps its format, as the
+    // application does.
+    cell->kind = value.isEmpty() ? SheetCell::Kind::Blank : SheetCell::Kind::Text;
+    cell->text = value.toStdString();
+}
+
+void MSEXCELCLASS::WriteCell(long row, long column, double value) {
+    if (!Ready() || !Valid(row, column)) return;
+    Reach(row);
+    SheetCell* cell = CellAt(row, column);
+    if (!cell) return;
+    currentRow_ = row;
+    currentColumn_ = column;
+    cell->kind = SheetCell::Kind::Number;
+    cell->number = value;
+    cell->text.clear();
+}
+
+void MSEXCELCLASS::WriteCell(long row, long column, const Decimal& value) {
+    WriteCell(row, column, value.ToString().toDouble());
+}
+
+void MSEXCELCLASS::SelectCell(long row, long column) {
+    if (!Ready() || !Valid(row, column)) return;
+    Reach(row);
+    currentRow_ = row;
+    currentColumn_ = column;
+    selection_ = {int(row), int(column), int(row), int(column)};
+    hasSelection_ = true;
+}
+
+void MSEXCELCLASS::SelectRange(const QString& range) {
+    if (!Ready()) return;
+    const std::optional<SheetRange> parsed = ParseRange(range);
+    if (!parsed) {
+        SetFault(QStringLiteral("El rango \"%1\" no es válido.").arg(range.trimmed()));
+        return;
+    }
+    if (!Valid(parsed->firstRow, parsed->firstColumn) || !Valid(parsed->lastRow, parsed->lastColumn)) return;
+    Reach(parsed->firstRow);
+    selection_ = *parsed;
+    hasSelection_ = true;
+    currentRow_ = parsed->firstRow;
+    currentColumn_ = parsed->firstColumn;
+}
+
+void MSEXCELCLASS::WriteSelected(const QString& value) {
+    if (hasSelection_) WriteCell(selection_.firstRow, selection_.firstColumn, value);
+}
+
+void MSEXCELCLASS::SetBold(Byte on) {
+    RestyleCurrent([on](SheetStyle& s) { s.bold = on != 0; });
+}
+
+void MSEXCELCLASS::SetFontSize(Short size) {
+    RestyleCurrent([size](SheetStyle& s) { s.fontSize = size; });
+}
+
+void MSEXCELCLASS::SetNumberFormat(const QString& format) {
+    if (currentRow_ < 1) return;
+    Reach(currentRow_);
+    SheetCell* cell = CellAt(currentRow_, currentColumn_);
+    if (!cell) return;
+    ConvertForFormat(*cell, format);
+    const std::string text = format.toStdString();
+    Restyle(*cell, [&text](SheetStyle& s) { s.numberFormat = text; });
+}
+
+void MSEXCELCLASS::ConvertForFormat(SheetCell& cell, const QString& format) {
+    if (cell.kind != SheetCell::Kind::Text) return;
+    const QString text = QString::fromStdString(cell.text);
+    std::optional<double> value;
+    switch (KindOf(format)) {
+    case FormatKind::Date: value = SpreadsheetDate(text); break;
+    case FormatKind::Number: value = SpreadsheetNumber(text); break;
+    case FormatKind::General: break;
+    }
+    if (!value) return;
+    cell.kind = SheetCell::Kind::Number;
+    cell.number = *value;
+    cell.text.clear();
+}
+
+void MSEXCELCLASS::SetColumnWidth(long width) {
+    if (Ready() && currentColumn_ >= 1) sink_->SetColumnWidth(int(currentColumn_), double(width));
+}
+
+void MSEXCELCLASS::SetPropertyPath(long value, const QString& path) {
+    const int code = int(value);
+    if (Same(path, "Selection.Interior.ColorIndex"))
+        RestyleSelection([code](SheetStyle& s) { s.colorIndex = code; });
+    else if (Same(path, "Selection.Interior.Pattern"))
+        RestyleSelection([code](SheetStyle& s) { s.pattern = code; });
+    else if (Same(path, "Selection.HorizontalAlignment"))
+        RestyleSelection([code](SheetStyle& s) { s.horizontal = code; });
+    else if (Same(path, "Selection.VerticalAlignment"))
+        RestyleSelection([code](SheetStyle& s) { s.vertical = code; });
+}
+
+void MSEXCELCLASS::SetSelectionSwitch(Byte on) {
+    RestyleSelection([on](SheetStyle& s) { s.wrap = on != 0; });
+}
+
+void MSEXCELCLASS::MergeSelection() {
+    if (!Ready() || !hasSelection_) return;
+    if (selection_.firstRow == selection_.lastRow && selection_.firstColumn == selection_.lastColumn) return;
+    Reach(selection_.firstRow);
+    // The merged block shows its first cell; the others are emptied.
+    for (long row = selection_.firstRow; row <= selection_.lastRow; ++row)
+        for (long column = selection_.firstColumn; column <= selection_.lastColumn; ++column) {
+            SheetCell* cell = CellAt(row, column);
+            if (!cell) return;
+            if (row == selection_.firstRow && column == selection_.firstColumn) continue;
+            cell->kind = SheetCell::Kind::Blank;
+            cell->text.clear();
+        }
+    sink_->Merge(selection_);
+}
+
+void MSEXCELCLASS::Tell(const QString& text, const QString& caption, bool error) const {
+    if (tellFailures_) Message(text, caption, error ? Icon::Stop : Icon::Exclamation);
+}
+
+QString MSEXCELCLASS::Finish(const QString& title, const QString& period) {
+    if (!Ready()) return {};
+    CloseRowsAbove(kMaxRows + 1);
+    const QString folder = SpreadsheetOpener::Current().Folder();
+    const QString firstName = FileNameOf(title, period, 1);
+    if (!fault_.isEmpty()) {
+        Tell(QStringLiteral("El libro ") + firstName + QStringLiteral(" no se pudo completar y no se guardó.|") + fault_,
+             QStringLiteral("Mensaje de Error"), true);
+        Discard();
+        return {};
+    }
+    QString reason;
+    QString saved;
+    if (!QDir().mkpath(folder)) {
+        reason = QStringLiteral("No se pudo crear la carpeta.");
+    } else {
+        for (int attempt = 1; attempt <= 999 && saved.isEmpty() && reason.isEmpty(); ++attempt) {
+            const QString path = QDir(folder).filePath(FileNameOf(title, period, attempt));
+            switch (sink_->Save(path, &reason)) {
+            case SheetSink::SaveResult::Saved: saved = path; break;
+            case SheetSink::SaveResult::Exists: break;
+            case SheetSink::SaveResult::Failed:
+                if (reason.isEmpty()) reason = QStringLiteral("Error desconocido.");
+                break;
+            }
+        }
+        if (saved.isEmpty() && reason.isEmpty()) reason = QStringLiteral("Ya existen demasiados libros con ese nombre.");
+    }
+    Discard();
+    if (saved.isEmpty()) {
+        Tell(QStringLiteral("No se pudo guardar el libro ") + firstName + QStringLiteral(" en la carpeta ") +
+                 QDir::toNativeSeparators(folder) + QStringLiteral(".|") + reason,
+             QStringLiteral("Mensaje de Error"), true);
+        return {};
+    }
+    QString openError;
+    if (openWhenSaved_ && !SpreadsheetOpener::Current().Open(saved, &openError))
+        Tell(QStringLiteral("El libro quedó guardado en ") + QDir::toNativeSeparators(saved) +
+                 QStringLiteral(", pero no se pudo abrir.|") + openError,
+             QStringLiteral("Mensaje de Advertencia"), false);
+    return saved;
+}

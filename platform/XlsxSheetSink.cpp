@@ -1,0 +1,149 @@
+#include "platform/XlsxSheetSink.h"
+
+#include <QDir>
+#include <QFile>
+#include <xlsxwriter.h>
+
+namespace {
+
+// The application reads "yyy" as a four-digit year; other programs may not,
+// so the file says "yyyy".
+std::string PortableNumberFormat(const std::string& format) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size();) {
+        std::size_t run = 0;
+        while (i + run < format.size() && (format[i + run] == 'y' || format[i + run] == 'Y')) ++run;
+        if (run == 0) {
+            out += format[i++];
+            continue;
+        }
+        out.append(run == 3 ? 4 : run, format[i]);
+        i += run;
+    }
+    return out;
+}
+
+std::uint8_t HorizontalAlign(int code) {
+    switch (code) {
+    case SheetCode::AlignCenter: return LXW_ALIGN_CENTER;
+    case SheetCode::AlignLeft: return LXW_ALIGN_LEFT;
+    case SheetCode::AlignRight: return LXW_ALIGN_RIGHT;
+    default: return LXW_ALIGN_NONE;
+    }
+}
+
+std::uint8_t VerticalAlign(int code) {
+    switch (code) {
+    case SheetCode::AlignCenter: return LXW_ALIGN_VERTICAL_CENTER;
+    case SheetCode::AlignTop: return LXW_ALIGN_VERTICAL_TOP;
+    case SheetCode::AlignBottom: return LXW_ALIGN_VERTICAL_BOTTOM;
+    default: return LXW_ALIGN_NONE;
+    }
+}
+
+QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+
+}  // namespace
+
+XlsxSheetSink::XlsxSheetSink() {
+    if (!folder_.isValid()) {
+        Fail(QStringLiteral("No se pudo crear una carpeta temporal para el libro."));
+        return;
+    }
+    file_ = QDir(folder_.path()).filePath(QStringLiteral("libro.xlsx")).toLocal8Bit();
+    tmpdir_ = folder_.path().toLocal8Bit();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpdir_.data();
+    options.use_zip64 = LXW_TRUE;
+    workbook_ = workbook_new_opt(file_.constData(), &options);
+    if (workbook_) sheet_ = workbook_add_worksheet(workbook_, nullptr);
+    if (!sheet_) Fail(QStringLiteral("No se pudo preparar el libro."));
+    formats_.push_back(nullptr);
+}
+
+XlsxSheetSink::~XlsxSheetSink() {
+    // libxlsxwriter frees a workbook only by closing it: an abandoned book is
+    // written into the temporary folder, which goes with it.
+    Close();
+}
+
+void XlsxSheetSink::Fail(const QString& reason) {
+    if (failure_.isEmpty()) failure_ = reason;
+}
+
+void XlsxSheetSink::DefineStyle(int style, const SheetStyle& s) {
+    if (!workbook_) return;
+    if (formats_.size() <= std::size_t(style)) formats_.resize(style + 1, nullptr);
+    lxw_format* format = workbook_add_format(workbook_);
+    if (s.bold) format_set_bold(format);
+    if (s.fontSize > 0) format_set_font_size(format, s.fontSize);
+    if (!s.numberFormat.empty()) format_set_num_format(format, PortableNumberFormat(s.numberFormat).c_str());
+    if (const long rgb = s.FillRgb(); rgb >= 0) {
+        format_set_pattern(format, LXW_PATTERN_SOLID);
+        format_set_bg_color(format, lxw_color_t(rgb));
+    }
+    if (const std::uint8_t align = HorizontalAlign(s.horizontal); align != LXW_ALIGN_NONE)
+        format_set_align(format, align);
+    if (const std::uint8_t align = VerticalAlign(s.vertical); align != LXW_ALIGN_NONE)
+        format_set_align(format, align);
+    if (s.wrap) format_set_text_wrap(format);
+    formats_[style] = format;
+}
+
+void XlsxSheetSink::WriteRow(int row, const std::vector<SheetCell>& cells) {
+    if (!sheet_) return;
+    const lxw_row_t r = lxw_row_t(row - 1);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const SheetCell& cell = cells[c];
+        lxw_format* format = formats_[cell.style];
+        lxw_error error = LXW_NO_ERROR;
+        switch (cell.kind) {
+        case SheetCell::Kind::None: continue;
+        case SheetCell::Kind::Blank: error = worksheet_write_blank(sheet_, r, lxw_col_t(c), format); break;
+        case SheetCell::Kind::Text:
+            error = worksheet_write_string(sheet_, r, lxw_col_t(c), cell.text.c_str(), format);
+            break;
+        case SheetCell::Kind::Number: error = worksheet_write_number(sheet_, r, lxw_col_t(c), cell.number, format); break;
+        }
+        if (error != LXW_NO_ERROR) Fail(QStringLiteral("Fila %1: %2").arg(row).arg(LibraryError(error)));
+    }
+}
+
+void XlsxSheetSink::Merge(const SheetRange& range) {
+    if (!sheet_) return;
+    // An empty text without a format writes no cell: the cells are the
+    // rows' own, written later with their formats; this records the range.
+    const lxw_error error = worksheet_merge_range(sheet_, lxw_row_t(range.firstRow - 1),
+                                                  lxw_col_t(range.firstColumn - 1), lxw_row_t(range.lastRow - 1),
+                                                  lxw_col_t(range.lastColumn - 1), "", nullptr);
+    if (error != LXW_NO_ERROR) Fail(LibraryError(error));
+}
+
+void XlsxSheetSink::SetColumnWidth(int column, double width) { widths_[column] = width; }
+
+bool XlsxSheetSink::Close() {
+    if (closed_ || !workbook_) return failure_.isEmpty();
+    closed_ = true;
+    for (const auto& [column, width] : widths_)
+        worksheet_set_column(sheet_, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
+    const lxw_error error = workbook_close(workbook_);
+    workbook_ = nullptr;
+    if (error != LXW_NO_ERROR) Fail(LibraryError(error));
+    return failure_.isEmpty();
+}
+
+SheetSink::SaveResult XlsxSheetSink::Save(const QString& path, QString* error) {
+    if (!Close()) {
+        if (error) *error = failure_;
+        return SaveResult::Failed;
+    }
+    if (QFile::exists(path)) return SaveResult::Exists;
+    QFile book(QString::fromLocal8Bit(file_));
+    // rename() never replaces an existing file, also when another program
+    // takes the name between the check above and this move.
+    if (book.rename(path)) return SaveResult::Saved;
+    if (QFile::exists(path)) return SaveResult::Exists;
+    if (error) *error = book.errorString();
+    return SaveResult::Failed;
+}
