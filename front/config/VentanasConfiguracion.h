@@ -2,6 +2,8 @@
 // The configuration windows the main menu opens. Those listed here are not
 // in this version yet: each opens the "not available" window under its own
 // name. A window that is built leaves this list for a unit of its own.
+#include "front/config/CambioMoneda.h"
+#include "front/config/TiposMoneda.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
     X(UpdateParameML, "Parámetros generales")                                          \
     X(UpdateParaEstacion, "Parámetros de la estación")                                 \
@@ -9,8 +11,6 @@
     X(Usuarios, "Usuarios")                                                            \
     X(TipTran_Brw, "Tipos de transacción")                                             \
     X(ConceptosRet_brw, "Conceptos de retención")                                      \
-    X(TiposMoneda, "Tipos de moneda")                                                  \
-    X(CambioMoneda, "Selección de moneda")                                             \
     X(Update_Form_RD, "Correlativos RD")                                               \
     X(Regiones_Geograficas_Brw, "Entidades geográficas")                               \
     X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")

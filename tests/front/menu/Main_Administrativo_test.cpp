@@ -311,8 +311,11 @@ void Reveal(WindowManager& frame, int feq) {
         frame.Window().Unhide(control);
 }
 
-int CloseControl(const QString& window) {
-    return BusinessWindowTitle(window).isEmpty() ? admin::FEQ_PENDIENTE_CERRAR : StandIn::FEQ_CERRAR;
+// The command's window closes as a person closes any window: the stand-ins
+// with their button, the suite's own windows with the title bar's close button.
+void CloseWhenOpened(ScriptedUser& user, const QString& window) {
+    if (BusinessWindowTitle(window).isEmpty()) user.When(window).Close();
+    else user.When(window).Press(StandIn::FEQ_CERRAR);
 }
 
 class MainMenuTest : public MainFrameTest {
@@ -349,7 +352,7 @@ TEST_F(MainMenuTest, EveryCommandCallsItsProcedureWithTheDocumentSetJustBefore) 
     Script& frameScript = user.When("Main_Administrativo");
     for (const CommandCase& c : kCommands) {
         const QString window = QString::fromLatin1(c.window);
-        user.When(window).Press(CloseControl(window));
+        CloseWhenOpened(user, window);
         frameScript.Do([c](WindowManager& frame) {
             Reveal(frame, c.feq);
             SetSentinels();
