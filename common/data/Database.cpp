@@ -10,9 +10,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -62,9 +66,27 @@ ThreadConnection* FindThreadConnection(quint64 id) {
     return it == threadConnections.byDatabase.end() ? nullptr : it->second.get();
 }
 
-bool IsServerDriver(const QString& driver) {
-    return driver.contains(QLatin1String("mysql"), Qt::CaseInsensitive) ||
-           driver.contains(QLatin1String("mariadb"), Qt::CaseInsensitive);
+// Created empty before SQLite opens it, so that the file is the owner's
+// only; SQLite gives its -wal and -shm files the database file's permissions.
+bool CreateOwnerOnly(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return ::close(fd) == 0;
+    return errno == EEXIST;
+}
+
+QString RefusedDriverText(const QString& driver) {
+    return QStringLiteral("El controlador de base de datos \"%1\" indicado en Meridan.ini no es válido.|"
+                          "Los nombres aceptados son: SQLite (o en blanco) para la base de datos local, "
+                          "MySQL o MariaDB para un servidor.")
+        .arg(driver);
+}
+
+// MariaDB's client errors for a server that does not answer in time.
+bool IsTimeout(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("2013") || code == QLatin1String("2006") ||
+           error.text().contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+           error.text().contains(QLatin1String("system error: 110"));
 }
 
 QString ServerDriverName() {
@@ -79,8 +101,20 @@ sqlite3* SqliteHandle(const QSqlDatabase& db) {
 }
 }  // namespace
 
+DriverKind KindOfDriver(const QString& driver) {
+    const QString name = driver.trimmed();
+    if (name.isEmpty() || name.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0) return DriverKind::Embedded;
+    if (name.contains(QLatin1String("mysql"), Qt::CaseInsensitive) ||
+        name.contains(QLatin1String("mariadb"), Qt::CaseInsensitive))
+        return DriverKind::Server;
+    return DriverKind::Unknown;
+}
+
 Database::Database(ConnectionSettings settings)
-    : settings_(std::move(settings)), server_(IsServerDriver(settings_.driver)), id_(nextDatabaseId++) {
+    : settings_(std::move(settings)),
+      kind_(KindOfDriver(settings_.driver)),
+      server_(kind_ == DriverKind::Server),
+      id_(nextDatabaseId++) {
     driverName_ = server_ ? ServerDriverName() : QStringLiteral("QSQLITE");
     collation_ = server_ ? QStringLiteral("utf8mb4_uca1400_as_ci") : QString::fromLatin1(kTextCollationName);
 }
@@ -123,10 +157,20 @@ QSqlDatabase Database::Connection() {
 }
 
 bool Database::OpenConnection(QSqlDatabase& db) {
+    if (kind_ == DriverKind::Unknown) {
+        SetError(FileError::DriverError, RefusedDriverText(settings_.driver.trimmed()));
+        return false;
+    }
     if (!server_) {
         const QString file = settings_.database.trimmed().isEmpty() ? QStringLiteral("Meridan.db")
                                                                     : settings_.database.trimmed();
-        db.setDatabaseName(QDir(settings_.folder.isEmpty() ? QDir::currentPath() : settings_.folder).filePath(file));
+        const QString path = QDir(settings_.folder.isEmpty() ? QDir::currentPath() : settings_.folder).filePath(file);
+        if (!CreateOwnerOnly(path)) {
+            SetError(FileError::DriverError,
+                     QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            return false;
+        }
+        db.setDatabaseName(path);
         // Both programs open the file at once: wait for the other's write
         // instead of failing at the first lock.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -138,13 +182,16 @@ bool Database::OpenConnection(QSqlDatabase& db) {
         db.setDatabaseName(settings_.database);
         // Found rows, not changed rows: a checked update that writes the
         // values already stored has still found its row.
-        QString options = QStringLiteral("CLIENT_FOUND_ROWS=1");
+        QString options = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
+                                         "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%3")
+                              .arg(settings_.connectTimeout)
+                              .arg(settings_.readTimeout)
+                              .arg(settings_.writeTimeout);
         if (!settings_.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + settings_.socket;
         db.setConnectOptions(options);
     }
     if (!db.open()) {
-        sql::SetDriverError(*this, db.lastError());
-        if (!server_) SetError(FileError::FileNotFound, db.lastError().text());
+        SetOpenError(db.lastError());
         return false;
     }
     QSqlQuery q(db);
@@ -156,16 +203,26 @@ bool Database::OpenConnection(QSqlDatabase& db) {
         }
         if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next() ||
             q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
-            SetError(FileError::DriverError, QStringLiteral("WAL mode refused: ") + q.lastError().text());
+            // The first statement is where SQLite finds a damaged or locked file.
+            SetError(FileError::DriverError, q.lastError().isValid() ? q.lastError().databaseText()
+                                                                     : QStringLiteral("WAL mode refused"));
             return false;
         }
         return true;
     }
     if (!q.exec(QStringLiteral("SET NAMES utf8mb4"))) {
-        sql::SetDriverError(*this, q.lastError());
+        SetOpenError(q.lastError());
         return false;
     }
     return ChooseServerCollation(db);
+}
+
+// The driver's error number with its own words as the reason; a server that
+// did not answer in time is said so.
+void Database::SetOpenError(const QSqlError& error) {
+    sql::SetDriverError(*this, error);
+    if (server_ && IsTimeout(error))
+        SetError(ErrorCode(), QStringLiteral("El servidor de base de datos no respondió (%1)").arg(error.text()));
 }
 
 // The uca1400 collation of MariaDB 10.10 and later; MySQL 8 names its

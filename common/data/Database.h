@@ -20,7 +20,19 @@ struct ConnectionSettings {
     int port = 0;
     QString folder;       // SQLite: the folder that holds the file (the working folder)
     QString socket;       // server: a local socket path instead of server and port
+    // Server: seconds to wait for the connection and for each answer, so
+    // that a server that stops answering ends the wait with an error.
+    int connectTimeout = 10;
+    int readTimeout = 60;
+    int writeTimeout = 60;
 };
+
+// What a driver name in the settings means: blank or "SQLite" the embedded
+// file, a name containing MySQL or MariaDB a server; anything else (a typo
+// such as "MSQL") is refused, so that a wrong name never creates a new empty
+// database.
+enum class DriverKind { Embedded, Server, Unknown };
+DriverKind KindOfDriver(const QString& driver);
 
 class Database {
 public:
@@ -31,7 +43,10 @@ public:
 
     // Opens this thread's connection and brings the schema of every table of
     // the dictionary up to date (once per process and database). False, with
-    // the error status set, when the database cannot be reached or upgraded.
+    // the error status set, when the database cannot be reached or upgraded;
+    // its detail is the database's own reason (LastErrorAndReason()). The
+    // embedded file and its side files are created readable by their owner
+    // only, since they hold the users' passwords.
     bool Open();
     // The same with a chosen list of tables (tests and tools).
     bool Open(const std::vector<const TableDef*>& tables);
@@ -61,8 +76,10 @@ public:
 private:
     bool OpenConnection(QSqlDatabase& db);
     bool ChooseServerCollation(QSqlDatabase& db);
+    void SetOpenError(const QSqlError& error);
 
     ConnectionSettings settings_;
+    DriverKind kind_;
     bool server_ = false;
     QString driverName_;
     QString collation_;

@@ -67,6 +67,9 @@ QString ErrorText(int code) {
 int ErrorCode() { return status.code; }
 QString LastErrorText() { return status.text; }
 QString LastErrorDetail() { return status.detail; }
+QString LastErrorAndReason() {
+    return status.detail.isEmpty() ? status.text : status.text + QLatin1Char('|') + status.detail;
+}
 
 void SetError(int code, const QString& detail) {
     status.code = code;

@@ -36,6 +36,9 @@ QString LastErrorText();
 // What the database driver said about the last error, for logs; empty when
 // the error was not the driver's.
 QString LastErrorDetail();
+// The text followed, on a line of its own, by the database's reason when it
+// gave one ("FileDriver: Error|file is not a database"), for messages.
+QString LastErrorAndReason();
 
 void SetError(int code, const QString& detail = {});
 void ClearError();

@@ -80,7 +80,8 @@ public:
                 bound = LikePattern(bound.toString(), p.op);
                 conditions_ << sql::Quote(db_, f.name) + QStringLiteral(" LIKE ? ESCAPE '!'");
             } else {
-                conditions_ << sql::Quote(db_, f.name) + QLatin1Char(' ') + Comparison(p.op) + QLatin1String(" ?");
+                conditions_ << sql::Quote(db_, f.name) + QLatin1Char(' ') + Comparison(p.op) + QLatin1Char(' ') +
+                                   sql::Placeholder(db_, f);
             }
             values_ << bound;
         }
@@ -89,7 +90,8 @@ public:
 
     void AddEquals(const std::vector<int>& fields, const std::vector<QVariant>& values) {
         for (size_t i = 0; i < fields.size(); ++i) {
-            conditions_ << sql::Quote(db_, def_.Fields()[fields[i]].name) + QLatin1String(" = ?");
+            const FieldDef& f = def_.Fields()[fields[i]];
+            conditions_ << sql::Quote(db_, f.name) + QLatin1String(" = ") + sql::Placeholder(db_, f);
             values_ << values[i];
         }
     }
@@ -119,15 +121,17 @@ public:
         }
         // The server gets the expanded form, led by a plain range on the
         // first column that its optimiser turns into an index range.
-        QString expanded = columns[n - 1] + QLatin1Char(' ') + last + QLatin1String(" ?");
+        QStringList marks;
+        for (size_t i = 0; i < n; ++i) marks << sql::Placeholder(db_, def_.Fields()[order[i]]);
+        QString expanded = columns[n - 1] + QLatin1Char(' ') + last + QLatin1Char(' ') + marks[n - 1];
         QVariantList expandedValues{from.values[n - 1]};
         for (size_t i = n - 1; i-- > 0;) {
-            expanded = QStringLiteral("(%1 %2 ? OR (%1 = ? AND %3))").arg(columns[i], strict, expanded);
+            expanded = QStringLiteral("(%1 %2 %4 OR (%1 = %4 AND %3))").arg(columns[i], strict, expanded, marks[i]);
             expandedValues.prepend(from.values[i]);
             expandedValues.prepend(from.values[i]);
         }
         if (n > 1) {
-            conditions_ << columns[0] + QLatin1Char(' ') + strict + QLatin1String("= ?");
+            conditions_ << columns[0] + QLatin1Char(' ') + strict + QLatin1String("= ") + marks[0];
             values_ << from.values[0];
         }
         conditions_ << expanded;

@@ -25,9 +25,10 @@ QString ColumnList(const Database& db, const TableDef& def);
 QVariant ToDb(const Database& db, const FieldDef& field, const FieldValue& value);
 FieldValue FromDb(const Database& db, const FieldDef& field, const QVariant& value);
 FieldValue Canonical(const FieldDef& field, const QVariant& value, bool* ok);
-// The marker a value of `field` is bound to. The server compares a DECIMAL
-// column with bound text through a double, which cannot tell apart amounts
-// of more than 15 digits: the text is cast to the column's own type.
+// The marker a value of `field` is bound to. Decimals travel to the server
+// as their exact text, and MySQL compares text with a number through a
+// double, which cannot tell apart amounts of more than 15 digits: the text
+// is cast to the column's own type, so every server compares decimals.
 QString Placeholder(const Database& db, const FieldDef& field);
 
 // A statement prepared once per thread and connection, ready for binding.

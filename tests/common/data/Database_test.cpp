@@ -8,10 +8,18 @@
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +142,9 @@ TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {
     EXPECT_FALSE(db.Open());
     EXPECT_NE(ErrorCode(), 0);
     EXPECT_FALSE(LastErrorText().isEmpty());
+    // The message keeps the runtime's text and adds the database's own reason.
+    EXPECT_FALSE(LastErrorDetail().isEmpty());
+    EXPECT_EQ(LastErrorAndReason(), LastErrorText() + QLatin1Char('|') + LastErrorDetail());
     TST.CODIGO = "X";
     EXPECT_NE(Access(TST, &db).Fetch(TSTCODES::KEYTST01), Level::Benign);
 }
@@ -179,6 +190,121 @@ TEST(SqliteDatabase, ABlankDriverMeansTheFileMeridanDbInTheGivenFolder) {
     EXPECT_TRUE(Database(ConnectionSettings{QStringLiteral("MySQL ODBC 8.0"), {}, {}, {}, {}, 0, {}, {}}).IsServer());
     EXPECT_TRUE(Database(ConnectionSettings{QStringLiteral("MariaDB"), {}, {}, {}, {}, 0, {}, {}}).IsServer());
     EXPECT_FALSE(Database(ConnectionSettings{QStringLiteral("SQLite"), {}, {}, {}, {}, 0, {}, {}}).IsServer());
+}
+
+TEST(DatabaseDriver, AnUnknownDriverNameIsRefusedNamingItAndCreatesNothing) {
+    for (const char* driver : {"MSQL", "SQL Server", "SQLite3", "Oracle"}) {
+        QTemporaryDir folder;
+        ConnectionSettings settings;
+        settings.driver = QString::fromLatin1(driver);
+        settings.folder = folder.path();
+        Database db(settings);
+        EXPECT_FALSE(db.Open({&TSTCODES::Def()})) << driver;
+        EXPECT_EQ(ErrorCode(), 90) << driver;
+        EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error"));
+        const QString message = LastErrorAndReason();
+        for (const QString& named : {QStringLiteral("\"%1\"").arg(QString::fromLatin1(driver)), QStringLiteral("SQLite"),
+                                     QStringLiteral("MySQL"), QStringLiteral("MariaDB")})
+            EXPECT_TRUE(message.contains(named)) << message.toStdString();
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            << driver;
+    }
+    struct Case {
+        const char* driver;
+        DriverKind kind;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"", DriverKind::Embedded},
+                                                    {"  sqlite ", DriverKind::Embedded},
+                                                    {"MySQL ODBC 8.0 Unicode Driver", DriverKind::Server},
+                                                    {"mariadb", DriverKind::Server},
+                                                    {"MSQL", DriverKind::Unknown}})
+        EXPECT_EQ(KindOfDriver(QString::fromLatin1(c.driver)), c.kind) << c.driver;
+}
+
+TEST(SqliteDatabase, TheFileAndItsSideFilesAreForTheirOwnerOnly) {
+    const mode_t previous = ::umask(022);   // the usual mask, which leaves new files readable by all
+    QTemporaryDir folder;
+    ConnectionSettings settings;
+    settings.folder = folder.path();
+    {
+        Database db(settings);
+        ASSERT_TRUE(db.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+        TST = TSTCODES{};
+        TST.CODIGO = "A1";
+        ASSERT_EQ(Access(TST, &db).Insert(), Level::Benign);
+        for (const char* name : {"Meridan.db", "Meridan.db-wal", "Meridan.db-shm"}) {
+            const QFileInfo file(folder.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.exists()) << name;
+            EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther),
+                      QFileDevice::Permissions()) << name;
+        }
+    }
+    ::umask(previous);
+}
+
+TEST(SqliteDatabase, ADamagedFileKeepsTheRuntimesTextAndAddsTheDatabasesReason) {
+    QTemporaryDir folder;
+    QFile damaged(folder.filePath(QStringLiteral("Meridan.db")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    ConnectionSettings settings;
+    settings.folder = folder.path();
+    Database db(settings);
+    EXPECT_FALSE(db.Open({&TSTCODES::Def()}));
+    EXPECT_EQ(ErrorCode(), 90);
+    EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error"));
+    EXPECT_TRUE(LastErrorAndReason().startsWith(QStringLiteral("FileDriver: Error|")));
+    EXPECT_TRUE(LastErrorDetail().contains(QLatin1String("not a database"))) << LastErrorDetail().toStdString();
+}
+
+// A server that takes the connection and never says a word: the kernel
+// accepts it into the listening queue; nobody ever reads or writes.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(ServerDatabase, AServerThatAcceptsAndNeverAnswersEndsTheOpenWithTheReason) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMARIADB")) &&
+        !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
+        GTEST_SKIP() << "no MariaDB driver for Qt SQL";
+    const SilentServer server;
+    ASSERT_GT(server.Port(), 0);
+    ConnectionSettings settings;
+    settings.driver = QStringLiteral("MariaDB");
+    settings.server = QStringLiteral("127.0.0.1");
+    settings.port = server.Port();
+    settings.user = QStringLiteral("caja");
+    settings.database = QStringLiteral("empresa");
+    settings.connectTimeout = 1;
+    settings.readTimeout = 1;
+    settings.writeTimeout = 1;
+    Database db(settings);
+    EXPECT_FALSE(db.Open({&TSTCODES::Def()}));
+    EXPECT_EQ(ErrorCode(), 90);
+    EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error"));
+    EXPECT_TRUE(LastErrorDetail().startsWith(QStringLiteral("El servidor de base de datos no respondió")))
+        << LastErrorDetail().toStdString();
 }
 
 }  // namespace

@@ -444,6 +444,60 @@ TEST_P(FileManagerTest, DecimalsAreExactToTheLastDigit) {
     EXPECT_EQ(over, 2);
 }
 
+TEST_P(FileManagerTest, AmountsBeyond32BitsOfCentsAreExactAsKeysAndFilters) {
+    ASSERT_TRUE(db_->Open({&TSTMONTOS::Def()})) << LastErrorDetail().toStdString();
+    // 2^31 cents is 21,474,836.48; 2^32 is 42,949,672.96; the last two differ
+    // only in the 17th digit, where a double no longer tells them apart.
+    const QStringList amounts = {"-21474836.48",     "21474836.47",        "21474836.48",       "21474836.49",
+                                 "42949672.96",      "999999999999999.98", "999999999999999.99"};
+    for (int i = 0; i < amounts.size(); ++i) {
+        MON = TSTMONTOS{};
+        MON.MONTO = *Decimal::Parse(amounts[i]);
+        MON.CODIGO = QStringLiteral("M%1").arg(i);
+        ASSERT_EQ(Access<TSTMONTOS>().Insert(), Level::Benign) << amounts[i].toStdString();
+    }
+    for (int i = 0; i < amounts.size(); ++i) {
+        MON = TSTMONTOS{};
+        MON.MONTO = *Decimal::Parse(amounts[i]);
+        ASSERT_EQ(Access<TSTMONTOS>().Fetch(TSTMONTOS::KEYMON01), Level::Benign) << amounts[i].toStdString();
+        EXPECT_EQ(MON.CODIGO, QStringLiteral("M%1").arg(i));
+        EXPECT_EQ(MON.MONTO.ToString(), amounts[i]);
+        EXPECT_EQ(Access<TSTMONTOS>().Records({{QStringLiteral("MONTO"), Op::Equal, amounts[i]}}), 1)
+            << amounts[i].toStdString();
+    }
+    struct Case {
+        Op op;
+        const char* amount;
+        long long count;
+    };
+    const std::vector<Case> cases = {
+        {Op::Greater, "21474836.47", 5},        {Op::GreaterOrEqual, "21474836.48", 5},
+        {Op::Less, "21474836.48", 2},           {Op::Greater, "999999999999999.98", 1},
+        {Op::NotEqual, "999999999999999.99", 6}, {Op::LessOrEqual, "-21474836.48", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Access<TSTMONTOS>().Records({{QStringLiteral("MONTO"), c.op, QString::fromLatin1(c.amount)}}), c.count)
+            << c.amount;
+
+    // Read in key order from an amount, and a page continued after a row.
+    MON.MONTO = *Decimal::Parse(QStringLiteral("999999999999999.98"));
+    auto files = Access<TSTMONTOS>();
+    ASSERT_EQ(files.Set(TSTMONTOS::KEYMON01), Level::Benign);
+    ASSERT_EQ(files.Next(), Level::Benign);
+    EXPECT_EQ(MON.CODIGO, "M5");
+    ASSERT_EQ(files.Next(), Level::Benign);
+    EXPECT_EQ(MON.CODIGO, "M6");
+    EXPECT_EQ(files.Next(), Level::Notify);
+    auto first = files.ReadPage(TSTMONTOS::KEYMON01, Direction::Forward, KeyPosition::Start(), 3);
+    ASSERT_TRUE(first && first->size() == 3u);
+    EXPECT_EQ(first->back().MONTO.ToString(), QStringLiteral("21474836.48"));
+    auto rest = files.ReadPage(TSTMONTOS::KEYMON01, Direction::Forward, files.PositionOf(TSTMONTOS::KEYMON01, first->back()), 10);
+    ASSERT_TRUE(rest.has_value());
+    QStringList after;
+    for (const TSTMONTOS& r : *rest) after << r.MONTO.ToString();
+    EXPECT_EQ(after, amounts.mid(3));
+}
+
 TEST_P(FileManagerTest, SqlMetacharactersAreStoredAsData) {
     const QStringList codes = {QStringLiteral("O'Brien"), QStringLiteral("a;b"), QStringLiteral("x -- y"),
                                QStringLiteral("back\\slash"), QStringLiteral("\"q\""), QStringLiteral("50%"),

@@ -53,3 +53,24 @@ struct TSTCODESOLD {
 };
 inline thread_local TSTCODESOLD TSTO;
 inline TSTCODESOLD& TSTCODESOLD::Buffer() { return TSTO; }
+
+// Amounts as a key: bolívar amounts run beyond 32 bits of cents.
+struct TSTMONTOS {
+    using Record = TSTMONTOS;
+
+    Dec<17, 2> MONTO;
+    CString<11> CODIGO;
+
+    static inline const KeyName KEYMON01{"KEYMON01"};   // MONTO, unique
+
+    static const TableDef& Def() {
+        static const TableDef def = TableDef::Of<TSTMONTOS>("TSTMONTOS", "MON")
+                                        .Field("MONTO", &TSTMONTOS::MONTO)
+                                        .Field("CODIGO", &TSTMONTOS::CODIGO)
+                                        .Key("KEYMON01", {"MONTO"}, KeyKind::Unique);
+        return def;
+    }
+    static TSTMONTOS& Buffer();
+};
+inline thread_local TSTMONTOS MON;
+inline TSTMONTOS& TSTMONTOS::Buffer() { return MON; }
