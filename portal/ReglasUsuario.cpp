@@ -27,7 +27,8 @@ std::optional<Reparo> LlegaALaClave(const QString& codigo, const QString& nombre
 }
 
 std::optional<Reparo> ClaveAceptada(const QString& clave) {
-    if (Corto(clave)) return Reparo{QStringLiteral("La clave debe contener mínimo (4) caracteres."), CampoUsuario::Clave};
+    if (Corto(clave))
+        return Reparo{QStringLiteral("La clave debe contener mínimo (4) caracteres."), CampoUsuario::Clave};
     return std::nullopt;
 }
 

@@ -64,7 +64,8 @@ class UsuariosWindow final : public WindowManager {
         fila->addWidget(w.Find(Hoja)->Widget(), 1);
         auto* botones = new QVBoxLayout;
         botones->addWidget(w.Button(Agregar, QStringLiteral("Agregar"), ThemeIcon(QStringLiteral("list-add"))));
-        botones->addWidget(w.Button(Modificar, QStringLiteral("Modificar"), ThemeIcon(QStringLiteral("document-edit"))));
+        botones->addWidget(
+            w.Button(Modificar, QStringLiteral("Modificar"), ThemeIcon(QStringLiteral("document-edit"))));
         botones->addWidget(w.Button(Borrar, QStringLiteral("Borrar"), ThemeIcon(QStringLiteral("list-remove"))));
         botones->addStretch(1);
         botones->addWidget(w.Button(Cerrar, QStringLiteral("Cerrar"), ThemeIcon(QStringLiteral("window-close"))));

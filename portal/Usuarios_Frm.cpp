@@ -30,6 +30,8 @@ using namespace Usuarios_FrmFeq;
 
 const QString kTitulo = QStringLiteral("Mantenimiento accesos");
 const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
+// Report previews open at this zoom (per cent) for a new user.
+constexpr Long kZoomInformes = 75;
 
 const CaptionTable& TextosIngles() {
     static const CaptionTable tabla(QStringLiteral("User access management"),
@@ -69,8 +71,7 @@ private:
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
         for (int request : {InsertRecord, ChangeRecord, DeleteRecord, ViewRecord}) SetRequestTitle(request, kTitulo);
-        SetHistoryFields({Codigo, Nombre, Clave, CajaAdministrativo, CajaContabilidad, CajaNomina,
-                          CajaUsuarios});
+        SetHistoryFields({Codigo, Nombre, Clave, CajaAdministrativo, CajaContabilidad, CajaNomina, CajaUsuarios});
         SetAfterWrite([this] { return EscribeEspejos(); });
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
         Prepara();
@@ -78,7 +79,7 @@ private:
     }
 
     void Prepara() {
-        if (Request() == InsertRecord) SEC.ZOMMRPTDEFAULT = 75;
+        if (Request() == InsertRecord) SEC.ZOMMRPTDEFAULT = kZoomInformes;
         if (SEC.PERFIL.Blank()) SEC.PERFIL = "Basico";
         if (SEC.TIPOPERFIL() == 0) SEC.TIPOPERFIL() = 1;
         if (Request() == InsertRecord) {
@@ -122,10 +123,13 @@ private:
         auto* accesos = new QVBoxLayout(pestana);
         accesos->setContentsMargins(14, 12, 14, 12);
         accesos->setSpacing(8);
-        accesos->addWidget(w.Check(CajaAdministrativo, QStringLiteral("¿Acceso a sistema administrativo?"), SEC.ACCQORORU));
-        accesos->addWidget(w.Check(CajaContabilidad, QStringLiteral("¿Acceso a sistema contabilidad?"), SEC.ACCCONTAB));
-        accesos->addWidget(w.Check(CajaNomina, QStringLiteral("¿Acceso a sistema nómina?"), SEC.ACCNOMORU));
-        accesos->addWidget(w.Check(CajaUsuarios, QStringLiteral("¿Acceso a usuarios general? (esta ventana)"), SEC.ACCEUSU));
+        const auto caja = [&w, accesos](int feq, const char* texto, Byte& acceso) {
+            accesos->addWidget(w.Check(feq, QString::fromUtf8(texto), acceso));
+        };
+        caja(CajaAdministrativo, "¿Acceso a sistema administrativo?", SEC.ACCQORORU);
+        caja(CajaContabilidad, "¿Acceso a sistema contabilidad?", SEC.ACCCONTAB);
+        caja(CajaNomina, "¿Acceso a sistema nómina?", SEC.ACCNOMORU);
+        caja(CajaUsuarios, "¿Acceso a usuarios general? (esta ventana)", SEC.ACCEUSU);
         accesos->addStretch(1);
         w.Body()->addWidget(hoja, 1);
         w.Body()->addLayout(::Window::ButtonRow({
@@ -153,7 +157,9 @@ private:
 
     bool CodigoEditable() { return Request() == InsertRecord; }
 
-    Level Rechaza(const Reparo& reparo) { return Refuse(ControlDe(reparo.foco), reparo.texto, kAdvertencia, Icon::Information); }
+    Level Rechaza(const Reparo& reparo) {
+        return Refuse(ControlDe(reparo.foco), reparo.texto, kAdvertencia, Icon::Information);
+    }
 
     Level TakeAccepted(int feq) override {
         if (!ReadOnly()) {

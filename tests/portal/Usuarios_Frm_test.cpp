@@ -82,7 +82,9 @@ protected:
         Usuarios_Frm();
         return GLOBALRESPONSE;
     }
-    static bool TieneElFoco(WindowManager& w, int feq) { return w.Window().focusWidget() == w.Window().Find(feq)->Widget(); }
+    static bool TieneElFoco(WindowManager& w, int feq) {
+        return w.Window().focusWidget() == w.Window().Find(feq)->Widget();
+    }
     QStringList Textos() const {
         QStringList textos;
         for (const ShownMessage& m : messages.Messages()) textos << m.text;
@@ -109,7 +111,9 @@ TEST_F(UsuariosFrmTest, ANewUserIsStoredAsTypedWithTheDefaultsOfTheSuite) {
         .Key(Qt::Key_Tab)
         .Type(Clave, "Sol2024")
         .Key(Qt::Key_Tab)
-        .Do([](WindowManager& w) { EXPECT_TRUE(TieneElFoco(w, CajaAdministrativo)) << "the password leads to the boxes"; })
+        .Do([](WindowManager& w) {
+            EXPECT_TRUE(TieneElFoco(w, CajaAdministrativo)) << "the password leads to the boxes";
+        })
         .Press(CajaAdministrativo)
         .Press(CajaNomina)
         .Screenshot("portal_usuarios_frm")
@@ -321,7 +325,11 @@ TEST_F(UsuariosFrmTest, APayrollRowSharedByTwoCodesIsLeftAloneAndTheUserIsTold) 
     Usuario("VENDEDOR01", "Vendedor Uno", "uno1");
     FilaNomina("VENDEDOR", "VENDEDOR UNO", "UNO1");
     FilaContable("VENDEDOR01", "VENDEDOR UNO", "UNO1", 8);
-    user.When("Usuarios_Frm").Type(Codigo, "VENDEDOR02").Type(Nombre, "Vendedor Dos").Type(Clave, "dos2").Press(Aceptar);
+    user.When("Usuarios_Frm")
+        .Type(Codigo, "VENDEDOR02")
+        .Type(Nombre, "Vendedor Dos")
+        .Type(Clave, "dos2")
+        .Press(Aceptar);
     EXPECT_EQ(Abre(InsertRecord), RequestCompleted);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages().front().caption, kAdvertencia);
@@ -489,7 +497,11 @@ TEST_F(UsuariosFrmTest, DownMovesForwardAndEscOrUpBackThroughTheEntries) {
 }
 
 TEST_F(UsuariosFrmTest, CtrlHPutsBackTheNameOfTheLastUserSaved) {
-    user.When("Usuarios_Frm").Type(Codigo, "CAJA0001").Type(Nombre, "Caja Principal").Type(Clave, "caja1").Press(Aceptar);
+    user.When("Usuarios_Frm")
+        .Type(Codigo, "CAJA0001")
+        .Type(Nombre, "Caja Principal")
+        .Type(Clave, "caja1")
+        .Press(Aceptar);
     EXPECT_EQ(Abre(InsertRecord), RequestCompleted);
     user.When("Usuarios_Frm")
         .Type(Codigo, "CAJA0002")

@@ -44,7 +44,9 @@ protected:
     static QString Celda(WindowManager& w, int fila, int columna) {
         return Vista(w)->model()->index(fila, columna).data().toString().trimmed();
     }
-    static QString Resaltado(WindowManager& w) { return Vista(w)->currentIndex().siblingAtColumn(1).data().toString().trimmed(); }
+    static QString Resaltado(WindowManager& w) {
+        return Vista(w)->currentIndex().siblingAtColumn(1).data().toString().trimmed();
+    }
     static QString Total(WindowManager& w) { return w.Window().TextOf(UsuariosFeq::Total).trimmed(); }
 
     static int AbreLista() {
@@ -149,9 +151,11 @@ TEST_F(UsuariosTest, AddingAndDeletingAUserChangeTheTotalAtTheNextReload) {
 TEST_F(UsuariosTest, ModificarOpensTheHighlightedUser) {
     Usuario("ALFA", "Ana Díaz");
     Usuario("BETA", "Beto Ruiz");
-    user.When("Usuarios").PickRow(Lista, 1).Press(Modificar).Do([](WindowManager& w) {
-        EXPECT_EQ(Celda(w, 1, 1), "Roberto Ruiz");
-    }).Press(Cerrar);
+    user.When("Usuarios")
+        .PickRow(Lista, 1)
+        .Press(Modificar)
+        .Do([](WindowManager& w) { EXPECT_EQ(Celda(w, 1, 1), "Roberto Ruiz"); })
+        .Press(Cerrar);
     user.When("Usuarios_Frm")
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(Frm::Codigo), "BETA"); })
         .Type(Frm::Nombre, "Roberto Ruiz")
