@@ -4,13 +4,13 @@
 // name. A window that is built leaves this list for a unit of its own.
 #include "front/config/CambioMoneda.h"
 #include "front/config/ConceptosRet_brw.h"
+#include "front/config/TipTran_Brw.h"
 #include "front/config/TiposMoneda.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
     X(UpdateParameML, "Parámetros generales")                                          \
     X(UpdateParaEstacion, "Parámetros de la estación")                                 \
     X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
     X(Usuarios, "Usuarios")                                                            \
-    X(TipTran_Brw, "Tipos de transacción")                                             \
     X(Update_Form_RD, "Correlativos RD")                                               \
     X(Regiones_Geograficas_Brw, "Entidades geográficas")                               \
     X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")
