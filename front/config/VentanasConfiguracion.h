@@ -4,6 +4,7 @@
 // name. A window that is built leaves this list for a unit of its own.
 #include "front/config/CambioMoneda.h"
 #include "front/config/ConceptosRet_brw.h"
+#include "front/config/Regiones_Geograficas_Brw.h"
 #include "front/config/TipTran_Brw.h"
 #include "front/config/TiposMoneda.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
@@ -12,7 +13,6 @@
     X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
     X(Usuarios, "Usuarios")                                                            \
     X(Update_Form_RD, "Correlativos RD")                                               \
-    X(Regiones_Geograficas_Brw, "Entidades geográficas")                               \
     X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")
 
 namespace admin {

@@ -5,15 +5,14 @@
 struct ENTIDADGEO1 {
     using Record = ENTIDADGEO1;
 
-    Long ID = 0;
     CString<41> NOMBREEGEO1;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYENG101{"KEYENG101"};   // the name, unique
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ENTIDADGEO1>("ENTIDADGEO1", "ENG1")
-            .Surrogate("ID", &ENTIDADGEO1::ID, "KEYID")
-            .Field("NOMBREEGEO1", &ENTIDADGEO1::NOMBREEGEO1);
+            .Field("NOMBREEGEO1", &ENTIDADGEO1::NOMBREEGEO1)
+            .Key("KEYENG101", {"NOMBREEGEO1"}, KeyKind::Unique);
         return def;
     }
     static ENTIDADGEO1& Buffer();

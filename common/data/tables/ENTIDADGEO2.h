@@ -6,17 +6,16 @@
 struct ENTIDADGEO2 {
     using Record = ENTIDADGEO2;
 
-    Long ID = 0;
     CString<41> NOMBREEGEO1;
     CString<41> NOMBREEGEO2;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYENG201{"KEYENG201"};   // the name, unique under its parent
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ENTIDADGEO2>("ENTIDADGEO2", "ENG2")
-            .Surrogate("ID", &ENTIDADGEO2::ID, "KEYID")
             .Field("NOMBREEGEO1", &ENTIDADGEO2::NOMBREEGEO1)
-            .Field("NOMBREEGEO2", &ENTIDADGEO2::NOMBREEGEO2);
+            .Field("NOMBREEGEO2", &ENTIDADGEO2::NOMBREEGEO2)
+            .Key("KEYENG201", {"NOMBREEGEO1", "NOMBREEGEO2"}, KeyKind::Unique);
         return def;
     }
     static ENTIDADGEO2& Buffer();

@@ -6,17 +6,16 @@
 struct ENTIDADGEO3 {
     using Record = ENTIDADGEO3;
 
-    Long ID = 0;
     CString<41> NOMBREEGEO2;
     CString<41> NOMBREEGEO3;
 
-    static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYENG301{"KEYENG301"};   // the name, unique under its parent
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ENTIDADGEO3>("ENTIDADGEO3", "ENG3")
-            .Surrogate("ID", &ENTIDADGEO3::ID, "KEYID")
             .Field("NOMBREEGEO2", &ENTIDADGEO3::NOMBREEGEO2)
-            .Field("NOMBREEGEO3", &ENTIDADGEO3::NOMBREEGEO3);
+            .Field("NOMBREEGEO3", &ENTIDADGEO3::NOMBREEGEO3)
+            .Key("KEYENG301", {"NOMBREEGEO2", "NOMBREEGEO3"}, KeyKind::Unique);
         return def;
     }
     static ENTIDADGEO3& Buffer();

@@ -120,7 +120,7 @@ TEST_F(Siembra, UnaBaseVaciaRecibeTodasLasFilas) {
     EXPECT_EQ(Access<CONFIGFISCAL>().TryFetch(CONFIGFISCAL::KEYCFI01), Level::Benign);
 
     ENG1 = ENTIDADGEO1{};
-    ASSERT_EQ(Access<ENTIDADGEO1>().Set(ENTIDADGEO1::KEYID, From::Start), Level::Benign);
+    ASSERT_EQ(Access<ENTIDADGEO1>().Set(ENTIDADGEO1::KEYENG101, From::Start), Level::Benign);
     ASSERT_EQ(Access<ENTIDADGEO1>().Next(), Level::Benign);
     EXPECT_EQ(ENG1.NOMBREEGEO1.Str(), " SELECCIONE");
     EXPECT_TRUE(Mensajes().empty());
