@@ -221,10 +221,19 @@ void Control::Display() {
 bool Control::UpdateEntry() {
     const QString shown = Text();
     switch (Picture::KindOf(picture_)) {
-    case Picture::Kind::Number:
-        if (auto number = Picture::ReadNumber(picture_, shown)) binding_.SetNumber(*number);
-        else return false;
+    case Picture::Kind::Number: {
+        const auto number = Picture::ReadNumber(picture_, shown);
+        if (!number) return false;
+        const Decimal before = binding_.Number();
+        binding_.SetNumber(*number);
+        // A number its variable cannot hold (300 in a byte) is refused rather
+        // than stored cut to the variable's width.
+        if (binding_.Number().Truncated() != number->Truncated()) {
+            binding_.SetNumber(before);
+            return false;
+        }
         break;
+    }
     case Picture::Kind::Date:
         if (auto date = Picture::ReadDate(picture_, shown)) binding_.SetNumber(Decimal(*date));
         else return false;

@@ -5,6 +5,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/WindowObserver.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <vector>
@@ -43,6 +44,11 @@ Level WindowManager::Run() {
     }
     Kill();
     std::erase(Running(), this);
+    // The caller's window has the keyboard again, as a desktop gives it back.
+    if (WindowManager* caller = Top(); caller && caller->window_->isVisible()) {
+        caller->window_->activateWindow();
+        QApplication::setActiveWindow(caller->window_.get());
+    }
     if (response_ == 0) response_ = RequestCancelled;
     return level;
 }
