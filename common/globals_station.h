@@ -69,6 +69,7 @@ inline CString<21> NROAUTORIZA;
 inline Long FECHAAUTORIZA = 0;
 inline CString<21> NROPTOEMISION;
 inline Byte USANE = 0;
+inline Short CODENFACFIS = 0;     // the fiscal printer prints product codes
 
 // Copies of the fiscal-printer record "1".
 inline Long NROCOLUMNAS = 0;

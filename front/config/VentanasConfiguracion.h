@@ -7,9 +7,9 @@
 #include "front/config/Regiones_Geograficas_Brw.h"
 #include "front/config/TipTran_Brw.h"
 #include "front/config/TiposMoneda.h"
+#include "front/config/UpdateParaEstacion.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
     X(UpdateParameML, "Parámetros generales")                                          \
-    X(UpdateParaEstacion, "Parámetros de la estación")                                 \
     X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
     X(Usuarios, "Usuarios")                                                            \
     X(Update_Form_RD, "Correlativos RD")                                               \

@@ -5,7 +5,7 @@
 
 namespace admin {
 
-void CopiaEmpresaGrupoA() {
+void CopiaEmpresaImpuestosYCierre() {
     GLO::IDIMPUESTO = PAR.IDIMPUESTO;
     GLO::MONEDA = PAR.MONEDA;
     GLO::IMPVENTAS = PAR.IMPVENTAS;
@@ -22,6 +22,10 @@ void CopiaEmpresaGrupoA() {
     GLO::IDFISCAL2 = PAR.IDFISCAL2;
     GLO::REDONDEO = PAR.REDONDEO;
     GLO::FECCIERRE = PAR.FECCIERRE;
+}
+
+void CopiaEmpresaGrupoA() {
+    CopiaEmpresaImpuestosYCierre();
     DCT::ACTIVARIVAREDUCIDO = PAR.ACTIVARIVAREDUCIDO;
     DCT::BASEREDUCEIVA = PAR.MONTOMAXDCTOIVA;
     DCT::BASEREDUCEIVA2 = PAR.MONTOMAXDCTOIVA2;

@@ -6,6 +6,8 @@ namespace admin {
 
 // Taxes, currency, price formulas, fiscal identifiers, rounding, closing date.
 void CopiaEmpresaGrupoA();
+// Group A without the reduced-rate VAT: what the workstation form refreshes too.
+void CopiaEmpresaImpuestosYCierre();
 // Price titles, categories, currency sign and factor 1, withholdings, further
 // taxes, messages, notification service, regimes, conversion, extra fields,
 // observation lengths and the names of the geographic levels.
