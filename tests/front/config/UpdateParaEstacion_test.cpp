@@ -601,3 +601,28 @@ TEST_F(UpdateParaEstacionTest, EveryTabFitsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateParaEstacionTest, ACompanyRecordThatCannotBeReadIsToldAndNeverWritten) {
+    PARAMEML empresa = EmpresaGuardada();
+    ASSERT_EQ(Access<PARAMEML>(empresa).Delete(), Level::Benign);
+    GLO::FECPRODES = DateOf(2020, 1, 1);
+    user.When("UpdateParaEstacion")
+        .Do([this](WindowManager&) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_TRUE(messages.Messages().front().text.startsWith(
+                "Error leyendo los parámetros de la empresa; no se grabarán. Error: "));
+            EXPECT_EQ(messages.Messages().front().icon, Icon::Stop);
+        })
+        .Press(Feq::Aceptar);
+    admin::UpdateParaEstacion();
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    PARAMEML ninguna;
+    EXPECT_EQ(Access<PARAMEML>(ninguna).Records(), 0);
+    EXPECT_EQ(GLO::FECPRODES, DateOf(2020, 1, 1));
+    EXPECT_EQ(Clave("isVMax"), "0");
+    EXPECT_EQ(FiscalGuardado().DOSLINEASDESCRIP, 0);
+}
+
+}  // namespace
