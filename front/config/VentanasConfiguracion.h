@@ -8,11 +8,11 @@
 #include "front/config/TipTran_Brw.h"
 #include "front/config/TiposMoneda.h"
 #include "front/config/UpdateParaEstacion.h"
+#include "front/config/Update_Form_RD.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
     X(UpdateParameML, "Parámetros generales")                                          \
     X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
     X(Usuarios, "Usuarios")                                                            \
-    X(Update_Form_RD, "Correlativos RD")                                               \
     X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")
 
 namespace admin {

@@ -149,11 +149,42 @@ struct PARAMEML {
     Long NRO_NC_DEV_VENTAS = 0;
     Long NRO_ND_DEV_COMPRAS = 0;
     Long NROPAGOCXP = 0;
-    // Fiscal numbering of final-consumer and taxpayer invoices and credit notes.
+    // Fiscal numbering of the Dominican Republic receipt categories (final
+    // consumer, taxpayer, government, special regime): prefix, next number
+    // and range of invoices and of credit notes. The numbers are whole
+    // numbers kept exactly; the places hold what other programs may store.
+    CString<20> PREFAC_CONFIN;
     Dec<15, 2> NROFAC_CONFIN;
+    CString<20> PRENC_CONFIN;
     Dec<15, 2> NRONC_CONFIN;
+    CString<20> PREFAC_CONTRI;
     Dec<15, 2> NROFAC_CONTRI;
+    CString<20> PRENC_CONTRI;
     Dec<15, 2> NRONC_CONTRI;
+    Dec<15, 2> NROFAC_CONFIN_H;
+    Dec<15, 2> NRONC_CONFIN_H;
+    Dec<15, 2> NROFAC_CONTRI_H;
+    Dec<15, 2> NRONC_CONTRI_H;
+    Dec<15, 2> NROFAC_CONFIN_D;
+    Dec<15, 2> NRONC_CONFIN_D;
+    Dec<15, 2> NROFAC_CONTRI_D;
+    Dec<15, 2> NRONC_CONTRI_D;
+    CString<20> PREFAC_GUBER;
+    Dec<15, 2> NROFAC_GUBER;
+    Dec<15, 2> NROFAC_GUBER_D;
+    Dec<15, 2> NROFAC_GUBER_H;
+    CString<20> PRENC_GUBER;
+    Dec<15, 2> NRONC_GUBER;
+    Dec<15, 2> NRONC_GUBER_D;
+    Dec<15, 2> NRONC_GUBER_H;
+    CString<20> PREFAC_REGESP;
+    Dec<15, 2> NROFAC_REGESP;
+    Dec<15, 2> NROFAC_REGESP_D;
+    Dec<15, 2> NROFAC_REGESP_H;
+    CString<20> PRENC_REGESP;
+    Dec<15, 2> NRONC_REGESP;
+    Dec<15, 2> NRONC_REGESP_D;
+    Dec<15, 2> NRONC_REGESP_H;
     Byte PVPMENOR = 0;
     CString<21> NOMOBSERV01;
     CString<21> NOMOBSERV02;
@@ -323,10 +354,38 @@ struct PARAMEML {
             .Field("NRO_NC_DEV_VENTAS", &PARAMEML::NRO_NC_DEV_VENTAS)
             .Field("NRO_ND_DEV_COMPRAS", &PARAMEML::NRO_ND_DEV_COMPRAS)
             .Field("NROPAGOCXP", &PARAMEML::NROPAGOCXP)
+            .Field("PREFAC_CONFIN", &PARAMEML::PREFAC_CONFIN)
             .Field("NROFAC_CONFIN", &PARAMEML::NROFAC_CONFIN)
+            .Field("PRENC_CONFIN", &PARAMEML::PRENC_CONFIN)
             .Field("NRONC_CONFIN", &PARAMEML::NRONC_CONFIN)
+            .Field("PREFAC_CONTRI", &PARAMEML::PREFAC_CONTRI)
             .Field("NROFAC_CONTRI", &PARAMEML::NROFAC_CONTRI)
+            .Field("PRENC_CONTRI", &PARAMEML::PRENC_CONTRI)
             .Field("NRONC_CONTRI", &PARAMEML::NRONC_CONTRI)
+            .Field("NROFAC_CONFIN_H", &PARAMEML::NROFAC_CONFIN_H)
+            .Field("NRONC_CONFIN_H", &PARAMEML::NRONC_CONFIN_H)
+            .Field("NROFAC_CONTRI_H", &PARAMEML::NROFAC_CONTRI_H)
+            .Field("NRONC_CONTRI_H", &PARAMEML::NRONC_CONTRI_H)
+            .Field("NROFAC_CONFIN_D", &PARAMEML::NROFAC_CONFIN_D)
+            .Field("NRONC_CONFIN_D", &PARAMEML::NRONC_CONFIN_D)
+            .Field("NROFAC_CONTRI_D", &PARAMEML::NROFAC_CONTRI_D)
+            .Field("NRONC_CONTRI_D", &PARAMEML::NRONC_CONTRI_D)
+            .Field("PREFAC_GUBER", &PARAMEML::PREFAC_GUBER)
+            .Field("NROFAC_GUBER", &PARAMEML::NROFAC_GUBER)
+            .Field("NROFAC_GUBER_D", &PARAMEML::NROFAC_GUBER_D)
+            .Field("NROFAC_GUBER_H", &PARAMEML::NROFAC_GUBER_H)
+            .Field("PRENC_GUBER", &PARAMEML::PRENC_GUBER)
+            .Field("NRONC_GUBER", &PARAMEML::NRONC_GUBER)
+            .Field("NRONC_GUBER_D", &PARAMEML::NRONC_GUBER_D)
+            .Field("NRONC_GUBER_H", &PARAMEML::NRONC_GUBER_H)
+            .Field("PREFAC_REGESP", &PARAMEML::PREFAC_REGESP)
+            .Field("NROFAC_REGESP", &PARAMEML::NROFAC_REGESP)
+            .Field("NROFAC_REGESP_D", &PARAMEML::NROFAC_REGESP_D)
+            .Field("NROFAC_REGESP_H", &PARAMEML::NROFAC_REGESP_H)
+            .Field("PRENC_REGESP", &PARAMEML::PRENC_REGESP)
+            .Field("NRONC_REGESP", &PARAMEML::NRONC_REGESP)
+            .Field("NRONC_REGESP_D", &PARAMEML::NRONC_REGESP_D)
+            .Field("NRONC_REGESP_H", &PARAMEML::NRONC_REGESP_H)
             .Field("PVPMENOR", &PARAMEML::PVPMENOR)
             .Field("NOMOBSERV01", &PARAMEML::NOMOBSERV01)
             .Field("NOMOBSERV02", &PARAMEML::NOMOBSERV02)
