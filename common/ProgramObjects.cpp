@@ -5,12 +5,20 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+INIClass* runningSettings = nullptr;
+}
+
+INIClass* ProgramSettings() { return runningSettings; }
+
 void ProgramObjects::Make() {
     fuzzy_ = std::make_unique<FuzzyClass>();
     settings_ = std::make_unique<INIClass>();
+    runningSettings = settings_.get();
 }
 
 void ProgramObjects::Free() {
+    if (runningSettings == settings_.get()) runningSettings = nullptr;
     settings_.reset();
     fuzzy_.reset();
 }

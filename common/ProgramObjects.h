@@ -29,3 +29,8 @@ private:
     std::unique_ptr<FuzzyClass> fuzzy_;
     std::unique_ptr<INIClass> settings_;
 };
+
+// The running program's settings manager, for the class library's own state
+// (the column sorts of lists): the one made by the program body, null
+// before it is made and after it is freed.
+INIClass* ProgramSettings();

@@ -119,7 +119,9 @@ QString ReportFolder(const QString& searchPath) {
 
 std::optional<QString> ReportFilePath(const QString& searchPath, const QString& fileName) {
     const QString name = SlashPath(fileName.trimmed());
-    if (name.isEmpty()) return std::nullopt;
+    // A blank folder would be the installation folder itself, settings file
+    // and its passwords included.
+    if (name.isEmpty() || searchPath.trimmed().isEmpty()) return std::nullopt;
     const QString folder = ReportFolder(searchPath);
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
     if (!Inside(folder, path) || !LinksStayInside(folder, path)) return std::nullopt;
@@ -127,6 +129,13 @@ std::optional<QString> ReportFilePath(const QString& searchPath, const QString& 
 }
 
 std::optional<QString> AcceptedReportPath(const QString& searchPath, const QString& fileName) {
+    if (searchPath.trimmed().isEmpty()) {
+        Message(QStringLiteral("No se ha indicado la carpeta de reportes (clave \"Reportes\" de la sección "
+                               "[Sistemas] de Meridan.ini).|No se ejecuta el reporte \"%1\".")
+                    .arg(fileName.trimmed()),
+                kCaptionError, Icon::Stop);
+        return std::nullopt;
+    }
     const std::optional<QString> path = ReportFilePath(searchPath, fileName);
     if (!path)
         Message(QStringLiteral("El reporte \"%1\" no está dentro de la carpeta de reportes %2.")

@@ -10,11 +10,12 @@
 QString ReportFolder(const QString& searchPath);
 
 // The full path of a report file named relative to the reports folder, or
-// nothing when the name is empty or leads outside the folder ("..", an
-// absolute path elsewhere, a link that points out of it).
+// nothing when the folder or the name is blank or the name leads outside the
+// folder ("..", a sibling folder, an absolute path elsewhere, a link that
+// points out of it).
 std::optional<QString> ReportFilePath(const QString& searchPath, const QString& fileName);
 
-// ReportFilePath, telling the user (a message) when the name is refused.
+// ReportFilePath, telling the user (a message) why a report is refused.
 std::optional<QString> AcceptedReportPath(const QString& searchPath, const QString& fileName);
 
 namespace QORREPORTES {

@@ -151,8 +151,10 @@ class MainPortalWindow final : public WindowManager {
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
         DCT::NUMERO = QRandomGenerator::global()->bounded(1, 11);
-        if (!AbreTablas()) return Termina();
+        // The credentials window edits the connection in the globals in place.
+        if (!AbreTablas(ConexionPublicada())) return Termina();
         IniFile(ArchivoMeridanIni()).Read(QStringLiteral("Sistemas"), QStringLiteral("pais"), DCT::CODIGOPAIS);
+        if (PrimeraEjecucion()) CompletaInstalacion();
         if (!SiembraPortal(LeeInstalacion())) return Termina();
         version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         if (Login() == 0) return Termina();
@@ -174,16 +176,29 @@ class MainPortalWindow final : public WindowManager {
         return Level::Fatal;
     }
 
-    // The program's first connection creates or upgrades every table.
-    bool AbreTablas() {
+    // The program's first connection creates or upgrades every table: the
+    // portal's first run is the one start that creates the database.
+    bool AbreTablas(const ConexionEmpresa& conexion) {
         if (Database::Current()) return true;
-        if (!AbreBaseEmpresa()) {
-            Message(QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorText(),
-                    QStringLiteral("Mensaje de Error"), Icon::Stop);
+        QString motivo;
+        if (!AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo)) {
+            Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
             return false;
         }
         abrioBase_ = true;
         return true;
+    }
+
+    // An installation's first run: nobody can have logged in yet.
+    static bool PrimeraEjecucion() { return Access<SECUSUML>().Records() == 0; }
+
+    // An installation that did not write its own launch codes gets them now,
+    // before any program is started with them. Without them the programs
+    // still agree on the built-in codes, so the start goes on.
+    static void CompletaInstalacion() {
+        if (CompletaCodigosLanzamiento()) return;
+        Message(QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini."),
+                QStringLiteral("Mensaje de Error"), Icon::Stop);
     }
 
     void Build() {

@@ -74,6 +74,8 @@
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/data/tables/ZNNOMCSE.h"
 #include "common/data/tables/CWCONUSU.h"
+#include "common/data/tables/VARAGENDA.h"
+#include "common/data/tables/VARDIRECTORIO.h"
 
 const std::vector<const TableDef*>& AllTables() {
     // In the order the main frame opens them.
@@ -152,6 +154,8 @@ const std::vector<const TableDef*>& AllTables() {
         &ZNNOMSEC::Def(),
         &ZNNOMCSE::Def(),
         &CWCONUSU::Def(),
+        &VARAGENDA::Def(),
+        &VARDIRECTORIO::Def(),
     };
     return tables;
 }

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/picture/Picture.h"
+#include "common/settings/INIClass.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
@@ -165,6 +166,7 @@ void BrowseClass::ApplyOrder() {
 void BrowseClass::ApplyTab() {
     current_ = std::clamp(OrderOfCurrentTab(), 1, std::max(1, int(orders_.size())));
     sortColumn_ = -1;
+    KeepSort();
     ApplyOrder();
     ResetFromStart();
 }
@@ -172,8 +174,36 @@ void BrowseClass::ApplyTab() {
 void BrowseClass::SortByColumn(int column, bool descending) {
     sortColumn_ = column >= 0 && column < model_->columnCount() ? column : -1;
     sortDescending_ = sortColumn_ >= 0 && descending;
+    KeepSort();
     ApplyOrder();
     ResetFromStart();
+}
+
+void BrowseClass::RememberSort(INIClass& settings, const QString& section) {
+    sortSettings_ = &settings;
+    sortSection_ = section;
+}
+
+// One key per list of the window: "Orden<list>" holds the column (0 = first)
+// with "D" when descending, empty for the key order.
+QString BrowseClass::SortKey() const { return QStringLiteral("Orden%1").arg(listFeq_); }
+
+void BrowseClass::RestoreSort() {
+    if (!sortSettings_) return;
+    QString kept = sortSettings_->Fetch(sortSection_, SortKey()).trimmed();
+    const bool descending = kept.endsWith(QLatin1Char('D'));
+    if (descending) kept.chop(1);
+    bool number = false;
+    const int column = kept.toInt(&number);
+    sortColumn_ = number && column >= 0 && column < model_->columnCount() ? column : -1;
+    sortDescending_ = sortColumn_ >= 0 && descending;
+}
+
+void BrowseClass::KeepSort() {
+    if (!sortSettings_) return;
+    const QString value = sortColumn_ < 0 ? QString()
+                                          : QString::number(sortColumn_) + (sortDescending_ ? QStringLiteral("D") : QString());
+    sortSettings_->Update(sortSection_, SortKey(), value);
 }
 
 // Each click on a header goes ascending, descending, and back to the tab's order.
@@ -281,6 +311,7 @@ void BrowseClass::Start() {
     GLOBALREQUEST = NoRequest;
     GLOBALRESPONSE = 0;
     if (sheetFeq_ != 0) current_ = std::clamp(OrderOfCurrentTab(), 1, std::max(1, int(orders_.size())));
+    RestoreSort();
     ApplyOrder();
     ResetFromStart();
     CarryToCurrentTab();

@@ -41,6 +41,7 @@
 #include <optional>
 #include <vector>
 
+class INIClass;
 class WindowManager;
 
 class BrowseClass final : public WindowItem {
@@ -89,6 +90,11 @@ public:
     // The column that takes the room left (the last one unless named).
     void StretchColumn(int column);
     void SetAlternateShading(bool on) { model_->SetShading(on); }
+    // Keeps the column sort the user chose by a header click in the
+    // program's settings, section `section` (the procedure's name), and puts
+    // it back when the list starts; back to the key order (a tab change
+    // too), the kept sort is emptied.
+    void RememberSort(INIClass& settings, const QString& section);
     void SetPageSize(int rows) { model_->SetPageSize(rows); }
 
     // --- Running.
@@ -136,6 +142,9 @@ private:
     void HeaderClicked(int column);
     void RefreshAt(const KeyPosition& position, bool atTop = false);
     void OnHighlight(int row);
+    QString SortKey() const;
+    void RestoreSort();
+    void KeepSort();
     void ShowReadError();
 
     void Insert();
@@ -156,6 +165,8 @@ private:
     int current_ = 1;
     int sortColumn_ = -1;
     bool sortDescending_ = false;
+    INIClass* sortSettings_ = nullptr;
+    QString sortSection_;
     int sheetFeq_ = 0;
     QPointer<QWidget> carried_;
     std::map<int, int> tabOrders_;   // tab feq -> order

@@ -1,6 +1,7 @@
 #include "front/menu/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -20,7 +21,6 @@
 #include "front/menu/ComandosMenu.h"
 #include "front/menu/CorteFiscal.h"
 #include "front/menu/EspejoEmpresa.h"
-#include "front/menu/LaunchArguments.h"
 #include "front/menu/LineaEstado.h"
 #include "front/menu/MenuPrincipal.h"
 #include "front/menu/MonthCloseReminder.h"
@@ -30,9 +30,11 @@
 #include "front/specialops/OperacionesEspeciales.h"
 #include "front/startup/CargaDerechosUsuario.h"
 #include "front/startup/FilasIniciales.h"
+#include "front/startup/LaunchArguments.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
 #include "front/startup/LlenaColaFormatos.h"
 #include "front/startup/Login.h"
+#include "front/startup/LoginPorArgumentos.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
 #include "platform/ReportDesigner.h"
@@ -130,14 +132,15 @@ class MainFrameWindow final : public WindowManager {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursor_ = true;
 
-        if (!OpenTables()) return Fail();
+        const Installation instalacion = LeeInstalacion();
+        if (!OpenTables(LeeConexion())) return Fail();
         SiembraFilasIniciales();
         ReadCompanyRecord();
         CopiaEmpresaGrupoA();
         RemindOfMonthClose();
         CopiaEmpresaGrupoB();
         SiembraFilasTrasEmpresa();
-        if (!LogIn()) return Fail();
+        if (!LogIn(instalacion)) return Fail();
         LlenaColaFormatos();
         Build();
         Open();
@@ -154,12 +157,13 @@ class MainFrameWindow final : public WindowManager {
     }
 
     // The company database stands for the tables the frame opens: the
-    // program's first connection creates or upgrades every table.
-    bool OpenTables() {
+    // program's first connection upgrades every table. Only the portal's
+    // first run creates the database; a missing one is named and refused.
+    bool OpenTables(const ConexionEmpresa& conexion) {
         if (Database::Current()) return true;
-        if (!AbreBaseEmpresa()) {
-            Message(QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorText(),
-                    QStringLiteral("Mensaje de Error"), Icon::Stop);
+        QString motivo;
+        if (!AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo)) {
+            Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
             return false;
         }
         openedDatabase_ = true;
@@ -181,27 +185,16 @@ class MainFrameWindow final : public WindowManager {
             Message(*reminder, QStringLiteral("Mensaje Recordatorio"), Icon::Stop);
     }
 
-    bool LogIn() {
+    // In portal mode (as the global library published it) the portal's
+    // launch arguments log the user in; any mismatch ends the start without
+    // a word.
+    static bool LogIn(const Installation& instalacion) {
         if (DCT::MODOPORTAL != 1) return Login() != 0;
         DCT::FECHAPROCESO = Clock::Today();
         LeeConfiguracionEstacion();
-        return LogInFromLaunchArguments(LaunchArguments());
-    }
-
-    // The portal passes its launch code, the user and the password. Any
-    // mismatch ends the start without a word: the program was not started by
-    // the portal for a known user.
-    bool LogInFromLaunchArguments(const QStringList& arguments) {
-        const QString code = arguments.value(0);
-        if (code.isEmpty() || code != LeeInstalacion().codigoA) return false;
-        GLO::CODUSER = arguments.value(1);
-        const QString password = arguments.value(2);
-        SEC.CODUSER = GLO::CODUSER;
-        if (Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01) != Level::Benign) return false;
-        // A user without a password is closed until one is set (a copied
-        // user starts that way).
-        if (SEC.CLAVE.Blank()) return false;
-        if (Clip(password).toUpper() != SEC.CLAVE.Clipped().toUpper()) return false;
+        const std::optional<QString> usuario = LoginPorArgumentos(LaunchArguments(), instalacion.codigoA);
+        if (!usuario) return false;
+        GLO::CODUSER = *usuario;
         CargaDerechosUsuario();
         return true;
     }

@@ -60,7 +60,10 @@ TEST_F(ReportRunnerTest, LosNombresDeReporteQuedanDentroDeLaCarpeta) {
         {"Ventas/../../Meridan.ini", ""},
         {"/etc/passwd", ""},
         {"enlace.txt", ""},
+        {"../Reportes2/ventas.pdf", ""},   // a sibling whose name starts with the folder's
+        {"..\\Reportes2\\ventas.pdf", ""},
     };
+    QDir(Folder()).mkpath("Reportes2");
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const std::optional<QString> ruta = ReportFilePath(".\\Reportes", caso.nombre);
@@ -68,6 +71,24 @@ TEST_F(ReportRunnerTest, LosNombresDeReporteQuedanDentroDeLaCarpeta) {
     }
     EXPECT_EQ(ReportFilePath(carpeta, carpeta + "/ventas.pdf").value_or(QString()), carpeta + "/ventas.pdf");
     EXPECT_EQ(ReportFolder("Reportes"), carpeta);
+    for (const char* enBlanco : {"", "  "}) {
+        SCOPED_TRACE(std::string("carpeta \"") + enBlanco + "\"");
+        EXPECT_FALSE(ReportFilePath(enBlanco, "Meridan.ini")) << "never the installation folder";
+        EXPECT_FALSE(ReportFilePath(enBlanco, "Reportes/ventas.pdf"));
+    }
+}
+
+TEST_F(ReportRunnerTest, SinCarpetaDeReportesNingunReporteCorreYElMensajeDicePorQue) {
+    EscribeTexto("ventas.txt", "Ventas");
+    FRB::REPORTSEARCHPATH = "";
+    FRB::REPORTFILENAME = "Meridan.ini";
+    QORREPORTES::PROCESOS("1");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text,
+              "No se ha indicado la carpeta de reportes (clave \"Reportes\" de la sección [Sistemas] de "
+              "Meridan.ini).|No se ejecuta el reporte \"Meridan.ini\".");
+    EXPECT_EQ(messages.Messages().front().icon, Icon::Stop);
+    EXPECT_TRUE(user.OpenedWindows().isEmpty());
 }
 
 TEST_F(ReportRunnerTest, UnReporteDeTextoSeMuestraComoTexto) {

@@ -5,12 +5,15 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/globals.h"
+#include "common/settings/IniFile.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ProgramLauncher.h"
 #include "portal/AccesosPortal.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 using namespace portal;
 
@@ -215,6 +218,42 @@ TEST_F(MainPortalTest, AnEmptyInstallationIsSeededBeforeTheLogin) {
     Main_Administrativo();
     EXPECT_EQ(Access<ZNNOMSEC>().Records(), 1);
     EXPECT_EQ(Access<SECUSUML>().Records(), 2);
+}
+
+// The first run of an installation that did not write its launch codes.
+class PrimeraEjecucionPortalTest : public WorkstationTest {
+protected:
+    PrimeraEjecucionPortalTest() {
+        DCT::DRIVER_MYSQL = QString();
+        DCT::LANGUAGE = 0;
+    }
+    QString Codigo(const char* clave) { return IniFile(PathOf("Meridan.ini")).Read("Instalacion", clave).trimmed(); }
+    LanzadorGrabador lanzador;
+};
+
+TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProgramsReceive) {
+    user.When("Login").Type(kLoginUsuario, "ADMIN").Type(kLoginClave, "ADMIN").Press(kLoginIniciar);
+    user.When("Main_Administrativo").Press(F::Button2).Press(F::Button62).Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
+    const QString codigoA = Codigo("CodigoA"), codigoB = Codigo("CodigoB");
+    EXPECT_TRUE(forma.match(codigoA).hasMatch()) << codigoA.toStdString();
+    EXPECT_TRUE(forma.match(codigoB).hasMatch()) << codigoB.toStdString();
+    EXPECT_NE(codigoA, "QRL7X2M9") << "never the code written in the source";
+    EXPECT_EQ(QFile::permissions(PathOf("Meridan.ini")) & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+    ASSERT_EQ(lanzador.inicios.size(), 2u);
+    EXPECT_EQ(lanzador.inicios[0].argumentos.value(0), codigoA);
+    EXPECT_EQ(lanzador.inicios[1].argumentos.value(0), codigoB);
+}
+
+TEST_F(PrimeraEjecucionPortalTest, CodesTheInstallationWroteStay) {
+    SetStation("Instalacion", "CodigoA", "INSTAL01");
+    SetStation("Instalacion", "CodigoB", "INSTAL02");
+    user.When("Login").Close();
+    Main_Administrativo();
+    EXPECT_EQ(Codigo("CodigoA"), "INSTAL01");
+    EXPECT_EQ(Codigo("CodigoB"), "INSTAL02");
 }
 
 }  // namespace

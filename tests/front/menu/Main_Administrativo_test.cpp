@@ -1,10 +1,11 @@
 #include "front/menu/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/data/Database.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
-#include "front/menu/LaunchArguments.h"
+#include "front/startup/LaunchArguments.h"
 #include "front/menu/MonthCloseReminder.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -126,6 +128,35 @@ TEST_F(MainFrameTest, TheStatusBarClockFollowsTimeWhileTheStartLabelsStay) {
         })
         .Press(kSalir);
     StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
+}
+
+// A working folder without a company database: Quillon never creates one.
+class MainFrameWithoutDatabaseTest : public WindowTest {
+protected:
+    MainFrameWithoutDatabaseTest() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder_.path());
+        GLO::RUTAPROG = folder_.path();
+    }
+    ~MainFrameWithoutDatabaseTest() override { QDir::setCurrent(previous_); }
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+TEST_F(MainFrameWithoutDatabaseTest, AMissingDatabaseIsNamedAndNotCreated) {
+    ASSERT_EQ(Database::Current(), nullptr);
+    for (const char* commandLine : {"CODIGOXX CAJERA01 Secreta7", ""}) {
+        messages.Clear();
+        admin::SetLaunchArguments(QString(commandLine).split(QLatin1Char(' ')));
+        admin::Main_Administrativo();
+        EXPECT_TRUE(user.OpenedWindows().isEmpty());
+        EXPECT_EQ(GLOBALRESPONSE, 3);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        const ShownMessage& shown = messages.Messages().front();
+        EXPECT_EQ(shown.caption, "Mensaje de Error");
+        EXPECT_EQ(shown.icon, Icon::Stop);
+        EXPECT_TRUE(shown.text.contains(QDir(folder_.path()).absoluteFilePath("Meridan.db"))) << shown.text.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(folder_.path()).filePath("Meridan.db")));
+    }
 }
 
 TEST(MonthCloseReminder, NamesTheMonthAfterTheLastClosingOnceItHasPassed) {

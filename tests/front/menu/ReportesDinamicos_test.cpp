@@ -283,6 +283,19 @@ TEST_F(ReportesDinamicosTest, UnReporteFueraDeLaCarpetaSeRechaza) {
     EXPECT_EQ(FRB::REPORTEDITACTION, 5);
 }
 
+TEST_F(ReportesDinamicosTest, SinCarpetaDeReportesNoCorreNingunReporteYSeDicePorQue) {
+    GLO::RUTAREPORTES = "";
+    Agrega({{1, "1", "Ventas", "", ""}, {1, "2", "Configuración", "VTA08", "Meridan.ini"}});
+    SetStation("Sistemas", "CanTMenu", "1");
+    user.When("Menu Administrativo").Do([this](WindowManager&) { reportes->Abre(); }).Press(-2000).Close();
+    frame.Run();
+    EXPECT_EQ(user.OpenedWindows(), QStringList{"Menu Administrativo"});
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.startsWith("No se ha indicado la carpeta de reportes"))
+        << messages.Messages()[0].text.toStdString();
+    EXPECT_EQ(FRB::REPORTFILENAME, "");
+}
+
 TEST_F(ReportesDinamicosTest, UnNumeroSinEntradaEnLaColaNoHaceNada) {
     Agrega(kTabla);
     EscribeReporte("Ventas/Diario.txt");

@@ -1,0 +1,98 @@
+// "Mantenimirnto directorio", as the window has always been titled: the
+// owner is shown, never edited; the form checks nothing.
+#include "portal/Update_DirectorioTLF.h"
+
+#include "common/data/tables/VARDIRECTORIO.h"
+#include "common/globals.h"
+#include "common/ui/CaptionTable.h"
+#include "common/ui/FormManager.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace portal {
+namespace {
+
+using namespace Update_DirectorioTLFFeq;
+
+const QString kTitulo = QStringLiteral("Mantenimirnto directorio");
+
+const CaptionTable& TextosIngles() {
+    static const CaptionTable table(QStringLiteral("Contacts management"), {
+        {PromptUsuario, QStringLiteral("User:")},
+        {PromptNombre, QStringLiteral("Name:")},
+        {PromptEmpresa, QStringLiteral("Company:")},
+        {PromptTelf1, QStringLiteral("Phone.N(1):")},
+        {PromptTelf2, QStringLiteral("Phone.N(2):")},
+        {PromptCorreo, QStringLiteral("Email:")},
+        {Aceptar, QStringLiteral("Accept")},
+        {Cancelar, QStringLiteral("Cancel")},
+    });
+    return table;
+}
+
+class ContactoForm final : public FormManager {
+public:
+    ContactoForm() : FormManager(VARDI) {}
+
+private:
+    Level Init() override {
+        SetProcedureName(QStringLiteral("Update_DirectorioTLF"));
+        Build();
+        for (int request : {InsertRecord, ChangeRecord, DeleteRecord, ViewRecord}) SetRequestTitle(request, kTitulo);
+        if (const Level level = FormManager::Init(); level != Level::Benign) return level;
+        if (Request() == InsertRecord) {
+            VARDI.CODUSER = GLO::CODUSER;
+            Window().Display();
+        }
+        Window().ClearAliases();
+        return Level::Benign;
+    }
+
+    void Open() override {
+        FormManager::Open();
+        TextosIngles().Apply(Window());
+    }
+
+    void Build() {
+        ::Window& w = Window();
+        w.SetTitle(kTitulo);
+        w.KeepEnterOwnMeaning();
+        auto* grid = new QGridLayout;
+        grid->addWidget(w.Prompt(PromptUsuario, QStringLiteral("&Usuario:")), 0, 0);
+        grid->addWidget(w.String(Usuario, VARDI.CODUSER, QStringLiteral("@s10")), 0, 1);
+        const struct {
+            int prompt, entry;
+            const char* caption;
+            CString<61>& field;
+        } campos[] = {
+            {PromptNombre, Nombre, "Nombre:", VARDI.NOMBREDIR},
+            {PromptEmpresa, Empresa, "Empresa:", VARDI.EMPRESADIR},
+            {PromptTelf1, Telf1, "Tlf.(1):", VARDI.TELF_DIR1},
+            {PromptTelf2, Telf2, "Tlf.(2):", VARDI.TELF_DIR2},
+            {PromptCorreo, Correo, "Correo:", VARDI.CORREO_DIR},
+        };
+        int fila = 1;
+        for (const auto& campo : campos) {
+            grid->addWidget(w.Prompt(campo.prompt, QString::fromUtf8(campo.caption)), fila, 0);
+            grid->addWidget(w.Entry(campo.entry, campo.field, QStringLiteral("@s60")), fila, 1);
+            ++fila;
+        }
+        grid->setColumnMinimumWidth(1, 420);
+        w.Body()->addLayout(grid);
+        w.Body()->addLayout(::Window::ButtonRow({w.Button(Aceptar, QStringLiteral("Aceptar")),
+                                                 w.Button(Cancelar, QStringLiteral("Cancelar"))}));
+        // Enter's ordinary meaning in a dialog: it accepts.
+        w.SetDefault(Aceptar);
+        SetOkControl(Aceptar);
+        SetCancelControl(Cancelar);
+    }
+};
+
+}  // namespace
+
+void Update_DirectorioTLF() { ContactoForm().Run(); }
+
+}  // namespace portal
