@@ -1,16 +1,21 @@
 #include "common/GlobalLibrary.h"
 
 #include "common/data/Database.h"
+#include "common/data/Errors.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <memory>
 
 namespace {
 
 const QString kSistemas = QStringLiteral("Sistemas");
 const QString kInstalacion = QStringLiteral("Instalacion");
+const QString kCodigoA = QStringLiteral("CodigoA");
+const QString kCodigoB = QStringLiteral("CodigoB");
 
 IniFile StationFile() { return IniFile(QDir::currentPath() + QStringLiteral("/Meridan.ini")); }
 
@@ -24,44 +29,106 @@ std::unique_ptr<Database>& CompanyDatabase() {
     return database;
 }
 
+bool EsEmbebida(const QString& driver) {
+    const QString nombre = driver.trimmed();
+    return nombre.isEmpty() || nombre.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0;
+}
+
+ConnectionSettings ParaAbrir(const ConexionEmpresa& conexion) {
+    ConnectionSettings settings;
+    settings.driver = conexion.driver.trimmed();
+    settings.server = conexion.server.trimmed();
+    settings.database = conexion.database.trimmed();
+    settings.user = conexion.user.trimmed();
+    settings.password = conexion.password;
+    settings.port = static_cast<int>(SettingsNumber(conexion.port));
+    settings.folder = QDir::currentPath();
+    return settings;
+}
+
 }  // namespace
 
 Installation LeeInstalacion() {
     const IniFile file = StationFile();
     Installation installation;
     installation.modoPortal = static_cast<Byte>(SettingsNumber(Setting(file, QStringLiteral("ModoPortal"), "0")));
-    installation.codigoA = Setting(file, QStringLiteral("CodigoA"), QStringLiteral("QRL7X2M9"));
-    installation.codigoB = Setting(file, QStringLiteral("CodigoB"), QStringLiteral("QRC4K8P3"));
+    installation.codigoA = Setting(file, kCodigoA, QStringLiteral("QRL7X2M9"));
+    installation.codigoB = Setting(file, kCodigoB, QStringLiteral("QRC4K8P3"));
     installation.usuarioInicial = Setting(file, QStringLiteral("UsuarioInicial"), QStringLiteral("ADMIN"));
     installation.claveInicial = Setting(file, QStringLiteral("ClaveInicial"), QStringLiteral("ADMIN"));
     installation.servidorMapas = Setting(file, QStringLiteral("ServidorMapas"), QStringLiteral("www.google.com"));
     return installation;
 }
 
-void IniciaLibreriaGlobal() {
-    DCT::VERSION = QStringLiteral(MERIDAN_VERSION);
-    DCT::MODOPORTAL = LeeInstalacion().modoPortal;
-    LeeCodigoPaisEstacion();
-    const IniFile file = StationFile();
-    file.Read(kSistemas, QStringLiteral("server"), DCT::SERVER_MYSQL);
-    file.Read(kSistemas, QStringLiteral("database"), DCT::DATABASE_MYSQL);
-    file.Read(kSistemas, QStringLiteral("user"), DCT::USER_MYSQL);
-    file.Read(kSistemas, QStringLiteral("password"), DCT::PASSWORD_MYSQL);
-    file.Read(kSistemas, QStringLiteral("driver"), DCT::DRIVER_MYSQL);
-    file.Read(kSistemas, QStringLiteral("port"), DCT::PORT_MYSQL);
+QString CodigoLanzamientoAlAzar() {
+    static const QString kSimbolos = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString codigo;
+    for (int i = 0; i < 8; ++i)
+        codigo += kSimbolos.at(QRandomGenerator::system()->bounded(static_cast<int>(kSimbolos.size())));
+    return codigo;
 }
 
-bool AbreBaseEmpresa() {
-    ConnectionSettings settings;
-    settings.driver = DCT::DRIVER_MYSQL.Clipped().trimmed();
-    settings.server = DCT::SERVER_MYSQL.Clipped().trimmed();
-    settings.database = DCT::DATABASE_MYSQL.Clipped().trimmed();
-    settings.user = DCT::USER_MYSQL.Clipped().trimmed();
-    settings.password = DCT::PASSWORD_MYSQL.Clipped();
-    settings.port = static_cast<int>(SettingsNumber(DCT::PORT_MYSQL));
-    settings.folder = QDir::currentPath();
-    auto database = std::make_unique<Database>(settings);
-    if (!database->Open()) return false;
+bool CompletaCodigosLanzamiento() {
+    IniFile file = StationFile();
+    file.SetOwnerOnly(true);
+    for (const QString& clave : {kCodigoA, kCodigoB}) {
+        if (!IsBlank(file.Read(kInstalacion, clave, QString()))) continue;
+        if (!file.Write(kInstalacion, clave, CodigoLanzamientoAlAzar())) return false;
+    }
+    return true;
+}
+
+ConexionEmpresa LeeConexion() {
+    const IniFile file = StationFile();
+    ConexionEmpresa conexion;
+    conexion.server = Clip(file.Read(kSistemas, QStringLiteral("server")));
+    conexion.database = Clip(file.Read(kSistemas, QStringLiteral("database")));
+    conexion.user = Clip(file.Read(kSistemas, QStringLiteral("user")));
+    conexion.password = Clip(file.Read(kSistemas, QStringLiteral("password")));
+    conexion.driver = Clip(file.Read(kSistemas, QStringLiteral("driver")));
+    conexion.port = Clip(file.Read(kSistemas, QStringLiteral("port")));
+    return conexion;
+}
+
+ConexionEmpresa ConexionPublicada() {
+    return {DCT::DRIVER_MYSQL.Clipped(), DCT::SERVER_MYSQL.Clipped(), DCT::DATABASE_MYSQL.Clipped(),
+            DCT::USER_MYSQL.Clipped(),   DCT::PASSWORD_MYSQL.Clipped(), DCT::PORT_MYSQL.Clipped()};
+}
+
+void PublicaInstalacion(const Installation& instalacion, const ConexionEmpresa& conexion) {
+    DCT::VERSION = QStringLiteral(MERIDAN_VERSION);
+    DCT::MODOPORTAL = instalacion.modoPortal;
+    DCT::SERVER_MYSQL = conexion.server;
+    DCT::DATABASE_MYSQL = conexion.database;
+    DCT::USER_MYSQL = conexion.user;
+    DCT::PASSWORD_MYSQL = conexion.password;
+    DCT::DRIVER_MYSQL = conexion.driver;
+    DCT::PORT_MYSQL = conexion.port;
+}
+
+void IniciaLibreriaGlobal() {
+    PublicaInstalacion(LeeInstalacion(), LeeConexion());
+    LeeCodigoPaisEstacion();
+}
+
+QString RutaBaseEmbebida(const ConexionEmpresa& conexion) {
+    if (!EsEmbebida(conexion.driver)) return QString();
+    const QString archivo = Clip(conexion.database).trimmed();
+    return QDir::current().absoluteFilePath(archivo.isEmpty() ? QStringLiteral("Meridan.db") : archivo);
+}
+
+bool AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo) {
+    const QString archivo = RutaBaseEmbebida(conexion);
+    if (siFalta == BaseFaltante::Rehusarla && !archivo.isEmpty() && !QFileInfo::exists(archivo)) {
+        *motivo = QStringLiteral("No se encuentra la base de datos de la empresa ") + QDir::toNativeSeparators(archivo) +
+                  QStringLiteral(".|Inicie primero el portal Meridan_Oru, que la crea en su primera ejecución.");
+        return false;
+    }
+    auto database = std::make_unique<Database>(ParaAbrir(conexion));
+    if (!database->Open()) {
+        *motivo = QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
+        return false;
+    }
     database->MakeCurrent();
     CompanyDatabase() = std::move(database);
     return true;

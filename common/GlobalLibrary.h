@@ -1,12 +1,19 @@
 #pragma once
 // What the global library sets up before either program uses it: the
-// installation settings (portal mode, launch codes, first user), the
-// installation's country and the company database connection, all read from
+// installation settings (portal mode, launch codes, first user), the company
+// database connection and the installation's country, all read from
 // Meridan.ini in the working folder, and the company database itself.
+//
+// A program's start reads these as values (LeeInstalacion, LeeConexion),
+// opens the database from the connection it read (AbreBaseEmpresa) and
+// publishes them once into the DCT globals the rest of the suite reads
+// (PublicaInstalacion).
 #include "common/date/Date.h"
 #include "common/text/FixedText.h"
 
 #include <QString>
+
+struct ConnectionSettings;
 
 namespace DCT {
 inline Byte MODOPORTAL = 0;          // 1: Quillon is started by the portal only
@@ -24,8 +31,9 @@ inline Long NUMERO = 0;
 }  // namespace DCT
 
 // Settings of the installation rather than of the workstation: section
-// "Instalacion" of Meridan.ini. Each has a default, so a fresh installation
-// works; none is ever logged or shown.
+// "Instalacion" of Meridan.ini. Each has a default, so an installation made
+// before the installation wrote its own launch codes still works; none is
+// ever logged or shown.
 struct Installation {
     Byte modoPortal = 0;
     QString codigoA;          // launch code of the administrative and payroll programs
@@ -38,13 +46,47 @@ struct Installation {
 // The installation settings of the working folder's Meridan.ini.
 Installation LeeInstalacion();
 
-// The global library's initialisation: reads the installation settings
-// (DCT::MODOPORTAL), the country code of the station (DCT::CODIGOPAIS) and
-// the connection settings (DCT::*_MYSQL) of the working folder.
+// Gives the installation launch codes of its own where "CodigoA" or
+// "CodigoB" is missing: eight random capital letters and digits each, written
+// into [Instalacion] of the owner-only Meridan.ini. Codes already there stay.
+// False when the file could not be written.
+bool CompletaCodigosLanzamiento();
+
+// A launch code as the installation writes it.
+QString CodigoLanzamientoAlAzar();
+
+// The company database's connection as section "Sistemas" of Meridan.ini
+// holds it, each value as typed.
+struct ConexionEmpresa {
+    QString driver, server, database, user, password, port;
+};
+ConexionEmpresa LeeConexion();
+
+// The connection as the portal's credentials window leaves it in the DCT
+// globals, for a start that opens what the user has just typed.
+ConexionEmpresa ConexionPublicada();
+
+// The one place where the installation and the connection become the DCT
+// globals that the suite's windows and libraries read: DCT::VERSION,
+// DCT::MODOPORTAL and the six DCT::*_MYSQL.
+void PublicaInstalacion(const Installation& instalacion, const ConexionEmpresa& conexion);
+
+// The global library's initialisation: reads the installation and the
+// connection, publishes them and reads the station's country code
+// (DCT::CODIGOPAIS).
 void IniciaLibreriaGlobal();
 
-// Opens the company database that the connection settings name and brings
-// its tables up to date; it becomes the current database of the program.
-// False, with the error status set (LastErrorText()), when it cannot.
-bool AbreBaseEmpresa();
+// The embedded database file that a connection names (blank driver or
+// "SQLite"), as an absolute path in the working folder; empty for a server.
+QString RutaBaseEmbebida(const ConexionEmpresa& conexion);
+
+// Only the portal's first run creates the company database; Quillon opens
+// one that exists.
+enum class BaseFaltante { Crearla, Rehusarla };
+
+// Opens the company database of `conexion` and brings its tables up to date;
+// it becomes the current database of the program. An embedded file that is
+// missing is created only with BaseFaltante::Crearla. False when it cannot
+// be opened: `motivo` then holds the Spanish message to show.
+bool AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo);
 void CierraBaseEmpresa();

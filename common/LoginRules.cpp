@@ -6,6 +6,8 @@
 #include "common/text/FixedText.h"
 #include "common/ui/Message.h"
 
+#include <QApplication>
+
 namespace {
 
 constexpr int kProrrogasPermitidas = 5;
@@ -54,4 +56,65 @@ PasoTrasVencimiento ResuelveVencimiento(Long hoy, const std::function<bool(const
         return AnotaProrroga() ? PasoTrasVencimiento::Entrar : PasoTrasVencimiento::Quedarse;
     }
     return PasoTrasVencimiento::Quedarse;
+}
+
+namespace {
+const QString kNoRegistrado = QStringLiteral(" Ud. no está registrado como usuario");
+}  // namespace
+
+void ControlAcceso::Avisa(const QString& texto) const {
+    Message(texto, QStringLiteral("Mensaje de Advertencia"), ventana_.iconoAviso);
+}
+
+bool ControlAcceso::BuscaUsuario(const QString& codigo, Momento momento) const {
+    if (LeeUsuario(codigo)) return true;
+    QApplication::beep();
+    Avisa(momento == Momento::AlDejarUsuario ? kNoRegistrado + QLatin1Char('.') : kNoRegistrado);
+    ventana_.enfocaUsuario();
+    return false;
+}
+
+bool ControlAcceso::CompruebaClave(const QString& codigo, const QString& clave) {
+    if (IsBlank(codigo)) {
+        Avisa(QStringLiteral("No ha indicado el usuario."));
+        ventana_.enfocaUsuario();
+        return false;
+    }
+    if (IsBlank(clave)) {
+        Avisa(QStringLiteral("No ha indicado la clave."));
+        ventana_.enfocaClave();
+        return false;
+    }
+    if (!BuscaUsuario(codigo, Momento::AlEntrarClave)) return false;
+    if (SEC.CLAVE.Blank()) {
+        // A user copied from another gets no password: such a user stays out
+        // until the administrator gives one, and spends no attempt on it.
+        QApplication::beep();
+        Avisa(QStringLiteral("El usuario no tiene clave asignada.|Consulte al administrador del sistema."));
+        ventana_.enfocaUsuario();
+        return false;
+    }
+    if (!ClaveCoincide(clave, SEC.CLAVE)) return CuentaClaveErronea();
+    return true;
+}
+
+bool ControlAcceso::CuentaClaveErronea() {
+    ++intentos_;
+    QApplication::beep();
+    Avisa(QStringLiteral("Clave desconocida"));
+    if (intentos_ >= kIntentosPermitidos) {
+        Avisa(QStringLiteral(" Número de intentos excedido. Cancelando programa...."));
+        ventana_.termina();
+    } else {
+        ventana_.enfocaClave();
+    }
+    return false;
+}
+
+PasoTrasVencimiento ControlAcceso::Vencimiento(Long hoy) const {
+    const Icon icono = ventana_.iconoPregunta;
+    return ResuelveVencimiento(hoy, [icono](const QString& pregunta) {
+        return Message(pregunta, QStringLiteral("Mensaje de Confirmación"), icono, Button::Yes | Button::No,
+                       Button::Yes) == Button::Yes;
+    });
 }

@@ -5,6 +5,7 @@
 // user's record are one and the same, so that a user meets the same rules in
 // both programs.
 #include "common/date/Date.h"
+#include "common/ui/Message.h"
 
 #include <QString>
 #include <functional>
@@ -41,3 +42,46 @@ enum class PasoTrasVencimiento {
 // and keeps the user out: otherwise a record that refuses writes would give
 // deferrals without end.
 PasoTrasVencimiento ResuelveVencimiento(Long hoy, const std::function<bool(const QString&)>& pregunta);
+
+// The check sequence both login windows run, in the order and with the texts
+// the user meets in either program: empty user, empty password, unknown user,
+// user without a password, wrong password (counted; the fifth ends the login)
+// and the password's ageing. The window lends it its own message icons and
+// the moves of its own controls.
+class ControlAcceso {
+public:
+    static constexpr int kIntentosPermitidos = 5;
+
+    struct Ventana {
+        Icon iconoAviso;                       // icon of the check's warnings
+        Icon iconoPregunta;                    // icon of the ageing questions
+        std::function<void()> enfocaUsuario;   // focus to the user entry
+        std::function<void()> enfocaClave;     // focus to the password entry
+        std::function<void()> termina;         // ends the login, nobody in
+    };
+    explicit ControlAcceso(Ventana ventana) : ventana_(std::move(ventana)) {}
+
+    // Where the user's look-up runs: leaving the user entry says it with a
+    // full stop, reaching the password or the login button without.
+    enum class Momento { AlDejarUsuario, AlEntrarClave };
+    // Reads the user of `codigo` into SEC; tells an unknown one and sends the
+    // focus back to the user entry.
+    bool BuscaUsuario(const QString& codigo, Momento momento) const;
+
+    // Checks the user and the password; the first check that fails is told,
+    // moves the focus and ends the checks. True when the password matches:
+    // SEC then holds the user's record.
+    bool CompruebaClave(const QString& codigo, const QString& clave);
+
+    // The ageing of the accepted user's password as of `hoy`.
+    PasoTrasVencimiento Vencimiento(Long hoy) const;
+
+    int Intentos() const { return intentos_; }
+
+private:
+    void Avisa(const QString& texto) const;
+    bool CuentaClaveErronea();
+
+    Ventana ventana_;
+    int intentos_ = 0;
+};

@@ -1,4 +1,4 @@
-#include "front/startup/ArranqueAdministrativo.h"
+#include "front/ArranqueAdministrativo.h"
 
 #include "common/ProgramObjects.h"
 #include "common/ui/ErrorManager.h"

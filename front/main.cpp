@@ -1,7 +1,7 @@
 // Quillon, the administrative program.
 #include "common/ui/DesktopLook.h"
-#include "front/menu/LaunchArguments.h"
-#include "front/startup/ArranqueAdministrativo.h"
+#include "front/ArranqueAdministrativo.h"
+#include "front/startup/LaunchArguments.h"
 #include "front/startup/TestigoArranque.h"
 
 #include <QApplication>

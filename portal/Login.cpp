@@ -65,17 +65,7 @@ constexpr int kControlesTraducidos[] = {FEQ_STRING1, FEQ_PROMPT1,  FEQ_PROMPT1_2
 const char* const kTextosEspanol[] = {"Empresa", "Usuario", "Clave", "Ca&mbiar clave", "&Olvidé la clave",
                                       "Iniciar sesión", "versión"};
 
-constexpr int kIntentosPermitidos = 5;
-
-const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
-const QString kConfirmacion = QStringLiteral("Mensaje de Confirmación");
-const QString kNoRegistrado = QStringLiteral(" Ud. no está registrado como usuario");
-
-void Advierte(const QString& texto) { Message(texto, kAdvertencia, Icon::Information); }
-
-bool Pregunta(const QString& texto) {
-    return Message(texto, kConfirmacion, Icon::Exclamation, Button::Yes | Button::No, Button::Yes) == Button::Yes;
-}
+using Momento = ControlAcceso::Momento;
 
 class LoginWindow final : public WindowManager {
 public:
@@ -90,7 +80,6 @@ private:
         GLO::ENTER = 1;
         DCT::FECHAPROCESO = Clock::Today();
         GLO::CODUSER = QString();
-        intentos_ = 0;
         PAR.NUMEMPRESA = 1;
         Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
         Build();
@@ -119,6 +108,11 @@ private:
         cuerpo->addLayout(Pie());
         w.Body()->addLayout(cuerpo);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Tab (and Enter as Tab) leads from the password to "Iniciar sesión",
+        // whose focus runs the checks; the reminder comes after it.
+        const int orden[] = {FEQ_USUARIO, FEQ_CLAVE, FEQ_BUTTON1, FEQ_PREGUNTA, FEQ_MODIFICAR, FEQ_TRANSLATE};
+        for (std::size_t i = 1; i < std::size(orden); ++i)
+            QWidget::setTabOrder(w.Find(orden[i - 1])->Widget(), w.Find(orden[i])->Widget());
     }
 
     // The band at the top stands where the window's background picture was.
@@ -267,11 +261,11 @@ private:
             break;
         case FEQ_CLAVE:
             Window().Hide(FEQ_MODIFICAR);
-            if (BuscaUsuario(kNoRegistrado)) Window().Unhide(FEQ_PREGUNTA);
+            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) Window().Unhide(FEQ_PREGUNTA);
             break;
         case FEQ_BUTTON1:
             Window().Hide(FEQ_PREGUNTA);
-            if (CompruebaClave()) {
+            if (control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 Window().Unhide(FEQ_MODIFICAR);
                 Window().ClearAliases();
             }
@@ -283,10 +277,10 @@ private:
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_USUARIO: BuscaUsuario(kNoRegistrado + QLatin1Char('.')); break;
+        case FEQ_USUARIO: control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario); break;
         case FEQ_BUTTON1:
             // The click whose focus check failed has already been answered.
-            if (Window().HasFocus(FEQ_BUTTON1) && CompruebaClave()) {
+            if (Window().HasFocus(FEQ_BUTTON1) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 TomaAccesos();
                 CompruebaVencimiento();
             }
@@ -299,44 +293,6 @@ private:
         return Level::Benign;
     }
 
-    // Reads the user of the code typed into SEC; tells the user when there is none.
-    bool BuscaUsuario(const QString& mensaje) {
-        if (LeeUsuario(GLO::CODUSER)) return true;
-        QApplication::beep();
-        Advierte(mensaje);
-        resultado_ = 0;
-        Select(FEQ_USUARIO);
-        return false;
-    }
-
-    bool CompruebaClave() {
-        if (GLO::CODUSER.Blank()) {
-            Advierte(QStringLiteral("No ha indicado el usuario."));
-            Select(FEQ_USUARIO);
-            return false;
-        }
-        if (clave_.Blank()) {
-            Advierte(QStringLiteral("No ha indicado la clave."));
-            Select(FEQ_CLAVE);
-            return false;
-        }
-        if (!BuscaUsuario(kNoRegistrado)) return false;
-        if (!ClaveCoincide(clave_, SEC.CLAVE)) {
-            ++intentos_;
-            QApplication::beep();
-            Advierte(QStringLiteral("Clave desconocida"));
-            resultado_ = 0;
-            if (intentos_ >= kIntentosPermitidos) {
-                Advierte(QStringLiteral(" Número de intentos excedido. Cancelando programa...."));
-                End();
-            } else {
-                Select(FEQ_CLAVE);
-            }
-            return false;
-        }
-        return true;
-    }
-
     void TomaAccesos() {
         GLO::CLAVE = clave_.Str();
         AccesoAdministrativo = SEC.ACCQORORU;
@@ -345,7 +301,7 @@ private:
     }
 
     void CompruebaVencimiento() {
-        switch (ResuelveVencimiento(Clock::Today(), Pregunta)) {
+        switch (control_.Vencimiento(Clock::Today())) {
         case PasoTrasVencimiento::Entrar: Entra(); break;
         case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
         case PasoTrasVencimiento::Quedarse: Select(FEQ_BUTTON1); break;
@@ -363,7 +319,7 @@ private:
             Select(FEQ_BUTTON1);
             return;
         }
-        if (!BuscaUsuario(kNoRegistrado)) return;
+        if (!control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) return;
         clave_ = SEC.CLAVE.Str();
         TomaAccesos();
         CompruebaVencimiento();
@@ -373,7 +329,8 @@ private:
         if (!SEC.ACCPRE.Blank() && !SEC.ACCRES.Blank())
             Pregunta_win();
         else
-            Advierte(QStringLiteral("El usuario indicado no posee pregunta secreta."));
+            Message(QStringLiteral("El usuario indicado no posee pregunta secreta."),
+                    QStringLiteral("Mensaje de Advertencia"), Icon::Information);
         clave_ = QString();
         GLO::CLAVE = QString();
         AccesoAdministrativo = AccesoNomina = AccesoUsuarios = 0;
@@ -397,7 +354,8 @@ private:
     CString<11> clave_;
     CString<23> version_;
     long resultado_ = 0;
-    int intentos_ = 0;
+    ControlAcceso control_{{Icon::Information, Icon::Exclamation, [this] { Select(FEQ_USUARIO); },
+                            [this] { Select(FEQ_CLAVE); }, [this] { End(); }}};
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "front/menu/LaunchArguments.h"
+#include "front/startup/LaunchArguments.h"
 
 #include <QRegularExpression>
 

@@ -157,20 +157,10 @@ enum : int {
     FEQ_GRUPO_TECLADO = 15,
 };
 
-constexpr int kIntentosPermitidos = 5;
 constexpr int kTamanoUsuario = 19, kTamanoClave = 10;
 
-const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
-const QString kConfirmacion = QStringLiteral("Mensaje de Confirmación");
-const QString kNoRegistrado = QStringLiteral(" Ud. no está registrado como usuario");
-
 enum class Campo { Usuario, Clave };
-
-void Advierte(const QString& texto) { Message(texto, kAdvertencia, Icon::Exclamation); }
-
-bool Pregunta(const QString& texto) {
-    return Message(texto, kConfirmacion, Icon::Question, Button::Yes | Button::No, Button::Yes) == Button::Yes;
-}
+using Momento = ControlAcceso::Momento;
 
 class LoginWindow final : public WindowManager {
 public:
@@ -185,7 +175,6 @@ private:
         GLO::ENTER = 1;
         DCT::FECHAPROCESO = Clock::Today();
         GLO::CODUSER = QString();
-        intentos_ = 0;
         LeeConfiguracionEstacion();
         // The old runtime's environment file set its character classes and
         // collation; here those come from Qt and the data layer, so the file
@@ -331,7 +320,8 @@ private:
     bool LeeEmpresa() {
         PAR.NUMEMPRESA = 1;
         if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
-        Advierte(QStringLiteral("Error: leyendo archivo de Empresa 01. Error : ") + LastErrorText());
+        Message(QStringLiteral("Error: leyendo archivo de Empresa 01. Error : ") + LastErrorText(),
+                QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
         resultado_ = 0;
         return false;
     }
@@ -357,14 +347,14 @@ private:
         case FEQ_CLAVE:
             activo_ = Campo::Clave;
             Window().Hide(FEQ_CAMBIAR);
-            if (BuscaUsuario(kNoRegistrado)) {
+            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) {
                 CargaDerechosUsuario();
                 Window().Unhide(FEQ_OLVIDO);
             }
             break;
         case FEQ_ACEPTAR:
             Window().Hide(FEQ_OLVIDO);
-            if (CompruebaClave()) {
+            if (control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 // Enter-as-Tab consumed the Enter that brought the focus here,
                 // so no typed-ahead Enter can press the button.
                 Window().Unhide(FEQ_CAMBIAR);
@@ -384,11 +374,11 @@ private:
         }
         switch (feq) {
         case FEQ_USUARIO:
-            if (BuscaUsuario(kNoRegistrado + QLatin1Char('.'))) CargaDerechosUsuario();
+            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario)) CargaDerechosUsuario();
             break;
         case FEQ_ACEPTAR:
             // The click whose focus check failed has already been answered.
-            if (Window().HasFocus(FEQ_ACEPTAR) && CompruebaClave()) {
+            if (Window().HasFocus(FEQ_ACEPTAR) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 CargaDerechosUsuario();
                 CompruebaVencimiento();
             }
@@ -404,57 +394,8 @@ private:
         return Level::Benign;
     }
 
-    // Reads the user of the code typed into SEC; tells the user when there is none.
-    bool BuscaUsuario(const QString& mensaje) {
-        if (LeeUsuario(GLO::CODUSER)) return true;
-        QApplication::beep();
-        Advierte(mensaje);
-        resultado_ = 0;
-        Select(FEQ_USUARIO);
-        return false;
-    }
-
-    // The checks of user and password, in order; the first that fails moves
-    // the focus and ends them.
-    bool CompruebaClave() {
-        if (GLO::CODUSER.Blank()) {
-            Advierte(QStringLiteral("No ha indicado el usuario."));
-            Select(FEQ_USUARIO);
-            return false;
-        }
-        if (clave_.Blank()) {
-            Advierte(QStringLiteral("No ha indicado la clave."));
-            Select(FEQ_CLAVE);
-            return false;
-        }
-        if (!BuscaUsuario(kNoRegistrado)) return false;
-        if (SEC.CLAVE.Blank()) {
-            // A user copied from another gets no password: such a user stays
-            // out until the administrator gives one.
-            QApplication::beep();
-            Advierte(QStringLiteral("El usuario no tiene clave asignada.|Consulte al administrador del sistema."));
-            resultado_ = 0;
-            Select(FEQ_USUARIO);
-            return false;
-        }
-        if (!ClaveCoincide(clave_, SEC.CLAVE)) {
-            ++intentos_;
-            QApplication::beep();
-            Advierte(QStringLiteral("Clave desconocida"));
-            resultado_ = 0;
-            if (intentos_ == kIntentosPermitidos) {
-                Advierte(QStringLiteral(" Número de intentos excedido. Cancelando programa...."));
-                End();
-            } else {
-                Select(FEQ_CLAVE);
-            }
-            return false;
-        }
-        return true;
-    }
-
     void CompruebaVencimiento() {
-        switch (ResuelveVencimiento(Clock::Today(), Pregunta)) {
+        switch (control_.Vencimiento(Clock::Today())) {
         case PasoTrasVencimiento::Entrar: Entra(); break;
         case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
         case PasoTrasVencimiento::Quedarse: Select(FEQ_ACEPTAR); break;
@@ -469,7 +410,7 @@ private:
             Select(FEQ_ACEPTAR);
             return;
         }
-        if (BuscaUsuario(kNoRegistrado)) CompruebaVencimiento();
+        if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) CompruebaVencimiento();
     }
 
     void Entra() {
@@ -505,7 +446,7 @@ private:
             if (activo_ == Campo::Usuario) {
                 // The user's look-up runs once: the password entry is reached
                 // only by a known user, as the Tab key would.
-                if (BuscaUsuario(kNoRegistrado + QLatin1Char('.'))) {
+                if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario)) {
                     CargaDerechosUsuario();
                     Select(FEQ_CLAVE);
                 }
@@ -534,7 +475,8 @@ private:
 
     CString<11> clave_;
     long resultado_ = 0;
-    int intentos_ = 0;
+    ControlAcceso control_{{Icon::Exclamation, Icon::Question, [this] { Select(FEQ_USUARIO); },
+                            [this] { Select(FEQ_CLAVE); }, [this] { End(); }}};
     Campo activo_ = Campo::Usuario;
     bool tecladoVisible_ = false;
 };

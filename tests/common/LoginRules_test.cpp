@@ -134,4 +134,90 @@ TEST_F(VencimientoTest, AUserIsFoundByCodeInAnyCaseAndAnUnknownCodeFindsNone) {
     EXPECT_FALSE(LeeUsuario(QStringLiteral("BEATRIZ")));
 }
 
+// The check sequence as a login window drives it: what it says, with the
+// window's icon, and where it sends the focus.
+class ControlAccesoTest : public VencimientoTest {
+protected:
+    ControlAcceso Control() {
+        return ControlAcceso({Icon::Information, Icon::Exclamation, [this] { movimientos.push_back("usuario"); },
+                              [this] { movimientos.push_back("clave"); }, [this] { movimientos.push_back("fin"); }});
+    }
+    std::vector<QString> Textos() const {
+        std::vector<QString> textos;
+        for (const ShownMessage& m : messages.Messages()) textos.push_back(m.text);
+        return textos;
+    }
+    std::vector<std::string> movimientos;
+};
+
+TEST_F(ControlAccesoTest, TheChecksRunInOrderAndTheFirstThatFailsIsTold) {
+    AddUser(QStringLiteral("COPIA"), QString());
+    struct Caso {
+        const char* usuario;
+        const char* clave;
+        bool aceptada;
+        std::vector<QString> textos;
+        std::vector<std::string> movimientos;
+    };
+    for (const Caso& c : {
+             Caso{"", "", false, {"No ha indicado el usuario."}, {"usuario"}},
+             Caso{"   ", "CLAVE1", false, {"No ha indicado el usuario."}, {"usuario"}},
+             Caso{"ANA", "  ", false, {"No ha indicado la clave."}, {"clave"}},
+             Caso{"NADIE", "x", false, {" Ud. no está registrado como usuario"}, {"usuario"}},
+             Caso{"COPIA", "x", false,
+                  {"El usuario no tiene clave asignada.|Consulte al administrador del sistema."}, {"usuario"}},
+             Caso{"ANA", "otra", false, {"Clave desconocida"}, {"clave"}},
+             Caso{"ana", "clave1  ", true, {}, {}},
+         }) {
+        SCOPED_TRACE(std::string(c.usuario) + " / " + c.clave);
+        messages.Clear();
+        movimientos.clear();
+        ControlAcceso control = Control();
+        EXPECT_EQ(control.CompruebaClave(c.usuario, c.clave), c.aceptada);
+        EXPECT_EQ(Textos(), c.textos);
+        EXPECT_EQ(movimientos, c.movimientos);
+        for (const ShownMessage& m : messages.Messages()) {
+            EXPECT_EQ(m.caption, "Mensaje de Advertencia");
+            EXPECT_EQ(m.icon, Icon::Information);
+        }
+    }
+    EXPECT_EQ(SEC.CODUSER.Clipped(), "ANA") << "an accepted check leaves the user in the buffer";
+}
+
+TEST_F(ControlAccesoTest, OnlyWrongPasswordsCountAndTheFifthEndsTheLogin) {
+    ControlAcceso control = Control();
+    control.CompruebaClave(QStringLiteral("ANA"), QString());
+    control.CompruebaClave(QStringLiteral("NADIE"), QStringLiteral("x"));
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(control.CompruebaClave(QStringLiteral("ANA"), QStringLiteral("mala")));
+    EXPECT_EQ(control.Intentos(), 4);
+    EXPECT_EQ(movimientos.back(), "clave") << "the fourth still lets the user retry";
+    messages.Clear();
+    movimientos.clear();
+    EXPECT_FALSE(control.CompruebaClave(QStringLiteral("ANA"), QStringLiteral("mala")));
+    EXPECT_EQ(Textos(), (std::vector<QString>{"Clave desconocida",
+                                              " Número de intentos excedido. Cancelando programa...."}));
+    EXPECT_EQ(movimientos, std::vector<std::string>{"fin"});
+}
+
+TEST_F(ControlAccesoTest, LeavingTheUserEntrySaysItWithAFullStop) {
+    ControlAcceso control = Control();
+    EXPECT_FALSE(control.BuscaUsuario(QStringLiteral("NADIE"), ControlAcceso::Momento::AlDejarUsuario));
+    EXPECT_FALSE(control.BuscaUsuario(QStringLiteral("NADIE"), ControlAcceso::Momento::AlEntrarClave));
+    EXPECT_TRUE(control.BuscaUsuario(QStringLiteral("ana"), ControlAcceso::Momento::AlEntrarClave));
+    EXPECT_EQ(Textos(), (std::vector<QString>{" Ud. no está registrado como usuario.",
+                                              " Ud. no está registrado como usuario"}));
+    EXPECT_EQ(movimientos, (std::vector<std::string>{"usuario", "usuario"}));
+}
+
+TEST_F(ControlAccesoTest, TheAgeingQuestionsCarryTheWindowsIconAndDefaultToYes) {
+    Envejece(Hoy() - 30, 0);
+    ASSERT_TRUE(LeeUsuario(QStringLiteral("ANA")));
+    messages.AnswerText(kExpirada, Button::Yes);
+    EXPECT_EQ(Control().Vencimiento(Hoy()), PasoTrasVencimiento::CambiarClave);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Confirmación");
+    EXPECT_EQ(messages.Messages()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(messages.Messages()[0].defaultButton, Button::Yes);
+}
+
 }  // namespace

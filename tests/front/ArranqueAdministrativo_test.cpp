@@ -1,9 +1,9 @@
-#include "front/startup/ArranqueAdministrativo.h"
+#include "front/ArranqueAdministrativo.h"
 
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
-#include "front/menu/LaunchArguments.h"
+#include "front/startup/LaunchArguments.h"
 #include "platform/Libraries.h"
 
 namespace {

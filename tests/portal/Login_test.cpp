@@ -69,6 +69,27 @@ TEST_F(LoginTest, TheRightPasswordInAnyCaseLogsInKeepingTheTypedCase) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// A person at the keyboard: Enter moves on like Tab, from the password to
+// "Iniciar sesión" (never to "Olvidé la clave"), and Enter on it logs in.
+TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToIniciarSesion) {
+    auto tieneElFoco = [](WindowManager& w, int feq) { return w.Window().focusWidget() == w.Window().Find(feq)->Widget(); };
+    user.When("Login")
+        .Type(kUsuario, "ana")
+        .Key(Qt::Key_Return)
+        .Do([&](WindowManager& w) { EXPECT_TRUE(tieneElFoco(w, kClave)); })
+        .Type(kClave, "Clave1")
+        .Key(Qt::Key_Return)
+        .Do([&](WindowManager& w) {
+            EXPECT_TRUE(tieneElFoco(w, kIniciar));
+            EXPECT_FALSE(w.Window().Hidden(kModificar));
+            EXPECT_TRUE(messages.Messages().empty());
+        })
+        .Key(Qt::Key_Return);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_EQ(GLO::CLAVE.Str(), "Clave1");
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(LoginTest, AnUnknownUserIsToldAndStaysOut) {
     user.When("Login")
         .Type(kUsuario, "NADIE")

@@ -1,6 +1,6 @@
 #include "portal/ProgramasSuite.h"
 
-#include "front/menu/LaunchArguments.h"
+#include "front/startup/LaunchArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -284,6 +284,25 @@ TEST_F(LoginTest, TheFocusReachingAceptarCountsAnAttempt) {
     EXPECT_EQ(Textos().back(), kExcedido);
 }
 
+// A person at the keyboard: Enter moves on like Tab, and Enter on the
+// button presses it.
+TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToAceptar) {
+    user.When("Login")
+        .Type(kUsuario, "admin")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, kClave)); })
+        .Type(kClave, "Clave123")
+        .Key(Qt::Key_Return)
+        .Do([this](WindowManager& window) {
+            EXPECT_TRUE(TieneElFoco(window, kAceptar));
+            EXPECT_TRUE(messages.Messages().empty());
+        })
+        .Key(Qt::Key_Return);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_EQ(GLO::CODUSER, "admin");
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(LoginTest, TheRightPasswordReachingAceptarShowsTheChangeButton) {
     user.When("Login")
         .Type(kUsuario, "admin")

@@ -1,0 +1,105 @@
+#include "common/GlobalLibrary.h"
+
+#include "common/data/Database.h"
+#include "common/settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A working folder of its own, with no company database current.
+class GlobalLibraryTest : public ::testing::Test {
+protected:
+    GlobalLibraryTest() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~GlobalLibraryTest() override {
+        CierraBaseEmpresa();
+        QDir::setCurrent(previous_);
+    }
+    QString PathOf(const QString& file) const { return QDir(folder_.path()).filePath(file); }
+    void Write(const QString& section, const QString& key, const QString& value) {
+        ASSERT_TRUE(IniFile(PathOf("Meridan.ini")).Write(section, key, value));
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+const QRegularExpression kFormaDeCodigo(QStringLiteral("^[A-Z0-9]{8}$"));
+
+TEST_F(GlobalLibraryTest, AnInstallationWithoutCodesGetsRandomOnesInAnOwnerOnlyFile) {
+    Write("Sistemas", "driver", "SQLite");
+    ASSERT_TRUE(CompletaCodigosLanzamiento());
+    const Installation instalacion = LeeInstalacion();
+    EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoA).hasMatch()) << instalacion.codigoA.toStdString();
+    EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoB).hasMatch()) << instalacion.codigoB.toStdString();
+    EXPECT_NE(instalacion.codigoA, "QRL7X2M9") << "not the code written in the source";
+    EXPECT_NE(instalacion.codigoB, "QRC4K8P3");
+    EXPECT_NE(instalacion.codigoA, instalacion.codigoB);
+    EXPECT_EQ(QFile::permissions(PathOf("Meridan.ini")) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                          QFile::WriteOther),
+              QFile::Permissions()) << "Meridan.ini holds the launch codes and the server password";
+    EXPECT_EQ(IniFile(PathOf("Meridan.ini")).Read("Sistemas", "driver"), "SQLite") << "other keys stay";
+}
+
+TEST_F(GlobalLibraryTest, CodesAlreadyWrittenStayAndTwoInstallationsDrawDifferentCodes) {
+    Write("Instalacion", "CodigoA", "PROPIO01");
+    ASSERT_TRUE(CompletaCodigosLanzamiento());
+    const Installation instalacion = LeeInstalacion();
+    EXPECT_EQ(instalacion.codigoA, "PROPIO01");
+    EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoB).hasMatch());
+    ASSERT_TRUE(CompletaCodigosLanzamiento());
+    EXPECT_EQ(LeeInstalacion().codigoB, instalacion.codigoB) << "a second run keeps the first run's codes";
+    EXPECT_NE(CodigoLanzamientoAlAzar(), CodigoLanzamientoAlAzar());
+}
+
+TEST_F(GlobalLibraryTest, AnInstallationMadeBeforeKeepsTheBuiltInCodes) {
+    const Installation instalacion = LeeInstalacion();
+    EXPECT_EQ(instalacion.codigoA, "QRL7X2M9");
+    EXPECT_EQ(instalacion.codigoB, "QRC4K8P3");
+}
+
+TEST_F(GlobalLibraryTest, AMissingEmbeddedDatabaseIsNamedAndNotCreatedUnlessAsked) {
+    Write("Sistemas", "database", "Empresa.db");
+    const ConexionEmpresa conexion = LeeConexion();
+    const QString archivo = PathOf("Empresa.db");
+    EXPECT_EQ(RutaBaseEmbebida(conexion), QDir::current().absoluteFilePath("Empresa.db"));
+    QString motivo;
+    EXPECT_FALSE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo));
+    EXPECT_TRUE(motivo.contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("Empresa.db"))))
+        << motivo.toStdString();
+    EXPECT_FALSE(QFile::exists(archivo)) << "nothing is created";
+    EXPECT_EQ(Database::Current(), nullptr);
+
+    ASSERT_TRUE(AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo)) << motivo.toStdString();
+    EXPECT_TRUE(QFile::exists(archivo));
+    CierraBaseEmpresa();
+    EXPECT_TRUE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo)) << "an existing one opens";
+}
+
+TEST_F(GlobalLibraryTest, TheConnectionIsReadAsTypedAndPublishedOnce) {
+    Write("Sistemas", "driver", "MariaDB");
+    Write("Sistemas", "server", "servidor.local");
+    Write("Sistemas", "database", "empresa");
+    Write("Sistemas", "user", "caja");
+    Write("Sistemas", "password", "s3creta");
+    Write("Sistemas", "port", "3307");
+    Write("Instalacion", "ModoPortal", "1");
+    const ConexionEmpresa conexion = LeeConexion();
+    EXPECT_EQ(conexion.server, "servidor.local");
+    EXPECT_EQ(conexion.port, "3307");
+    EXPECT_TRUE(RutaBaseEmbebida(conexion).isEmpty()) << "a server has no file";
+    PublicaInstalacion(LeeInstalacion(), conexion);
+    EXPECT_EQ(DCT::MODOPORTAL, 1);
+    EXPECT_EQ(DCT::DRIVER_MYSQL.Clipped(), "MariaDB");
+    EXPECT_EQ(DCT::PASSWORD_MYSQL.Clipped(), "s3creta");
+    EXPECT_EQ(DCT::PORT_MYSQL.Clipped(), "3307");
+    EXPECT_EQ(ConexionPublicada().database, "empresa");
+    PublicaInstalacion(Installation(), ConexionEmpresa());
+}
+
+}  // namespace
