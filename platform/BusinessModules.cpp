@@ -22,6 +22,7 @@ const std::vector<Procedure>& Procedures() {
     static const std::vector<Procedure> rows = {
         MERIDAN_BUSINESS_PROCEDURES(MERIDAN_PROCEDURE_ROW)
         {"QORGLOBAL", "APERTURARCERRARCAJA", "Apertura de caja"},
+        {"QORVENTAS", "ZONAS_BRW", "Zonas"},
         {"QORCAJA", "DENOMINACION", "Administrar denominaciones"},
         {"QORCAJA", "CONTENIDOAPERTURACIERRECAJA", "Contenido de la apertura de caja"},
         {"QORCONSULTAS", "CONSULTASERVICIOS", "Consulta de servicios"},
@@ -111,6 +112,10 @@ Byte Open(const char* name, const QStringList& arguments = {}) {
 std::vector<BusinessCall>& BusinessCalls() {
     static std::vector<BusinessCall> calls;
     return calls;
+}
+
+void RecordBusinessCall(const QString& name, const QStringList& arguments) {
+    Record(Find(name), arguments);
 }
 
 QString BusinessWindowTitle(const QString& name) { return QString::fromUtf8(Find(name).title); }

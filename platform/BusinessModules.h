@@ -49,7 +49,6 @@
     X(QORCAJA, APERTURASCIERRESCAJA, "Aperturas y cierres de caja")                              \
     X(QORCAJA, MANTENIMIENTOCAJA_BRW, "Mantenimiento movimiento de caja")                        \
     X(QORVENTAS, VENDEDORES_NEW_BRW, "Vendedores - Cobradores")                                  \
-    X(QORVENTAS, ZONAS_BRW, "Zonas")                                                             \
     X(QORVENTAS, CLIENTES_BRW, "Clientes")                                                       \
     X(QORVENTAS, TARJETAS_BRW, "Instrumentos de pago")                                           \
     X(QORVENTAS, FACTURACIONCONINFO_FORM, "Documento de ventas")                                 \
@@ -116,6 +115,8 @@ struct BusinessCall {
 
 // Every call so far, oldest first (tests clear it).
 std::vector<BusinessCall>& BusinessCalls();
+// Adds a call of a published procedure whose window is built on its own.
+void RecordBusinessCall(const QString& name, const QStringList& arguments = {});
 
 // The business window's title of a published name ("" when not one).
 QString BusinessWindowTitle(const QString& name);
@@ -145,3 +146,6 @@ namespace QORCONSULTAS {
 // the call returns at once.
 void CONSULTASERVICIOS();
 }  // namespace QORCONSULTAS
+
+// The procedures of the list that are real windows of their own.
+#include "platform/ZONAS_BRW.h"

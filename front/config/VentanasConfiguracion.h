@@ -9,10 +9,10 @@
 #include "front/config/TiposMoneda.h"
 #include "front/config/UpdateParaEstacion.h"
 #include "front/config/Update_Form_RD.h"
+#include "front/config/Usuarios.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
     X(UpdateParameML, "Parámetros generales")                                          \
     X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
-    X(Usuarios, "Usuarios")                                                            \
     X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")
 
 namespace admin {

@@ -10,12 +10,14 @@ struct ALMACEN {
     CString<61> DESCRIPCION;
 
     static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYALM01{"KEYALM01"};   // CODIGO, unique
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ALMACEN>("ALMACEN", "ALM")
             .Surrogate("ID", &ALMACEN::ID, "KEYID")
             .Field("CODIGO", &ALMACEN::CODIGO)
-            .Field("DESCRIPCION", &ALMACEN::DESCRIPCION);
+            .Field("DESCRIPCION", &ALMACEN::DESCRIPCION)
+            .Key("KEYALM01", {"CODIGO"}, KeyKind::Unique);
         return def;
     }
     static ALMACEN& Buffer();

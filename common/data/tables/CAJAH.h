@@ -1,18 +1,21 @@
 #pragma once
-// CAJAH (prefix CAH). The programs only open it so far, so it holds a
-// surrogate key until the windows that use it declare its fields.
+// CAJAH (prefix CAH): the users' cash registers, one per cashier code.
 #include "common/data/TableDef.h"
 
 struct CAJAH {
     using Record = CAJAH;
 
     Long ID = 0;
+    CString<16> CODIGO;   // the cashier's user code
 
     static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYCAJ01{"KEYCAJ01"};   // CODIGO, unique
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<CAJAH>("CAJAH", "CAH")
-            .Surrogate("ID", &CAJAH::ID, "KEYID");
+            .Surrogate("ID", &CAJAH::ID, "KEYID")
+            .Field("CODIGO", &CAJAH::CODIGO)
+            .Key("KEYCAJ01", {"CODIGO"}, KeyKind::Unique);
         return def;
     }
     static CAJAH& Buffer();

@@ -9,11 +9,14 @@ struct GRUPOS {
     CString<20> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
+    // A group is known by its name alone: the name is its code.
+    static inline const KeyName KEYGRU01{"KEYGRU01"};   // NOMBRE, unique
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<GRUPOS>("GRUPOS", "GRU")
             .Surrogate("ID", &GRUPOS::ID, "KEYID")
-            .Field("NOMBRE", &GRUPOS::NOMBRE);
+            .Field("NOMBRE", &GRUPOS::NOMBRE)
+            .Key("KEYGRU01", {"NOMBRE"}, KeyKind::Unique);
         return def;
     }
     static GRUPOS& Buffer();

@@ -9,11 +9,14 @@ struct LINEAS {
     CString<20> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
+    // A line is known by its name alone: the name is its code.
+    static inline const KeyName KEYLIN01{"KEYLIN01"};   // NOMBRE, unique
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<LINEAS>("LINEAS", "LIN")
             .Surrogate("ID", &LINEAS::ID, "KEYID")
-            .Field("NOMBRE", &LINEAS::NOMBRE);
+            .Field("NOMBRE", &LINEAS::NOMBRE)
+            .Key("KEYLIN01", {"NOMBRE"}, KeyKind::Unique);
         return def;
     }
     static LINEAS& Buffer();

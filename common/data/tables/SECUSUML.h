@@ -428,7 +428,9 @@ struct SECUSUML {
         .Field("ACTIVARCOMORT1", &SECUSUML::ACTIVARCOMORT1)
         .Field("ACTIVARCOMORT2", &SECUSUML::ACTIVARCOMORT2)
         .Key("KEYSEC01", {"CODUSER"}, KeyKind::Unique)
-        .Key("KEYSEC02", {"DESCRIP"}, KeyKind::Duplicates);
+        .Key("KEYSEC02", {"DESCRIP"}, KeyKind::Duplicates)
+        // The report zoom is a percentage the report viewer can show.
+        .Rule("ZOMMRPTDEFAULT", [](const SECUSUML& r) { return r.ZOMMRPTDEFAULT >= 1 && r.ZOMMRPTDEFAULT <= 400; });
         return def;
     }
     static SECUSUML& Buffer();

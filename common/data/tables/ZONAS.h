@@ -10,12 +10,14 @@ struct ZONAS {
     CString<41> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
+    static inline const KeyName KEYZON01{"KEYZON01"};   // CODIGO, unique
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ZONAS>("ZONAS", "ZON")
             .Surrogate("ID", &ZONAS::ID, "KEYID")
             .Field("CODIGO", &ZONAS::CODIGO)
-            .Field("NOMBRE", &ZONAS::NOMBRE);
+            .Field("NOMBRE", &ZONAS::NOMBRE)
+            .Key("KEYZON01", {"CODIGO"}, KeyKind::Unique);
         return def;
     }
     static ZONAS& Buffer();

@@ -1,0 +1,15 @@
+#include "common/ui/SELECGRUPOS.h"
+
+#include "common/data/tables/GRUPOS.h"
+#include "common/ui/SelectorCodigos.h"
+
+void SELECGRUPOS() {
+    static const SelectorCodigosDef def{
+        QStringLiteral("SELECGRUPOS"),
+        QStringLiteral("Seleccione el grupo"),
+        GRUPOS::KEYGRU01,
+        QStringLiteral("NOMBRE"),
+        {{QStringLiteral("Grupo"), QStringLiteral("NOMBRE"), QStringLiteral("@s19"), 30}},
+    };
+    SelectorCodigos(def, RecordHandle(GRU));
+}
