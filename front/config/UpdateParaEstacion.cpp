@@ -22,10 +22,10 @@
 #include "front/config/DocumentosEstacion.h"
 #include "front/config/ReglasEstacion.h"
 #include "front/config/TiposImpresora_Brw.h"
-#include "front/menu/ProgramasExternos.h"
 #include "front/startup/ClavesEstacion.h"
 #include "front/startup/GrabaConfiguracionEstacion.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
+#include "front/startup/ProgramasExternos.h"
 #include "platform/ProgramLauncher.h"
 
 #include <QApplication>
@@ -85,7 +85,6 @@ class UpdateParaEstacionWindow final : public WindowManager {
         LeeDescripcionesTeclas();
         MuestraGrupos();
         Window().Display();
-        SetOkControl(0);
         return Level::Benign;
     }
 
@@ -538,7 +537,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         if (const int fila = FilaDeBoton(feq, BotonImpresora); fila >= 0) return EligeImpresora(fila);
         if (feq >= Tecla(3) && feq <= Tecla(12)) return AceptaTecla(feq - Tecla(0));
         switch (feq) {
-        case UsaNotaEntrega: MuestraGrupos(); break;
+        case UsaNotaEntrega:
         case UsaImpresoraFiscal:
         case UsaGaveta:
         case UsaVisor: MuestraGrupos(); break;
