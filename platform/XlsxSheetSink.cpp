@@ -58,7 +58,13 @@ XlsxSheetSink::XlsxSheetSink() {
     options.use_zip64 = LXW_TRUE;
     workbook_ = workbook_new_opt(file_.constData(), &options);
     if (workbook_) sheet_ = workbook_add_worksheet(workbook_, nullptr);
-    if (!sheet_) Fail(QStringLiteral("No se pudo preparar el libro."));
+    if (!sheet_) {
+        Fail(QStringLiteral("No se pudo preparar el libro."));
+    } else {
+        // Books are wide: printed across, every column on one page width.
+        worksheet_set_landscape(sheet_);
+        worksheet_fit_to_pages(sheet_, 1, 0);
+    }
     formats_.push_back(nullptr);
 }
 
