@@ -16,6 +16,7 @@
 #include "common/data/tables/CONBANCO.h"
 #include "common/data/tables/CONCEPTOSRET.h"
 #include "common/data/tables/CONFIGFACTELEC.h"
+#include "common/data/tables/FECORREL.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/CPDOCUAUX.h"
 #include "common/data/tables/CPDOCUML.h"
@@ -91,6 +92,7 @@ const std::vector<const TableDef*>& AllTables() {
         &CIERREDIARIOTMP::Def(),
         &CONCEPTOSRET::Def(),
         &CONFIGFACTELEC::Def(),
+        &FECORREL::Def(),
         &CONFIGFISCAL::Def(),
         &ENTIDADGEO1::Def(),
         &FORMASENIAT::Def(),

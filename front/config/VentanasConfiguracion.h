@@ -4,6 +4,7 @@
 // name. A window that is built leaves this list for a unit of its own.
 #include "front/config/CambioMoneda.h"
 #include "front/config/ConceptosRet_brw.h"
+#include "front/config/FacturaElectronicaConfig.h"
 #include "front/config/Regiones_Geograficas_Brw.h"
 #include "front/config/TipTran_Brw.h"
 #include "front/config/TiposMoneda.h"
@@ -12,8 +13,7 @@
 #include "front/config/Usuarios.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
     X(UpdateParameML, "Parámetros generales")                                          \
-    X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")                         \
-    X(FacturaElectronicaConfig, "Configuración de Facturación electrónica")
+    X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")
 
 namespace admin {
 #define ADMIN_DECLARA_VENTANA(NOMBRE, TITULO) void NOMBRE();
