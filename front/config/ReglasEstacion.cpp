@@ -3,8 +3,8 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
 #include "common/picture/Picture.h"
-#include "front/menu/EspejoEmpresa.h"
-#include "front/menu/MonthCloseReminder.h"
+#include "front/startup/EspejoEmpresa.h"
+#include "front/startup/MonthCloseReminder.h"
 
 namespace admin {
 

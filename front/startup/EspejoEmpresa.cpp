@@ -1,4 +1,4 @@
-#include "front/menu/EspejoEmpresa.h"
+#include "front/startup/EspejoEmpresa.h"
 
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"

@@ -1,4 +1,4 @@
-#include "front/menu/MonthCloseReminder.h"
+#include "front/startup/MonthCloseReminder.h"
 
 namespace admin {
 

@@ -1,4 +1,4 @@
-#include "front/menu/ProgramasExternos.h"
+#include "front/startup/ProgramasExternos.h"
 
 #include "common/globals.h"
 #include "common/picture/Picture.h"

@@ -1,8 +1,8 @@
 #pragma once
-// What the main frame starts outside the program: the customer pole display
-// (the program Brisvel, one start per message, never waited for), the
-// desktop's calculator (waited for) and documents or addresses opened with
-// the desktop's default program.
+// What Quillon starts outside itself, from the main frame and the
+// workstation form alike: the customer pole display (the program Brisvel,
+// one start per message, never waited for), the desktop's calculator (waited
+// for) and documents or addresses opened with the desktop's default program.
 #include "common/date/Date.h"
 #include "common/decimal/Decimal.h"
 

@@ -3,7 +3,7 @@
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/settings/IniFile.h"
-#include "front/menu/EspejoEmpresa.h"
+#include "front/startup/EspejoEmpresa.h"
 #include "front/menu/LineaEstado.h"
 #include "tests/front/startup/EntornoEstacion.h"
 

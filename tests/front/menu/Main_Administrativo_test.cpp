@@ -6,7 +6,7 @@
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "front/startup/LaunchArguments.h"
-#include "front/menu/MonthCloseReminder.h"
+#include "front/startup/MonthCloseReminder.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/PARAMEML.h"
