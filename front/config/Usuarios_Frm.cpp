@@ -46,7 +46,6 @@ namespace {
 using namespace Usuarios_FrmFeq;
 
 constexpr std::uint32_t kRojo = 0xFF;
-const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
 const QString kError = QStringLiteral("Mensaje de Error");
 const QString kMinimoUsuario = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
 

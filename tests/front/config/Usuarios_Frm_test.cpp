@@ -16,6 +16,8 @@
 #include "common/ui/WindowManager.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QPalette>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -86,6 +88,8 @@ protected:
         DCT::ACT_MSN = 0;
     }
     ~UsuariosFrmTest() override { GLO::CODUSER = ""; }
+
+    QColor normal_;
 
     // A stored user with every right and the defaults the form looks up.
     void AddFullUser(const QString& code, const QString& name = QStringLiteral("Usuario")) {
@@ -203,6 +207,9 @@ TEST_F(UsuariosFrmTest, TheFirstFieldsAreCheckedAsTheFocusMovesAndAsTheyAreAccep
          "No ha indicado la respuesta a la pregunta secreta.", ACCRES},
         {"Up on the name goes back to the code",
          [](Script& s) { s.Type(CODUSER, "ANA01").Key(Qt::Key_Tab).Key(Qt::Key_Up); }, "", CODUSER},
+        {"Down moves on as Tab does, past the hidden validity",
+         [](Script& s) { s.Focus(VENCE).Key(Qt::Key_Down); }, "", ACCPRE},
+        {"Up moves back as Shift+Tab does", [](Script& s) { s.Focus(ACCPRE).Key(Qt::Key_Up); }, "", VENCE},
     };
     for (const Case& c : cases) {
         messages.Clear();
@@ -425,6 +432,32 @@ TEST_F(UsuariosFrmTest, AChangeKeepsTheHiddenRightsAndTheAgeingAndShowsTheStored
     EXPECT_EQ(saved.PRORROGAS, 2);
     EXPECT_EQ(saved.FECHACLAVE, 80000);
     EXPECT_EQ(saved.CLIRAPTIPOCLIENT, "Regimen Especias");
+}
+
+TEST_F(UsuariosFrmTest, AZoomTheDictionaryRefusesTurnsRedAndKeepsTheFocus) {
+    AddFullUser("PEDRO01");
+    const auto textColour = [](WindowManager& w) {
+        return w.Window().Find(ZOMMRPTDEFAULT)->Widget()->palette().color(QPalette::Text);
+    };
+    Script& s = user.When("Usuarios_Frm");
+    OpenTab(s, TabAccesos)
+        .Do([this, textColour](WindowManager& w) {
+            normal_ = textColour(w);
+            // A value the spin box cannot show: only the record can hold it.
+            SEC.ZOMMRPTDEFAULT = 401;
+            w.Post(Event::Accepted, ZOMMRPTDEFAULT);
+        })
+        .Do([this, textColour](WindowManager& w) {
+            EXPECT_EQ(textColour(w), QColor(Qt::red));
+            EXPECT_TRUE(Focused(w, ZOMMRPTDEFAULT));
+            EXPECT_TRUE(messages.Messages().empty());
+        })
+        .Type(ZOMMRPTDEFAULT, "120")
+        .Key(Qt::Key_Tab)
+        .Do([this, textColour](WindowManager& w) { EXPECT_EQ(textColour(w), normal_); })
+        .Press(Aceptar);
+    EXPECT_EQ(RunForm(ChangeRecord, "PEDRO01"), RequestCompleted);
+    EXPECT_EQ(Stored("PEDRO01").ZOMMRPTDEFAULT, 120);
 }
 
 TEST_F(UsuariosFrmTest, DeletingAUserDeletesOnlyItsRow) {
