@@ -565,6 +565,30 @@ TEST_F(UpdateParaEstacionTest, ControlShiftFStartsTheFinancialCalculatorWithTheL
     EXPECT_TRUE(programas.starts[0].waited);
 }
 
+TEST_F(UpdateParaEstacionTest, EveryConfirmWritesTheFamilyKeysZeroUnlessTheLookUpSetThem) {
+    Estacion("isRigazsa", "1");
+    Estacion("isVMax", "1");
+    user.When("UpdateParaEstacion").Press(Feq::Aceptar);
+    admin::UpdateParaEstacion();
+    EXPECT_EQ(Clave("isRigazsa"), "0");
+    EXPECT_EQ(Clave("isVMax"), "0");
+}
+
+TEST_F(UpdateParaEstacionTest, ControlShiftCStartsTheDesktopCalculatorAndWaits) {
+    const QByteArray path = qgetenv("PATH");
+    QFile calculadora(PathOf("gnome-calculator"));
+    ASSERT_TRUE(calculadora.open(QIODevice::WriteOnly));
+    calculadora.close();
+    calculadora.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", Folder().toLocal8Bit());
+    user.When("UpdateParaEstacion").Key(Qt::CTRL | Qt::SHIFT | Qt::Key_C).Press(Feq::Cancelar);
+    admin::UpdateParaEstacion();
+    qputenv("PATH", path);
+    ASSERT_EQ(programas.starts.size(), 1u);
+    EXPECT_EQ(programas.starts[0].program, PathOf("gnome-calculator"));
+    EXPECT_TRUE(programas.starts[0].waited);
+}
+
 TEST_F(UpdateParaEstacionTest, EveryTabFitsTheScreen) {
     Estacion("Gaveta", "1");
     Estacion("Visor", "1");
