@@ -1,8 +1,11 @@
 // The transaction-types list. Its two orders are both by code: the first
 // holds the secondary documents and shows on the second tab, the second
-// holds the primary ones and shows on the first. The list changes nothing.
+// holds the primary ones and shows on the first. A column sort chosen by a
+// header click is kept in the program's settings until the next tab change.
+// The list changes nothing.
 #include "front/config/TipTran_Brw.h"
 
+#include "common/ProgramObjects.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/TIPTRAN.h"
 #include "common/globals.h"
@@ -77,8 +80,13 @@ class TipTranWindow final : public WindowManager {
         w.resize(560, 480);
     }
 
+    // The sort is remembered from the opening on: the sheet's first tab is
+    // chosen while the window is built, and a tab change forgets the sort.
     Level TakeWindowEvent() override {
-        if (Event() == Event::OpenWindow && Access<TIPTRAN>().Records() == 0) CreaTiposTransaccion();
+        if (Event() == Event::OpenWindow) {
+            if (Access<TIPTRAN>().Records() == 0) CreaTiposTransaccion();
+            if (INIClass* settings = ProgramSettings()) browse_.RememberSort(*settings, QStringLiteral("TipTran_Brw"));
+        }
         return WindowManager::TakeWindowEvent();
     }
 

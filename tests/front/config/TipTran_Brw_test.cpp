@@ -1,5 +1,6 @@
 #include "front/config/TipTran_Brw.h"
 
+#include "common/ProgramObjects.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/TIPTRAN.h"
 #include "common/globals.h"
@@ -205,6 +206,31 @@ TEST_F(TipTranTest, AHeaderSortIsDroppedOnATabChange) {
         .Do([](WindowManager& window) { EXPECT_EQ(Column(window, 0), CodesOfKind(1)); })
         .Press(Salir);
     admin::TipTran_Brw();
+}
+
+TEST_F(TipTranTest, AHeaderSortIsKeptInTheProgramsSettingsUntilATabChange) {
+    ProgramObjects program;
+    program.Make();
+    program.Start(QStringLiteral(".\\Lumbrex.INI"));
+    const QString key = QStringLiteral("Orden%1").arg(Lista);
+    user.When("TipTran_Brw")
+        .Do([](WindowManager& window) {
+            emit ListOf(window)->horizontalHeader()->sectionClicked(1);
+            emit ListOf(window)->horizontalHeader()->sectionClicked(1);
+        })
+        .Press(Salir);
+    admin::TipTran_Brw();
+    EXPECT_EQ(program.Settings().Fetch("TipTran_Brw", key), "1D");
+    user.When("TipTran_Brw")
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(Column(window, 1).first(), "Traslados del Inventario");
+            window.Window().Select(Secundarios);
+        })
+        .Press(Salir);
+    admin::TipTran_Brw();
+    EXPECT_EQ(program.Settings().Fetch("TipTran_Brw", key), "");
+    program.End();
+    program.Free();
 }
 
 TEST_F(TipTranTest, TheListOffersNoUpdate) {
