@@ -24,11 +24,6 @@ QString Setting(const IniFile& file, const QString& key, const QString& fallback
     return value.isEmpty() ? fallback : value;
 }
 
-std::unique_ptr<Database>& CompanyDatabase() {
-    static std::unique_ptr<Database> database;
-    return database;
-}
-
 bool EsEmbebida(const QString& driver) {
     const QString nombre = driver.trimmed();
     return nombre.isEmpty() || nombre.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0;
@@ -117,21 +112,18 @@ QString RutaBaseEmbebida(const ConexionEmpresa& conexion) {
     return QDir::current().absoluteFilePath(archivo.isEmpty() ? QStringLiteral("Meridan.db") : archivo);
 }
 
-bool AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo) {
+std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo) {
     const QString archivo = RutaBaseEmbebida(conexion);
     if (siFalta == BaseFaltante::Rehusarla && !archivo.isEmpty() && !QFileInfo::exists(archivo)) {
         *motivo = QStringLiteral("No se encuentra la base de datos de la empresa ") + QDir::toNativeSeparators(archivo) +
                   QStringLiteral(".|Inicie primero el portal Meridan_Oru, que la crea en su primera ejecución.");
-        return false;
+        return nullptr;
     }
     auto database = std::make_unique<Database>(ParaAbrir(conexion));
     if (!database->Open()) {
         *motivo = QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
-        return false;
+        return nullptr;
     }
     database->MakeCurrent();
-    CompanyDatabase() = std::move(database);
-    return true;
+    return database;
 }
-
-void CierraBaseEmpresa() { CompanyDatabase().reset(); }

@@ -12,8 +12,9 @@
 #include "common/text/FixedText.h"
 
 #include <QString>
+#include <memory>
 
-struct ConnectionSettings;
+class Database;
 
 namespace DCT {
 inline Byte MODOPORTAL = 0;          // 1: Quillon is started by the portal only
@@ -85,8 +86,8 @@ QString RutaBaseEmbebida(const ConexionEmpresa& conexion);
 enum class BaseFaltante { Crearla, Rehusarla };
 
 // Opens the company database of `conexion` and brings its tables up to date;
-// it becomes the current database of the program. An embedded file that is
-// missing is created only with BaseFaltante::Crearla. False when it cannot
-// be opened: `motivo` then holds the Spanish message to show.
-bool AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo);
-void CierraBaseEmpresa();
+// it is the current database of the program for as long as it lives. An
+// embedded file that is missing is created only with BaseFaltante::Crearla.
+// Nothing when it cannot be opened: `motivo` then holds the Spanish message
+// to show.
+std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo);

@@ -181,11 +181,11 @@ class MainPortalWindow final : public WindowManager {
     bool AbreTablas(const ConexionEmpresa& conexion) {
         if (Database::Current()) return true;
         QString motivo;
-        if (!AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo)) {
+        base_ = AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo);
+        if (!base_) {
             Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
             return false;
         }
-        abrioBase_ = true;
         return true;
     }
 
@@ -513,7 +513,7 @@ class MainPortalWindow final : public WindowManager {
 
     Level Kill() override {
         const Level level = WindowManager::Kill();
-        if (abrioBase_) CierraBaseEmpresa();
+        base_.reset();
         return level;
     }
 
@@ -522,7 +522,7 @@ class MainPortalWindow final : public WindowManager {
     CString<20> hora_;
     CString<27> version_;
     Long fechaAgenda_ = 0;
-    bool abrioBase_ = false;
+    std::unique_ptr<Database> base_;   // the company database this window opened
 };
 
 }  // namespace

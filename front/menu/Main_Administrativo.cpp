@@ -162,11 +162,11 @@ class MainFrameWindow final : public WindowManager {
     bool OpenTables(const ConexionEmpresa& conexion) {
         if (Database::Current()) return true;
         QString motivo;
-        if (!AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo)) {
+        base_ = AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo);
+        if (!base_) {
             Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
             return false;
         }
-        openedDatabase_ = true;
         return true;
     }
 
@@ -612,7 +612,7 @@ class MainFrameWindow final : public WindowManager {
     Level Kill() override {
         RestoreCursor();
         const Level level = WindowManager::Kill();
-        if (openedDatabase_) CierraBaseEmpresa();
+        base_.reset();
         return level;
     }
 
@@ -620,7 +620,7 @@ class MainFrameWindow final : public WindowManager {
     CString<41> fechaMenu_;
     CString<20> horaMenu_;
     ReportesDinamicos reportes_{Window()};
-    bool openedDatabase_ = false;
+    std::unique_ptr<Database> base_;   // the company database this frame opened
     bool waitCursor_ = false;
 };
 

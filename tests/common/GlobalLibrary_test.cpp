@@ -15,10 +15,7 @@ namespace {
 class GlobalLibraryTest : public ::testing::Test {
 protected:
     GlobalLibraryTest() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-    ~GlobalLibraryTest() override {
-        CierraBaseEmpresa();
-        QDir::setCurrent(previous_);
-    }
+    ~GlobalLibraryTest() override { QDir::setCurrent(previous_); }
     QString PathOf(const QString& file) const { return QDir(folder_.path()).filePath(file); }
     void Write(const QString& section, const QString& key, const QString& value) {
         ASSERT_TRUE(IniFile(PathOf("Meridan.ini")).Write(section, key, value));
@@ -69,16 +66,19 @@ TEST_F(GlobalLibraryTest, AMissingEmbeddedDatabaseIsNamedAndNotCreatedUnlessAske
     const QString archivo = PathOf("Empresa.db");
     EXPECT_EQ(RutaBaseEmbebida(conexion), QDir::current().absoluteFilePath("Empresa.db"));
     QString motivo;
-    EXPECT_FALSE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo));
+    EXPECT_EQ(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo), nullptr);
     EXPECT_TRUE(motivo.contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("Empresa.db"))))
         << motivo.toStdString();
     EXPECT_FALSE(QFile::exists(archivo)) << "nothing is created";
     EXPECT_EQ(Database::Current(), nullptr);
 
-    ASSERT_TRUE(AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo)) << motivo.toStdString();
+    std::unique_ptr<Database> base = AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo);
+    ASSERT_NE(base, nullptr) << motivo.toStdString();
+    EXPECT_EQ(Database::Current(), base.get());
     EXPECT_TRUE(QFile::exists(archivo));
-    CierraBaseEmpresa();
-    EXPECT_TRUE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo)) << "an existing one opens";
+    base.reset();
+    EXPECT_EQ(Database::Current(), nullptr) << "the program's database ends with its owner";
+    EXPECT_NE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo), nullptr) << "an existing one opens";
 }
 
 TEST_F(GlobalLibraryTest, TheConnectionIsReadAsTypedAndPublishedOnce) {
