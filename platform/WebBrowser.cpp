@@ -11,6 +11,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -25,9 +26,17 @@ WebBrowser::Factory& InstalledFactory() {
 // A view on an off-the-record profile, so nothing of the pages visited is
 // written to disk; the history is dropped after every load, as the viewer
 // keeps no back and forward steps.
+// The engine's sandbox cannot run for the superuser, and the engine then
+// ends the whole program; the program runs it without, as Chromium asks.
+QWebEngineView* NewView(QWidget* parent) {
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return new QWebEngineView(parent);
+}
+
 class EmbeddedBrowser final : public WebBrowser {
 public:
-    explicit EmbeddedBrowser(QWidget* parent) : view_(new QWebEngineView(parent)) {
+    explicit EmbeddedBrowser(QWidget* parent) : view_(NewView(parent)) {
         // The profile belongs to the page, so it goes only after the page.
         auto* profile = new QWebEngineProfile;
         auto* page = new QWebEnginePage(profile, view_);
