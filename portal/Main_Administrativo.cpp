@@ -16,14 +16,19 @@
 #include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
+#include "portal/AvisoAgendaInicio.h"
 #include "portal/ConexionPortal.h"
 #include "portal/Credentials_MySQL.h"
 #include "portal/Login.h"
+#include "portal/PanelAgenda.h"
+#include "portal/PanelContactos.h"
+#include "portal/PanelSms.h"
 #include "portal/ProgramasSuite.h"
 #include "portal/SiembraPortal.h"
+#include "portal/Update_DirectorioTLF.h"
+#include "portal/Update_VarAgenda.h"
 #include "portal/Usuarios.h"
 
-#include <QCalendarWidget>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -35,54 +40,7 @@
 namespace portal {
 namespace {
 
-enum : int {
-    FEQ_STRING46 = 10,
-    FEQ_BUTTON61 = 11,
-    FEQ_IMAGEADMINISTRATIVO = 20,
-    FEQ_STRING23 = 21,
-    FEQ_STRING24 = 22,   // the eight lines of the administrative tile: 22 to 29
-    FEQ_BUTTON2 = 30,
-    FEQ_IMAGECONTABILIDAD = 31,
-    FEQ_STRING23_2 = 32,
-    FEQ_STRING24_12 = 33,   // 33 to 35
-    FEQ_BUTTON62 = 36,
-    FEQ_IMAGENOMINA = 37,
-    FEQ_STRING23_3 = 38,
-    FEQ_STRING24_15 = 39,   // 39 to 41
-    FEQ_BUTTON3 = 42,
-    FEQ_IMAGEUSUARIOS = 43,
-    FEQ_STRING24_9 = 44,
-    FEQ_STRING24_10 = 45,
-    FEQ_BUTTON4 = 46,
-    FEQ_IMAGEAGENDA = 47,
-    FEQ_STRING24_11 = 48,
-    FEQ_STRING15 = 49,
-    FEQ_STRING15_2 = 50,
-    FEQ_STRING15_3 = 51,
-    FEQ_USUARIO = 52,
-    FEQ_FECHA = 53,
-    FEQ_HORA = 54,
-    FEQ_BUTTON54 = 55,
-    FEQ_IMAGCONTACTOS = 56,
-    FEQ_STRING26 = 57,
-    FEQ_STRING15_4 = 58,
-    FEQ_USUARIO_2 = 59,
-    FEQ_BUTTON55 = 60,
-    FEQ_STRING12 = 61,
-    FEQ_NOMBRE = 62,
-    FEQ_STRING12_2 = 63,
-    FEQ_NUMFISCAL = 64,
-    FEQ_STRING45 = 65,
-    FEQ_VERSION = 66,
-    FEQ_BUTTON64 = 67,
-    FEQ_BOX1 = 68,
-    FEQ_IMAGE1 = 69,
-    FEQ_PANEL1 = 70,
-    FEQ_GROUP4 = 71,
-    FEQ_GROUP5 = 72,
-    FEQ_GROUP6 = 73,
-    FEQ_CALENDARIO = 74,
-};
+namespace F = portal::Main_AdministrativoFeq;
 
 enum : int { ZONE_DATE = 4, ZONE_TIME = 5 };
 constexpr int kRelojCentesimas = 100;
@@ -97,35 +55,35 @@ const QString kDiasIngles = QStringLiteral("Sunday   Monday   Tuesday  Wednesday
 
 const CaptionTable& TextosInglesPortal() {
     static const CaptionTable table(QString(), {
-        {FEQ_STRING46, QStringLiteral("fendra meridan oru")},
-        {FEQ_STRING23, QStringLiteral("Invoice Management")},
-        {FEQ_STRING24 + 0, QStringLiteral("clients")},
-        {FEQ_STRING24 + 1, QStringLiteral("invoices")},
-        {FEQ_STRING24 + 2, QStringLiteral("accounts receivable")},
-        {FEQ_STRING24 + 3, QStringLiteral("providers")},
-        {FEQ_STRING24 + 4, QStringLiteral("orders")},
-        {FEQ_STRING24 + 5, QStringLiteral("accounts payable")},
-        {FEQ_STRING24 + 6, QStringLiteral("products and services")},
-        {FEQ_STRING24 + 7, QStringLiteral("banks")},
-        {FEQ_STRING23_2, QStringLiteral("Financial Processes")},
-        {FEQ_STRING24_12 + 0, QStringLiteral("Bank accounts")},
-        {FEQ_STRING24_12 + 1, QStringLiteral("Vouchers")},
-        {FEQ_STRING24_12 + 2, QStringLiteral("financial reports")},
-        {FEQ_STRING23_3, QStringLiteral("Payroll System")},
-        {FEQ_STRING24_15 + 0, QStringLiteral("employees")},
-        {FEQ_STRING24_15 + 1, QStringLiteral("concepts")},
-        {FEQ_STRING24_15 + 2, QStringLiteral("payments")},
-        {FEQ_STRING24_9, QStringLiteral("Users")},
-        {FEQ_STRING24_10, QStringLiteral("System access")},
-        {FEQ_STRING24_11, QStringLiteral("Calendar")},
-        {FEQ_STRING15, QStringLiteral("user:")},
-        {FEQ_STRING15_2, QStringLiteral("date:")},
-        {FEQ_STRING15_3, QStringLiteral("time:")},
-        {FEQ_STRING26, QStringLiteral("Contacts")},
-        {FEQ_STRING15_4, QStringLiteral("user:")},
-        {FEQ_STRING12, QStringLiteral("Client:")},
-        {FEQ_STRING12_2, QStringLiteral("SSN/ITIN/EIN:")},
-        {FEQ_STRING45, QStringLiteral("Version:")},
+        {F::String46, QStringLiteral("fendra meridan oru")},
+        {F::String23, QStringLiteral("Invoice Management")},
+        {F::String24 + 0, QStringLiteral("clients")},
+        {F::String24 + 1, QStringLiteral("invoices")},
+        {F::String24 + 2, QStringLiteral("accounts receivable")},
+        {F::String24 + 3, QStringLiteral("providers")},
+        {F::String24 + 4, QStringLiteral("orders")},
+        {F::String24 + 5, QStringLiteral("accounts payable")},
+        {F::String24 + 6, QStringLiteral("products and services")},
+        {F::String24 + 7, QStringLiteral("banks")},
+        {F::String23_2, QStringLiteral("Financial Processes")},
+        {F::String24_12 + 0, QStringLiteral("Bank accounts")},
+        {F::String24_12 + 1, QStringLiteral("Vouchers")},
+        {F::String24_12 + 2, QStringLiteral("financial reports")},
+        {F::String23_3, QStringLiteral("Payroll System")},
+        {F::String24_15 + 0, QStringLiteral("employees")},
+        {F::String24_15 + 1, QStringLiteral("concepts")},
+        {F::String24_15 + 2, QStringLiteral("payments")},
+        {F::String24_9, QStringLiteral("Users")},
+        {F::String24_10, QStringLiteral("System access")},
+        {F::String24_11, QStringLiteral("Calendar")},
+        {F::String15, QStringLiteral("user:")},
+        {F::String15_2, QStringLiteral("date:")},
+        {F::String15_3, QStringLiteral("time:")},
+        {F::String26, QStringLiteral("Contacts")},
+        {F::String15_4, QStringLiteral("user:")},
+        {F::String12, QStringLiteral("Client:")},
+        {F::String12_2, QStringLiteral("SSN/ITIN/EIN:")},
+        {F::String45, QStringLiteral("Version:")},
     });
     return table;
 }
@@ -159,7 +117,7 @@ class MainPortalWindow final : public WindowManager {
         version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         if (Login() == 0) return Termina();
         usuario_ = GLO::CODUSER.Clipped();
-        if (fechaAgenda_ == 0) fechaAgenda_ = Clock::Today();
+        agenda_.Prepare();
         Build();
         Open();
         TextosInglesPortal().Apply(Window());
@@ -209,14 +167,14 @@ class MainPortalWindow final : public WindowManager {
         w.StatusZones({-1, 10, 10, 240, 90});
 
         auto* cabecera = new QHBoxLayout;
-        QLabel* producto = w.String(FEQ_STRING46, QStringLiteral("fendra meridan orú"));
+        QLabel* producto = w.String(F::String46, QStringLiteral("fendra meridan orú"));
         QFont grande = producto->font();
         grande.setPointSizeF(grande.pointSizeF() * 1.8);
         producto->setFont(grande);
         producto->setStyleSheet(QStringLiteral("color: #1d4f91;"));
         cabecera->addWidget(producto);
         cabecera->addStretch(1);
-        cabecera->addWidget(w.Button(FEQ_BUTTON61, QStringLiteral("SMS"), ThemeIcon(QStringLiteral("mail-message"))));
+        cabecera->addWidget(w.Button(F::Button61, QStringLiteral("SMS"), ThemeIcon(QStringLiteral("mail-message"))));
         w.Body()->addLayout(cabecera);
 
         auto* centro = new QHBoxLayout;
@@ -237,7 +195,7 @@ class MainPortalWindow final : public WindowManager {
         tile->setStyleSheet(QStringLiteral("#tile%1 { background: %2; border-radius: 6px; } QLabel { color: white; }")
                                 .arg(imagen)
                                 .arg(QString::fromLatin1(color)));
-        tile->setMinimumSize(200, 150);
+        tile->setMinimumSize(200, 120);
         auto* layout = new QVBoxLayout(tile);
         layout->setContentsMargins(14, 10, 14, 10);
         layout->setSpacing(1);
@@ -275,55 +233,55 @@ class MainPortalWindow final : public WindowManager {
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
 
-        QWidget* adm = Tile(FEQ_IMAGEADMINISTRATIVO, "#2b5797", FEQ_BUTTON2);
-        static_cast<QVBoxLayout*>(adm->layout())->addWidget(Titulo(FEQ_STRING23, QStringLiteral("Administrativo")));
-        Lineas(adm, FEQ_STRING24, kLineasAdministrativo);
+        QWidget* adm = Tile(F::ImageAdministrativo, "#2b5797", F::Button2);
+        static_cast<QVBoxLayout*>(adm->layout())->addWidget(Titulo(F::String23, QStringLiteral("Administrativo")));
+        Lineas(adm, F::String24, kLineasAdministrativo);
         static_cast<QVBoxLayout*>(adm->layout())->addStretch(1);
         grid->addWidget(adm, 0, 0, 2, 1);
 
-        QWidget* con = Tile(FEQ_IMAGECONTABILIDAD, "#7e3878", FEQ_BUTTON62);
-        static_cast<QVBoxLayout*>(con->layout())->addWidget(Titulo(FEQ_STRING23_2, QStringLiteral("Contabilidad")));
-        Lineas(con, FEQ_STRING24_12, kLineasContabilidad);
+        QWidget* con = Tile(F::ImageContabilidad, "#7e3878", F::Button62);
+        static_cast<QVBoxLayout*>(con->layout())->addWidget(Titulo(F::String23_2, QStringLiteral("Contabilidad")));
+        Lineas(con, F::String24_12, kLineasContabilidad);
         static_cast<QVBoxLayout*>(con->layout())->addStretch(1);
         grid->addWidget(con, 0, 1);
 
-        QWidget* nom = Tile(FEQ_IMAGENOMINA, "#1e7145",
-                            FEQ_BUTTON3);
+        QWidget* nom = Tile(F::ImageNomina, "#1e7145",
+                            F::Button3);
         static_cast<QVBoxLayout*>(nom->layout())
-            ->addWidget(Titulo(FEQ_STRING23_3, QStringLiteral("Planilla / Nómina")));
-        Lineas(nom, FEQ_STRING24_15, kLineasNomina);
+            ->addWidget(Titulo(F::String23_3, QStringLiteral("Planilla / Nómina")));
+        Lineas(nom, F::String24_15, kLineasNomina);
         static_cast<QVBoxLayout*>(nom->layout())->addStretch(1);
         grid->addWidget(nom, 1, 1);
 
-        QWidget* usu = Tile(FEQ_IMAGEUSUARIOS, "#da532c", FEQ_BUTTON4);
-        static_cast<QVBoxLayout*>(usu->layout())->addWidget(Titulo(FEQ_STRING24_9, QStringLiteral("Usuarios")));
+        QWidget* usu = Tile(F::ImageUsuarios, "#da532c", F::Button4);
+        static_cast<QVBoxLayout*>(usu->layout())->addWidget(Titulo(F::String24_9, QStringLiteral("Usuarios")));
         static_cast<QVBoxLayout*>(usu->layout())
-            ->addWidget(w.String(FEQ_STRING24_10, QStringLiteral("accesos a los sistemas")));
+            ->addWidget(w.String(F::String24_10, QStringLiteral("accesos a los sistemas")));
         static_cast<QVBoxLayout*>(usu->layout())->addStretch(1);
         grid->addWidget(usu, 2, 0);
 
-        QWidget* age = Tile(FEQ_IMAGEAGENDA, "#e3a21a", FEQ_BUTTON54);
+        QWidget* age = Tile(F::ImageAgenda, "#e3a21a", F::Button54);
         auto* ageLayout = static_cast<QVBoxLayout*>(age->layout());
-        ageLayout->addWidget(Titulo(FEQ_STRING24_11, QStringLiteral("Agenda")));
+        ageLayout->addWidget(Titulo(F::String24_11, QStringLiteral("Agenda")));
         auto* datos = new QGridLayout;
         datos->setVerticalSpacing(1);
-        datos->addWidget(w.String(FEQ_STRING15, QStringLiteral("usuario:")), 0, 0);
-        datos->addWidget(w.String(FEQ_USUARIO, usuario_, QStringLiteral("@s20")), 0, 1);
-        datos->addWidget(w.String(FEQ_STRING15_2, QStringLiteral("fecha:")), 1, 0);
-        datos->addWidget(w.String(FEQ_FECHA, fecha_, QStringLiteral("@s20")), 1, 1);
-        datos->addWidget(w.String(FEQ_STRING15_3, QStringLiteral("hora:")), 2, 0);
-        datos->addWidget(w.String(FEQ_HORA, hora_, QStringLiteral("@s20")), 2, 1);
+        datos->addWidget(w.String(F::String15, QStringLiteral("usuario:")), 0, 0);
+        datos->addWidget(w.String(F::Usuario, usuario_, QStringLiteral("@s20")), 0, 1);
+        datos->addWidget(w.String(F::String15_2, QStringLiteral("fecha:")), 1, 0);
+        datos->addWidget(w.String(F::Fecha, fecha_, QStringLiteral("@s20")), 1, 1);
+        datos->addWidget(w.String(F::String15_3, QStringLiteral("hora:")), 2, 0);
+        datos->addWidget(w.String(F::Hora, hora_, QStringLiteral("@s20")), 2, 1);
         datos->setColumnStretch(1, 1);
         ageLayout->addLayout(datos);
         ageLayout->addStretch(1);
         grid->addWidget(age, 2, 1);
 
-        QWidget* cto = Tile(FEQ_IMAGCONTACTOS, "#00aba9", FEQ_BUTTON55);
+        QWidget* cto = Tile(F::ImagContactos, "#00aba9", F::Button55);
         auto* ctoLayout = static_cast<QVBoxLayout*>(cto->layout());
-        ctoLayout->addWidget(Titulo(FEQ_STRING26, QStringLiteral("Contactos")));
+        ctoLayout->addWidget(Titulo(F::String26, QStringLiteral("Contactos")));
         auto* fila = new QHBoxLayout;
-        fila->addWidget(w.String(FEQ_STRING15_4, QStringLiteral("usuario:")));
-        fila->addWidget(w.String(FEQ_USUARIO_2, usuario_, QStringLiteral("@s20")), 1);
+        fila->addWidget(w.String(F::String15_4, QStringLiteral("usuario:")));
+        fila->addWidget(w.String(F::Usuario_2, usuario_, QStringLiteral("@s20")), 1);
         ctoLayout->addLayout(fila);
         ctoLayout->addStretch(1);
         grid->addWidget(cto, 3, 0, 1, 2);
@@ -332,25 +290,17 @@ class MainPortalWindow final : public WindowManager {
 
     QWidget* Paneles() {
         ::Window& w = Window();
-        QGroupBox* caja = w.Group(FEQ_BOX1, QString());
+        QGroupBox* caja = w.Group(F::Box1, QString());
         auto* layout = new QVBoxLayout(caja);
-        QPushButton* atras = w.Button(FEQ_BUTTON64, QString(),
+        QPushButton* atras = w.Button(F::Button64, QString(),
                                       QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\FlechaLeft.png"))));
         atras->setFlat(true);
         atras->setToolTip(QStringLiteral("Cerrar panel"));
         layout->addWidget(atras, 0, Qt::AlignLeft);
-        QGroupBox* agenda = w.Group(FEQ_GROUP4, QStringLiteral("Agenda"));
-        auto* agendaLayout = new QVBoxLayout(agenda);
-        auto* calendario = new QCalendarWidget(agenda);
-        calendario->setSelectedDate(ToQDate(fechaAgenda_));
-        calendario->setGridVisible(true);
-        w.Register(std::make_unique<Control>(FEQ_CALENDARIO, ControlKind::Display, calendario));
-        agendaLayout->addWidget(calendario);
-        layout->addWidget(agenda);
-        layout->addWidget(w.Group(FEQ_GROUP5, QStringLiteral("Contactos")));
-        layout->addWidget(w.Group(FEQ_GROUP6, QStringLiteral("SMS")));
-        layout->addStretch(1);
-        for (int feq : {FEQ_GROUP4, FEQ_GROUP5, FEQ_GROUP6, FEQ_BUTTON64, FEQ_BOX1}) w.Hide(feq);
+        layout->addWidget(agenda_.Build(F::Group4), 1);
+        layout->addWidget(contactos_.Build(F::Group5), 1);
+        layout->addWidget(sms_.Build(F::Group6), 1);
+        for (int feq : {F::Group4, F::Group5, F::Group6, F::Button64, F::Box1}) w.Hide(feq);
         return caja;
     }
 
@@ -358,17 +308,17 @@ class MainPortalWindow final : public WindowManager {
         ::Window& w = Window();
         auto* pie = new QGridLayout;
         pie->setHorizontalSpacing(8);
-        QLabel* flecha = w.Image(FEQ_IMAGE1, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
-        QWidget* panel = w.Region(FEQ_PANEL1, flecha);
+        QLabel* flecha = w.Image(F::Image1, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
+        QWidget* panel = w.Region(F::Panel1, flecha);
         panel->setCursor(Qt::PointingHandCursor);
         panel->setToolTip(QStringLiteral("Salir"));
         pie->addWidget(flecha, 0, 0, 3, 1, Qt::AlignVCenter);
-        pie->addWidget(w.Prompt(FEQ_STRING12, QStringLiteral("Cliente:")), 0, 1);
-        pie->addWidget(w.String(FEQ_NOMBRE, PAR.NOMBRE, QStringLiteral("@s60")), 0, 2);
-        pie->addWidget(w.Prompt(FEQ_STRING12_2, QStringLiteral("Doc.Fiscal:")), 1, 1);
-        pie->addWidget(w.String(FEQ_NUMFISCAL, PAR.NUMFISCAL, QStringLiteral("@s20")), 1, 2);
-        pie->addWidget(w.Prompt(FEQ_STRING45, QStringLiteral("Versión:")), 2, 1);
-        pie->addWidget(w.String(FEQ_VERSION, version_, QStringLiteral("@s22")), 2, 2);
+        pie->addWidget(w.Prompt(F::String12, QStringLiteral("Cliente:")), 0, 1);
+        pie->addWidget(w.String(F::Nombre, PAR.NOMBRE, QStringLiteral("@s60")), 0, 2);
+        pie->addWidget(w.Prompt(F::String12_2, QStringLiteral("Doc.Fiscal:")), 1, 1);
+        pie->addWidget(w.String(F::NumFiscal, PAR.NUMFISCAL, QStringLiteral("@s20")), 1, 2);
+        pie->addWidget(w.Prompt(F::String45, QStringLiteral("Versión:")), 2, 1);
+        pie->addWidget(w.String(F::Version, version_, QStringLiteral("@s22")), 2, 2);
         pie->setColumnStretch(2, 1);
         return pie;
     }
@@ -398,6 +348,8 @@ class MainPortalWindow final : public WindowManager {
             Window().Display();
             AplicaAccesosUsuario();
             MuestraEmpresa();
+            agenda_.LlenaCalendario();
+            AvisoAgendaInicio();
             break;
         case Event::Timer: MuestraReloj(); break;
         default: break;
@@ -431,19 +383,19 @@ class MainPortalWindow final : public WindowManager {
         AccesoNomina = SEC.ACCNOMORU;
         AccesoContabilidad = SEC.ACCCONTAB;
         ::Window& w = Window();
-        AccesoAdministrativo != 0 ? w.Enable(FEQ_BUTTON2) : w.Disable(FEQ_BUTTON2);
-        Muestra({FEQ_IMAGENOMINA, FEQ_STRING23_3, FEQ_STRING24_15, FEQ_STRING24_15 + 1, FEQ_STRING24_15 + 2,
-                 FEQ_BUTTON3},
+        AccesoAdministrativo != 0 ? w.Enable(F::Button2) : w.Disable(F::Button2);
+        Muestra({F::ImageNomina, F::String23_3, F::String24_15, F::String24_15 + 1, F::String24_15 + 2,
+                 F::Button3},
                 AccesoNomina != 0);
-        Muestra({FEQ_IMAGECONTABILIDAD, FEQ_STRING23_2, FEQ_STRING24_12, FEQ_STRING24_12 + 1, FEQ_STRING24_12 + 2,
-                 FEQ_BUTTON62},
+        Muestra({F::ImageContabilidad, F::String23_2, F::String24_12, F::String24_12 + 1, F::String24_12 + 2,
+                 F::Button62},
                 AccesoContabilidad != 0);
-        Muestra({FEQ_STRING24 + 0, FEQ_STRING24 + 1}, SEC.ACCCLIENTES == 1);
-        Muestra({FEQ_STRING24 + 2}, SEC.ACCCXC == 1);
-        Muestra({FEQ_STRING24 + 3, FEQ_STRING24 + 4}, SEC.ACCPROVEEDORES == 1);
-        Muestra({FEQ_STRING24 + 5}, SEC.ACCCXP == 1);
-        Muestra({FEQ_STRING24 + 6}, SEC.ACCPRODUCTOS == 1);
-        Muestra({FEQ_STRING24 + 7}, SEC.ACCBANCOS == 1);
+        Muestra({F::String24 + 0, F::String24 + 1}, SEC.ACCCLIENTES == 1);
+        Muestra({F::String24 + 2}, SEC.ACCCXC == 1);
+        Muestra({F::String24 + 3, F::String24 + 4}, SEC.ACCPROVEEDORES == 1);
+        Muestra({F::String24 + 5}, SEC.ACCCXP == 1);
+        Muestra({F::String24 + 6}, SEC.ACCPRODUCTOS == 1);
+        Muestra({F::String24 + 7}, SEC.ACCBANCOS == 1);
         w.Display();
     }
 
@@ -460,30 +412,47 @@ class MainPortalWindow final : public WindowManager {
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_BUTTON2:
+        case F::Button2:
             Inicia(Programa::Administrativo, AccesoAdministrativo,
                    QStringLiteral("Ud. no tiene acceso al sistema administrativo."));
             break;
-        case FEQ_BUTTON62:
+        case F::Button62:
             Inicia(Programa::Contabilidad, AccesoContabilidad,
                    QStringLiteral("Ud. no tiene acceso al sistema de contabilidad."));
             break;
-        case FEQ_BUTTON3:
+        case F::Button3:
             Inicia(Programa::Nomina, AccesoNomina, QStringLiteral("Ud . no tiene acceso al sistema de nomina."));
             break;
-        case FEQ_BUTTON4: Usuarios(); break;
-        case FEQ_BUTTON54: MuestraPanel(FEQ_GROUP4); break;
-        case FEQ_BUTTON55: MuestraPanel(FEQ_GROUP5); break;
-        case FEQ_BUTTON61: MuestraPanel(FEQ_GROUP6); break;
-        case FEQ_BUTTON64: Muestra({FEQ_GROUP4, FEQ_GROUP5, FEQ_GROUP6, FEQ_BOX1, FEQ_BUTTON64}, false); break;
-        case FEQ_PANEL1:
+        case F::Button4: Usuarios(); break;
+        case F::Button54:
+            MuestraPanel(F::Group4);
+            agenda_.LlenaCalendario();
+            break;
+        case F::Button55:
+            MuestraPanel(F::Group5);
+            contactos_.Show();
+            break;
+        case F::Button61:
+            MuestraPanel(F::Group6);
+            sms_.Show();
+            break;
+        case F::Button64: Muestra({F::Group4, F::Group5, F::Group6, F::Box1, F::Button64}, false); break;
+        case F::Panel1:
             if (Message(QStringLiteral("¿Seguro desea salir de la aplicación?"), QStringLiteral("Pregunta"),
                         Icon::Exclamation, Button::Yes | Button::No, Button::No) == Button::Yes)
                 End();
             break;
-        default: return WindowManager::TakeAccepted(feq);
+        default:
+            if (agenda_.TakeAccepted(feq) || sms_.TakeAccepted(feq)) break;
+            return WindowManager::TakeAccepted(feq);
         }
         return Level::Benign;
+    }
+
+    // The lists' record forms: 1 the agenda entry, 2 the contact.
+    void CallProcedure(int number) override {
+        if (number == 1) Update_VarAgenda();
+        if (number == 2) Update_DirectorioTLF();
     }
 
     void Inicia(Programa programa, Byte acceso, const QString& negado) {
@@ -507,8 +476,8 @@ class MainPortalWindow final : public WindowManager {
     }
 
     void MuestraPanel(int grupo) {
-        Muestra({FEQ_GROUP4, FEQ_GROUP5, FEQ_GROUP6}, false);
-        Muestra({grupo, FEQ_BUTTON64, FEQ_BOX1}, true);
+        Muestra({F::Group4, F::Group5, F::Group6}, false);
+        Muestra({grupo, F::Button64, F::Box1}, true);
     }
 
     Level Kill() override {
@@ -521,8 +490,10 @@ class MainPortalWindow final : public WindowManager {
     CString<20> fecha_;
     CString<20> hora_;
     CString<27> version_;
-    Long fechaAgenda_ = 0;
     std::unique_ptr<Database> base_;   // the company database this window opened
+    PanelAgenda agenda_{*this};
+    PanelContactos contactos_{*this};
+    PanelSms sms_{*this};
 };
 
 }  // namespace

@@ -1,0 +1,325 @@
+// The side panels of the portal's main window, driven as a user does: the
+// agenda with its calendar and entry form, the contact list with its search,
+// sort and form, and the SMS panel.
+#include "portal/Main_Administrativo.h"
+
+#include "common/GlobalLibrary.h"
+#include "common/ProgramObjects.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/VARAGENDA.h"
+#include "common/data/tables/VARDIRECTORIO.h"
+#include "common/globals.h"
+#include "common/testing/WorkstationTest.h"
+#include "common/ui/WindowManager.h"
+#include "portal/CalendarioAgenda.h"
+#include "portal/PanelSms.h"
+#include "portal/Update_DirectorioTLF.h"
+#include "portal/Update_VarAgenda.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace portal;
+
+namespace {
+
+namespace F = portal::Main_AdministrativoFeq;
+namespace A = portal::Update_VarAgendaFeq;
+namespace C = portal::Update_DirectorioTLFFeq;
+
+enum : int { kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5 };
+
+class PanelesPortalTest : public WorkstationTest {
+protected:
+    PanelesPortalTest() {
+        AddCompany();
+        AddUser("ANA", "CLAVE1", "Ana Pérez");
+        AddUser("CONTADOR", "uno", "Contador");
+        AddUser("CONTADOR02", "dos", "Segundo contador");
+        DCT::DRIVER_MYSQL = QString();
+        DCT::LANGUAGE = 0;
+        fechaagenda = 0;
+        programa.Make();
+        programa.Start(QStringLiteral(".\\Meridan_Oru.INI"));
+    }
+    ~PanelesPortalTest() override {
+        programa.End();
+        programa.Free();
+        DCT::LANGUAGE = 0;
+    }
+
+    void Entra(const QString& usuario, const QString& clave) {
+        user.When("Login").Type(kLoginUsuario, usuario).Type(kLoginClave, clave).Press(kLoginIniciar);
+    }
+
+    static void Agenda(const QString& usuario, Long fecha, const QString& texto) {
+        VARAGENDA fila;
+        fila.CODUSER = usuario;
+        fila.FECHAAGENDA = fecha;
+        fila.TEXTOAGENDA = texto;
+        ASSERT_EQ(Access(fila).Insert(), Level::Benign);
+    }
+
+    static void Contacto(const QString& usuario, const QString& nombre, const QString& empresa) {
+        VARDIRECTORIO fila;
+        fila.CODUSER = usuario;
+        fila.NOMBREDIR = nombre;
+        fila.EMPRESADIR = empresa;
+        ASSERT_EQ(Access(fila).Insert(), Level::Benign);
+    }
+
+    static QTableView* Lista(WindowManager& w, int feq) {
+        return qobject_cast<QTableView*>(w.Window().Find(feq)->Widget());
+    }
+
+    static QStringList Columna(WindowManager& w, int feq, int columna) {
+        QStringList textos;
+        auto* modelo = Lista(w, feq)->model();
+        for (int fila = 0; fila < modelo->rowCount(); ++fila)
+            textos << modelo->index(fila, columna).data().toString().trimmed();
+        return textos;
+    }
+
+    ProgramObjects programa;
+};
+
+int BotonDelDia(int primerBoton, int dia) { return F::ChButton1 + primerBoton - 1 + dia - 1; }
+
+TEST_F(PanelesPortalTest, TheCalendarShowsTheMonthOfTodayAndMovesAsTheUserAsks) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button54)
+        .Do([](WindowManager& w) {
+            ::Window& v = w.Window();
+            EXPECT_FALSE(v.Hidden(F::Group4));
+            EXPECT_EQ(v.TextOf(F::Mes).trimmed(), "3");
+            EXPECT_EQ(v.TextOf(F::Anio).trimmed(), "2024");
+            // March 2024 starts on a Friday: buttons 1-5 and 37-42 are blank and off.
+            for (int boton : {1, 5, 37, 42}) {
+                EXPECT_TRUE(v.TextOf(F::ChButton1 + boton - 1).isEmpty()) << boton;
+                EXPECT_FALSE(v.Find(F::ChButton1 + boton - 1)->Enabled()) << boton;
+            }
+            EXPECT_EQ(v.TextOf(F::ChButton1 + 5), "1");
+            EXPECT_EQ(v.TextOf(F::ChButton1 + 35), "31");
+            EXPECT_TRUE(v.HasFocus(BotonDelDia(6, 15)));
+        })
+        .Screenshot("portal_agenda")
+        .Press(BotonDelDia(6, 20))
+        .Do([](WindowManager&) { EXPECT_EQ(fechaagenda, DateOf(2024, 3, 20)); })
+        .Press(F::PrevMonth)
+        .Press(F::PrevMonth)
+        .Press(F::PrevMonth)
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(w.Window().TextOf(F::Mes).trimmed(), "12");
+            EXPECT_EQ(w.Window().TextOf(F::Anio).trimmed(), "2024");
+            EXPECT_EQ(fechaagenda, DateOf(2024, 12, 20));
+        })
+        .Type(F::Mes, "13")
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& w) {
+            for (int boton = 0; boton < 42; ++boton) EXPECT_FALSE(w.Window().Find(F::ChButton1 + boton)->Enabled());
+            EXPECT_TRUE(w.Window().Find(F::NextMonth)->Enabled());
+            EXPECT_EQ(fechaagenda, DateOf(2024, 12, 20));
+        })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+}
+
+TEST_F(PanelesPortalTest, ANewEntryTakesTheCalendarsDayAndTheUserAndShowsInTheList) {
+    Agenda("ANA", DateOf(2024, 3, 20), "Cita en el banco");
+    Agenda("CONTADOR", DateOf(2024, 3, 20), "De otro usuario");
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button54)
+        .Press(BotonDelDia(6, 20))
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Columna(w, F::ListAgenda, 1), QStringList{"Cita en el banco"});
+        })
+        .Press(F::InsertAgenda)
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Columna(w, F::ListAgenda, 0).size(), 2);
+            EXPECT_TRUE(Columna(w, F::ListAgenda, 1).contains("Llamar al proveedor"));
+        })
+        .Do([](WindowManager& w) { w.End(); });
+    user.When("Update_VarAgenda")
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(w.Window().Title(), "Mantenimiento agenda");
+            EXPECT_EQ(w.Window().TextOf(A::Usuario).trimmed(), "ANA");
+            EXPECT_EQ(w.Window().TextOf(A::Fecha), "20/03/2024");
+        })
+        .Type(A::Mensaje, "Llamar al proveedor")
+        .Key(Qt::Key_Tab)
+        .Press(A::Notificar)
+        .Press(A::Aceptar);
+    Main_Administrativo();
+    VARAGENDA fila;
+    fila.CODUSER = "ANA";
+    fila.FECHAAGENDA = DateOf(2024, 3, 20);
+    auto agenda = Access(fila);
+    ASSERT_EQ(agenda.Set(VARAGENDA::KEYVARAG01), Level::Benign);
+    int conAviso = 0;
+    while (agenda.Next() == Level::Benign && fila.CODUSER == "ANA") conAviso += fila.NOTIFICAR;
+    EXPECT_EQ(conAviso, 1);
+}
+
+TEST_F(PanelesPortalTest, AUserWithATenCharacterCodeOwnsHisEntriesWhole) {
+    Agenda("CONTADOR", DateOf(2024, 3, 15), "Del contador");
+    Entra("CONTADOR02", "dos");
+    user.When("Main_Administrativo")
+        .Press(F::Button54)
+        .Do([this](WindowManager& w) { EXPECT_TRUE(Columna(w, F::ListAgenda, 1).isEmpty()); })
+        .Press(F::InsertAgenda)
+        .Do([this](WindowManager& w) { EXPECT_EQ(Columna(w, F::ListAgenda, 1), QStringList{"Propia"}); })
+        .Do([](WindowManager& w) { w.End(); });
+    user.When("Update_VarAgenda")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(A::Usuario).trimmed(), "CONTADOR02"); })
+        .Type(A::Mensaje, "Propia")
+        .Press(A::Aceptar);
+    Main_Administrativo();
+}
+
+TEST_F(PanelesPortalTest, TheContactListShowsTheUsersOwnAndFindsByName) {
+    Contacto("ANA", "Beatriz Lugo", "Lugo y Asociados");
+    Contacto("ANA", "Carlos Mata", "Ferretería Mata");
+    Contacto("ANA", "Zoila Díaz", "Díaz Hermanos");
+    Contacto("CONTADOR", "Alberto Ruiz", "De otro usuario");
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .Do([this](WindowManager& w) {
+            EXPECT_FALSE(w.Window().Hidden(F::Group5));
+            EXPECT_TRUE(w.Window().Hidden(F::Group4));
+            EXPECT_TRUE(w.Window().HasFocus(F::ListContactos));
+            EXPECT_EQ(Columna(w, F::ListContactos, 0),
+                      (QStringList{"Beatriz Lugo", "Carlos Mata", "Zoila Díaz"}));
+            EXPECT_EQ(Lista(w, F::ListContactos)->model()->columnCount(), 5);
+        })
+        .Screenshot("portal_contactos")
+        .Type(F::Buscar, "car")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(Lista(w, F::ListContactos)->currentIndex().data().toString().trimmed(), "Carlos Mata");
+        })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+}
+
+TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
+    Contacto("ANA", "Beatriz Lugo", "Zapatería Lugo");
+    Contacto("ANA", "Carlos Mata", "Abasto Mata");
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .Do([](WindowManager& w) { emit Lista(w, F::ListContactos)->horizontalHeader()->sectionClicked(1); })
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Columna(w, F::ListContactos, 0), (QStringList{"Carlos Mata", "Beatriz Lugo"}));
+        })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    EXPECT_EQ(programa.Settings().Fetch("Main_Administrativo", QStringLiteral("Orden%1").arg(F::ListContactos)), "1");
+
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Columna(w, F::ListContactos, 0), (QStringList{"Carlos Mata", "Beatriz Lugo"}));
+        })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+}
+
+TEST_F(PanelesPortalTest, InEnglishTheContactListShowsTheNameAlone) {
+    // The language chosen on the login window.
+    user.When("Login")
+        .Type(kLoginUsuario, "ANA")
+        .Type(kLoginClave, "CLAVE1")
+        .Do([](WindowManager&) { DCT::LANGUAGE = 1; })
+        .Press(kLoginIniciar);
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .Do([](WindowManager& w) {
+            auto* modelo = Lista(w, F::ListContactos)->model();
+            ASSERT_EQ(modelo->columnCount(), 1);
+            EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString().trimmed(), "Name");
+            EXPECT_EQ(w.Window().TextOf(F::DiaSemana), "Sun");
+        })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+}
+
+TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
+    GLO::ENTER = 1;
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .Press(F::InsertContacto)
+        .Do([this](WindowManager& w) { EXPECT_EQ(Columna(w, F::ListContactos, 0), QStringList{"Diana Rojas"}); })
+        .Do([](WindowManager& w) { w.End(); });
+    user.When("Update_DirectorioTLF")
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(w.Window().Title(), "Mantenimirnto directorio");
+            EXPECT_EQ(w.Window().TextOf(C::Usuario).trimmed(), "ANA");
+        })
+        .Type(C::Nombre, "Diana Rojas")
+        .Key(Qt::Key_Tab)
+        .Type(C::Telf1, "0414-5551234")
+        .Key(Qt::Key_Return);
+    Main_Administrativo();
+    GLO::ENTER = 0;
+    VARDIRECTORIO fila;
+    fila.CODUSER = "ANA";
+    fila.NOMBREDIR = "Diana Rojas";
+    ASSERT_EQ(Access(fila).Fetch(VARDIRECTORIO::KEYVARDI01), Level::Benign);
+    EXPECT_EQ(fila.TELF_DIR1, "0414-5551234");
+}
+
+TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending) {
+    SEC.CODUSER = "ANA";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    SEC.USUARIO_SMS = "ana.sms";
+    ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    messages.AnswerCaption("Mensaje de confirmación", Button::Yes);
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Do([](WindowManager&) {
+            SEC = SECUSUML();
+            SEC.USUARIO_SMS = "otro.usuario";   // the buffer left by another window
+        })
+        .Press(F::Button61)
+        .Do([](WindowManager& w) {
+            ::Window& v = w.Window();
+            EXPECT_FALSE(v.Hidden(F::Group6));
+            EXPECT_EQ(v.TextOf(F::UsuarioSms).trimmed(), "ana.sms");
+            auto* prefijos = qobject_cast<QComboBox*>(v.Find(F::PrefijoMovil)->Widget());
+            ASSERT_EQ(prefijos->count(), 57);
+            EXPECT_EQ(prefijos->itemText(0), "414");
+            EXPECT_EQ(prefijos->itemText(56), "294");
+            EXPECT_EQ(prefijos->currentText(), "414");
+            EXPECT_TRUE(v.HasFocus(F::PrefijoMovil));
+        })
+        .Screenshot("portal_sms")
+        .Press(F::Button59)
+        .Do([this](WindowManager& w) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "No indicó ningún mensaje para enviar..");
+            EXPECT_TRUE(w.Window().HasFocus(F::TextoSms));
+        })
+        .Type(F::NumeroMovil, "5551234")
+        .Type(F::TextoSms, "Su pedido está listo")
+        .Press(F::Button59)
+        .Do([this](WindowManager& w) {
+            ASSERT_EQ(messages.Messages().size(), 3u);
+            EXPECT_EQ(messages.Messages()[1].text, "Esta seguro de enviar mensaje de texto al numero indicado ?");
+            EXPECT_TRUE(messages.Messages()[2].text.contains("no está disponible"));
+            EXPECT_TRUE(messages.Messages()[2].text.contains("414 5551234"));
+            EXPECT_EQ(w.Window().TextOf(F::TextoSms), "Su pedido está listo");
+        })
+        .Press(F::Button60)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().TextOf(F::TextoSms).isEmpty()); })
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+}
+
+}  // namespace
