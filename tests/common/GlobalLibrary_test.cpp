@@ -102,4 +102,16 @@ TEST_F(GlobalLibraryTest, TheConnectionIsReadAsTypedAndPublishedOnce) {
     PublicaInstalacion(Installation(), ConexionEmpresa());
 }
 
+TEST_F(GlobalLibraryTest, AMistypedDriverIsRefusedByNameAndNothingIsCreatedEvenOnTheFirstRun) {
+    Write("Sistemas", "driver", "MSQL");
+    QString motivo;
+    EXPECT_EQ(AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo), nullptr);
+    EXPECT_TRUE(motivo.startsWith("Error: abriendo la base de datos de la empresa. Error: FileDriver: Error|"))
+        << motivo.toStdString();
+    for (const char* named : {"\"MSQL\"", "SQLite", "MySQL", "MariaDB"})
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(named))) << motivo.toStdString();
+    EXPECT_EQ(QDir(PathOf(".")).entryList({"*.db*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(Database::Current(), nullptr);
+}
+
 }  // namespace
