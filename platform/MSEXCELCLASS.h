@@ -24,6 +24,16 @@
 //
 // Column widths and merged ranges are kept aside and may be set at any time.
 //
+// An export's life, as the book windows run it:
+//
+//   excel.StartOnControl(1, 1, 1);          // at each press of the button
+//   excel.NewWorkbook();
+//   excel.WriteCell(1, 1, name); excel.SetBold(1); excel.SetFontSize(12);
+//   ...                                     // headings: SelectCell, WriteSelected,
+//                                           // FormateaCeldaTitulo (front/specialops)
+//   if (readFailed) excel.Discard();        // nothing saved, nothing opened
+//   else excel.Finish(title, period);       // saved, opened, failures told
+//
 // Values: texts stay texts ("01" and "0000001234" keep their zeros). A text
 // given a date or number format by SetNumberFormat becomes the date or
 // number it spells ("2024/01/31", "31/01/2024", "1234"), so the format
