@@ -62,10 +62,7 @@ public:
         row_->setSpacing(18);
         into->addLayout(row_);
     }
-    ~Columnas() {
-        if (column_) column_->addStretch(1);
-        row_->addStretch(1);
-    }
+    ~Columnas() { row_->addStretch(1); }
     void Agrega(QWidget* widget) {
         if (!column_ || count_ == filas_) NuevaColumna();
         column_->addWidget(widget);
@@ -81,10 +78,10 @@ public:
         Agrega(line);
     }
     void NuevaColumna() {
-        if (column_) column_->addStretch(1);
         column_ = new QVBoxLayout;
         column_->setSpacing(2);
         row_->addLayout(column_);
+        row_->setAlignment(column_, Qt::AlignTop);
         count_ = 0;
     }
 
@@ -131,6 +128,8 @@ private:
         w.setWindowIcon(ThemeIcon(QStringLiteral("user-properties")));
         BuildCabecera();
         QTabWidget* hoja = w.Sheet(Hoja);
+        // All thirteen tabs in sight: a user's rights should not hide behind scroll arrows.
+        hoja->setUsesScrollButtons(false);
         w.Body()->addWidget(hoja, 1);
         BuildDatosGenerales();
         BuildAccesos();
@@ -148,7 +147,7 @@ private:
         w.Body()->addLayout(::Window::ButtonRow(
             {w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
              w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply")))}));
-        w.resize(1180, 640);
+        w.resize(1300, 640);
     }
 
     QLabel* Obligatorio() {
@@ -200,6 +199,7 @@ private:
     QVBoxLayout* Pagina(int tabFeq, const QString& caption, int tituloFeq = 0, const QString& titulo = {}) {
         QWidget* page = W().Tab(tabFeq, Hoja, caption);
         auto* layout = new QVBoxLayout(page);
+        layout->setAlignment(Qt::AlignTop);
         if (tituloFeq != 0) {
             QLabel* heading = W().String(tituloFeq, titulo);
             QFont font = heading->font();
@@ -482,8 +482,9 @@ private:
         QLabel* caja = W().String(Caja, QStringLiteral("Caja"));
         caja->setFont(W().Find(Bancos)->Widget()->font());
         page->addWidget(caja);
-        Columnas cols(page, 8);
-        Casillas(cols,
+        {
+            Columnas cols(page, 8);
+            Casillas(cols,
                  {{ACCCAJA, "¿Acceso a transacciones de caja?", &SEC.ACCCAJA},
                   {ELIMINACAJA, "¿Elimina movimientos en caja depósitos?", &SEC.ELIMINACAJA},
                   {GENERADEP, "¿Generar depósitos?", &SEC.GENERADEP},
@@ -492,6 +493,7 @@ private:
                   {ACTUALIZACAJA, "¿Activar como cajero ventas-cobros?", &SEC.ACTUALIZACAJA},
                   {VERCIERREDIARIO, "¿Puede ver el módulo de cierre diario de caja?", &SEC.VERCIERREDIARIO},
                   {CAMBIAFECCIERRED, "¿Puede cambiar la fecha de cierre de caja diario?", &SEC.CAMBIAFECCIERRED}});
+        }
     }
 
     void BuildCxC() {
