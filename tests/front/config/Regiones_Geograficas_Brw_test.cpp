@@ -239,7 +239,9 @@ TEST_F(RegionesTest, AParentWithChildrenKeepsItsNameAndStays) {
         }
         admin::Regiones_Geograficas_Brw();
         EXPECT_EQ(Level3Rows(), level3Before);
-        if (c.refused) EXPECT_EQ(Level2Rows(), level2Before);
+        if (c.refused) {
+            EXPECT_EQ(Level2Rows(), level2Before);
+        }
     }
     EXPECT_EQ(Level2Rows().filter("Cabello").size(), 0);
     ENG1.NOMBREEGEO1 = "carabobo";

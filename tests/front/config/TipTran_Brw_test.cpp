@@ -171,7 +171,7 @@ const LocatorCase kLocator[] = {
     {Secundarios, "A", "DEVxFAC"},       // nothing before: the first of the tab
     {Primarios, "PAG", "PED"},           // no secondary type is found from the first tab
     {Primarios, "n/c", "N/C"},
-    {Primarios, "z", ""},                // past the last: the highlight stays
+    {Primarios, "z", "TRA"},             // past the last: the last of the tab
 };
 
 TEST_F(TipTranTest, TheLocatorSearchesOnlyTheTabShown) {
@@ -181,9 +181,7 @@ TEST_F(TipTranTest, TheLocatorSearchesOnlyTheTabShown) {
             .Do([c](WindowManager& window) { window.Window().Select(c.tab); })
             .Type(Buscar, c.typed)
             .Key(Qt::Key_Return)
-            .Do([c](WindowManager& window) {
-                if (*c.found) EXPECT_EQ(HighlightedCode(window), c.found);
-            })
+            .Do([c](WindowManager& window) { EXPECT_EQ(HighlightedCode(window), c.found); })
             .Press(Salir);
         admin::TipTran_Brw();
     }
