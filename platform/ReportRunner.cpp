@@ -16,7 +16,7 @@
 
 namespace {
 
-enum : int { FEQ_TEXTO = 1, FEQ_CERRAR = 2 };
+namespace F = QORREPORTES::PROCESOSFeq;
 
 const QString kCaptionError = QStringLiteral("Mensaje de Error");
 
@@ -59,15 +59,15 @@ protected:
         w.SetTitle(QStringLiteral("Reporte %1 - %2").arg(argument_, QFileInfo(path_).fileName()));
         const bool shown = IsPdf() ? ShowPdf() : ShowText();
         if (!shown) return Level::Fatal;
-        QPushButton* close = w.Button(FEQ_CERRAR, QStringLiteral("&Cerrar"));
+        QPushButton* close = w.Button(F::Cerrar, QStringLiteral("&Cerrar"));
         w.Body()->addLayout(::Window::ButtonRow({close}));
-        SetCancelControl(FEQ_CERRAR);
-        w.resize(900, 700);
+        SetCancelControl(F::Cerrar);
+        w.resize(900, 660);
         return Level::Benign;
     }
 
     Level TakeAccepted(int feq) override {
-        if (feq == FEQ_CERRAR) return Level::Fatal;
+        if (feq == F::Cerrar) return Level::Fatal;
         return WindowManager::TakeAccepted(feq);
     }
 
@@ -98,7 +98,7 @@ private:
             return false;
         }
         text_ = QString::fromUtf8(file.readAll());
-        QPlainTextEdit* view = Window().TextBox(FEQ_TEXTO, text_);
+        QPlainTextEdit* view = Window().TextBox(F::Texto, text_);
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
         view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -24,3 +24,11 @@ namespace QORREPORTES {
 // once after telling the user why the report cannot be shown.
 void PROCESOS(const QString& argument);
 }  // namespace QORREPORTES
+
+// The window's control numbers, for the window and its tests.
+namespace QORREPORTES::PROCESOSFeq {
+enum : int {
+    Texto = 1,
+    Cerrar = 2,
+};
+}  // namespace QORREPORTES::PROCESOSFeq

@@ -23,16 +23,7 @@
 namespace portal {
 namespace {
 
-enum : int {
-    FEQ_SERVER = 2,
-    FEQ_DATABASE = 4,
-    FEQ_USER = 6,
-    FEQ_PASSWORD = 8,
-    FEQ_DRIVER = 10,
-    FEQ_PORT = 12,
-    FEQ_ACEPTAR = 13,
-    FEQ_CANCELAR = 14,
-};
+namespace F = portal::Credentials_MySQLFeq;
 
 const QString kSistemas = QStringLiteral("Sistemas");
 
@@ -44,7 +35,7 @@ class CredentialsWindow final : public WindowManager {
         Open();
         DCT::LANGUAGE = 0;
         Window().Alert(Keys::Enter);
-        Select(FEQ_SERVER);
+        Select(F::Server);
         return Level::Benign;
     }
 
@@ -58,20 +49,20 @@ class CredentialsWindow final : public WindowManager {
             entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(QLatin1Char('M')) * width);
             form->addRow(w.Prompt(feq - 1, prompt), entry);
         };
-        add(FEQ_SERVER, QStringLiteral("Server :"), w.Entry(FEQ_SERVER, DCT::SERVER_MYSQL, QStringLiteral("@s100")), 24);
-        add(FEQ_DATABASE, QStringLiteral("Database :"),
-            w.Entry(FEQ_DATABASE, DCT::DATABASE_MYSQL, QStringLiteral("@s50")), 24);
-        add(FEQ_USER, QStringLiteral("User :"), w.Entry(FEQ_USER, DCT::USER_MYSQL, QStringLiteral("@s20")), 14);
-        add(FEQ_PASSWORD, QStringLiteral("Password :"),
-            w.Password(FEQ_PASSWORD, DCT::PASSWORD_MYSQL, QStringLiteral("@s20")), 14);
-        add(FEQ_DRIVER, QStringLiteral("Driver :"), w.Entry(FEQ_DRIVER, DCT::DRIVER_MYSQL, QStringLiteral("@s40")), 14);
-        add(FEQ_PORT, QStringLiteral("Port :"), w.Entry(FEQ_PORT, DCT::PORT_MYSQL, QStringLiteral("@s5")), 6);
-        w.SetTooltip(FEQ_DRIVER, QStringLiteral("En blanco o SQLite: base de datos local. MySQL o MariaDB: servidor."));
+        add(F::Server, QStringLiteral("Server :"), w.Entry(F::Server, DCT::SERVER_MYSQL, QStringLiteral("@s100")), 24);
+        add(F::Database, QStringLiteral("Database :"),
+            w.Entry(F::Database, DCT::DATABASE_MYSQL, QStringLiteral("@s50")), 24);
+        add(F::User, QStringLiteral("User :"), w.Entry(F::User, DCT::USER_MYSQL, QStringLiteral("@s20")), 14);
+        add(F::Password, QStringLiteral("Password :"),
+            w.Password(F::Password, DCT::PASSWORD_MYSQL, QStringLiteral("@s20")), 14);
+        add(F::Driver, QStringLiteral("Driver :"), w.Entry(F::Driver, DCT::DRIVER_MYSQL, QStringLiteral("@s40")), 14);
+        add(F::Port, QStringLiteral("Port :"), w.Entry(F::Port, DCT::PORT_MYSQL, QStringLiteral("@s5")), 6);
+        w.SetTooltip(F::Driver, QStringLiteral("En blanco o SQLite: base de datos local. MySQL o MariaDB: servidor."));
         w.Body()->addLayout(form);
         w.Body()->addSpacing(6);
         w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(FEQ_CANCELAR, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+            w.Button(F::Aceptar, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            w.Button(F::Cancelar, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
@@ -88,8 +79,8 @@ class CredentialsWindow final : public WindowManager {
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_ACEPTAR: Guarda(); return Level::Benign;
-        case FEQ_CANCELAR:
+        case F::Aceptar: Guarda(); return Level::Benign;
+        case F::Cancelar:
             SetResponse(RequestCancelled);
             End();
             return Level::Benign;
@@ -107,7 +98,7 @@ class CredentialsWindow final : public WindowManager {
                                    "Acorte el servidor, la base de datos, el usuario o la clave.")
                         .arg(kLargoConexion),
                     QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
-            Select(FEQ_SERVER);
+            Select(F::Server);
             return;
         }
         if (!Escribe()) return;

@@ -6,3 +6,17 @@
 namespace portal {
 void Credentials_MySQL();
 }
+
+// The window's control numbers, for the window and its tests.
+namespace portal::Credentials_MySQLFeq {
+enum : int {
+    Server = 2,
+    Database = 4,
+    User = 6,
+    Password = 8,
+    Driver = 10,
+    Port = 12,
+    Aceptar = 13,
+    Cancelar = 14,
+};
+}  // namespace portal::Credentials_MySQLFeq

@@ -1,5 +1,6 @@
 #include "portal/LeeEmpresaLogin.h"
 
+#include "common/RutaLogoEmpresa.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -26,7 +27,7 @@ bool CompletaEmpresa() {
     if (PAR.LOGOEMPRESA.Blank()) {
         const QString reportes = GetIni(QStringLiteral("Sistemas"), QStringLiteral("Reportes"), IniFile::BlankDefault,
                                         ArchivoMeridanIni());
-        PAR.LOGOEMPRESA = Clip(reportes) + QStringLiteral("/LogoEmpre.gif");
+        PAR.LOGOEMPRESA = RutaLogoEmpresa(Clip(reportes));
         cambio = true;
     }
     if (PAR.PRECIOVENTAD == 0) {

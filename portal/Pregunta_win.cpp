@@ -25,25 +25,16 @@ bool RespuestaCorrecta(const QString& tecleada, const QString& guardada) {
 
 namespace {
 
-enum : int {
-    FEQ_USUARIO_PROMPT = 1,
-    FEQ_USUARIO = 2,
-    FEQ_PREGUNTA_PROMPT = 3,
-    FEQ_PREGUNTA = 4,
-    FEQ_RESPUESTA_PROMPT = 5,
-    FEQ_RESPUESTA = 6,
-    FEQ_ACEPTAR = 7,
-    FEQ_CANCELAR = 8,
-};
+namespace F = portal::Pregunta_winFeq;
 
 const CaptionTable& EnglishCaptions() {
     static const CaptionTable table(QStringLiteral("Recover your password"),
                                     {
-                                        {FEQ_USUARIO_PROMPT, QStringLiteral("User:")},
-                                        {FEQ_PREGUNTA_PROMPT, QStringLiteral("Question:")},
-                                        {FEQ_RESPUESTA_PROMPT, QStringLiteral("Answer: *")},
-                                        {FEQ_ACEPTAR, QStringLiteral("Accept")},
-                                        {FEQ_CANCELAR, QStringLiteral("Cancel")},
+                                        {F::UsuarioPrompt, QStringLiteral("User:")},
+                                        {F::PreguntaPrompt, QStringLiteral("Question:")},
+                                        {F::RespuestaPrompt, QStringLiteral("Answer: *")},
+                                        {F::Aceptar, QStringLiteral("Accept")},
+                                        {F::Cancelar, QStringLiteral("Cancel")},
                                     });
     return table;
 }
@@ -67,7 +58,7 @@ class PreguntaWindow final : public WindowManager {
         Open();
         EnglishCaptions().Apply(Window());
         Window().Alert(Keys::Enter);
-        Select(FEQ_RESPUESTA);
+        Select(F::Respuesta);
         return Level::Benign;
     }
 
@@ -77,31 +68,31 @@ class PreguntaWindow final : public WindowManager {
         w.setWindowIcon(ThemeIcon(QStringLiteral("dialog-password")));
         auto* form = new QFormLayout;
         form->setHorizontalSpacing(10);
-        form->addRow(w.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("&Usuario:")),
-                     w.String(FEQ_USUARIO, SEC.DESCRIP, QStringLiteral("@s60")));
-        form->addRow(w.Prompt(FEQ_PREGUNTA_PROMPT, QStringLiteral("Pregunta:")),
-                     w.String(FEQ_PREGUNTA, SEC.ACCPRE, QStringLiteral("@s60")));
-        QLineEdit* respuesta = w.Entry(FEQ_RESPUESTA, respuesta_, QStringLiteral("@s60"));
+        form->addRow(w.Prompt(F::UsuarioPrompt, QStringLiteral("&Usuario:")),
+                     w.String(F::Usuario, SEC.DESCRIP, QStringLiteral("@s60")));
+        form->addRow(w.Prompt(F::PreguntaPrompt, QStringLiteral("Pregunta:")),
+                     w.String(F::Pregunta, SEC.ACCPRE, QStringLiteral("@s60")));
+        QLineEdit* respuesta = w.Entry(F::Respuesta, respuesta_, QStringLiteral("@s60"));
         respuesta->setMinimumWidth(respuesta->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
-        form->addRow(w.Prompt(FEQ_RESPUESTA_PROMPT, QStringLiteral("Respuesta: *")), respuesta);
+        form->addRow(w.Prompt(F::RespuestaPrompt, QStringLiteral("Respuesta: *")), respuesta);
         w.Body()->addLayout(form);
         w.Body()->addSpacing(6);
         w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(FEQ_CANCELAR, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+            w.Button(F::Aceptar, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            w.Button(F::Cancelar, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     Level TakeSelected(int feq) override {
-        if (feq == FEQ_RESPUESTA) comprobada_ = false;
+        if (feq == F::Respuesta) comprobada_ = false;
         return WindowManager::TakeSelected(feq);
     }
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_RESPUESTA: Comprueba(); return Level::Benign;
-        case FEQ_ACEPTAR:
+        case F::Respuesta: Comprueba(); return Level::Benign;
+        case F::Aceptar:
             // A click right after typing has had its answer checked as the
             // entry was left; the click itself checks an untouched answer.
             if (!comprobada_) {
@@ -109,7 +100,7 @@ class PreguntaWindow final : public WindowManager {
                 Comprueba();
             }
             return Level::Benign;
-        case FEQ_CANCELAR:
+        case F::Cancelar:
             GLOBALRESPONSE = RequestCancelled;
             End();
             return Level::Benign;
@@ -123,8 +114,8 @@ class PreguntaWindow final : public WindowManager {
             Message(QStringLiteral("Su respuesta no es correcta."), QStringLiteral("Mensaje de Advertencia"),
                     Icon::Information);
             respuesta_ = QString();
-            Window().Display(FEQ_RESPUESTA);
-            Select(FEQ_RESPUESTA);
+            Window().Display(F::Respuesta);
+            Select(F::Respuesta);
             return;
         }
         GLOBALREQUEST = ChangeRecord;

@@ -13,3 +13,17 @@ void Pregunta_win();
 // blanks do not; an empty stored answer matches nothing.
 bool RespuestaCorrecta(const QString& tecleada, const QString& guardada);
 }  // namespace portal
+
+// The window's control numbers, for the window and its tests.
+namespace portal::Pregunta_winFeq {
+enum : int {
+    UsuarioPrompt = 1,
+    Usuario = 2,
+    PreguntaPrompt = 3,
+    Pregunta = 4,
+    RespuestaPrompt = 5,
+    Respuesta = 6,
+    Aceptar = 7,
+    Cancelar = 8,
+};
+}  // namespace portal::Pregunta_winFeq

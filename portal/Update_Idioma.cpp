@@ -20,21 +20,14 @@
 namespace portal {
 namespace {
 
-enum : int {
-    FEQ_TITULO = 1,
-    FEQ_ESPANOL = 2,
-    FEQ_INGLES = 3,
-    FEQ_MARCA_ESPANOL = 4,
-    FEQ_MARCA_INGLES = 5,
-    FEQ_SALIR = 6,
-};
+namespace F = portal::Update_IdiomaFeq;
 
 const CaptionTable& EnglishCaptions() {
     static const CaptionTable table(QStringLiteral("Language"), {
-                                                                    {FEQ_TITULO, QStringLiteral("Language")},
-                                                                    {FEQ_ESPANOL, QStringLiteral("Spanish")},
-                                                                    {FEQ_INGLES, QStringLiteral("English")},
-                                                                    {FEQ_SALIR, QStringLiteral("Cancel")},
+                                                                    {F::Titulo, QStringLiteral("Language")},
+                                                                    {F::Espanol, QStringLiteral("Spanish")},
+                                                                    {F::Ingles, QStringLiteral("English")},
+                                                                    {F::Salir, QStringLiteral("Cancel")},
                                                                 });
     return table;
 }
@@ -45,9 +38,9 @@ class IdiomaWindow final : public WindowManager {
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         Build();
         Open();
-        Window().Hide(FEQ_MARCA_ESPANOL);
-        Window().Hide(FEQ_MARCA_INGLES);
-        Window().Unhide(DCT::LANGUAGE == 0 ? FEQ_MARCA_ESPANOL : FEQ_MARCA_INGLES);
+        Window().Hide(F::MarcaEspanol);
+        Window().Hide(F::MarcaIngles);
+        Window().Unhide(DCT::LANGUAGE == 0 ? F::MarcaEspanol : F::MarcaIngles);
         EnglishCaptions().Apply(Window());
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
@@ -57,7 +50,7 @@ class IdiomaWindow final : public WindowManager {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Idioma"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("preferences-desktop-locale")));
-        QLabel* titulo = w.String(FEQ_TITULO, QStringLiteral("Idioma"));
+        QLabel* titulo = w.String(F::Titulo, QStringLiteral("Idioma"));
         QFont grande = titulo->font();
         grande.setPointSizeF(grande.pointSizeF() * 1.3);
         grande.setBold(true);
@@ -66,8 +59,8 @@ class IdiomaWindow final : public WindowManager {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(8);
         const QPixmap marca = ThemeIcon(QStringLiteral("dialog-ok-apply")).pixmap(20, 20);
-        for (auto [fila, boton, texto, marcaFeq] : {std::tuple{0, FEQ_ESPANOL, "Español", FEQ_MARCA_ESPANOL},
-                                                     std::tuple{1, FEQ_INGLES, "Ingles", FEQ_MARCA_INGLES}}) {
+        for (auto [fila, boton, texto, marcaFeq] : {std::tuple{0, F::Espanol, "Español", F::MarcaEspanol},
+                                                     std::tuple{1, F::Ingles, "Ingles", F::MarcaIngles}}) {
             QPushButton* b = w.Button(boton, QString::fromUtf8(texto));
             b->setMinimumWidth(140);
             grid->addWidget(b, fila, 0);
@@ -81,17 +74,17 @@ class IdiomaWindow final : public WindowManager {
         }
         w.Body()->addLayout(grid);
         w.Body()->addSpacing(6);
-        QPushButton* salir = w.Button(FEQ_SALIR, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("dialog-cancel")));
-        w.SetTooltip(FEQ_SALIR, QStringLiteral("Cancel Operation"));
+        QPushButton* salir = w.Button(F::Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("dialog-cancel")));
+        w.SetTooltip(F::Salir, QStringLiteral("Cancel Operation"));
         w.Body()->addLayout(::Window::ButtonRow({salir}));
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_ESPANOL: Elige(0); return Level::Benign;
-        case FEQ_INGLES: Elige(1); return Level::Benign;
-        case FEQ_SALIR:
+        case F::Espanol: Elige(0); return Level::Benign;
+        case F::Ingles: Elige(1); return Level::Benign;
+        case F::Salir:
             SetResponse(RequestCancelled);
             End();
             return Level::Benign;

@@ -5,3 +5,15 @@
 namespace portal {
 void Update_Idioma();
 }
+
+// The window's control numbers, for the window and its tests.
+namespace portal::Update_IdiomaFeq {
+enum : int {
+    Titulo = 1,
+    Espanol = 2,
+    Ingles = 3,
+    MarcaEspanol = 4,
+    MarcaIngles = 5,
+    Salir = 6,
+};
+}  // namespace portal::Update_IdiomaFeq

@@ -1,6 +1,7 @@
 #include "common/testing/ScriptedUser.h"
 
 #include "common/testing/ManualTimerSource.h"
+#include "common/testing/ScreenFit.h"
 #include "common/testing/Screenshot.h"
 #include "common/ui/WindowManager.h"
 
@@ -201,6 +202,7 @@ void ScriptedUser::Opened(WindowManager& window) {
     const QString name = ScriptName(window);
     opened_.append(name);
     open_.insert(&window);
+    EXPECT_TRUE(FitsSmallScreen(window.Window())) << "opening " << name.toStdString();
     auto found = scripts_.find(name);
     if (found == scripts_.end() || found->second.empty()) {
         ADD_FAILURE() << "Window " << name.toStdString() << " opened and no script says what to do in it";

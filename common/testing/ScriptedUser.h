@@ -2,7 +2,7 @@
 // The person in front of the screen, for headless window tests. A test says
 // what to do when a window opens, by its procedure name or title:
 //
-//   user.When("CambioFecha").Type(FEQ_FECHA, "01/02/2024").Press(FEQ_CANCELAR);
+//   user.When("CambioFecha").Type(CambioFechaFeq::Fecha, "01/02/2024").Press(CambioFechaFeq::Cancelar);
 //
 // Each opening of a window takes the next script written for it. The steps
 // run in order once the window has opened; after each one the window's
@@ -10,7 +10,8 @@
 // opens with no script left for it, a step that cannot be done (the control
 // is missing, hidden or disabled), steps left when the window closed, and a
 // window still open a few seconds after its script ended all fail the test
-// and close the window: no test can hang.
+// and close the window: no test can hang. A window that opens larger than a
+// 1366x768 screen allows fails the test too (ScreenFit.h).
 #include "common/ui/WindowObserver.h"
 
 #include <QKeyCombination>

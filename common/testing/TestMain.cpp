@@ -3,12 +3,29 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+
+// The suite reports faults of its own code (a control number taken twice)
+// as critical messages of its "meridan." categories: each fails the test
+// that caused it. Qt's own messages keep their usual way.
+QtMessageHandler qtHandler = nullptr;
+
+void FailOnSuiteFaults(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool suiteFault = (type == QtCriticalMsg || type == QtFatalMsg) && context.category &&
+                            QByteArray(context.category).startsWith("meridan.");
+    if (suiteFault) ADD_FAILURE() << message.toStdString();
+    if (qtHandler) qtHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the programs do, for the map viewer's embedded browser.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    qtHandler = qInstallMessageHandler(FailOnSuiteFaults);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,32 +24,19 @@
 
 namespace {
 
-enum : int {
-    FEQ_HOJA = 1,
-    FEQ_PESTANA = 2,
-    FEQ_USUARIO_PROMPT = 3,
-    FEQ_USUARIO = 4,
-    FEQ_NOMBRE_PROMPT = 5,
-    FEQ_NOMBRE = 6,
-    FEQ_CLAVE1_PROMPT = 7,
-    FEQ_CLAVE1 = 8,
-    FEQ_CLAVE2_PROMPT = 9,
-    FEQ_CLAVE2 = 10,
-    FEQ_ACEPTAR = 11,
-    FEQ_CANCELAR = 12,
-};
+namespace F = CambiaClaveFeq;
 
 constexpr int kLongitudMinima = 4;
 
 const CaptionTable& CaptionsEnIngles() {
     static const CaptionTable tabla(QStringLiteral("User management"),
                                     {
-                                        {FEQ_USUARIO_PROMPT, QStringLiteral("User:")},
-                                        {FEQ_NOMBRE_PROMPT, QStringLiteral("Name:")},
-                                        {FEQ_CLAVE1_PROMPT, QStringLiteral("New password:")},
-                                        {FEQ_CLAVE2_PROMPT, QStringLiteral("Confirm password:")},
-                                        {FEQ_ACEPTAR, QStringLiteral("Accept")},
-                                        {FEQ_CANCELAR, QStringLiteral("Cancel")},
+                                        {F::UsuarioPrompt, QStringLiteral("User:")},
+                                        {F::NombrePrompt, QStringLiteral("Name:")},
+                                        {F::Clave1Prompt, QStringLiteral("New password:")},
+                                        {F::Clave2Prompt, QStringLiteral("Confirm password:")},
+                                        {F::Aceptar, QStringLiteral("Accept")},
+                                        {F::Cancelar, QStringLiteral("Cancel")},
                                     });
     return tabla;
 }
@@ -72,7 +59,7 @@ class CambiaClaveWindow final : public WindowManager {
         CaptionsEnIngles().Apply(Window());
         Window().Alias(Qt::Key_Down, Keys::Tab);
         Window().Alias(Qt::Key_Up, Keys::ShiftTab);
-        Select(FEQ_CLAVE1);
+        Select(F::Clave1);
         return Level::Benign;
     }
 
@@ -80,26 +67,26 @@ class CambiaClaveWindow final : public WindowManager {
         ::Window& window = Window();
         window.SetTitle(QStringLiteral("Mantenimiento de usuarios"));
         window.setWindowIcon(ThemeIcon(QStringLiteral("dialog-password")));
-        QTabWidget* hoja = window.Sheet(FEQ_HOJA);
+        QTabWidget* hoja = window.Sheet(F::Hoja);
         // One tab only: its tab bar would add nothing but a caption.
         hoja->tabBar()->hide();
-        QWidget* pestana = window.Tab(FEQ_PESTANA, FEQ_HOJA, QStringLiteral("Tab 1"));
+        QWidget* pestana = window.Tab(F::Pestana, F::Hoja, QStringLiteral("Tab 1"));
         auto* campos = new QFormLayout(pestana);
         campos->setContentsMargins(14, 14, 14, 14);
         campos->setHorizontalSpacing(12);
         campos->setVerticalSpacing(8);
-        QLabel* usuarioPrompt = window.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("&Usuario:"));
-        QLineEdit* usuario = window.DisplayBox(FEQ_USUARIO, SEC.CODUSER, QStringLiteral("@s8"));
+        QLabel* usuarioPrompt = window.Prompt(F::UsuarioPrompt, QStringLiteral("&Usuario:"));
+        QLineEdit* usuario = window.DisplayBox(F::Usuario, SEC.CODUSER, QStringLiteral("@s8"));
         usuario->setFixedWidth(usuario->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 16);
-        QLabel* nombrePrompt = window.Prompt(FEQ_NOMBRE_PROMPT, QStringLiteral("&Nombre:"));
-        QLineEdit* nombre = window.DisplayBox(FEQ_NOMBRE, SEC.DESCRIP, QStringLiteral("@s60"));
+        QLabel* nombrePrompt = window.Prompt(F::NombrePrompt, QStringLiteral("&Nombre:"));
+        QLineEdit* nombre = window.DisplayBox(F::Nombre, SEC.DESCRIP, QStringLiteral("@s60"));
         nombre->setMinimumWidth(nombre->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
-        QLabel* clave1Prompt = window.Prompt(FEQ_CLAVE1_PROMPT, QStringLiteral("Nueva Clave:"));
-        QLineEdit* clave1 = ClaveEntry(FEQ_CLAVE1, clave1_);
-        window.SetTooltip(FEQ_CLAVE1, QStringLiteral("Indique la nueva clave, de ocho (8) caracteres."));
-        QLabel* clave2Prompt = window.Prompt(FEQ_CLAVE2_PROMPT, QStringLiteral("Confirmación Clave:"));
-        QLineEdit* clave2 = ClaveEntry(FEQ_CLAVE2, clave2_);
-        window.SetTooltip(FEQ_CLAVE2, QStringLiteral("Indique de nuevo la nueva clave, \nde ocho (8) caracteres."));
+        QLabel* clave1Prompt = window.Prompt(F::Clave1Prompt, QStringLiteral("Nueva Clave:"));
+        QLineEdit* clave1 = ClaveEntry(F::Clave1, clave1_);
+        window.SetTooltip(F::Clave1, QStringLiteral("Indique la nueva clave, de ocho (8) caracteres."));
+        QLabel* clave2Prompt = window.Prompt(F::Clave2Prompt, QStringLiteral("Confirmación Clave:"));
+        QLineEdit* clave2 = ClaveEntry(F::Clave2, clave2_);
+        window.SetTooltip(F::Clave2, QStringLiteral("Indique de nuevo la nueva clave, \nde ocho (8) caracteres."));
         campos->addRow(usuarioPrompt, usuario);
         campos->addRow(nombrePrompt, nombre);
         campos->addRow(clave1Prompt, clave1);
@@ -110,10 +97,10 @@ class CambiaClaveWindow final : public WindowManager {
         nombrePrompt->setBuddy(clave1);
         window.Body()->addWidget(hoja);
         window.Body()->addLayout(::Window::ButtonRow({
-            window.Button(FEQ_ACEPTAR, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            window.Button(FEQ_CANCELAR, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+            window.Button(F::Aceptar, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            window.Button(F::Cancelar, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
-        window.SetDefault(FEQ_ACEPTAR);
+        window.SetDefault(F::Aceptar);
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
@@ -124,23 +111,23 @@ class CambiaClaveWindow final : public WindowManager {
     }
 
     Level TakeSelected(int feq) override {
-        if (feq == FEQ_CLAVE2 && Window().HasFocus(FEQ_CLAVE2) && clave1_.Blank()) {
+        if (feq == F::Clave2 && Window().HasFocus(F::Clave2) && clave1_.Blank()) {
             Avisa(QStringLiteral("No ha indicado la nueva clave."));
-            Select(FEQ_CLAVE1);
+            Select(F::Clave1);
         }
         return Level::Benign;
     }
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_CLAVE1: CompruebaLongitud(); break;
-        case FEQ_CLAVE2: CompruebaConfirmacion(); break;
-        case FEQ_ACEPTAR:
+        case F::Clave1: CompruebaLongitud(); break;
+        case F::Clave2: CompruebaConfirmacion(); break;
+        case F::Aceptar:
             // A press whose control lost the focus to a check does not act.
-            if (Window().HasFocus(FEQ_ACEPTAR) && Update() && CompruebaLongitud() && CompruebaConfirmacion())
+            if (Window().HasFocus(F::Aceptar) && Update() && CompruebaLongitud() && CompruebaConfirmacion())
                 Guarda();
             break;
-        case FEQ_CANCELAR:
+        case F::Cancelar:
             SetResponse(RequestCancelled);
             End();
             break;
@@ -152,7 +139,7 @@ class CambiaClaveWindow final : public WindowManager {
     bool CompruebaLongitud() {
         if (clave1_.Length() >= kLongitudMinima) return true;
         Avisa(QStringLiteral("La clave debe contener mínimo (4) caracteres."));
-        Select(FEQ_CLAVE1);
+        Select(F::Clave1);
         return false;
     }
 
@@ -161,9 +148,9 @@ class CambiaClaveWindow final : public WindowManager {
         Avisa(QStringLiteral("Diferencia entre las claves.|Intentelo de nuevo."));
         clave1_ = QString();
         clave2_ = QString();
-        Window().Find(FEQ_CLAVE1)->Display();
-        Window().Find(FEQ_CLAVE2)->Display();
-        Select(FEQ_CLAVE1);
+        Window().Find(F::Clave1)->Display();
+        Window().Find(F::Clave2)->Display();
+        Select(F::Clave1);
         return false;
     }
 

@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+// A fault of the program itself rather than of its use: the test harness
+// fails the running test on any critical message of a "meridan." category.
+Q_LOGGING_CATEGORY(lcControlNumbers, "meridan.ui.controls")
 
 ControlSet::~ControlSet() = default;
 
@@ -36,8 +41,13 @@ W* ControlSet::Add(int feq, ControlKind kind, W* widget, const Binding& variable
 
 Control* ControlSet::Register(std::unique_ptr<Control> control) {
     const int feq = control->Feq();
-    controls_[feq] = std::move(control);
-    return controls_[feq].get();
+    // The first control keeps its number: replacing it would leave every
+    // operation on that number acting on the wrong widget without a sign.
+    auto [slot, added] = controls_.try_emplace(feq, std::move(control));
+    if (!added)
+        qCCritical(lcControlNumbers, "Control number %d registered twice in window \"%s\"", feq,
+                   qUtf8Printable(Owner() ? Owner()->window()->windowTitle() : QString()));
+    return slot->second.get();
 }
 
 void ControlSet::TakeBuddy(QWidget* widget) {

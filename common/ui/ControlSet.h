@@ -96,6 +96,9 @@ public:
     bool Update(int feq);
     // Removes a control (and a menu's items with it).
     void Destroy(int feq);
+    // A number already taken is a fault of the window: the first control
+    // keeps it and the fault is reported (a critical message, which fails
+    // the running test).
     Control* Register(std::unique_ptr<Control> control);
 
 protected:

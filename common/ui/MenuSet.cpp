@@ -35,12 +35,25 @@ QMenu* MenuSet::Menu(int feq, const QString& caption, int parentFeq) {
     return menu;
 }
 
+namespace {
+
+// Captions such as "Pro&veedores      [F3]" or "&Inventario\t[F4]" show their
+// key already; the menu would show it a second time beside them.
+bool CaptionShowsKey(const QString& caption, const QKeySequence& key) {
+    if (caption.contains(QLatin1Char('\t'))) return true;
+    const auto compact = [](QString text) { return text.remove(QLatin1Char(' ')).toUpper(); };
+    return compact(caption).contains(compact(key.toString(QKeySequence::PortableText)));
+}
+
+}  // namespace
+
 QAction* MenuSet::Item(int feq, const QString& caption, int menuFeq, const QKeySequence& key) {
     QWidget* container = Container(menuFeq);
     auto* item = new QAction(caption, container);
     if (!key.isEmpty()) {
-        // Shown in the menu; run by ItemForKey, never by Qt's shortcut map.
-        item->setShortcut(key);
+        // Shown in the menu unless the caption shows it; run by ItemForKey,
+        // never by Qt's shortcut map.
+        if (!CaptionShowsKey(caption, key)) item->setShortcut(key);
         item->setShortcutContext(Qt::WidgetShortcut);
         keys_[feq] = key[0].toCombined();
     } else {

@@ -32,9 +32,9 @@ private:
         texto->setWordWrap(true);
         row->addWidget(texto, 1);
         w.Body()->addLayout(row);
-        QWidget* cerrar = w.Button(FEQ_PENDIENTE_CERRAR, QStringLiteral("&Cerrar"), ThemeIcon(QStringLiteral("window-close")));
+        QWidget* cerrar = w.Button(VentanaPendienteFeq::Cerrar, QStringLiteral("&Cerrar"), ThemeIcon(QStringLiteral("window-close")));
         w.Body()->addLayout(::Window::ButtonRow({cerrar}));
-        SetCancelControl(FEQ_PENDIENTE_CERRAR);
+        SetCancelControl(VentanaPendienteFeq::Cerrar);
         w.resize(440, 150);
         return Level::Benign;
     }

@@ -7,8 +7,11 @@
 
 namespace admin {
 
-inline constexpr int FEQ_PENDIENTE_CERRAR = 2;
-
 void VentanaPendiente(const QString& procedimiento, const QString& titulo);
 
 }  // namespace admin
+
+// The window's control numbers, for the window and its tests.
+namespace admin::VentanaPendienteFeq {
+enum : int { Cerrar = 2 };
+}  // namespace admin::VentanaPendienteFeq

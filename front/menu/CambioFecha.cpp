@@ -20,13 +20,13 @@
 namespace admin {
 namespace {
 
-enum : int { FEQ_PROMPT = 2, FEQ_FECHA = 3, FEQ_ACEPTAR = 5, FEQ_CANCELAR = 8 };
+namespace F = admin::CambioFechaFeq;
 
 const CaptionTable& EnglishCaptions() {
     static const CaptionTable table(QStringLiteral("Process date"), {
-                                                                        {FEQ_PROMPT, QStringLiteral("Date:")},
-                                                                        {FEQ_ACEPTAR, QStringLiteral("Accept")},
-                                                                        {FEQ_CANCELAR, QStringLiteral("Cancel")},
+                                                                        {F::Prompt, QStringLiteral("Date:")},
+                                                                        {F::Aceptar, QStringLiteral("Accept")},
+                                                                        {F::Cancelar, QStringLiteral("Cancel")},
                                                                     });
     return table;
 }
@@ -42,7 +42,7 @@ class CambioFechaWindow final : public WindowManager {
         Open();
         EnglishCaptions().Apply(Window());
         Window().Alert(Keys::Enter);
-        Select(FEQ_FECHA);
+        Select(F::Fecha);
         return Level::Benign;
     }
 
@@ -55,26 +55,26 @@ class CambioFechaWindow final : public WindowManager {
         auto* calendar = new QLabel(&window);
         calendar->setPixmap(ThemeIcon(QStringLiteral("view-calendar-day")).pixmap(32, 32));
         row->addWidget(calendar);
-        row->addWidget(window.Prompt(FEQ_PROMPT, QStringLiteral("Indique la fecha de proceso:")));
-        QLineEdit* date = window.Entry(FEQ_FECHA, DCT::FECHAPROCESO, QStringLiteral("@D06b"));
+        row->addWidget(window.Prompt(F::Prompt, QStringLiteral("Indique la fecha de proceso:")));
+        QLineEdit* date = window.Entry(F::Fecha, DCT::FECHAPROCESO, QStringLiteral("@D06b"));
         date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
         row->addWidget(date);
         window.Body()->addLayout(row);
         window.Body()->addSpacing(6);
         window.Body()->addLayout(::Window::ButtonRow({
-            window.Button(FEQ_ACEPTAR, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            window.Button(FEQ_CANCELAR, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+            window.Button(F::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+            window.Button(F::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     Level TakeAccepted(int feq) override {
-        if (feq != FEQ_ACEPTAR && feq != FEQ_CANCELAR) return WindowManager::TakeAccepted(feq);
+        if (feq != F::Aceptar && feq != F::Cancelar) return WindowManager::TakeAccepted(feq);
         if (DCT::FECHAPROCESO == 0) {
             Message(QStringLiteral("No ha indicado la fecha de proceso"), QStringLiteral("Mensaje de Advertencia"),
                     Icon::Exclamation);
             DCT::FECHAPROCESO = Clock::Today();
-            Select(FEQ_FECHA);
+            Select(F::Fecha);
             return Level::Notify;
         }
         End();

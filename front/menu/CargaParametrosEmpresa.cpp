@@ -1,5 +1,6 @@
 #include "front/menu/CargaParametrosEmpresa.h"
 
+#include "common/RutaLogoEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
@@ -29,7 +30,7 @@ bool CompletaCampos() {
     if (PAR.LOGOEMPRESA.Blank()) {
         const QString reportes =
             GetIni(SeccionSistemas, "Reportes", IniFile::BlankDefault, ArchivoConfiguracionEstacion());
-        PAR.LOGOEMPRESA = Clip(reportes) + "/LogoEmpre.gif";
+        PAR.LOGOEMPRESA = RutaLogoEmpresa(Clip(reportes));
         cambio = true;
     }
     if (PAR.PRECIOVENTAD == 0) {

@@ -24,19 +24,19 @@ struct Documento {
 // Commands of more than one step, which the frame runs itself.
 enum class Pasos {
     Ninguno,              // the procedure alone
-    ParametrosGenerales,  // 5
-    Usuarios,             // 9
-    DisenoFormatos,       // 18
-    Denominaciones,       // 42
-    AbrirCaja,            // 43
-    Facturacion,          // 58
-    CierreMensual,        // 113
-    CorteX,               // 116, 133
-    CorteZ,               // 117, 134
-    MigrarDatos,          // 128
-    Contabilizacion,      // 129
-    ConsultaServicios,    // 152
-    InformacionProducto,  // 188
+    ParametrosGenerales,
+    Usuarios,
+    DisenoFormatos,
+    Denominaciones,
+    AbrirCaja,
+    Facturacion,
+    CierreMensual,
+    CorteX,               // also ReporteCorteX
+    CorteZ,               // also ReporteCorteZ
+    MigrarDatos,
+    Contabilizacion,
+    ConsultaServicios,
+    InformacionProducto,
 };
 
 struct Comando {

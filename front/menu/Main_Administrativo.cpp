@@ -57,23 +57,7 @@
 namespace admin {
 namespace {
 
-enum : int {
-    ITM_ADMINISTRARDENOMINACIONES = 42,
-    ITM_ABRIRCAJA = 43,
-    ITM_APERTURASCIERRES = 91,
-    ITM_CORTE_X = 116,
-    ITM_CORTE_Z = 117,
-    SEP_CAMPOSADIC = 172,
-    ITM_CAMPOADICIONAL = 173,
-    FEQ_CAPTION = 199,
-    FEQ_FECHAMENU = 233,
-    FEQ_HORAMENU = 234,
-    FEQ_EMPRESA = 235,
-    FEQ_NUMFISCAL = 237,
-    FEQ_MENSAJEMENU = 238,
-    FEQ_FLECHA = 242,
-    FEQ_PANEL1 = 243,
-};
+namespace F = Main_AdministrativoFeq;
 
 enum : int { ZONE_HELP = 1, ZONE_DATE = 4, ZONE_TIME = 5 };
 
@@ -91,22 +75,28 @@ const int kAlertas[] = {
 
 // What a change of user shows again before the new user's rights apply.
 const int kMuestraAlCambiarUsuario[] = {
-    2, 52, 104, 182, 147, 4, 54, 66, 70, 83, 87, 94, 105, 108,            // menus
-    39, 24, 46, 9, 18, 98, 61, 76, 77, 89, 23, 22, 169, 90, 92,           // items
-    3, 21, 27, 53, 69, 93, 170,                                           // separators
-    BTN_BANCOS, BTN_MOVBANCO,
+    F::MnuDatosGenerales, F::MnuMovimientos, F::MnuOperaciones, F::MnuReportes, F::MnuConsultas,
+    F::MnuConfiguracion, F::MnuVentas, F::MnuCuentasPorCobrar, F::MnuCompras, F::MnuCuentasPorPagar,
+    F::MnuBancosCaja, F::MnuMovInventario, F::MnuAjustePrecios, F::MnuAjusteImpuestos,
+    F::Servidores, F::Beneficiarios, F::Zonas, F::Usuarios, F::DisenoFormatos, F::CambioPrecios,
+    F::DevolucionVentas, F::DevolucionComprasSinFactura, F::DevolucionCompras, F::Conciliacion, F::Bancos,
+    F::CuentasContables, F::ConsultaConciliaciones, F::MovimientoCaja, F::MantenimientoCaja,
+    F::SepConfiguracion, F::SepCuentasContables, F::SepCategorias, F::SepVentas, F::SepCompras,
+    F::SepMovInventario, F::SepResumenOperaciones,
+    F::BtnBancos, F::BtnMovBanco,
 };
 
-const int kBotonesPanel[] = {BTN_CLIENTES, BTN_FACT,  BTN_FACT2, BTN_FACTPOS, BTN_COTIZAR, BTN_CXC,
-                             BTN_INVENTARIO, BTN_PROVEEDORES, BTN_COMPRAS, BTN_CXP, BTN_BANCOS, BTN_MOVBANCO};
+const int kBotonesPanel[] = {F::BtnClientes, F::BtnFact,   F::BtnFact2,       F::BtnFactPos,
+                             F::BtnCotizar,  F::BtnCxc,    F::BtnInventario,  F::BtnProveedores,
+                             F::BtnCompras,  F::BtnCxp,    F::BtnBancos,      F::BtnMovBanco};
 
 bool EsBotonPanel(int feq) { return std::find(std::begin(kBotonesPanel), std::end(kBotonesPanel), feq) != std::end(kBotonesPanel); }
 
 // Buttons the frame serves itself, without offering them to the command groups.
 bool VaDirecto(int feq) {
     switch (feq) {
-    case BTN_CLIENTES: case BTN_FACT: case BTN_FACT2: case BTN_FACTPOS: case BTN_CXC:
-    case BTN_INVENTARIO: case BTN_PROVEEDORES: case BTN_COMPRAS: case BTN_CXP: return true;
+    case F::BtnClientes: case F::BtnFact: case F::BtnFact2: case F::BtnFactPos: case F::BtnCxc:
+    case F::BtnInventario: case F::BtnProveedores: case F::BtnCompras: case F::BtnCxp: return true;
     default: return false;
     }
 }
@@ -206,7 +196,7 @@ class MainFrameWindow final : public WindowManager {
         station.Read(kSistemas, QStringLiteral("porcentajeIGTF"), DCT::IGTFPORCENTAJE);
         Byte cashFlow = 0;
         station.Read(kSistemas, QStringLiteral("CONTROLFLUJOEFECTIVO"), cashFlow);
-        for (int feq : {ITM_ADMINISTRARDENOMINACIONES, ITM_ABRIRCAJA})
+        for (int feq : {F::Denominaciones, F::AbrirCaja})
             cashFlow != 0 ? Window().Unhide(feq) : Window().Hide(feq);
     }
 
@@ -220,7 +210,7 @@ class MainFrameWindow final : public WindowManager {
     }
 
     void ShowFiscalCuts(bool shown) {
-        for (int feq : {ITM_CORTE_X, ITM_CORTE_Z}) shown ? Window().Unhide(feq) : Window().Hide(feq);
+        for (int feq : {F::CorteX, F::CorteZ}) shown ? Window().Unhide(feq) : Window().Hide(feq);
     }
 
     void Build() {
@@ -235,19 +225,19 @@ class MainFrameWindow final : public WindowManager {
         auto* head = new QGridLayout;
         head->setHorizontalSpacing(10);
         head->setVerticalSpacing(6);
-        QLabel* caption = w.String(FEQ_CAPTION, QStringLiteral("fendra meridan administrativo "));
+        QLabel* caption = w.String(F::Titulo, QStringLiteral("fendra meridan administrativo "));
         QFont big = caption->font();
         big.setPointSizeF(big.pointSizeF() * 1.6);
         big.setBold(true);
         caption->setFont(big);
         caption->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
         head->addWidget(caption, 0, 0, 1, 4);
-        head->addWidget(w.Prompt(0, QStringLiteral("Cliente:")), 1, 0);
-        head->addWidget(w.DisplayBox(FEQ_EMPRESA, PAR.NOMBRE, QStringLiteral("@s60")), 1, 1, 1, 3);
-        head->addWidget(w.Prompt(0, QStringLiteral("Doc.Fiscal:")), 2, 0);
-        head->addWidget(w.DisplayBox(FEQ_NUMFISCAL, PAR.NUMFISCAL, QStringLiteral("@s30")), 2, 1);
-        head->addWidget(w.DisplayBox(FEQ_FECHAMENU, fechaMenu_, QStringLiteral("@s40")), 2, 2);
-        head->addWidget(w.DisplayBox(FEQ_HORAMENU, horaMenu_, QStringLiteral("@s19")), 2, 3);
+        head->addWidget(w.Prompt(F::EmpresaPrompt, QStringLiteral("Cliente:")), 1, 0);
+        head->addWidget(w.DisplayBox(F::Empresa, PAR.NOMBRE, QStringLiteral("@s60")), 1, 1, 1, 3);
+        head->addWidget(w.Prompt(F::NumFiscalPrompt, QStringLiteral("Doc.Fiscal:")), 2, 0);
+        head->addWidget(w.DisplayBox(F::NumFiscal, PAR.NUMFISCAL, QStringLiteral("@s30")), 2, 1);
+        head->addWidget(w.DisplayBox(F::FechaMenu, fechaMenu_, QStringLiteral("@s40")), 2, 2);
+        head->addWidget(w.DisplayBox(F::HoraMenu, horaMenu_, QStringLiteral("@s19")), 2, 3);
         head->setColumnStretch(1, 1);
         w.Body()->addLayout(head);
         w.Body()->addSpacing(10);
@@ -260,14 +250,14 @@ class MainFrameWindow final : public WindowManager {
         w.Body()->addStretch(1);
 
         auto* bottom = new QHBoxLayout;
-        QLabel* arrow = w.Image(FEQ_FLECHA, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
+        QLabel* arrow = w.Image(F::Flecha, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
         arrow->setFixedSize(40, 40);
         arrow->setToolTip(QStringLiteral("Salir"));
-        w.Region(FEQ_PANEL1, arrow);
+        w.Region(F::Panel1, arrow);
         bottom->addWidget(arrow);
-        bottom->addWidget(w.String(FEQ_MENSAJEMENU, mensajeMenu_, QStringLiteral("@s254")), 1);
+        bottom->addWidget(w.String(F::MensajeMenu, mensajeMenu_, QStringLiteral("@s254")), 1);
         w.Body()->addLayout(bottom);
-        w.resize(1040, 720);
+        w.resize(1040, 680);
     }
 
     // The status-bar text of the item under the mouse, as a person reads it
@@ -321,7 +311,7 @@ class MainFrameWindow final : public WindowManager {
 
     Level TakeAlertKey(int key, Level level) {
         if (key == Qt::Key_F5) {
-            if (!Window().Hidden(BTN_FACT)) Post(Event::Accepted, BTN_FACT);
+            if (!Window().Hidden(F::BtnFact)) Post(Event::Accepted, F::BtnFact);
         } else if (key == (Qt::ALT | Qt::Key_U).toCombined()) {
             return ChangeUser();
         } else if (key == (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined()) {
@@ -362,8 +352,8 @@ class MainFrameWindow final : public WindowManager {
     Byte ApplyRights() {
         bool userRead = false;
         const Byte stop = AplicaDerechosMenu(Window(), &userRead);
-        if (userRead && SEC.VERCIERREDIARIO == 1) Window().Unhide(ITM_APERTURASCIERRES);
-        else Window().Hide(ITM_APERTURASCIERRES);
+        if (userRead && SEC.VERCIERREDIARIO == 1) Window().Unhide(F::AperturasCierres);
+        else Window().Hide(F::AperturasCierres);
         return stop;
     }
 
@@ -377,11 +367,11 @@ class MainFrameWindow final : public WindowManager {
         PAR.NUMEMPRESA = 1;
         Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
         if (PAR.ACTIVIDADAUTOMOTRIZ == 0) {
-            Window().Hide(SEP_CAMPOSADIC);
-            Window().Hide(ITM_CAMPOADICIONAL);
+            Window().Hide(F::SepCampoAdicional);
+            Window().Hide(F::ConsultaCampoAdicional);
         } else if (PAR.ACTIVIDADAUTOMOTRIZ == 1) {
-            Window().Unhide(SEP_CAMPOSADIC);
-            Window().Unhide(ITM_CAMPOADICIONAL);
+            Window().Unhide(F::SepCampoAdicional);
+            Window().Unhide(F::ConsultaCampoAdicional);
         }
         RestoreCursor();
     }
@@ -418,29 +408,29 @@ class MainFrameWindow final : public WindowManager {
             if (ReportesDinamicos::EsItemReportes(feq)) reportes_.EligeItem(feq);
         }
         const Level level = WindowManager::TakeAccepted(feq);
-        if (feq == FEQ_PANEL1) return Level::Fatal;
+        if (feq == F::Panel1) return Level::Fatal;
         After(feq);
         return level;
     }
 
     void Before(int feq) {
         switch (feq) {
-        case BTN_FACT:
+        case F::BtnFact:
             FacturaEnVentas();
             QORVENTAS::FACTURACIONCONINFO_EIP();
             break;
-        case BTN_FACT2:
+        case F::BtnFact2:
             FacturaEnVentas();
             // A failed refresh closes the frame once the invoice window is done.
             if (!RefreshCompany()) Post(Event::CloseDown);
             QORVENTAS::FACTURACIONCONINFO_EIP();
             break;
-        case BTN_FACTPOS:
+        case F::BtnFactPos:
             FacturaEnVentas();
             DCT::ACTPOS800600 == 0 ? QORVENTASPOS::FACTURACIONCONPOS_FORM()
                                    : QORVENTASPOS::FACTURACIONCONPOS800X600_FORM();
             break;
-        case BTN_COMPRAS:
+        case F::BtnCompras:
             GLO::MOVIMIENTO = 1;
             GLO::TIPCOMPRA = 0;
             break;
@@ -450,21 +440,21 @@ class MainFrameWindow final : public WindowManager {
 
     void After(int feq) {
         switch (feq) {
-        case BTN_CLIENTES: QORVENTAS::CLIENTES_BRW(); break;
-        case BTN_FACT:
-        case BTN_FACTPOS: EnviaCierreVisor(); break;
-        case BTN_COTIZAR:
+        case F::BtnClientes: QORVENTAS::CLIENTES_BRW(); break;
+        case F::BtnFact:
+        case F::BtnFactPos: EnviaCierreVisor(); break;
+        case F::BtnCotizar:
             GLO::MOVIMIENTO = 2;
             GLO::TIPSALIDA = 0;
             QORVENTAS::FACTURACIONCONINFO_FORM();
             break;
-        case BTN_CXC: QORCXC::CUENTASPORCOBRAR(); break;
-        case BTN_INVENTARIO: QORINVENTARIO::INVENTARIO_BRW(); break;
-        case BTN_PROVEEDORES: QORCOMPRAS::PROVEEDORES_BRW(); break;
-        case BTN_COMPRAS: QORCOMPRAS::COMPRAS_FRM(); break;
-        case BTN_CXP: QORCXP::CUENTASPORPAGAR(); break;
-        case BTN_BANCOS: QORBANCOS::BANCOS_BRW(); break;
-        case BTN_MOVBANCO: QORBANCOS::MOVBANCOS_BRW(); break;
+        case F::BtnCxc: QORCXC::CUENTASPORCOBRAR(); break;
+        case F::BtnInventario: QORINVENTARIO::INVENTARIO_BRW(); break;
+        case F::BtnProveedores: QORCOMPRAS::PROVEEDORES_BRW(); break;
+        case F::BtnCompras: QORCOMPRAS::COMPRAS_FRM(); break;
+        case F::BtnCxp: QORCXP::CUENTASPORPAGAR(); break;
+        case F::BtnBancos: QORBANCOS::BANCOS_BRW(); break;
+        case F::BtnMovBanco: QORBANCOS::MOVBANCOS_BRW(); break;
         default: break;
         }
     }

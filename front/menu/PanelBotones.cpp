@@ -3,6 +3,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Window.h"
+#include "front/menu/Main_Administrativo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +11,8 @@
 
 namespace admin {
 namespace {
+
+namespace F = Main_AdministrativoFeq;
 
 const QString kFondo = QStringLiteral("..\\Imagenes\\HYBRID_MENU_AZULWORD_1.jpg");
 constexpr int kIcono = 48;
@@ -30,21 +33,21 @@ struct Mosaico {
 
 const std::vector<Mosaico>& Mosaicos() {
     static const std::vector<Mosaico> mosaicos = {
-        {0, 0, LBL_CLIENTES, "clientes", {{BTN_CLIENTES, "system-users", "Mantenimiento de Clientes", ""}}},
-        {0, 1, LBL_VENTAS, "ventas",
-         {{BTN_FACT, "amarok_cart_view", "Facturación", ""},
-          {BTN_FACT2, "amarok_cart_view", "Facturación", ""},
-          {BTN_FACTPOS, "view-financial-account-cash", "", ""},
-          {BTN_COTIZAR, "document-edit", "", "Cotizar"}}},
-        {0, 2, LBL_CXC, "cuentas por cobrar", {{BTN_CXC, "view-categories-incomes", "Módulo de Cuentas por Cobrar.", ""}}},
-        {0, 3, LBL_PRODUCTOS, "productos", {{BTN_INVENTARIO, "package", "Mantenimiento de inventario", ""}}},
-        {1, 0, LBL_PROVEEDORES, "proveedores",
-         {{BTN_PROVEEDORES, "user-group-properties", "Mantenimiento de proveedores", ""}}},
-        {1, 1, LBL_COMPRAS, "compras",
-         {{BTN_COMPRAS, "amarok_cart_add", "Módulo de Compras\nRecepción de Facturas o Notas de Entrega", ""}}},
-        {1, 2, LBL_CXP, "cuentas por pagar", {{BTN_CXP, "view-categories-expenditures", "Módulo de Cuentas por Pagar", ""}}},
-        {2, 0, LBL_BANCOS, "bancos", {{BTN_BANCOS, "view-bank", "", ""}}},
-        {2, 1, LBL_MOVBANCO, "movimiento banco", {{BTN_MOVBANCO, "view-financial-transfer-reconcile", "", ""}}},
+        {0, 0, F::LblClientes, "clientes", {{F::BtnClientes, "system-users", "Mantenimiento de Clientes", ""}}},
+        {0, 1, F::LblVentas, "ventas",
+         {{F::BtnFact, "amarok_cart_view", "Facturación", ""},
+          {F::BtnFact2, "amarok_cart_view", "Facturación", ""},
+          {F::BtnFactPos, "view-financial-account-cash", "", ""},
+          {F::BtnCotizar, "document-edit", "", "Cotizar"}}},
+        {0, 2, F::LblCxc, "cuentas por cobrar", {{F::BtnCxc, "view-categories-incomes", "Módulo de Cuentas por Cobrar.", ""}}},
+        {0, 3, F::LblProductos, "productos", {{F::BtnInventario, "package", "Mantenimiento de inventario", ""}}},
+        {1, 0, F::LblProveedores, "proveedores",
+         {{F::BtnProveedores, "user-group-properties", "Mantenimiento de proveedores", ""}}},
+        {1, 1, F::LblCompras, "compras",
+         {{F::BtnCompras, "amarok_cart_add", "Módulo de Compras\nRecepción de Facturas o Notas de Entrega", ""}}},
+        {1, 2, F::LblCxp, "cuentas por pagar", {{F::BtnCxp, "view-categories-expenditures", "Módulo de Cuentas por Pagar", ""}}},
+        {2, 0, F::LblBancos, "bancos", {{F::BtnBancos, "view-bank", "", ""}}},
+        {2, 1, F::LblMovBanco, "movimiento banco", {{F::BtnMovBanco, "view-financial-transfer-reconcile", "", ""}}},
     };
     return mosaicos;
 }
@@ -91,8 +94,8 @@ QLayout* ConstruyePanel(::Window& ventana) {
     grid->setSpacing(12);
     for (const Mosaico& m : Mosaicos()) grid->addWidget(Tile(ventana, m), m.fila, m.columna);
     // No rule of the rights shows the second invoice button: it waits hidden.
-    ventana.Hide(BTN_FACT2);
-    ventana.Hide(BTN_FACTPOS);
+    ventana.Hide(F::BtnFact2);
+    ventana.Hide(F::BtnFactPos);
     return grid;
 }
 

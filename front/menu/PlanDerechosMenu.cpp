@@ -1,39 +1,14 @@
 #include "front/menu/PlanDerechosMenu.h"
 
+#include "front/menu/Main_Administrativo.h"
+
 #include <algorithm>
 #include <initializer_list>
 
 namespace admin {
 namespace {
 
-// Panel controls: labels and buttons of the main frame.
-enum Panel : int {
-    LBL_CLIENTES = 201, BTN_CLIENTES = 202, LBL_VENTAS = 204, BTN_FACT = 205, BTN_FACTPOS = 207,
-    BTN_COTIZAR = 208, LBL_CXC = 210, BTN_CXC = 211, LBL_PRODUCTOS = 213, BTN_INVENTARIO = 214,
-    LBL_PROVEEDORES = 216, BTN_PROVEEDORES = 217, LBL_COMPRAS = 219, BTN_COMPRAS = 220,
-    LBL_CXP = 222, BTN_CXP = 223, LBL_BANCOS = 225, BTN_BANCOS = 226, LBL_MOVBANCO = 228,
-    BTN_MOVBANCO = 229,
-};
-
-// Menu commands, separators and menus by control number.
-enum Menu : int {
-    MNU_DATOSGENERALES = 2, SEP_CONFIG = 3, MNU_CONFIGURACION = 4, ITM_CORRELATIVOSRD = 6,
-    ITM_PARAMPOS = 8, ITM_USUARIOS = 9, ITM_FORMATOS = 18, SEP_USUARIOS = 21, ITM_CUENTAS = 22,
-    ITM_BANCOS = 23, ITM_BENEFICIARIOS = 24, ITM_PROVEEDORES = 26, SEP_BANCOS = 27, ITM_CAT1 = 28,
-    ITM_CAT2 = 29, ITM_CAT3 = 30, MNU_ATRIBUTOS = 31, ITM_INVENTARIO = 38, ITM_SERVIDORES = 39,
-    ITM_SERVICIOS = 40, ITM_46 = 46, ITM_CLIENTES = 47, MNU_MOVIMIENTOS = 52, SEP_VENTAS = 53,
-    MNU_VENTAS = 54, ITM_COTIZACIONES = 55, ITM_PEDIDOS = 56, ITM_NOTASENTREGA = 57,
-    ITM_FACTURACION = 58, ITM_DEVVENTAS_SINFAC = 60, ITM_DEVVENTAS = 61, ITM_DEVNE_VENTAS = 62,
-    ITM_REIMPFAC = 64, ITM_REIMPNE = 65, MNU_CXC = 66, SEP_COMPRAS = 69, MNU_COMPRAS = 70,
-    ITM_SOLPRECIOS = 71, ITM_ODC = 72, ITM_NE_COMPRAS = 73, ITM_COMPRAS = 74,
-    ITM_DEVCOMPRAS_SINFAC = 76, ITM_DEVCOMPRAS = 77, ITM_DEVNE_COMPRAS = 78, ITM_REIMP_COMPRAS = 80,
-    ITM_REIMP_ODC = 81, ITM_ETIQUETAS = 82, MNU_CXP = 83, MNU_BANCOSCAJA = 87, ITM_89 = 89,
-    ITM_90 = 90, ITM_91_APERTURAS = 91, ITM_92 = 92, SEP_93 = 93, MNU_INVENTARIO = 94,
-    ITM_TRASLADOS = 95, ITM_CARGOS = 96, ITM_DESCARGOS = 97, ITM_CAMBIOPRECIOS = 98,
-    ITM_REIMP_INV = 99, MNU_OPERACIONES = 104, MNU_AJUSTEPRECIOS = 105, MNU_AJUSTEIMPUESTOS = 108,
-    ITM_CORTE_X = 116, ITM_CORTE_Z = 117, ITM_RECONVERSION = 126, MNU_CONTABILIZAR = 137,
-    MNU_CONSULTAS = 147, ITM_CONCILIACIONES = 169, SEP_170 = 170, MNU_REPORTES = 182, MNU_SMS = 191,
-};
+using namespace Main_AdministrativoFeq;
 
 class Planner {
 public:
@@ -54,99 +29,99 @@ bool Exactly1(Byte right) { return right == 1; }
 
 void ModuleAccess(const SECUSUML& u, Planner& p) {
     if (!Exactly1(u.ACCCLIENTES))
-        p.Hide({LBL_CLIENTES, BTN_CLIENTES, LBL_VENTAS, BTN_COTIZAR, BTN_FACT, BTN_FACTPOS, MNU_VENTAS, ITM_CLIENTES});
-    if (!Exactly1(u.ACCCXC)) p.Hide({BTN_CXC, LBL_CXC, MNU_CXC});
+        p.Hide({LblClientes, BtnClientes, LblVentas, BtnCotizar, BtnFact, BtnFactPos, MnuVentas, Clientes});
+    if (!Exactly1(u.ACCCXC)) p.Hide({BtnCxc, LblCxc, MnuCuentasPorCobrar});
     if (!Exactly1(u.ACCPRODUCTOS))
-        p.Hide({ITM_INVENTARIO, BTN_INVENTARIO, LBL_PRODUCTOS, ITM_SERVIDORES, ITM_SERVICIOS});
+        p.Hide({Inventario, BtnInventario, LblProductos, Servidores, Servicios});
     if (!Exactly1(u.ACCPROVEEDORES))
-        p.Hide({LBL_PROVEEDORES, ITM_PROVEEDORES, BTN_PROVEEDORES, LBL_COMPRAS, BTN_COMPRAS, MNU_COMPRAS});
-    if (!Exactly1(u.ACCCXP)) p.Hide({LBL_CXP, BTN_CXP, MNU_CXP});
-    const std::initializer_list<int> banks = {LBL_BANCOS, BTN_BANCOS, LBL_MOVBANCO, BTN_MOVBANCO,
-                                              MNU_BANCOSCAJA, ITM_BENEFICIARIOS, ITM_BANCOS, ITM_CUENTAS};
+        p.Hide({LblProveedores, Proveedores, BtnProveedores, LblCompras, BtnCompras, MnuCompras});
+    if (!Exactly1(u.ACCCXP)) p.Hide({LblCxp, BtnCxp, MnuCuentasPorPagar});
+    const std::initializer_list<int> banks = {LblBancos, BtnBancos, LblMovBanco, BtnMovBanco,
+                                              MnuBancosCaja, Beneficiarios, Bancos, CuentasContables};
     if (Exactly1(u.ACCBANCOS)) p.Show(banks); else p.Hide(banks);
 }
 
 void InvoicingOnly(const SECUSUML& u, Planner& p) {
-    p.Hide({MNU_DATOSGENERALES, MNU_MOVIMIENTOS, MNU_OPERACIONES, MNU_REPORTES, MNU_CONSULTAS, MNU_CONTABILIZAR});
-    p.Hide({BTN_PROVEEDORES, BTN_CLIENTES, BTN_INVENTARIO, BTN_CXC, BTN_COMPRAS, BTN_CXP});
-    p.Hide({ITM_SERVIDORES, ITM_BENEFICIARIOS, ITM_46});
+    p.Hide({MnuDatosGenerales, MnuMovimientos, MnuOperaciones, MnuReportes, MnuConsultas, MnuContabilizar});
+    p.Hide({BtnProveedores, BtnClientes, BtnInventario, BtnCxc, BtnCompras, BtnCxp});
+    p.Hide({Servidores, Beneficiarios, Zonas});
     p.Take({2, 3, 4, 6, 7, 8, 9});
     if (u.FACTIPPOS == 0) {
         p.Take({5});
-        p.Show({BTN_FACT});
-        p.Hide({BTN_FACTPOS});
+        p.Show({BtnFact});
+        p.Hide({BtnFactPos});
     } else {
-        p.Hide({BTN_FACT});
-        p.Show({BTN_FACTPOS, LBL_VENTAS});
+        p.Hide({BtnFact});
+        p.Show({BtnFactPos, LblVentas});
     }
 }
 
 void MasterData(const SECUSUML& u, Planner& p) {
     if (u.ACCARC == 0) {
-        p.Hide({MNU_DATOSGENERALES, BTN_CLIENTES, BTN_PROVEEDORES, BTN_INVENTARIO});
+        p.Hide({MnuDatosGenerales, BtnClientes, BtnProveedores, BtnInventario});
         p.Take({2, 3, 4});
     } else if (u.ACCECON == 0) {
-        p.Hide({SEP_CONFIG, MNU_CONFIGURACION});
+        p.Hide({SepConfiguracion, MnuConfiguracion});
     } else {
-        if (u.ACCEUSU == 0) p.Hide({SEP_USUARIOS, ITM_USUARIOS});
-        if (u.ACCEFOR == 0) p.Hide({ITM_FORMATOS});
-        p.Show({ITM_PARAMPOS});
+        if (u.ACCEUSU == 0) p.Hide({SepCuentasContables, Usuarios});
+        if (u.ACCEFOR == 0) p.Hide({DisenoFormatos});
+        p.Show({ParametrosPOS});
     }
 }
 
 void Sales(const SECUSUML& u, Planner& p) {
     if (u.ACCFAC == 0) {
         p.Take({5});
-        p.Hide({BTN_FACT, BTN_FACTPOS, MNU_VENTAS, ITM_FACTURACION, SEP_VENTAS});
+        p.Hide({BtnFact, BtnFactPos, MnuVentas, Facturacion, SepVentas});
     } else {
         if (u.FACFACTURACION == 0) {
             p.Take({5});
-            p.Hide({BTN_FACT, BTN_FACTPOS, ITM_FACTURACION});
+            p.Hide({BtnFact, BtnFactPos, Facturacion});
         } else if (u.FACTIPPOS == 0) {
             p.Take({5});
-            p.Show({BTN_FACT, ITM_FACTURACION});
-            p.Hide({BTN_FACTPOS});
+            p.Show({BtnFact, Facturacion});
+            p.Hide({BtnFactPos});
         } else {
-            p.Hide({BTN_FACT, ITM_FACTURACION});
-            p.Show({BTN_FACTPOS, LBL_VENTAS});
+            p.Hide({BtnFact, Facturacion});
+            p.Show({BtnFactPos, LblVentas});
         }
-        if (u.FACPRESUPUESTO == 0) p.Hide({ITM_COTIZACIONES});
-        if (u.FACPEDIDOSCLIENTE == 0) p.Hide({ITM_PEDIDOS});
-        if (u.FACNECLI == 0) p.Hide({ITM_NOTASENTREGA}); else p.Show({ITM_NOTASENTREGA});
-        if (u.FACREIMPFAC == 0) p.Hide({ITM_REIMPFAC});
-        if (u.FACREIMPNE == 0) p.Hide({ITM_REIMPNE});
-        if (u.ACTDEVVENTAS == 0) p.Hide({ITM_DEVVENTAS_SINFAC, ITM_DEVVENTAS});
-        else if (u.DEVVENSINFAC == 0) p.Hide({ITM_DEVVENTAS_SINFAC});
-        if (u.ACC_DEV_NE_VEN == 0) p.Hide({ITM_DEVNE_VENTAS}); else p.Show({ITM_DEVNE_VENTAS});
+        if (u.FACPRESUPUESTO == 0) p.Hide({Cotizaciones});
+        if (u.FACPEDIDOSCLIENTE == 0) p.Hide({PedidosClientes});
+        if (u.FACNECLI == 0) p.Hide({NotasEntregaClientes}); else p.Show({NotasEntregaClientes});
+        if (u.FACREIMPFAC == 0) p.Hide({ReimpresionFacturas});
+        if (u.FACREIMPNE == 0) p.Hide({ReimpresionCotizaciones});
+        if (u.ACTDEVVENTAS == 0) p.Hide({DevolucionVentasSinFactura, DevolucionVentas});
+        else if (u.DEVVENSINFAC == 0) p.Hide({DevolucionVentasSinFactura});
+        if (u.ACC_DEV_NE_VEN == 0) p.Hide({DevolucionNotasEntregaClientes}); else p.Show({DevolucionNotasEntregaClientes});
     }
     if (u.ACCCXC == 0) {
-        p.Hide({MNU_CXC});
+        p.Hide({MnuCuentasPorCobrar});
         p.Take({6});
-        p.Hide({BTN_CXC});
+        p.Hide({BtnCxc});
     }
 }
 
 void Purchases(const SECUSUML& u, Planner& p) {
     if (u.ACCCOM == 0) {
-        p.Hide({BTN_COMPRAS, MNU_COMPRAS});
+        p.Hide({BtnCompras, MnuCompras});
         p.Take({7});
-        p.Hide({SEP_COMPRAS});
+        p.Hide({SepCompras});
         return;
     }
-    if (u.ACC_SOL_PRE_COM == 0) p.Hide({ITM_SOLPRECIOS});
-    if (u.ACC_ODC_COM == 0) p.Hide({ITM_ODC});
-    if (u.ACC_NE_COM == 0) p.Hide({ITM_NE_COMPRAS}); else p.Show({ITM_NE_COMPRAS});
+    if (u.ACC_SOL_PRE_COM == 0) p.Hide({SolicitudPrecios});
+    if (u.ACC_ODC_COM == 0) p.Hide({OrdenesCompra});
+    if (u.ACC_NE_COM == 0) p.Hide({NotasEntregaProveedores}); else p.Show({NotasEntregaProveedores});
     if (u.ACC_COM == 0) {
-        p.Hide({BTN_COMPRAS});
+        p.Hide({BtnCompras});
         p.Take({7});
-        p.Hide({SEP_COMPRAS, ITM_COMPRAS});
+        p.Hide({SepCompras, Compras});
     }
-    if (u.ACTDEVCOMPRAS == 0) p.Hide({ITM_DEVCOMPRAS_SINFAC, ITM_DEVCOMPRAS});
-    else if (u.DEVCOMSINFAC == 0) p.Hide({ITM_DEVCOMPRAS_SINFAC});
-    if (u.ACC_DEV_NE_COM == 0) p.Hide({ITM_DEVNE_COMPRAS}); else p.Show({ITM_DEVNE_COMPRAS});
-    if (u.ACC_IMP_COM == 0) p.Hide({ITM_REIMP_COMPRAS});
-    if (u.ACC_IMP_NE_COM == 0) p.Hide({ITM_REIMP_ODC});
-    if (u.ACC_IMP_ETIQ_COM == 0) p.Hide({ITM_ETIQUETAS});
+    if (u.ACTDEVCOMPRAS == 0) p.Hide({DevolucionComprasSinFactura, DevolucionCompras});
+    else if (u.DEVCOMSINFAC == 0) p.Hide({DevolucionComprasSinFactura});
+    if (u.ACC_DEV_NE_COM == 0) p.Hide({DevolucionNotasEntregaProveedores}); else p.Show({DevolucionNotasEntregaProveedores});
+    if (u.ACC_IMP_COM == 0) p.Hide({ReimpresionCompras});
+    if (u.ACC_IMP_NE_COM == 0) p.Hide({ReimpresionOrdenesCompra});
+    if (u.ACC_IMP_ETIQ_COM == 0) p.Hide({EtiquetasCompra});
 }
 
 void ShowWhen(Byte right, int feq, Planner& p) {
@@ -155,44 +130,44 @@ void ShowWhen(Byte right, int feq, Planner& p) {
 
 void OtherMenus(const SECUSUML& u, Planner& p) {
     if (u.ACCCXP == 0) {
-        p.Hide({MNU_CXP});
+        p.Hide({MnuCuentasPorPagar});
         p.Take({8});
-        p.Hide({BTN_CXP});
+        p.Hide({BtnCxp});
     }
     if (u.ACCBAN == 0) {
-        p.Hide({MNU_BANCOSCAJA, BTN_MOVBANCO});
+        p.Hide({MnuBancosCaja, BtnMovBanco});
         p.Take({9});
-        p.Hide({ITM_89, SEP_93, ITM_BENEFICIARIOS, ITM_BANCOS, BTN_BANCOS, ITM_CUENTAS, SEP_BANCOS,
-                ITM_CONCILIACIONES, SEP_170});
+        p.Hide({Conciliacion, SepMovInventario, Beneficiarios, Bancos, BtnBancos, CuentasContables, SepCategorias,
+                ConsultaConciliaciones, SepResumenOperaciones});
     }
-    if (u.ACCCAJA == 0) p.Hide({SEP_170, ITM_90, ITM_92});
-    if (u.ACTMOVCAJA == 0) p.Hide({ITM_92});
+    if (u.ACCCAJA == 0) p.Hide({SepResumenOperaciones, MovimientoCaja, MantenimientoCaja});
+    if (u.ACTMOVCAJA == 0) p.Hide({MantenimientoCaja});
     if (u.ACCAJU == 0) {
-        p.Hide({MNU_INVENTARIO});
+        p.Hide({MnuMovInventario});
     } else {
-        p.Show({MNU_INVENTARIO});
-        p.Hide({ITM_TRASLADOS});
-        ShowWhen(u.TRANINVCAR, ITM_CARGOS, p);
-        ShowWhen(u.TRANINVDES, ITM_DESCARGOS, p);
-        ShowWhen(u.TRANINVCAMBIOPVP, ITM_CAMBIOPRECIOS, p);
-        ShowWhen(u.TRANINVIMPCARDES, ITM_REIMP_INV, p);
+        p.Show({MnuMovInventario});
+        p.Hide({Traslados});
+        ShowWhen(u.TRANINVCAR, Cargos, p);
+        ShowWhen(u.TRANINVDES, Descargos, p);
+        ShowWhen(u.TRANINVCAMBIOPVP, CambioPrecios, p);
+        ShowWhen(u.TRANINVIMPCARDES, ReimpresionCargosDescargos, p);
     }
-    if (u.ACCCONSULTAS == 0) p.Hide({MNU_CONSULTAS});
-    if (u.ACCREPORTES == 0) p.Hide({MNU_REPORTES});
-    if (u.ACCCONSOLIDAR == 0) p.Hide({MNU_CONTABILIZAR});
-    if (u.MODIFPRECIOS == 0) p.Hide({ITM_CAMBIOPRECIOS, MNU_AJUSTEPRECIOS, MNU_AJUSTEIMPUESTOS});
+    if (u.ACCCONSULTAS == 0) p.Hide({MnuConsultas});
+    if (u.ACCREPORTES == 0) p.Hide({MnuReportes});
+    if (u.ACCCONSOLIDAR == 0) p.Hide({MnuContabilizar});
+    if (u.MODIFPRECIOS == 0) p.Hide({CambioPrecios, MnuAjustePrecios, MnuAjusteImpuestos});
 }
 
 void ForEveryone(const SECUSUML& u, const RightsInputs& in, RightsPlan& plan, Planner& p) {
     plan.cambiaFecCierreD = u.CAMBIAFECCIERRED != 0 ? 1 : 0;
-    if (in.impFiscal == 1) p.Show({ITM_CORTE_Z, ITM_CORTE_X}); else p.Hide({ITM_CORTE_Z, ITM_CORTE_X});
-    p.Hide({ITM_CORRELATIVOSRD, ITM_RECONVERSION});
-    plan.captions = {{ITM_CAT1, in.nomCat1},
-                     {ITM_CAT2, in.nomCat2},
-                     {ITM_CAT3, in.nomCat3},
-                     {MNU_ATRIBUTOS, (in.language == 1 ? QStringLiteral("Attributes by &")
+    if (in.impFiscal == 1) p.Show({CorteZ, CorteX}); else p.Hide({CorteZ, CorteX});
+    p.Hide({CorrelativosRD, Reconversion});
+    plan.captions = {{Categoria1, in.nomCat1},
+                     {Categoria2, in.nomCat2},
+                     {Categoria3, in.nomCat3},
+                     {MnuAtributos, (in.language == 1 ? QStringLiteral("Attributes by &")
                                                        : QStringLiteral("Atributos por &")) + in.nomCat1}};
-    if (in.actMsn != 0 && u.ACC_SMS != 0) p.Show({MNU_SMS}); else p.Hide({MNU_SMS});
+    if (in.actMsn != 0 && u.ACC_SMS != 0) p.Show({MnuSms}); else p.Hide({MnuSms});
 }
 
 }  // namespace
@@ -212,7 +187,7 @@ RightsPlan PlanDerechosMenu(const SECUSUML& user, const RightsInputs& inputs) {
         InvoicingOnly(user, p);
     } else {
         MasterData(user, p);
-        if (user.ACCECIE == 0) p.Hide({MNU_OPERACIONES, ITM_CAMBIOPRECIOS, ITM_RECONVERSION});
+        if (user.ACCECIE == 0) p.Hide({MnuOperaciones, CambioPrecios, Reconversion});
         Sales(user, p);
         Purchases(user, p);
         OtherMenus(user, p);
@@ -238,8 +213,8 @@ const std::vector<int>& RightsControlledControls() {
         for (const SECUSUML& user : {none, masterData, configuration, invoicingOnly})
             for (const VisibilityChange& c : PlanDerechosMenu(user, RightsInputs{}).changes)
                 if (!c.shown) all.insert(c.feq);
-        all.erase(ITM_CORTE_X);   // the fiscal cuts follow the station, not the user
-        all.erase(ITM_CORTE_Z);
+        all.erase(CorteX);   // the fiscal cuts follow the station, not the user
+        all.erase(CorteZ);
         return std::vector<int>(all.begin(), all.end());
     }();
     return controls;

@@ -12,7 +12,7 @@
 namespace admin {
 namespace {
 
-enum : int { FEQ_PRODUCTO = 1, FEQ_FECHA_COMPILACION = 11, FEQ_VERSION_PROMPT = 12, FEQ_VERSION = 13 };
+namespace F = admin::SplashitFeq;
 
 constexpr int kCloseAfterHundredths = 500;
 
@@ -46,7 +46,7 @@ class SplashitWindow final : public WindowManager {
         logo->setPixmap(ThemeIcon(QStringLiteral("applications-office")).pixmap(56, 56));
         window.Body()->addWidget(logo, 0, Qt::AlignLeft);
 
-        QLabel* product = window.String(FEQ_PRODUCTO, QStringLiteral("Fendra Meridan"));
+        QLabel* product = window.String(F::Producto, QStringLiteral("Fendra Meridan"));
         QFont light(QStringLiteral("DejaVu Sans"), 30, QFont::ExtraLight);
         product->setFont(light);
         window.Body()->addWidget(product);
@@ -57,11 +57,11 @@ class SplashitWindow final : public WindowManager {
         window.Body()->addWidget(rule);
         window.Body()->addStretch(1);
 
-        window.Body()->addWidget(window.String(FEQ_FECHA_COMPILACION, QStringLiteral("Fecha compilación 21/04/2021")));
+        window.Body()->addWidget(window.String(F::FechaCompilacion, QStringLiteral("Fecha compilación 21/04/2021")));
         auto* version = new QHBoxLayout;
         version->setSpacing(4);
-        version->addWidget(window.String(FEQ_VERSION_PROMPT, QStringLiteral("Versión: ")));
-        QLineEdit* shown = window.DisplayBox(FEQ_VERSION, DCT::VERSION, QStringLiteral("@s10"));
+        version->addWidget(window.String(F::VersionPrompt, QStringLiteral("Versión: ")));
+        QLineEdit* shown = window.DisplayBox(F::Version, DCT::VERSION, QStringLiteral("@s10"));
         shown->setFrame(false);
         version->addWidget(shown, 1);
         window.Body()->addLayout(version);

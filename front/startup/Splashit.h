@@ -6,3 +6,13 @@
 namespace admin {
 void Splashit();
 }
+
+// The window's control numbers, for the window and its tests.
+namespace admin::SplashitFeq {
+enum : int {
+    Producto = 1,
+    FechaCompilacion = 11,
+    VersionPrompt = 12,
+    Version = 13,
+};
+}  // namespace admin::SplashitFeq

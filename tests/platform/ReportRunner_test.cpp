@@ -14,7 +14,7 @@
 
 namespace {
 
-enum : int { FEQ_TEXTO = 1, FEQ_CERRAR = 2 };
+namespace F = QORREPORTES::PROCESOSFeq;
 
 class ReportRunnerTest : public WorkstationTest {
 protected:
@@ -96,10 +96,10 @@ TEST_F(ReportRunnerTest, UnReporteDeTextoSeMuestraComoTexto) {
     FRB::REPORTFILENAME = "Ventas\\Diario.txt";
     user.When("PROCESOS")
         .Do([](WindowManager& w) {
-            EXPECT_EQ(w.Window().TextOf(FEQ_TEXTO), "Ventas del día\nTotal: 1.234,50\n");
+            EXPECT_EQ(w.Window().TextOf(F::Texto), "Ventas del día\nTotal: 1.234,50\n");
             EXPECT_EQ(w.Window().Title(), "Reporte 7 - Diario.txt");
         })
-        .Press(FEQ_CERRAR);
+        .Press(F::Cerrar);
     QORREPORTES::PROCESOS("7");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"PROCESOS"});
     EXPECT_TRUE(messages.Messages().empty());

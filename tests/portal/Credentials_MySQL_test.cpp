@@ -13,8 +13,7 @@ using namespace portal;
 
 namespace {
 
-enum : int { kServer = 2, kDatabase = 4, kUser = 6, kPassword = 8, kDriver = 10, kPort = 12, kAceptar = 13,
-             kCancelar = 14 };
+namespace F = portal::Credentials_MySQLFeq;
 
 class CredentialsTest : public WorkstationTest {
 protected:
@@ -30,12 +29,12 @@ protected:
     }
     QString Clave(const QString& key) { return IniFile(PathOf("Meridan.ini")).Read("Sistemas", key, "?"); }
     Script& Llena(Script& s) {
-        return s.Type(kServer, "db.local")
-            .Type(kDatabase, "empresa")
-            .Type(kUser, "oru")
-            .Type(kPassword, "p;w}1")
-            .Type(kDriver, "MySQL ODBC 8.0")
-            .Type(kPort, "3306");
+        return s.Type(F::Server, "db.local")
+            .Type(F::Database, "empresa")
+            .Type(F::User, "oru")
+            .Type(F::Password, "p;w}1")
+            .Type(F::Driver, "MySQL ODBC 8.0")
+            .Type(F::Port, "3306");
     }
 };
 
@@ -44,10 +43,10 @@ TEST_F(CredentialsTest, AcceptWritesTheSixKeysOwnerOnlyAndBuildsTheQuotedConnect
     Llena(user.When("Credentials_MySQL"))
         .Do([](WindowManager& w) {
             EXPECT_EQ(DCT::LANGUAGE, 0);
-            EXPECT_EQ(w.Window().Find(kPassword)->Kind(), ControlKind::Password);
+            EXPECT_EQ(w.Window().Find(F::Password)->Kind(), ControlKind::Password);
         })
         .Screenshot("portal_credenciales")
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     Credentials_MySQL();
     EXPECT_EQ(Clave("server"), "db.local");
     EXPECT_EQ(Clave("database"), "empresa");
@@ -63,7 +62,7 @@ TEST_F(CredentialsTest, AcceptWritesTheSixKeysOwnerOnlyAndBuildsTheQuotedConnect
 }
 
 TEST_F(CredentialsTest, CancelKeepsTheTypedValuesButWritesNothing) {
-    Llena(user.When("Credentials_MySQL")).Press(kCancelar);
+    Llena(user.When("Credentials_MySQL")).Press(F::Cancelar);
     Credentials_MySQL();
     EXPECT_FALSE(QFile::exists(PathOf("Meridan.ini")));
     EXPECT_EQ(DCT::SERVER_MYSQL.Str(), "db.local");
@@ -72,14 +71,14 @@ TEST_F(CredentialsTest, CancelKeepsTheTypedValuesButWritesNothing) {
 
 TEST_F(CredentialsTest, AConnectionTooLongIsRefusedNeverCut) {
     Llena(user.When("Credentials_MySQL"))
-        .Type(kServer, QString(100, QLatin1Char('s')))
-        .Press(kAceptar)
+        .Type(F::Server, QString(100, QLatin1Char('s')))
+        .Press(F::Aceptar)
         .Do([this](WindowManager&) {
             ASSERT_EQ(messages.Messages().size(), 1u);
             EXPECT_TRUE(messages.Messages().front().text.startsWith("Los datos de conexión no caben en 128"));
         })
-        .Type(kServer, "db.local")
-        .Press(kAceptar);
+        .Type(F::Server, "db.local")
+        .Press(F::Aceptar);
     Credentials_MySQL();
     EXPECT_EQ(Clave("server"), "db.local");
     EXPECT_FALSE(DCT::OWNER.Blank());
@@ -88,13 +87,13 @@ TEST_F(CredentialsTest, AConnectionTooLongIsRefusedNeverCut) {
 TEST_F(CredentialsTest, AFailedWriteIsShownAndTheWindowStaysOpen) {
     ASSERT_TRUE(QDir(Folder()).mkdir("Meridan.ini"));   // a folder where the file should be
     Llena(user.When("Credentials_MySQL"))
-        .Press(kAceptar)
+        .Press(F::Aceptar)
         .Do([this](WindowManager& w) {
             ASSERT_EQ(messages.Messages().size(), 1u);
             EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Error");
             EXPECT_FALSE(w.Ending());
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     Credentials_MySQL();
     EXPECT_TRUE(DCT::OWNER.Blank());
 }

@@ -19,12 +19,9 @@ using namespace portal;
 
 namespace {
 
-enum : int {
-    kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kLoginGlobo = 12,
-    kAdmTitulo = 21, kClientes = 22, kVentas = 23, kCxc = 24, kProveedores = 25, kBancos = 29,
-    kBotonAdm = 30, kImagenCnt = 31, kBotonCnt = 36, kImagenNom = 37, kBotonNom = 42, kBotonUsuarios = 46,
-    kBotonAgenda = 55, kNombre = 62, kAtras = 67, kPanel1 = 70, kGrupoAgenda = 71,
-};
+namespace F = portal::Main_AdministrativoFeq;
+
+enum : int { kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kLoginGlobo = 12 };
 
 struct Inicio {
     QString programa;
@@ -75,13 +72,13 @@ TEST_F(MainPortalTest, TheThreeTilesStartTheirProgramsForTheLoggedInUser) {
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) {
             EXPECT_EQ(w.Window().Title(), "Fendra Meridan Oru");
-            EXPECT_EQ(w.Window().TextOf(kNombre), "Comercial Los Andes, C.A.");
+            EXPECT_EQ(w.Window().TextOf(F::Nombre), "Comercial Los Andes, C.A.");
             EXPECT_TRUE(w.Window().StatusText(4).startsWith("Friday, "));
         })
         .Screenshot("portal_main")
-        .Press(kBotonAdm)
-        .Press(kBotonCnt)
-        .Press(kBotonNom)
+        .Press(F::Button2)
+        .Press(F::Button62)
+        .Press(F::Button3)
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     const QString base = QDir::currentPath();
@@ -102,27 +99,29 @@ TEST_F(MainPortalTest, TilesAndLinesFollowTheUserAndItsChangeWithAltU) {
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) {
             ::Window& v = w.Window();
-            EXPECT_TRUE(v.Find(kBotonAdm)->Enabled());
-            for (int feq : {kClientes, kVentas, kCxc, kBancos, kImagenNom, kImagenCnt}) EXPECT_FALSE(v.Hidden(feq)) << feq;
+            EXPECT_TRUE(v.Find(F::Button2)->Enabled());
+            for (int feq : std::initializer_list<int>{F::String24, F::String24 + 1, F::String24 + 2,
+                                                      F::String24 + 7, F::ImageNomina, F::ImageContabilidad})
+                EXPECT_FALSE(v.Hidden(feq)) << feq;
         })
         .Key(Qt::ALT | Qt::Key_U)
         .Do([](WindowManager& w) {
             ::Window& v = w.Window();
-            EXPECT_FALSE(v.Find(kBotonAdm)->Enabled());
-            EXPECT_FALSE(v.Hidden(kAdmTitulo));
-            EXPECT_TRUE(v.Hidden(kClientes));
-            EXPECT_TRUE(v.Hidden(kVentas));
-            EXPECT_TRUE(v.Hidden(kBancos));
-            EXPECT_FALSE(v.Hidden(kCxc));
-            EXPECT_FALSE(v.Hidden(kProveedores));
-            EXPECT_TRUE(v.Hidden(kImagenNom));
-            EXPECT_TRUE(v.Hidden(kBotonNom));
-            EXPECT_FALSE(v.Hidden(kImagenCnt));
+            EXPECT_FALSE(v.Find(F::Button2)->Enabled());
+            EXPECT_FALSE(v.Hidden(F::String23));
+            EXPECT_TRUE(v.Hidden(F::String24));
+            EXPECT_TRUE(v.Hidden(F::String24 + 1));
+            EXPECT_TRUE(v.Hidden(F::String24 + 7));
+            EXPECT_FALSE(v.Hidden(F::String24 + 2));
+            EXPECT_FALSE(v.Hidden(F::String24 + 3));
+            EXPECT_TRUE(v.Hidden(F::ImageNomina));
+            EXPECT_TRUE(v.Hidden(F::Button3));
+            EXPECT_FALSE(v.Hidden(F::ImageContabilidad));
             EXPECT_EQ(AccesoAdministrativo, 0);
             EXPECT_EQ(AccesoNomina, 0);
             EXPECT_EQ(AccesoContabilidad, 1);
         })
-        .Press(kBotonCnt)
+        .Press(F::Button62)
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     ASSERT_EQ(lanzador.inicios.size(), 1u);
@@ -132,7 +131,7 @@ TEST_F(MainPortalTest, TilesAndLinesFollowTheUserAndItsChangeWithAltU) {
 TEST_F(MainPortalTest, AProgramMissingFromItsFolderIsToldClearly) {
     ProgramLauncher::Install(nullptr);   // the real launcher: nothing is installed in MQor/
     Entra("ANA", "CLAVE1");
-    user.When("Main_Administrativo").Press(kBotonAdm).Do([](WindowManager& w) { w.End(); });
+    user.When("Main_Administrativo").Press(F::Button2).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     ASSERT_EQ(messages.Messages().size(), 1u);
     const ShownMessage& m = messages.Messages().front();
@@ -147,7 +146,7 @@ TEST_F(MainPortalTest, EscAndAnExitAnsweredNoLeaveTheWindowOpen) {
     messages.AnswerText("¿Seguro desea salir de la aplicación?", Button::No);
     user.When("Main_Administrativo")
         .Key(Qt::Key_Escape)
-        .Press(kPanel1)
+        .Press(F::Panel1)
         .Do([this](WindowManager& w) {
             EXPECT_FALSE(w.Ending());
             ASSERT_EQ(messages.Messages().size(), 1u);
@@ -162,7 +161,7 @@ TEST_F(MainPortalTest, EscAndAnExitAnsweredNoLeaveTheWindowOpen) {
 TEST_F(MainPortalTest, AnExitAnsweredYesEndsThePortal) {
     Entra("ANA", "CLAVE1");
     messages.AnswerText("¿Seguro desea salir de la aplicación?", Button::Yes);
-    user.When("Main_Administrativo").Press(kPanel1);
+    user.When("Main_Administrativo").Press(F::Panel1);
     Main_Administrativo();
     EXPECT_EQ(messages.Messages().size(), 1u);
 }
@@ -188,12 +187,12 @@ TEST_F(MainPortalTest, AChangeOfUserWithoutAUserEndsThePortal) {
 TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(kBotonAgenda)
-        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(kGrupoAgenda)); })
-        .Press(kAtras)
+        .Press(F::Button54)
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::Group4)); })
+        .Press(F::Button64)
         .Do([](WindowManager& w) {
-            EXPECT_TRUE(w.Window().Hidden(kGrupoAgenda));
-            EXPECT_TRUE(w.Window().Hidden(kAtras));
+            EXPECT_TRUE(w.Window().Hidden(F::Group4));
+            EXPECT_TRUE(w.Window().Hidden(F::Button64));
             w.End();
         });
     Main_Administrativo();
@@ -207,7 +206,7 @@ TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
         .Press(kLoginIniciar);
     user.When("Update_Idioma").Press(3);
     user.When("Main_Administrativo")
-        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(kAdmTitulo), "Invoice Management"); })
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::String23), "Invoice Management"); })
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
 }

@@ -4,14 +4,15 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/CambiaClave.h"
 #include "common/ui/WindowManager.h"
 
 using namespace portal;
 
 namespace {
 
-enum : int { kPregunta = 4, kRespuesta = 6, kAceptar = 7, kCancelar = 8 };
-enum : int { kCambiaClave1 = 8, kCambiaClave2 = 10, kCambiaAceptar = 11, kCambiaCancelar = 12 };
+namespace F = portal::Pregunta_winFeq;
+namespace C = CambiaClaveFeq;
 
 class PreguntaWinTest : public WorkstationTest {
 protected:
@@ -39,11 +40,11 @@ protected:
 
 TEST_F(PreguntaWinTest, WrongAndEmptyAnswersAreRefusedAsOftenAsTyped) {
     Script& s = user.When("Pregunta_win").Do([](WindowManager& w) {
-        EXPECT_EQ(w.Window().TextOf(kPregunta), "Nombre de mi primera mascota");
+        EXPECT_EQ(w.Window().TextOf(F::Pregunta), "Nombre de mi primera mascota");
         EXPECT_EQ(GLO::ENTER, 1);
     });
-    for (const char* respuesta : {"fido", "Fido.", "", "Firulais"}) s.Type(kRespuesta, respuesta).Press(kAceptar);
-    s.Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(kRespuesta), ""); }).Press(kCancelar);
+    for (const char* respuesta : {"fido", "Fido.", "", "Firulais"}) s.Type(F::Respuesta, respuesta).Press(F::Aceptar);
+    s.Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::Respuesta), ""); }).Press(F::Cancelar);
     Pregunta_win();
     EXPECT_EQ(Incorrectas(), 4);
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
@@ -51,8 +52,8 @@ TEST_F(PreguntaWinTest, WrongAndEmptyAnswersAreRefusedAsOftenAsTyped) {
 }
 
 TEST_F(PreguntaWinTest, TheRightAnswerOpensThePasswordChangeAndPassesItsResponseOn) {
-    user.When("Pregunta_win").Type(kRespuesta, "Fido  ").Key(Qt::Key_Return);
-    user.When("CambiaClave").Type(kCambiaClave1, "NUEVA22").Type(kCambiaClave2, "NUEVA22").Press(kCambiaAceptar);
+    user.When("Pregunta_win").Type(F::Respuesta, "Fido  ").Key(Qt::Key_Return);
+    user.When("CambiaClave").Type(C::Clave1, "NUEVA22").Type(C::Clave2, "NUEVA22").Press(C::Aceptar);
     Pregunta_win();
     EXPECT_EQ(Incorrectas(), 0);
     EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
@@ -60,8 +61,8 @@ TEST_F(PreguntaWinTest, TheRightAnswerOpensThePasswordChangeAndPassesItsResponse
 }
 
 TEST_F(PreguntaWinTest, TheRightAnswerThenCancelLeavesThePassword) {
-    user.When("Pregunta_win").Type(kRespuesta, "Fido").Press(kAceptar);
-    user.When("CambiaClave").Press(kCambiaCancelar);
+    user.When("Pregunta_win").Type(F::Respuesta, "Fido").Press(F::Aceptar);
+    user.When("CambiaClave").Press(C::Cancelar);
     Pregunta_win();
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
     EXPECT_EQ(ClaveGuardada(), "VIEJA1");

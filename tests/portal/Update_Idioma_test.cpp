@@ -11,7 +11,7 @@ using namespace portal;
 
 namespace {
 
-enum : int { kTitulo = 1, kEspanol = 2, kIngles = 3, kMarcaEspanol = 4, kMarcaIngles = 5, kSalir = 6 };
+namespace F = portal::Update_IdiomaFeq;
 
 class UpdateIdiomaTest : public WorkstationTest {
 protected:
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(UpdateIdiomaTest, ChoosingALanguageWritesItAndSetsIt) {
     struct Caso { int boton; Byte idioma; const char* escrito; };
-    for (const Caso caso : {Caso{kIngles, 1, "1"}, Caso{kEspanol, 0, "0"}}) {
+    for (const Caso caso : {Caso{F::Ingles, 1, "1"}, Caso{F::Espanol, 0, "0"}}) {
         user.When("Update_Idioma").Press(caso.boton);
         Update_Idioma();
         EXPECT_EQ(DCT::LANGUAGE, caso.idioma);
@@ -31,7 +31,7 @@ TEST_F(UpdateIdiomaTest, ChoosingALanguageWritesItAndSetsIt) {
 
 TEST_F(UpdateIdiomaTest, SalirChangesNothing) {
     DCT::LANGUAGE = 1;
-    user.When("Update_Idioma").Press(kSalir);
+    user.When("Update_Idioma").Press(F::Salir);
     Update_Idioma();
     EXPECT_EQ(DCT::LANGUAGE, 1);
     EXPECT_FALSE(QFile::exists(PathOf("Meridan.ini")));
@@ -41,20 +41,20 @@ TEST_F(UpdateIdiomaTest, OpenedInEnglishItSpeaksEnglishAndMarksEnglish) {
     DCT::LANGUAGE = 1;
     user.When("Update_Idioma")
         .Do([](WindowManager& w) {
-            EXPECT_EQ(w.Window().TextOf(kTitulo), "Language");
-            EXPECT_EQ(w.Window().TextOf(kEspanol), "Spanish");
-            EXPECT_EQ(w.Window().TextOf(kIngles), "English");
-            EXPECT_EQ(w.Window().TextOf(kSalir), "Cancel");
-            EXPECT_TRUE(w.Window().Hidden(kMarcaEspanol));
-            EXPECT_FALSE(w.Window().Hidden(kMarcaIngles));
+            EXPECT_EQ(w.Window().TextOf(F::Titulo), "Language");
+            EXPECT_EQ(w.Window().TextOf(F::Espanol), "Spanish");
+            EXPECT_EQ(w.Window().TextOf(F::Ingles), "English");
+            EXPECT_EQ(w.Window().TextOf(F::Salir), "Cancel");
+            EXPECT_TRUE(w.Window().Hidden(F::MarcaEspanol));
+            EXPECT_FALSE(w.Window().Hidden(F::MarcaIngles));
         })
-        .Press(kSalir);
+        .Press(F::Salir);
     Update_Idioma();
 }
 
 TEST_F(UpdateIdiomaTest, AChoiceThatCannotBeWrittenIsTold) {
     ASSERT_TRUE(QDir(Folder()).mkdir("Meridan.ini"));
-    user.When("Update_Idioma").Press(kIngles);
+    user.When("Update_Idioma").Press(F::Ingles);
     Update_Idioma();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Error");

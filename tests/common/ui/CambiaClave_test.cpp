@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr int kUsuario = 4, kNombre = 6, kClave1 = 8, kClave2 = 10, kAceptar = 11, kCancelar = 12;
-constexpr int kClave1Prompt = 7, kClave2Prompt = 9;
+namespace F = CambiaClaveFeq;
 
 const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
 
@@ -82,21 +81,21 @@ TEST_F(CambiaClaveTest, ShowsTheUserAndStartsWithBothEntriesEmptyAndMasked) {
     user.When("CambiaClave")
         .Do([](WindowManager& window) {
             EXPECT_EQ(window.Window().Title(), "Mantenimiento de usuarios");
-            EXPECT_EQ(window.Window().TextOf(kUsuario), "CAJERA01");
-            EXPECT_EQ(window.Window().TextOf(kNombre), "María Fernández");
-            EXPECT_EQ(window.Window().TextOf(kClave1Prompt), "Nueva Clave:");
-            EXPECT_EQ(window.Window().TextOf(kClave2Prompt), "Confirmación Clave:");
-            for (int feq : {kClave1, kClave2}) {
+            EXPECT_EQ(window.Window().TextOf(F::Usuario), "CAJERA01");
+            EXPECT_EQ(window.Window().TextOf(F::Nombre), "María Fernández");
+            EXPECT_EQ(window.Window().TextOf(F::Clave1Prompt), "Nueva Clave:");
+            EXPECT_EQ(window.Window().TextOf(F::Clave2Prompt), "Confirmación Clave:");
+            for (int feq : {F::Clave1, F::Clave2}) {
                 auto* entrada = static_cast<QLineEdit*>(window.Window().Find(feq)->Widget());
                 EXPECT_TRUE(entrada->text().isEmpty());
                 EXPECT_EQ(entrada->echoMode(), QLineEdit::Password);
             }
-            EXPECT_TRUE(TieneElFoco(window, kClave1));
+            EXPECT_TRUE(TieneElFoco(window, F::Clave1));
         })
-        .Type(kClave1, "nueva123")
-        .Type(kClave2, "nueva123")
+        .Type(F::Clave1, "nueva123")
+        .Type(F::Clave2, "nueva123")
         .Screenshot("cambiaclave")
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Cambia(), RequestCancelled);
 }
 
@@ -104,7 +103,7 @@ TEST_F(CambiaClaveTest, PasswordsOfFourToEightCharactersAreStoredAsTyped) {
     for (const QString& clave : {QStringLiteral("Ab1z"), QStringLiteral("aBcD5678")}) {
         SCOPED_TRACE(clave.toStdString());
         UsuarioEnBuffer("vieja");
-        user.When("CambiaClave").Type(kClave1, clave).Type(kClave2, clave).Press(kAceptar);
+        user.When("CambiaClave").Type(F::Clave1, clave).Type(F::Clave2, clave).Press(F::Aceptar);
         EXPECT_EQ(Cambia(), RequestCompleted);
         EXPECT_EQ(Guardado().CLAVE.Str(), clave);
         EXPECT_EQ(SEC.CLAVE.Str(), clave);
@@ -118,16 +117,16 @@ TEST_F(CambiaClaveTest, PasswordsOfFourToEightCharactersAreStoredAsTyped) {
 TEST_F(CambiaClaveTest, ANinthCharacterCannotBeTyped) {
     UsuarioEnBuffer("vieja");
     user.When("CambiaClave")
-        .Type(kClave1, "123456789")
-        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(kClave1), "12345678"); })
-        .Press(kCancelar);
+        .Type(F::Clave1, "123456789")
+        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(F::Clave1), "12345678"); })
+        .Press(F::Cancelar);
     Cambia();
 }
 
 TEST_F(CambiaClaveTest, ThreeCharactersAreRefusedWhenTheEntryIsLeftAndAgainOnAceptar) {
     UsuarioEnBuffer("vieja");
     user.When("CambiaClave")
-        .Type(kClave1, "abc")
+        .Type(F::Clave1, "abc")
         .Key(Qt::Key_Tab)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(messages.Messages().size(), 1u);
@@ -135,14 +134,14 @@ TEST_F(CambiaClaveTest, ThreeCharactersAreRefusedWhenTheEntryIsLeftAndAgainOnAce
             EXPECT_EQ(m.text, "La clave debe contener mínimo (4) caracteres.");
             EXPECT_EQ(m.caption, kAdvertencia);
             EXPECT_EQ(m.icon, Icon::Information);
-            EXPECT_TRUE(TieneElFoco(window, kClave1)) << "the focus goes back to the new password";
+            EXPECT_TRUE(TieneElFoco(window, F::Clave1)) << "the focus goes back to the new password";
         })
-        .Type(kClave2, "abc")
-        .Press(kAceptar)
+        .Type(F::Clave2, "abc")
+        .Press(F::Aceptar)
         .Do([this](WindowManager&) {
             EXPECT_EQ(Textos().back(), "La clave debe contener mínimo (4) caracteres.");
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Cambia(), RequestCancelled);
     EXPECT_EQ(Guardado().CLAVE, "vieja");
 }
@@ -153,26 +152,26 @@ TEST_F(CambiaClaveTest, AnEmptyNewPasswordIsToldWhenTheFocusReachesTheConfirmati
         .Key(Qt::Key_Tab)
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos(), std::vector<QString>{"No ha indicado la nueva clave."});
-            EXPECT_TRUE(TieneElFoco(window, kClave1));
+            EXPECT_TRUE(TieneElFoco(window, F::Clave1));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     Cambia();
 }
 
 TEST_F(CambiaClaveTest, AMismatchClearsBothEntriesAndStoresNothing) {
     UsuarioEnBuffer("vieja");
     user.When("CambiaClave")
-        .Type(kClave1, "abcd1234")
-        .Type(kClave2, "abcd1235")
-        .Press(kAceptar)
+        .Type(F::Clave1, "abcd1234")
+        .Type(F::Clave2, "abcd1235")
+        .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(messages.Messages().size(), 1u) << "the refused press does not check again";
             EXPECT_EQ(messages.Messages().front().text, "Diferencia entre las claves.|Intentelo de nuevo.");
-            EXPECT_EQ(window.Window().TextOf(kClave1), "");
-            EXPECT_EQ(window.Window().TextOf(kClave2), "");
-            EXPECT_TRUE(TieneElFoco(window, kClave1));
+            EXPECT_EQ(window.Window().TextOf(F::Clave1), "");
+            EXPECT_EQ(window.Window().TextOf(F::Clave2), "");
+            EXPECT_TRUE(TieneElFoco(window, F::Clave1));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Cambia(), RequestCancelled);
     EXPECT_EQ(Guardado().CLAVE, "vieja");
 }
@@ -185,7 +184,7 @@ TEST_F(CambiaClaveTest, TheChangeRenewsTheAgeingAndKeepsThePreviousPasswordCutTo
     for (const Caso caso : {Caso{1, DateOf(2024, 3, 15)}, Caso{0, 0}}) {
         SCOPED_TRACE(int(caso.vence));
         UsuarioEnBuffer("0123456789", caso.vence);
-        user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+        user.When("CambiaClave").Type(F::Clave1, "nueva1").Type(F::Clave2, "nueva1").Press(F::Aceptar);
         EXPECT_EQ(Cambia(), RequestCompleted);
         const SECUSUML guardado = Guardado();
         EXPECT_EQ(guardado.FECHACLAVE, caso.fechaEsperada);
@@ -201,7 +200,7 @@ TEST_F(CambiaClaveTest, AProfileAlreadySetIsKept) {
     UsuarioEnBuffer("vieja");
     SEC.PERFIL = "Supervisor";
     SEC.TIPOPERFIL() = 3;
-    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+    user.When("CambiaClave").Type(F::Clave1, "nueva1").Type(F::Clave2, "nueva1").Press(F::Aceptar);
     Cambia();
     EXPECT_EQ(Guardado().PERFIL, "Supervisor");
     EXPECT_EQ(Guardado().TIPOPERFIL(), 3);
@@ -211,7 +210,7 @@ TEST_F(CambiaClaveTest, ThePayrollRowGetsTheNewPasswordAsTyped) {
     UsuarioEnBuffer("vieja");
     FilaDeNomina("cajera01", "vieja");
     FilaDeNomina("OTRO", "otra");
-    user.When("CambiaClave").Type(kClave1, "NuEvA1").Type(kClave2, "NuEvA1").Press(kAceptar);
+    user.When("CambiaClave").Type(F::Clave1, "NuEvA1").Type(F::Clave2, "NuEvA1").Press(F::Aceptar);
     EXPECT_EQ(Cambia(), RequestCompleted);
     ZNNOMSEC fila;
     fila.CODUSER = "CAJERA01";
@@ -224,7 +223,7 @@ TEST_F(CambiaClaveTest, ThePayrollRowGetsTheNewPasswordAsTyped) {
 
 TEST_F(CambiaClaveTest, AUserWithoutPayrollRowGetsNone) {
     UsuarioEnBuffer("vieja");
-    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+    user.When("CambiaClave").Type(F::Clave1, "nueva1").Type(F::Clave2, "nueva1").Press(F::Aceptar);
     EXPECT_EQ(Cambia(), RequestCompleted);
     EXPECT_EQ(FilasDeNomina(), 0);
     EXPECT_TRUE(messages.Messages().empty());
@@ -242,7 +241,7 @@ TEST_F(CambiaClaveTest, APayrollRowSharedByTwoCodesKeepsItsPasswordAndTheUserIsT
     FilaDeNomina("VENDEDOR", "vieja");
     SEC.CODUSER = "VENDEDOR01";
     ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
-    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+    user.When("CambiaClave").Type(F::Clave1, "nueva1").Type(F::Clave2, "nueva1").Press(F::Aceptar);
     EXPECT_EQ(Cambia(), RequestCompleted);
     ZNNOMSEC fila;
     fila.CODUSER = "VENDEDOR";
@@ -263,7 +262,7 @@ TEST_F(CambiaClaveTest, TheUserWhoseWholeCodeIsThePayrollCodeKeepsItInStep) {
     FilaDeNomina("VENDEDOR", "vieja");
     SEC.CODUSER = "vendedor";
     ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
-    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kAceptar);
+    user.When("CambiaClave").Type(F::Clave1, "nueva1").Type(F::Clave2, "nueva1").Press(F::Aceptar);
     EXPECT_EQ(Cambia(), RequestCompleted);
     ZNNOMSEC fila;
     fila.CODUSER = "VENDEDOR";
@@ -276,7 +275,7 @@ TEST_F(CambiaClaveTest, CancelChangesNothing) {
     UsuarioEnBuffer("vieja", 1);
     FilaDeNomina("CAJERA01", "vieja");
     const SECUSUML antes = SEC;
-    user.When("CambiaClave").Type(kClave1, "nueva1").Type(kClave2, "nueva1").Press(kCancelar);
+    user.When("CambiaClave").Type(F::Clave1, "nueva1").Type(F::Clave2, "nueva1").Press(F::Cancelar);
     EXPECT_EQ(Cambia(), RequestCancelled);
     const SECUSUML guardado = Guardado();
     EXPECT_EQ(guardado.CLAVE, "vieja");
@@ -292,15 +291,15 @@ TEST_F(CambiaClaveTest, CancelChangesNothing) {
 TEST_F(CambiaClaveTest, ARecordChangedAtAnotherWorkstationIsShownAndNotOverwritten) {
     UsuarioEnBuffer("vieja");
     user.When("CambiaClave")
-        .Type(kClave1, "nueva1")
-        .Type(kClave2, "nueva1")
+        .Type(F::Clave1, "nueva1")
+        .Type(F::Clave2, "nueva1")
         .Do([](WindowManager&) {
             ASEC.CODUSER = "CAJERA01";
             ASSERT_EQ(Access(ASEC).Fetch(SECUSUML::KEYSEC01), Level::Benign);
             ASEC.DESCRIP = "Cambiado en otra estación";
             ASSERT_EQ(Access(ASEC).Update(), Level::Benign);
         })
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     EXPECT_EQ(Cambia(), RequestCancelled);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Error");
@@ -315,12 +314,12 @@ TEST_F(CambiaClaveTest, ARecordChangedAtAnotherWorkstationIsShownAndNotOverwritt
 TEST_F(CambiaClaveTest, DownAndUpMoveBetweenTheEntriesWhileTheWindowIsOpen) {
     UsuarioEnBuffer("vieja");
     user.When("CambiaClave")
-        .Type(kClave1, "abcd")
+        .Type(F::Clave1, "abcd")
         .Key(Qt::Key_Down)
-        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, kClave2)); })
+        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, F::Clave2)); })
         .Key(Qt::Key_Up)
-        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, kClave1)); })
-        .Press(kCancelar);
+        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, F::Clave1)); })
+        .Press(F::Cancelar);
     Cambia();
 }
 
@@ -330,12 +329,12 @@ TEST_F(CambiaClaveTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
     user.When("CambiaClave")
         .Do([](WindowManager& window) {
             EXPECT_EQ(window.Window().Title(), "User management");
-            EXPECT_EQ(window.Window().TextOf(kClave1Prompt), "New password:");
-            EXPECT_EQ(window.Window().TextOf(kClave2Prompt), "Confirm password:");
-            EXPECT_EQ(window.Window().TextOf(kAceptar), "Accept");
-            EXPECT_EQ(window.Window().TextOf(kCancelar), "Cancel");
+            EXPECT_EQ(window.Window().TextOf(F::Clave1Prompt), "New password:");
+            EXPECT_EQ(window.Window().TextOf(F::Clave2Prompt), "Confirm password:");
+            EXPECT_EQ(window.Window().TextOf(F::Aceptar), "Accept");
+            EXPECT_EQ(window.Window().TextOf(F::Cancelar), "Cancel");
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     Cambia();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -91,6 +92,45 @@ TEST_F(MenuSetTest, MenusAndItemsCreatedAndDestroyedAtRunTime) {
         .Close();
     frame.Run();
     EXPECT_EQ(chosen, (std::vector<int>{-2001, -2002, -2000}));
+}
+
+// The text a menu draws for an item: its caption and, after a tab, its key.
+QString DrawnText(QAction* item) {
+    struct MenuPainter : QMenu {
+        using QMenu::initStyleOption;
+    };
+    QStyleOptionMenuItem option;
+    static_cast<MenuPainter*>(qobject_cast<QMenu*>(item->parent()))->initStyleOption(&option, item);
+    return option.text;
+}
+
+TEST_F(MenuSetTest, AKeyNamedInTheCaptionIsShownOnceAndStillRunsTheItem) {
+    struct Case {
+        int feq;
+        const char* caption;
+        QKeyCombination key;
+        const char* keyText;
+    };
+    const Case cases[] = {
+        {26, "Pro&veedores      [F3]", Qt::Key_F3, "F3"},
+        {38, "&Inventario\t[F4]", Qt::Key_F4, "F4"},
+        {61, "Devolución &ventas\t[Ctrl + F5]", Qt::CTRL | Qt::Key_F5, "F5"},
+        {47, "C&lientes", Qt::Key_F2, "F2"},
+    };
+    frame.build = [&cases](TestWindow& w) {
+        w.Window().Menus().Menu(kDatos, "&Datos generales");
+        for (const Case& c : cases) w.Window().Menus().Item(c.feq, c.caption, kDatos, QKeySequence(c.key));
+    };
+    Script& script = user.When("Menu Administrativo").Do([&cases](WindowManager& w) {
+        for (const Case& c : cases) {
+            const QString drawn = DrawnText(w.Window().Find(c.feq)->Action());
+            EXPECT_EQ(drawn.count(c.keyText), 1) << drawn.toStdString();
+        }
+    });
+    for (const Case& c : cases) script.Key(c.key);
+    script.Close();
+    frame.Run();
+    EXPECT_EQ(chosen, (std::vector<int>{26, 38, 61, 47}));
 }
 
 TEST_F(MenuSetTest, StatusBarZonesAreNumberedFromOne) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kPrompt = 2, kFecha = 3, kAceptar = 5, kCancelar = 8;
+namespace F = admin::CambioFechaFeq;
 
 class CambioFechaTest : public WindowTest {
 protected:
@@ -23,11 +23,11 @@ TEST_F(CambioFechaTest, AcceptingAtOnceKeepsTheProcessDate) {
     user.When("CambioFecha")
         .Do([](WindowManager& window) {
             EXPECT_EQ(window.Window().Title(), "Fecha proceso");
-            EXPECT_EQ(window.Window().TextOf(kPrompt), "Indique la fecha de proceso:");
-            EXPECT_EQ(window.Window().TextOf(kFecha), "10/03/2024");
+            EXPECT_EQ(window.Window().TextOf(F::Prompt), "Indique la fecha de proceso:");
+            EXPECT_EQ(window.Window().TextOf(F::Fecha), "10/03/2024");
         })
         .Screenshot("CambioFecha")
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     admin::CambioFecha();
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 3, 10));
     EXPECT_EQ(GLO::ENTER, 1);
@@ -35,25 +35,25 @@ TEST_F(CambioFechaTest, AcceptingAtOnceKeepsTheProcessDate) {
 }
 
 TEST_F(CambioFechaTest, CancelKeepsTheDateTyped) {
-    user.When("CambioFecha").Type(kFecha, "01/02/2024").Press(kCancelar);
+    user.When("CambioFecha").Type(F::Fecha, "01/02/2024").Press(F::Cancelar);
     admin::CambioFecha();
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 2, 1));
 }
 
 TEST_F(CambioFechaTest, TheDateTypedIsTheProcessDateOnceTheEntryIsLeft) {
     user.When("CambioFecha")
-        .Type(kFecha, "25/12/2023")
+        .Type(F::Fecha, "25/12/2023")
         .Key(Qt::Key_Return)
         .Do([](WindowManager&) { EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2023, 12, 25)); })
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     admin::CambioFecha();
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2023, 12, 25));
 }
 
 TEST_F(CambioFechaTest, AnEmptiedDateIsRefusedAndReplacedByToday) {
     user.When("CambioFecha")
-        .Type(kFecha, "")
-        .Press(kAceptar)
+        .Type(F::Fecha, "")
+        .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(messages.Messages().size(), 1u);
             const ShownMessage& shown = messages.Messages().front();
@@ -61,16 +61,16 @@ TEST_F(CambioFechaTest, AnEmptiedDateIsRefusedAndReplacedByToday) {
             EXPECT_EQ(shown.caption, "Mensaje de Advertencia");
             EXPECT_EQ(shown.icon, Icon::Exclamation);
             EXPECT_EQ(shown.buttons, Button::Ok);
-            EXPECT_EQ(window.Window().TextOf(kFecha), "15/03/2024");
-            EXPECT_TRUE(window.Window().Find(kFecha)->Widget()->hasFocus());
+            EXPECT_EQ(window.Window().TextOf(F::Fecha), "15/03/2024");
+            EXPECT_TRUE(window.Window().Find(F::Fecha)->Widget()->hasFocus());
         })
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     admin::CambioFecha();
     EXPECT_EQ(DCT::FECHAPROCESO, Clock::Today());
 }
 
 TEST_F(CambioFechaTest, CancelOnAnEmptiedDateIsRefusedToo) {
-    user.When("CambioFecha").Type(kFecha, "").Press(kCancelar).Press(kCancelar);
+    user.When("CambioFecha").Type(F::Fecha, "").Press(F::Cancelar).Press(F::Cancelar);
     admin::CambioFecha();
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(DCT::FECHAPROCESO, Clock::Today());
@@ -78,16 +78,16 @@ TEST_F(CambioFechaTest, CancelOnAnEmptiedDateIsRefusedToo) {
 
 TEST_F(CambioFechaTest, AnInvalidDateIsToldAndLosesNothing) {
     user.When("CambioFecha")
-        .Type(kFecha, "31/02/2024")
-        .Press(kAceptar)
+        .Type(F::Fecha, "31/02/2024")
+        .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(messages.Messages().size(), 1u);
             EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Advertencia");
-            EXPECT_EQ(window.Window().TextOf(kFecha), "31/02/2024");
+            EXPECT_EQ(window.Window().TextOf(F::Fecha), "31/02/2024");
             EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 3, 10));
         })
-        .Type(kFecha, "29/02/2024")
-        .Press(kAceptar);
+        .Type(F::Fecha, "29/02/2024")
+        .Press(F::Aceptar);
     admin::CambioFecha();
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 2, 29));
 }
@@ -97,11 +97,11 @@ TEST_F(CambioFechaTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
     user.When("CambioFecha")
         .Do([](WindowManager& window) {
             EXPECT_EQ(window.Window().Title(), "Process date");
-            EXPECT_EQ(window.Window().TextOf(kPrompt), "Date:");
-            EXPECT_EQ(window.Window().TextOf(kAceptar), "Accept");
-            EXPECT_EQ(window.Window().TextOf(kCancelar), "Cancel");
+            EXPECT_EQ(window.Window().TextOf(F::Prompt), "Date:");
+            EXPECT_EQ(window.Window().TextOf(F::Aceptar), "Accept");
+            EXPECT_EQ(window.Window().TextOf(F::Cancelar), "Cancel");
         })
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     admin::CambioFecha();
 }
 

@@ -77,6 +77,29 @@ TEST_F(RefrescoDeEmpresa, ValoresEnBlancoSeCompletanYSeGraban) {
     EXPECT_EQ(DCT::OPERACOBLIGA, 1);
 }
 
+TEST_F(RefrescoDeEmpresa, ElLogoSeUneConLaBarraDeLaCarpetaYSinCarpetaQuedaSoloElArchivo) {
+    struct Caso {
+        QByteArray ini;
+        const char* logo;
+    };
+    const Caso casos[] = {
+        {"[Sistemas]\nReportes=C:\\R\n", "C:\\R\\LogoEmpre.gif"},
+        {"[Sistemas]\nReportes=\n", "LogoEmpre.gif"},
+        {"[Sistemas]\nEstacion=01\n", "LogoEmpre.gif"},
+    };
+    for (const Caso& c : casos) {
+        EscribeArchivo("Meridan.ini", c.ini);
+        PARAMEML e = EmpresaCompleta();
+        e.LOGOEMPRESA = "";
+        GuardaEmpresa(e);
+        EXPECT_EQ(CargaParametrosEmpresa().detener, 0);
+        EXPECT_EQ(EmpresaGuardada().LOGOEMPRESA, c.logo) << c.ini.toStdString();
+        PAR.NUMEMPRESA = 1;
+        ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+        ASSERT_EQ(Access<PARAMEML>().Delete(), Level::Benign);
+    }
+}
+
 TEST_F(RefrescoDeEmpresa, UnRegistroCompletoNoSeReescribeNiTocaLaMascara) {
     GuardaEmpresa(EmpresaCompleta());
     RefrescoEmpresa r;

@@ -36,8 +36,7 @@
 
 namespace {
 
-constexpr int kEmpresa = 235, kNumFiscal = 237, kFechaMenu = 233, kMensajeMenu = 238, kPanel1 = 243;
-constexpr int kSalir = 51;
+namespace F = admin::Main_AdministrativoFeq;
 
 class MainFrameTest : public WorkstationTest {
 protected:
@@ -60,15 +59,15 @@ TEST_F(MainFrameTest, PortalStartOpensTheFrameForTheUserWithoutTheLoginWindow) {
     user.When("Main_Administrativo")
         .Do([](WindowManager& frame) {
             EXPECT_EQ(frame.Window().Title(), "Menu Administrativo");
-            EXPECT_EQ(frame.Window().TextOf(kEmpresa).trimmed(), "Comercial Los Andes, C.A.");
-            EXPECT_EQ(frame.Window().TextOf(kNumFiscal).trimmed(), "J-30123456-7");
-            EXPECT_EQ(frame.Window().TextOf(kFechaMenu).trimmed(), "15 Mar 2024");
-            EXPECT_TRUE(frame.Window().TextOf(kMensajeMenu).contains("Usuario: CAJERA01"));
+            EXPECT_EQ(frame.Window().TextOf(F::Empresa).trimmed(), "Comercial Los Andes, C.A.");
+            EXPECT_EQ(frame.Window().TextOf(F::NumFiscal).trimmed(), "J-30123456-7");
+            EXPECT_EQ(frame.Window().TextOf(F::FechaMenu).trimmed(), "15 Mar 2024");
+            EXPECT_TRUE(frame.Window().TextOf(F::MensajeMenu).contains("Usuario: CAJERA01"));
             EXPECT_EQ(frame.Window().StatusText(4), "Friday, 15 Mar 2024");
             EXPECT_EQ(frame.Window().StatusText(5), "10:30AM");
         })
         .Screenshot("Main_Administrativo")
-        .Press(kSalir);
+        .Press(F::Salir);
     StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
     EXPECT_EQ(GLO::CODUSER, "CAJERA01");
@@ -77,7 +76,7 @@ TEST_F(MainFrameTest, PortalStartOpensTheFrameForTheUserWithoutTheLoginWindow) {
 
 TEST_F(MainFrameTest, PasswordsCompareWithoutCaseOrTrailingBlanksAndLongCodesUseTheirFirstTen) {
     AddUser("SUPERVISOR", "abc ", "Supervisor de tienda");
-    user.When("Main_Administrativo").Press(kSalir);
+    user.When("Main_Administrativo").Press(F::Salir);
     StartWith(LaunchCode() + " SUPERVISORA1 ABC,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
     EXPECT_EQ(GLO::CODUSER, "SUPERVISORA1") << "the whole argument is the logged-in code";
@@ -114,7 +113,7 @@ TEST_F(MainFrameTest, TheMonthCloseReminderComesBeforeTheLogin) {
 }
 
 TEST_F(MainFrameTest, TheCloseArrowEndsTheFrame) {
-    user.When("Main_Administrativo").Press(kPanel1);
+    user.When("Main_Administrativo").Press(F::Panel1);
     StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
 }
@@ -124,9 +123,9 @@ TEST_F(MainFrameTest, TheStatusBarClockFollowsTimeWhileTheStartLabelsStay) {
         .Advance(61000)
         .Do([](WindowManager& frame) {
             EXPECT_EQ(frame.Window().StatusText(5), "10:31AM");
-            EXPECT_EQ(frame.Window().TextOf(234).trimmed(), "10:30AM");
+            EXPECT_EQ(frame.Window().TextOf(F::HoraMenu).trimmed(), "10:30AM");
         })
-        .Press(kSalir);
+        .Press(F::Salir);
     StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
 }
 
@@ -404,7 +403,7 @@ TEST_F(MainMenuTest, EveryCommandCallsItsProcedureWithTheDocumentSetJustBefore) 
         });
     }
     user.When("Splashit").Click(0);
-    frameScript.Press(190).Press(kSalir);
+    frameScript.Press(F::AcercaDe).Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     EXPECT_EQ(user.OpenedWindows().filter("Splashit").size(), 1);
 }
@@ -417,25 +416,25 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
     user.When("APERTURARCERRARCAJA").Press(StandIn::FEQ_CERRAR);
     // Migration: Yes runs phase I then phase II; No runs phase II alone.
     messages.AnswerText("FASE I", Button::Yes);
-    user.When("GeneraTextoExportacion").Press(admin::FEQ_PENDIENTE_CERRAR);
-    user.When("EjecutaTransferenciaDatos").Press(admin::FEQ_PENDIENTE_CERRAR);
+    user.When("GeneraTextoExportacion").Press(admin::VentanaPendienteFeq::Cerrar);
+    user.When("EjecutaTransferenciaDatos").Press(admin::VentanaPendienteFeq::Cerrar);
     user.When("Main_Administrativo")
-        .Press(43)
+        .Press(F::AbrirCaja)
         .Do([this](WindowManager&) {
             EXPECT_EQ(CalledNames(), (QStringList{"APERTURARCERRARCAJA", "CONTENIDOAPERTURACIERRECAJA"}));
             EXPECT_EQ(BusinessCalls()[0].arguments, (QStringList{"APE", "CAJERA01"}));
             EXPECT_EQ(BusinessCalls()[1].arguments, QStringList{"0"});
             BusinessCalls().clear();
         })
-        .Press(43)
+        .Press(F::AbrirCaja)
         .Do([this](WindowManager&) { EXPECT_EQ(CalledNames(), QStringList{"APERTURARCERRARCAJA"}); })
-        .Press(128)
+        .Press(F::MigrarDatos)
         .Do([this](WindowManager&) {
             EXPECT_EQ(user.OpenedWindows().mid(user.OpenedWindows().size() - 2),
                       (QStringList{"GeneraTextoExportacion", "EjecutaTransferenciaDatos"}));
             messages.Clear();
         })
-        .Press(kSalir);
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
 
     // The No branches, in a second run.
@@ -443,12 +442,12 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
     MessageResponder noAnswers;
     noAnswers.AnswerText("FASE I", Button::No);
     noAnswers.AnswerText("contabilización", Button::No);
-    user.When("EjecutaTransferenciaDatos").Press(admin::FEQ_PENDIENTE_CERRAR);
+    user.When("EjecutaTransferenciaDatos").Press(admin::VentanaPendienteFeq::Cerrar);
     user.When("Main_Administrativo")
-        .Press(128)
+        .Press(F::MigrarDatos)
         .Do([this](WindowManager&) { EXPECT_EQ(user.OpenedWindows().last(), "EjecutaTransferenciaDatos"); })
-        .Press(129)
-        .Press(kSalir);
+        .Press(F::Contabilizacion)
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     EXPECT_FALSE(user.OpenedWindows().contains("GeneraTextoContabilizacion"));
     ASSERT_EQ(noAnswers.Messages().size(), 2u);
@@ -460,12 +459,12 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
 TEST_F(MainMenuTest, TheFiscalReportItemsRunTheCutsEvenWithoutAFiscalPrinter) {
     user.When("Main_Administrativo")
         .Do([](WindowManager& frame) {
-            EXPECT_TRUE(frame.Window().Hidden(116));
-            EXPECT_TRUE(frame.Window().Hidden(117));
+            EXPECT_TRUE(frame.Window().Hidden(F::CorteX));
+            EXPECT_TRUE(frame.Window().Hidden(F::CorteZ));
         })
-        .Press(133)
-        .Press(134)
-        .Press(kSalir);
+        .Press(F::ReporteCorteX)
+        .Press(F::ReporteCorteZ)
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_TRUE(messages.Messages()[0].text.contains("reporte X")) << messages.Messages()[0].text.toStdString();
@@ -487,12 +486,12 @@ TEST_F(MainMenuTest, XAndZCutsFromTheFrameReachTheFiscalPrinter) {
 
     user.When("Main_Administrativo")
         .Do([](WindowManager& frame) {
-            EXPECT_FALSE(frame.Window().Hidden(116));
-            EXPECT_FALSE(frame.Window().Hidden(117));
+            EXPECT_FALSE(frame.Window().Hidden(F::CorteX));
+            EXPECT_FALSE(frame.Window().Hidden(F::CorteZ));
         })
-        .Press(116)
-        .Press(117)
-        .Press(kSalir);
+        .Press(F::CorteX)
+        .Press(F::CorteZ)
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     qunsetenv("VASQADDS_DIARIO");
 
@@ -507,13 +506,13 @@ TEST_F(MainMenuTest, XAndZCutsFromTheFrameReachTheFiscalPrinter) {
 
 TEST_F(MainMenuTest, TheServicesEnquiryOpensBesideTheFrame) {
     user.When("Main_Administrativo")
-        .Press(152)
-        .Press(152)
+        .Press(F::ConsultaServicios)
+        .Press(F::ConsultaServicios)
         .Do([this](WindowManager& frame) {
             EXPECT_EQ(CalledNames(), (QStringList{"CONSULTASERVICIOS", "CONSULTASERVICIOS"}));
             EXPECT_EQ(frame.Window().findChildren<QDialog*>("CONSULTASERVICIOS").size(), 2);
         })
-        .Press(kSalir);
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
 }
 
@@ -539,7 +538,7 @@ TEST_F(MainMenuTest, PanelButtonsOpenTheirWindowsWithTheirDocuments) {
             EXPECT_EQ(BusinessCalls()[0].movimiento, c.movimiento) << c.feq;
         });
     }
-    frameScript.Press(kSalir);
+    frameScript.Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
 }
 
@@ -563,14 +562,14 @@ TEST_F(MainMenuTest, TheInvoiceButtonClosesThePoleDisplayAfterItsWindowAndTheMen
             EXPECT_TRUE(launcher.starts[0].program.endsWith("/Brisvel"));
             launcher.starts.clear();
         })
-        .Press(58)
-        .Press(205)
+        .Press(F::Facturacion)
+        .Press(F::BtnFact)
         .Do([this, pair](WindowManager&) {
             ASSERT_EQ(launcher.starts.size(), 2u);
             EXPECT_EQ(launcher.starts[0].arguments, QStringList{pair[0]});
             EXPECT_EQ(launcher.starts[1].arguments, QStringList{pair[1]});
         })
-        .Press(kSalir);
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
 }
 
@@ -602,7 +601,7 @@ TEST_F(MainMenuTest, HotKeysRunOnlyWhatTheUserMaySee) {
     for (const HotKeyCase& c : cases) {
         BusinessCalls().clear();
         if (c.window) user.When(c.window).Press(StandIn::FEQ_CERRAR);
-        user.When("Main_Administrativo").Key(c.key).Press(kPanel1);
+        user.When("Main_Administrativo").Key(c.key).Press(F::Panel1);
         StartAs(c.user, passwords[c.user]);
         EXPECT_EQ(CalledNames(), c.window ? QStringList{c.window} : QStringList{})
             << c.user << " key " << QKeySequence(c.key).toString().toStdString();
@@ -620,14 +619,15 @@ TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack
     user.When("CLIENTES_BRW").Press(StandIn::FEQ_CERRAR);
     user.When("Main_Administrativo")
         .Do([](WindowManager& frame) {
-            EXPECT_FALSE(frame.Window().Hidden(205));
-            EXPECT_FALSE(frame.Window().Hidden(91)) << "the first user may see the daily closings";
+            EXPECT_FALSE(frame.Window().Hidden(F::BtnFact));
+            EXPECT_FALSE(frame.Window().Hidden(F::AperturasCierres)) << "the first user may see the daily closings";
         })
         .Key((Qt::ALT | Qt::Key_U).toCombined())
         .Do([](WindowManager& frame) {
-            for (int feq : {205, 58, 2, 226, 229, 87, 91})
+            for (int feq : {F::BtnFact, F::Facturacion, F::MnuDatosGenerales, F::BtnBancos, F::BtnMovBanco,
+                            F::MnuBancosCaja, F::AperturasCierres})
                 EXPECT_TRUE(frame.Window().Hidden(feq)) << "control " << feq << " for the restricted user";
-            EXPECT_TRUE(frame.Window().TextOf(kMensajeMenu).contains("Usuario: CAJERA01"))
+            EXPECT_TRUE(frame.Window().TextOf(F::MensajeMenu).contains("Usuario: CAJERA01"))
                 << "the status line waits for the next refresh";
         })
         .Key(Qt::Key_F5)
@@ -635,11 +635,12 @@ TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack
         .Do([this](WindowManager&) { EXPECT_TRUE(BusinessCalls().empty()); })
         .Key((Qt::ALT | Qt::Key_U).toCombined())
         .Do([](WindowManager& frame) {
-            for (int feq : {205, 58, 2, 226, 229, 87, 91})
+            for (int feq : {F::BtnFact, F::Facturacion, F::MnuDatosGenerales, F::BtnBancos, F::BtnMovBanco,
+                            F::MnuBancosCaja, F::AperturasCierres})
                 EXPECT_FALSE(frame.Window().Hidden(feq)) << "control " << feq << " for the full-rights user";
         })
         .Key(Qt::Key_F2)
-        .Press(kSalir);
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     EXPECT_EQ(CalledNames(), QStringList{"CLIENTES_BRW"}) << "F2 serves the clients list again";
     EXPECT_EQ(GLO::CODUSER, "CAJERA01");
@@ -665,7 +666,7 @@ TEST_F(MainMenuTest, AUserWhoseRecordCannotBeReadKeepsNoControlledCommand) {
         })
         .Key(Qt::Key_F5)
         .Key(Qt::Key_F2)
-        .Press(kPanel1);
+        .Press(F::Panel1);
     StartAs("CAJERA01", "Secreta7");
     EXPECT_TRUE(BusinessCalls().empty());
     ASSERT_FALSE(messages.Messages().empty());
@@ -680,7 +681,7 @@ TEST_F(MainMenuTest, TheFrameStaysOpenWhileTheReportDesignerRuns) {
             FRB::DESKTOPCLOSEDOWN = [&closeDowns] { ++closeDowns; };
         })
         .Close()
-        .Press(kSalir)
+        .Press(F::Salir)
         .Do([&closeDowns](WindowManager& frame) {
             EXPECT_FALSE(frame.Ending());
             EXPECT_EQ(closeDowns, 2) << "each close request asks the designer to end";
@@ -699,7 +700,7 @@ TEST_F(MainMenuTest, TheNotificationSessionStartsWhenTheCompanyIsRegistered) {
     ASSERT_EQ(Access<PARAMEML>().Update(), Level::Benign);
     RecordingNotificationCli notifications;
     notifications.result = 12;
-    user.When("Main_Administrativo").Press(kSalir);
+    user.When("Main_Administrativo").Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     ASSERT_EQ(notifications.calls.size(), 1u);
     EXPECT_EQ(notifications.calls[0][0], "initSession");
@@ -708,7 +709,7 @@ TEST_F(MainMenuTest, TheNotificationSessionStartsWhenTheCompanyIsRegistered) {
     EXPECT_EQ(messages.Messages().back().text, "Ocurrió un error al tratar de iniciar sesión del Dravik. Error: 12");
 
     notifications.result = 0;
-    user.When("Main_Administrativo").Press(kSalir);
+    user.When("Main_Administrativo").Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
     EXPECT_EQ(DCT::TOKENDRAVIK, "TOKEN-PRUEBA");
 }
@@ -720,13 +721,13 @@ TEST_F(MainMenuTest, ScreenshotWithAMenuOpen) {
         .Do([](WindowManager& frame) {
             ::Window& w = frame.Window();
             w.show();
-            QMenu* movements = w.Find(52)->Action()->menu();
-            QMenu* sales = w.Find(54)->Action()->menu();
+            QMenu* movements = w.Find(F::MnuMovimientos)->Action()->menu();
+            QMenu* sales = w.Find(F::MnuVentas)->Action()->menu();
             QMenuBar* bar = w.Menus().Bar();
-            const QRect barItem = bar->actionGeometry(w.Find(52)->Action());
+            const QRect barItem = bar->actionGeometry(w.Find(F::MnuMovimientos)->Action());
             movements->popup(bar->mapTo(&w, barItem.bottomLeft()) + w.geometry().topLeft());
-            movements->setActiveAction(w.Find(54)->Action());
-            sales->popup(movements->geometry().topRight() + QPoint(-4, movements->actionGeometry(w.Find(54)->Action()).top()));
+            movements->setActiveAction(w.Find(F::MnuVentas)->Action());
+            sales->popup(movements->geometry().topRight() + QPoint(-4, movements->actionGeometry(w.Find(F::MnuVentas)->Action()).top()));
             QApplication::processEvents();
             QPixmap picture = w.grab();
             QPainter painter(&picture);
@@ -737,7 +738,7 @@ TEST_F(MainMenuTest, ScreenshotWithAMenuOpen) {
             movements->hide();
             EXPECT_TRUE(picture.save(QDir(Screenshot::Folder()).filePath("Main_Administrativo-menu.png")));
         })
-        .Press(kSalir);
+        .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
 }
 

@@ -1,10 +1,13 @@
 #include "front/menu/PlanDerechosMenu.h"
 
+#include "front/menu/Main_Administrativo.h"
+
 #include <gtest/gtest.h>
 
 using admin::PlanDerechosMenu;
 using admin::RightsInputs;
 using admin::RightsPlan;
+using namespace admin::Main_AdministrativoFeq;
 
 namespace {
 
@@ -19,21 +22,173 @@ SECUSUML FullRights() {
     return user;
 }
 
+RightsInputs Station(Byte impFiscal, Byte actMsn) {
+    RightsInputs inputs;
+    inputs.impFiscal = impFiscal;
+    inputs.actMsn = actMsn;
+    return inputs;
+}
+
+// A station with a fiscal printer and a company that sends text messages.
+const RightsInputs kEveryInput = Station(1, 1);
+
 bool Shown(const RightsPlan& plan, int feq) { return plan.ShownAfter(feq, true); }
 
-}  // namespace
+// The frame's controls a plan leaves hidden, among every number the frame uses.
+std::set<int> HiddenBy(const RightsPlan& plan) {
+    std::set<int> hidden;
+    for (int feq = 1; feq <= 250; ++feq)
+        if (!plan.ShownAfter(feq, true)) hidden.insert(feq);
+    return hidden;
+}
 
-TEST(PlanDerechosMenu, FullRightsKeepEverythingButTheCommandsNoOneSees) {
-    const RightsPlan plan = PlanDerechosMenu(FullRights(), RightsInputs{.impFiscal = 1, .actMsn = 1});
-    for (int feq : {2, 4, 9, 18, 8, 52, 54, 58, 205, 202, 66, 70, 83, 87, 94, 96, 97, 98, 99, 104, 137, 147, 182,
-                    116, 117, 191})
-        EXPECT_TRUE(Shown(plan, feq)) << feq;
-    EXPECT_FALSE(Shown(plan, 207)) << "the point-of-sale invoice needs its own right";
-    EXPECT_FALSE(Shown(plan, 95)) << "transfers between warehouses are never shown";
-    EXPECT_FALSE(Shown(plan, 6));
-    EXPECT_FALSE(Shown(plan, 126));
-    EXPECT_EQ(plan.takenKeys, std::set<int>{5}) << "F5 is taken over but presses the invoice button while shown";
+std::set<int> Minus(const std::set<int>& a, const std::set<int>& b) {
+    std::set<int> rest;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(rest, rest.begin()));
+    return rest;
+}
+
+// What the rights do to a user who has all of them, from the rules of the
+// user rights as written: the point-of-sale invoice gives way to the
+// ordinary one, transfers, the Dominican numbering and the reconversion are
+// never shown, and F5 is taken over (it presses the shown invoice button).
+const std::set<int> kHiddenForFullRights = {BtnFactPos, Traslados, CorrelativosRD, Reconversion};
+
+TEST(PlanDerechosMenu, FullRightsHideOnlyWhatNoUserSees) {
+    const RightsPlan plan = PlanDerechosMenu(FullRights(), kEveryInput);
+    EXPECT_EQ(HiddenBy(plan), kHiddenForFullRights);
+    EXPECT_EQ(plan.takenKeys, std::set<int>{5});
     EXPECT_EQ(plan.cambiaFecCierreD, 1);
+}
+
+TEST(PlanDerechosMenu, FullRightsShowExactlyTheControlsTheRulesShow) {
+    const RightsPlan plan = PlanDerechosMenu(FullRights(), kEveryInput);
+    std::set<int> shown;
+    for (int feq = 1; feq <= 250; ++feq)
+        if (plan.ShownAfter(feq, false)) shown.insert(feq);
+    const std::set<int> expected = {
+        LblBancos, BtnBancos, LblMovBanco, BtnMovBanco, MnuBancosCaja, Beneficiarios, Bancos, CuentasContables,
+        ParametrosPOS, BtnFact, Facturacion, NotasEntregaClientes, DevolucionNotasEntregaClientes,
+        NotasEntregaProveedores, DevolucionNotasEntregaProveedores, MnuMovInventario, Cargos, Descargos,
+        CambioPrecios, ReimpresionCargosDescargos, CorteZ, CorteX, MnuSms,
+    };
+    EXPECT_EQ(shown, expected);
+}
+
+// Each right taken away alone, from a user who has all the others: the
+// controls it hides beyond those of the full-rights user, and the keys the
+// frame then takes over. Written from the rules of the user rights, step by
+// step, including what a later step shows again.
+struct RightOff {
+    const char* right;
+    Byte SECUSUML::*field;
+    std::set<int> hides;
+    std::set<int> keys;
+    std::set<int> untouched = {};   // hidden for full rights, left alone by the rules now
+};
+
+const RightOff kRightsOff[] = {
+    // Module access.
+    {"ACCCLIENTES", &SECUSUML::ACCCLIENTES,
+     {LblClientes, BtnClientes, LblVentas, BtnCotizar, MnuVentas, Clientes}, {5}},   // invoicing shows 205 again
+    {"ACCCXC", &SECUSUML::ACCCXC, {BtnCxc, LblCxc, MnuCuentasPorCobrar}, {5, 6}},
+    {"ACCPRODUCTOS", &SECUSUML::ACCPRODUCTOS, {Inventario, BtnInventario, LblProductos, Servidores, Servicios}, {5}},
+    {"ACCPROVEEDORES", &SECUSUML::ACCPROVEEDORES,
+     {LblProveedores, Proveedores, BtnProveedores, LblCompras, BtnCompras, MnuCompras}, {5}},
+    {"ACCCXP", &SECUSUML::ACCCXP, {LblCxp, BtnCxp, MnuCuentasPorPagar}, {5, 8}},
+    {"ACCBANCOS", &SECUSUML::ACCBANCOS,
+     {LblBancos, BtnBancos, LblMovBanco, BtnMovBanco, MnuBancosCaja, Beneficiarios, Bancos, CuentasContables}, {5}},
+    // Master data and configuration.
+    {"ACCARC", &SECUSUML::ACCARC, {MnuDatosGenerales, BtnClientes, BtnProveedores, BtnInventario}, {2, 3, 4, 5}},
+    {"ACCECON", &SECUSUML::ACCECON, {SepConfiguracion, MnuConfiguracion}, {5}},
+    {"ACCEUSU", &SECUSUML::ACCEUSU, {SepCuentasContables, Usuarios}, {5}},
+    {"ACCEFOR", &SECUSUML::ACCEFOR, {DisenoFormatos}, {5}},
+    // Processes: the manual price change is shown again by its own right.
+    {"ACCECIE", &SECUSUML::ACCECIE, {MnuOperaciones}, {5}},
+    // Sales.
+    {"ACCFAC", &SECUSUML::ACCFAC, {BtnFact, MnuVentas, Facturacion, SepVentas}, {5}},
+    {"FACFACTURACION", &SECUSUML::FACFACTURACION, {BtnFact, Facturacion}, {5}},
+    {"FACPRESUPUESTO", &SECUSUML::FACPRESUPUESTO, {Cotizaciones}, {5}},
+    {"FACPEDIDOSCLIENTE", &SECUSUML::FACPEDIDOSCLIENTE, {PedidosClientes}, {5}},
+    {"FACNECLI", &SECUSUML::FACNECLI, {NotasEntregaClientes}, {5}},
+    {"FACREIMPFAC", &SECUSUML::FACREIMPFAC, {ReimpresionFacturas}, {5}},
+    {"FACREIMPNE", &SECUSUML::FACREIMPNE, {ReimpresionCotizaciones}, {5}},
+    {"ACTDEVVENTAS", &SECUSUML::ACTDEVVENTAS, {DevolucionVentasSinFactura, DevolucionVentas}, {5}},
+    {"DEVVENSINFAC", &SECUSUML::DEVVENSINFAC, {DevolucionVentasSinFactura}, {5}},
+    {"ACC_DEV_NE_VEN", &SECUSUML::ACC_DEV_NE_VEN, {DevolucionNotasEntregaClientes}, {5}},
+    // Purchases.
+    {"ACCCOM", &SECUSUML::ACCCOM, {BtnCompras, MnuCompras, SepCompras}, {5, 7}},
+    {"ACC_SOL_PRE_COM", &SECUSUML::ACC_SOL_PRE_COM, {SolicitudPrecios}, {5}},
+    {"ACC_ODC_COM", &SECUSUML::ACC_ODC_COM, {OrdenesCompra}, {5}},
+    {"ACC_NE_COM", &SECUSUML::ACC_NE_COM, {NotasEntregaProveedores}, {5}},
+    {"ACC_COM", &SECUSUML::ACC_COM, {BtnCompras, SepCompras, Compras}, {5, 7}},
+    {"ACTDEVCOMPRAS", &SECUSUML::ACTDEVCOMPRAS, {DevolucionComprasSinFactura, DevolucionCompras}, {5}},
+    {"DEVCOMSINFAC", &SECUSUML::DEVCOMSINFAC, {DevolucionComprasSinFactura}, {5}},
+    {"ACC_DEV_NE_COM", &SECUSUML::ACC_DEV_NE_COM, {DevolucionNotasEntregaProveedores}, {5}},
+    {"ACC_IMP_COM", &SECUSUML::ACC_IMP_COM, {ReimpresionCompras}, {5}},
+    {"ACC_IMP_NE_COM", &SECUSUML::ACC_IMP_NE_COM, {ReimpresionOrdenesCompra}, {5}},
+    {"ACC_IMP_ETIQ_COM", &SECUSUML::ACC_IMP_ETIQ_COM, {EtiquetasCompra}, {5}},
+    // Banks, cash and inventory movements.
+    {"ACCBAN", &SECUSUML::ACCBAN,
+     {MnuBancosCaja, BtnMovBanco, Conciliacion, SepMovInventario, Beneficiarios, Bancos, BtnBancos, CuentasContables,
+      SepCategorias, ConsultaConciliaciones, SepResumenOperaciones},
+     {5, 9}},
+    {"ACCCAJA", &SECUSUML::ACCCAJA, {SepResumenOperaciones, MovimientoCaja, MantenimientoCaja}, {5}},
+    {"ACTMOVCAJA", &SECUSUML::ACTMOVCAJA, {MantenimientoCaja}, {5}},
+    {"ACCAJU", &SECUSUML::ACCAJU, {MnuMovInventario}, {5}, {Traslados}},   // the whole menu goes
+    {"TRANINVCAR", &SECUSUML::TRANINVCAR, {Cargos}, {5}},
+    {"TRANINVDES", &SECUSUML::TRANINVDES, {Descargos}, {5}},
+    {"TRANINVCAMBIOPVP", &SECUSUML::TRANINVCAMBIOPVP, {CambioPrecios}, {5}},
+    {"TRANINVIMPCARDES", &SECUSUML::TRANINVIMPCARDES, {ReimpresionCargosDescargos}, {5}},
+    // The other menus.
+    {"ACCCONSULTAS", &SECUSUML::ACCCONSULTAS, {MnuConsultas}, {5}},
+    {"ACCREPORTES", &SECUSUML::ACCREPORTES, {MnuReportes}, {5}},
+    {"ACCCONSOLIDAR", &SECUSUML::ACCCONSOLIDAR, {MnuContabilizar}, {5}},
+    {"MODIFPRECIOS", &SECUSUML::MODIFPRECIOS, {CambioPrecios, MnuAjustePrecios, MnuAjusteImpuestos}, {5}},
+    {"ACC_SMS", &SECUSUML::ACC_SMS, {MnuSms}, {5}},
+    // Rights the menu does not look at.
+    {"CAMBIAFECCIERRED", &SECUSUML::CAMBIAFECCIERRED, {}, {5}},
+    {"ACTCLIENTE", &SECUSUML::ACTCLIENTE, {}, {5}},
+};
+
+TEST(PlanDerechosMenu, EachRightOffAloneHidesExactlyItsCommands) {
+    for (const RightOff& r : kRightsOff) {
+        SECUSUML user = FullRights();
+        user.*r.field = 0;
+        const RightsPlan plan = PlanDerechosMenu(user, kEveryInput);
+        const std::set<int> hidden = HiddenBy(plan);
+        EXPECT_EQ(Minus(hidden, kHiddenForFullRights), r.hides) << r.right;
+        EXPECT_EQ(Minus(kHiddenForFullRights, hidden), r.untouched) << r.right;
+        EXPECT_EQ(plan.takenKeys, r.keys) << r.right;
+    }
+}
+
+TEST(PlanDerechosMenu, ARightStoredAsTwoCountsOnlyOutsideTheModuleAccesses) {
+    SECUSUML user = FullRights();
+    user.ACCCLIENTES = 2;
+    user.ACCFAC = 2;
+    const RightsPlan plan = PlanDerechosMenu(user, kEveryInput);
+    EXPECT_FALSE(Shown(plan, LblClientes));
+    EXPECT_FALSE(Shown(plan, Clientes));
+    EXPECT_TRUE(Shown(plan, Facturacion)) << "a sales right of 2 still grants invoicing";
+}
+
+TEST(PlanDerechosMenu, PointOfSaleInvoicingSwapsTheInvoiceButtonsAndLeavesF5) {
+    SECUSUML user = FullRights();
+    user.FACTIPPOS = 1;
+    const RightsPlan plan = PlanDerechosMenu(user, kEveryInput);
+    EXPECT_EQ(Minus(HiddenBy(plan), kHiddenForFullRights), (std::set<int>{BtnFact, Facturacion}));
+    EXPECT_TRUE(Shown(plan, BtnFactPos));
+    EXPECT_TRUE(plan.ShownAfter(LblVentas, false));
+    EXPECT_EQ(plan.takenKeys, std::set<int>{});
+}
+
+TEST(PlanDerechosMenu, TheStationAndTheCompanyDecideFiscalCutsAndSms) {
+    const SECUSUML user = FullRights();
+    const RightsPlan noPrinter = PlanDerechosMenu(user, Station(0, 1));
+    EXPECT_EQ(Minus(HiddenBy(noPrinter), kHiddenForFullRights), (std::set<int>{CorteX, CorteZ}));
+    const RightsPlan noMessages = PlanDerechosMenu(user, Station(1, 0));
+    EXPECT_EQ(Minus(HiddenBy(noMessages), kHiddenForFullRights), std::set<int>{MnuSms});
 }
 
 TEST(PlanDerechosMenu, InvoicingOnlyUserKeepsInvoicingAndWhatModuleAccessLeft) {
@@ -42,92 +197,52 @@ TEST(PlanDerechosMenu, InvoicingOnlyUserKeepsInvoicingAndWhatModuleAccessLeft) {
     user.ACCCLIENTES = 1;
     user.ACCBANCOS = 1;
     const RightsPlan plan = PlanDerechosMenu(user, RightsInputs{});
-    for (int feq : {2, 52, 104, 182, 147, 137, 217, 202, 214, 211, 220, 223, 39, 24, 46, 207})
+    for (int feq : {MnuDatosGenerales, MnuMovimientos, MnuOperaciones, MnuReportes, MnuConsultas, MnuContabilizar,
+                    BtnProveedores, BtnClientes, BtnInventario, BtnCxc, BtnCompras, BtnCxp, Servidores,
+                    Beneficiarios, Zonas, BtnFactPos})
         EXPECT_FALSE(Shown(plan, feq)) << feq;
-    for (int feq : {205, 208, 226, 229}) EXPECT_TRUE(Shown(plan, feq)) << feq;
+    for (int feq : {BtnFact, BtnCotizar, BtnBancos, BtnMovBanco}) EXPECT_TRUE(Shown(plan, feq)) << feq;
     EXPECT_EQ(plan.takenKeys, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 
     user.FACTIPPOS = 1;
     const RightsPlan pos = PlanDerechosMenu(user, RightsInputs{});
-    EXPECT_FALSE(Shown(pos, 205));
-    EXPECT_TRUE(Shown(pos, 207));
-    EXPECT_TRUE(Shown(pos, 204));
+    EXPECT_FALSE(Shown(pos, BtnFact));
+    EXPECT_TRUE(Shown(pos, BtnFactPos));
+    EXPECT_TRUE(Shown(pos, LblVentas));
     EXPECT_EQ(pos.takenKeys.count(5), 0u);
-}
-
-TEST(PlanDerechosMenu, ModuleAccessCountsOnlyExactlyOneOtherRightsAnyNonZero) {
-    SECUSUML user = FullRights();
-    user.ACCCLIENTES = 2;
-    user.ACCFAC = 2;
-    const RightsPlan plan = PlanDerechosMenu(user, RightsInputs{});
-    EXPECT_FALSE(Shown(plan, 201));
-    EXPECT_FALSE(Shown(plan, 47));
-    EXPECT_TRUE(Shown(plan, 58)) << "a sales right of 2 still grants invoicing";
 }
 
 TEST(PlanDerechosMenu, BankItemsShownByAccessThenHiddenByTheBankBookRight) {
     SECUSUML user = FullRights();
     user.ACCBAN = 0;
     const RightsPlan plan = PlanDerechosMenu(user, RightsInputs{});
-    for (int feq : {226, 229, 87, 24, 23, 22}) {
+    for (int feq : {BtnBancos, BtnMovBanco, MnuBancosCaja, Beneficiarios, Bancos, CuentasContables}) {
         EXPECT_FALSE(Shown(plan, feq)) << feq;
         EXPECT_FALSE(plan.ShownAfter(feq, false)) << feq;
     }
-    EXPECT_TRUE(plan.takenKeys.count(9));
 }
 
-TEST(PlanDerechosMenu, StepsDependOnEachOther) {
-    struct Case {
-        const char* what;
-        void (*adjust)(SECUSUML&);
-        std::vector<int> hidden;
-        std::vector<int> shown;
-    };
-    const Case cases[] = {
-        {"no master data hides the general data menu and its buttons",
-         [](SECUSUML& u) { u.ACCARC = 0; }, {2, 202, 217, 214}, {}},
-        {"no configurator hides configuration but keeps users untouched",
-         [](SECUSUML& u) { u.ACCECON = 0; }, {3, 4}, {9}},
-        {"no user maintenance", [](SECUSUML& u) { u.ACCEUSU = 0; }, {21, 9}, {8, 4}},
-        {"no processes; the price-change right shows its item again", [](SECUSUML& u) { u.ACCECIE = 0; },
-         {104, 126}, {98}},
-        {"no sales at all", [](SECUSUML& u) { u.ACCFAC = 0; }, {205, 207, 54, 58, 53}, {55, 57}},
-        {"returns only with invoice", [](SECUSUML& u) { u.DEVVENSINFAC = 0; }, {60}, {61}},
-        {"no purchases skips the purchase details", [](SECUSUML& u) { u.ACCCOM = 0; u.ACC_NE_COM = 0; },
-         {220, 70, 69}, {73}},
-        {"no purchase invoices", [](SECUSUML& u) { u.ACC_COM = 0; }, {220, 69, 74}, {70}},
-        {"no cash access", [](SECUSUML& u) { u.ACCCAJA = 0; }, {170, 90, 92}, {87}},
-        {"no inventory movements", [](SECUSUML& u) { u.ACCAJU = 0; }, {94}, {}},
-        {"no price changes", [](SECUSUML& u) { u.MODIFPRECIOS = 0; }, {98, 105, 108}, {96}},
-        {"no sms right", [](SECUSUML& u) { u.ACC_SMS = 0; }, {191}, {}},
-    };
-    for (const Case& c : cases) {
-        SECUSUML user = FullRights();
-        c.adjust(user);
-        const RightsPlan plan = PlanDerechosMenu(user, RightsInputs{.impFiscal = 1, .actMsn = 1});
-        for (int feq : c.hidden) EXPECT_FALSE(Shown(plan, feq)) << c.what << ": " << feq;
-        for (int feq : c.shown) EXPECT_TRUE(Shown(plan, feq)) << c.what << ": " << feq;
-    }
-}
-
-TEST(PlanDerechosMenu, StationAndCompanyDecideFiscalCutsSmsAndCaptions) {
+TEST(PlanDerechosMenu, CategoryCaptionsFollowTheCompanyAndTheLanguage) {
     const SECUSUML user = FullRights();
-    const RightsPlan noPrinter = PlanDerechosMenu(user, RightsInputs{.impFiscal = 0, .actMsn = 0});
-    EXPECT_FALSE(Shown(noPrinter, 116));
-    EXPECT_FALSE(Shown(noPrinter, 117));
-    EXPECT_FALSE(Shown(noPrinter, 191));
-
-    const RightsPlan english = PlanDerechosMenu(user, RightsInputs{.language = 1, .nomCat1 = "Marca"});
-    EXPECT_EQ(english.captions.back(), std::make_pair(31, QString("Attributes by &Marca")));
+    RightsInputs inEnglish;
+    inEnglish.language = 1;
+    inEnglish.nomCat1 = "Marca";
+    const RightsPlan english = PlanDerechosMenu(user, inEnglish);
+    EXPECT_EQ(english.captions.back(), std::make_pair(int(MnuAtributos), QString("Attributes by &Marca")));
     const RightsPlan blank = PlanDerechosMenu(user, RightsInputs{});
-    EXPECT_EQ(blank.captions.front(), std::make_pair(28, QString()));
-    EXPECT_EQ(blank.captions.back(), std::make_pair(31, QString("Atributos por &")));
+    EXPECT_EQ(blank.captions.front(), std::make_pair(int(Categoria1), QString()));
+    EXPECT_EQ(blank.captions.back(), std::make_pair(int(MnuAtributos), QString("Atributos por &")));
 }
 
 TEST(PlanDerechosMenu, UnreadableUserHidesEveryRightsControlledCommand) {
     const std::vector<int>& closed = admin::RightsControlledControls();
-    for (int feq : {2, 4, 9, 52, 54, 58, 70, 83, 87, 94, 104, 137, 147, 182, 191, 201, 202, 205, 207, 208, 211,
-                    214, 217, 220, 223, 226, 229})
+    for (int feq : {MnuDatosGenerales, MnuConfiguracion, Usuarios, MnuMovimientos, MnuVentas, Facturacion,
+                    MnuCompras, MnuCuentasPorPagar, MnuBancosCaja, MnuMovInventario, MnuOperaciones,
+                    MnuContabilizar, MnuConsultas, MnuReportes, MnuSms, LblClientes, BtnClientes, BtnFact,
+                    BtnFactPos, BtnCotizar, BtnCxc, BtnInventario, BtnProveedores, BtnCompras, BtnCxp, BtnBancos,
+                    BtnMovBanco})
         EXPECT_NE(std::find(closed.begin(), closed.end(), feq), closed.end()) << feq;
-    EXPECT_EQ(std::find(closed.begin(), closed.end(), 116), closed.end());
+    EXPECT_EQ(std::find(closed.begin(), closed.end(), int(CorteX)), closed.end());
 }
+
+}  // namespace

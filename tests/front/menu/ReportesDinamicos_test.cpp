@@ -4,7 +4,9 @@
 #include "common/globals.h"
 #include "common/testing/TestWindow.h"
 #include "common/testing/WorkstationTest.h"
+#include "front/menu/Main_Administrativo.h"
 #include "platform/ReportKit.h"
+#include "platform/ReportRunner.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,7 +20,8 @@ using namespace admin;
 
 namespace {
 
-enum : int { MNU_REPORTES = 182, MNU_DATOS = 2, FEQ_CERRAR_REPORTE = 2 };
+namespace F = admin::Main_AdministrativoFeq;
+namespace R = QORREPORTES::PROCESOSFeq;
 
 struct Fila {
     Long grupo;
@@ -54,8 +57,8 @@ protected:
         FRB::REPORTEDITACTION = 5;
         QDir(Folder()).mkpath("Reportes/Ventas");
         frame.build = [this](TestWindow& w) {
-            w.Window().Menus().Menu(MNU_DATOS, "&Datos generales");
-            w.Window().Menus().Menu(MNU_REPORTES, "&Reportes");
+            w.Window().Menus().Menu(F::MnuDatosGenerales, "&Datos generales");
+            w.Window().Menus().Menu(F::MnuReportes, "&Reportes");
             reportes = std::make_unique<ReportesDinamicos>(w.Window());
         };
         // As the frame hands on its accepted controls.
@@ -110,7 +113,7 @@ protected:
 
     // Every control of the reports menu, checked number by number.
     static void EsperaMenuCompleto(::Window& w) {
-        EXPECT_EQ(Titulos(w, MNU_REPORTES), (QStringList{"Ventas", "Compras", "Inventario", "Caja"}));
+        EXPECT_EQ(Titulos(w, F::MnuReportes), (QStringList{"Ventas", "Compras", "Inventario", "Caja"}));
         EXPECT_EQ(TituloDe(w, -1001), "Ventas");
         EXPECT_EQ(TituloDe(w, -1002), "Compras");
         EXPECT_EQ(TituloDe(w, -1003), "Inventario");
@@ -160,7 +163,7 @@ TEST_F(ReportesDinamicosTest, SinCantidadDeMenusElMenuReportesQuedaVacio) {
             if (*cantidad) SetStation("Sistemas", "CanTMenu", cantidad);
             reportes->Abre();
             EXPECT_EQ(reportes->CantidadMenus(), 0);
-            EXPECT_EQ(Titulos(w, MNU_REPORTES), QStringList{});
+            EXPECT_EQ(Titulos(w, F::MnuReportes), QStringList{});
             EXPECT_TRUE(reportes->ColaMenuReportes().empty());
         }
     });
@@ -185,7 +188,7 @@ TEST_F(ReportesDinamicosTest, DestruirQuitaLosItemsYElEvento0x401LosDevuelve) {
         reportes->Abre();
         reportes->DestruyeItemsReportes();
         for (int feq : {-2000, -2001, -2002}) EXPECT_EQ(w.Find(feq), nullptr) << feq;
-        EXPECT_EQ(Titulos(w, MNU_REPORTES), (QStringList{"Ventas", "Compras", "Inventario", "Caja"}));
+        EXPECT_EQ(Titulos(w, F::MnuReportes), (QStringList{"Ventas", "Compras", "Inventario", "Caja"}));
         EXPECT_EQ(Titulos(w, -1001), QStringList{});
         reportes->DestruyeItemsReportes();
 
@@ -209,7 +212,7 @@ TEST_F(ReportesDinamicosTest, OtraCantidadDeMenusReconstruyeLosMenusSinRepetirlo
         for (int vez = 0; vez < 2; ++vez) {
             SCOPED_TRACE(vez);
             reportes->Reconstruye();
-            EXPECT_EQ(Titulos(w, MNU_REPORTES), (QStringList{"Ventas", "Compras", "Inventario", "Caja", "Bancos"}));
+            EXPECT_EQ(Titulos(w, F::MnuReportes), (QStringList{"Ventas", "Compras", "Inventario", "Caja", "Bancos"}));
             EXPECT_EQ(Titulos(w, -1001), (QStringList{"Ventas por día", "Ventas por vendedor"}));
             EXPECT_EQ(Titulos(w, -1005), QStringList{"Saldos"});
             EXPECT_EQ(TituloDe(w, -2003), "Saldos");
@@ -244,7 +247,7 @@ TEST_F(ReportesDinamicosTest, ElegirUnItemPasaElReporteAlKitYLoCorre) {
             EXPECT_EQ(FRB::REPORTEDITACTION, 0);
             EXPECT_EQ(w.Window().Title(), "Reporte 1 - Vendedor.txt");
         })
-        .Press(FEQ_CERRAR_REPORTE);
+        .Press(R::Cerrar);
     frame.Run();
     EXPECT_EQ(user.OpenedWindows(), (QStringList{"Menu Administrativo", "PROCESOS"}));
     EXPECT_TRUE(messages.Messages().empty());
@@ -257,7 +260,7 @@ TEST_F(ReportesDinamicosTest, ElKitRecibeLos80PrimerosCaracteresDelNombre) {
     EscribeReporte(nombre);
     SetStation("Sistemas", "CanTMenu", "1");
     user.When("Menu Administrativo").Do([this](WindowManager&) { reportes->Abre(); }).Press(-2000).Close();
-    user.When("PROCESOS").Press(FEQ_CERRAR_REPORTE);
+    user.When("PROCESOS").Press(R::Cerrar);
     frame.Run();
     EXPECT_EQ(FRB::REPORTFILENAME, nombre);
     EXPECT_TRUE(messages.Messages().empty());

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kProducto = 1, kFechaCompilacion = 11, kVersionPrompt = 12, kVersion = 13;
+namespace F = admin::SplashitFeq;
 
 class SplashitTest : public WindowTest {
 protected:
@@ -16,10 +16,10 @@ protected:
 TEST_F(SplashitTest, ShowsCaptionBuildDateAndVersion) {
     user.When("Splashit")
         .Do([](WindowManager& window) {
-            EXPECT_EQ(window.Window().TextOf(kProducto), "Fendra Meridan");
-            EXPECT_EQ(window.Window().TextOf(kFechaCompilacion), "Fecha compilación 21/04/2021");
-            EXPECT_EQ(window.Window().TextOf(kVersionPrompt), "Versión: ");
-            EXPECT_EQ(window.Window().TextOf(kVersion), "6.3.2");
+            EXPECT_EQ(window.Window().TextOf(F::Producto), "Fendra Meridan");
+            EXPECT_EQ(window.Window().TextOf(F::FechaCompilacion), "Fecha compilación 21/04/2021");
+            EXPECT_EQ(window.Window().TextOf(F::VersionPrompt), "Versión: ");
+            EXPECT_EQ(window.Window().TextOf(F::Version), "6.3.2");
             EXPECT_TRUE(window.Window().Title().isEmpty());
         })
         .Screenshot("Splashit")
@@ -63,9 +63,9 @@ TEST_P(SplashitCloses, AtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     OnAClickOrTheLossOfFocus, SplashitCloses,
     ::testing::Values(CloseCase{"LeftClickOnTheWindow", [](Script& s) { s.Click(0); }},
-                      CloseCase{"LeftClickOnTheCaption", [](Script& s) { s.Click(kProducto); }},
-                      CloseCase{"RightClick", [](Script& s) { s.Click(kFechaCompilacion, Qt::RightButton); }},
-                      CloseCase{"DoubleClick", [](Script& s) { s.DoubleClick(kVersion); }},
+                      CloseCase{"LeftClickOnTheCaption", [](Script& s) { s.Click(F::Producto); }},
+                      CloseCase{"RightClick", [](Script& s) { s.Click(F::FechaCompilacion, Qt::RightButton); }},
+                      CloseCase{"DoubleClick", [](Script& s) { s.DoubleClick(F::Version); }},
                       CloseCase{"ClickOnAnotherWindow", [](Script& s) { s.TakeFocusAway(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
