@@ -10,14 +10,14 @@ struct ALMACEN {
     CString<61> DESCRIPCION;
 
     static inline const KeyName KEYID{"KEYID"};
-    static inline const KeyName KEYALM01{"KEYALM01"};   // CODIGO, unique
+    static inline const KeyName KEYALM01{"KEYALM01"};   // CODIGO
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ALMACEN>("ALMACEN", "ALM")
             .Surrogate("ID", &ALMACEN::ID, "KEYID")
             .Field("CODIGO", &ALMACEN::CODIGO)
             .Field("DESCRIPCION", &ALMACEN::DESCRIPCION)
-            .Key("KEYALM01", {"CODIGO"}, KeyKind::Unique);
+            .Key("KEYALM01", {"CODIGO"}, KeyKind::Duplicates);
         return def;
     }
     static ALMACEN& Buffer();

@@ -9,13 +9,13 @@ struct CAJAH {
     CString<16> CODIGO;   // the cashier's user code
 
     static inline const KeyName KEYID{"KEYID"};
-    static inline const KeyName KEYCAJ01{"KEYCAJ01"};   // CODIGO, unique
+    static inline const KeyName KEYCAJ01{"KEYCAJ01"};   // CODIGO
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<CAJAH>("CAJAH", "CAH")
             .Surrogate("ID", &CAJAH::ID, "KEYID")
             .Field("CODIGO", &CAJAH::CODIGO)
-            .Key("KEYCAJ01", {"CODIGO"}, KeyKind::Unique);
+            .Key("KEYCAJ01", {"CODIGO"}, KeyKind::Duplicates);
         return def;
     }
     static CAJAH& Buffer();

@@ -10,13 +10,13 @@ struct GRUPOS {
 
     static inline const KeyName KEYID{"KEYID"};
     // A group is known by its name alone: the name is its code.
-    static inline const KeyName KEYGRU01{"KEYGRU01"};   // NOMBRE, unique
+    static inline const KeyName KEYGRU01{"KEYGRU01"};   // NOMBRE
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<GRUPOS>("GRUPOS", "GRU")
             .Surrogate("ID", &GRUPOS::ID, "KEYID")
             .Field("NOMBRE", &GRUPOS::NOMBRE)
-            .Key("KEYGRU01", {"NOMBRE"}, KeyKind::Unique);
+            .Key("KEYGRU01", {"NOMBRE"}, KeyKind::Duplicates);
         return def;
     }
     static GRUPOS& Buffer();

@@ -10,13 +10,13 @@ struct LINEAS {
 
     static inline const KeyName KEYID{"KEYID"};
     // A line is known by its name alone: the name is its code.
-    static inline const KeyName KEYLIN01{"KEYLIN01"};   // NOMBRE, unique
+    static inline const KeyName KEYLIN01{"KEYLIN01"};   // NOMBRE
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<LINEAS>("LINEAS", "LIN")
             .Surrogate("ID", &LINEAS::ID, "KEYID")
             .Field("NOMBRE", &LINEAS::NOMBRE)
-            .Key("KEYLIN01", {"NOMBRE"}, KeyKind::Unique);
+            .Key("KEYLIN01", {"NOMBRE"}, KeyKind::Duplicates);
         return def;
     }
     static LINEAS& Buffer();

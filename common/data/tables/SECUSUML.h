@@ -429,8 +429,9 @@ struct SECUSUML {
         .Field("ACTIVARCOMORT2", &SECUSUML::ACTIVARCOMORT2)
         .Key("KEYSEC01", {"CODUSER"}, KeyKind::Unique)
         .Key("KEYSEC02", {"DESCRIP"}, KeyKind::Duplicates)
-        // The report zoom is a percentage the report viewer can show.
-        .Rule("ZOMMRPTDEFAULT", [](const SECUSUML& r) { return r.ZOMMRPTDEFAULT >= 1 && r.ZOMMRPTDEFAULT <= 400; });
+        // The report zoom is a percentage the report viewer can show; 0 is
+        // a user whose zoom was never chosen (the user form makes it 75).
+        .Rule("ZOMMRPTDEFAULT", [](const SECUSUML& r) { return r.ZOMMRPTDEFAULT >= 0 && r.ZOMMRPTDEFAULT <= 400; });
         return def;
     }
     static SECUSUML& Buffer();

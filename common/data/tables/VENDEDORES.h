@@ -10,14 +10,14 @@ struct VENDEDORES {
     CString<41> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
-    static inline const KeyName KEYVEN01{"KEYVEN01"};   // CODIGO, unique
+    static inline const KeyName KEYVEN01{"KEYVEN01"};   // CODIGO
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<VENDEDORES>("VENDEDORES", "VEN")
             .Surrogate("ID", &VENDEDORES::ID, "KEYID")
             .Field("CODIGO", &VENDEDORES::CODIGO)
             .Field("NOMBRE", &VENDEDORES::NOMBRE)
-            .Key("KEYVEN01", {"CODIGO"}, KeyKind::Unique);
+            .Key("KEYVEN01", {"CODIGO"}, KeyKind::Duplicates);
         return def;
     }
     static VENDEDORES& Buffer();

@@ -10,14 +10,14 @@ struct ZONAS {
     CString<41> NOMBRE;
 
     static inline const KeyName KEYID{"KEYID"};
-    static inline const KeyName KEYZON01{"KEYZON01"};   // CODIGO, unique
+    static inline const KeyName KEYZON01{"KEYZON01"};   // CODIGO
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<ZONAS>("ZONAS", "ZON")
             .Surrogate("ID", &ZONAS::ID, "KEYID")
             .Field("CODIGO", &ZONAS::CODIGO)
             .Field("NOMBRE", &ZONAS::NOMBRE)
-            .Key("KEYZON01", {"CODIGO"}, KeyKind::Unique);
+            .Key("KEYZON01", {"CODIGO"}, KeyKind::Duplicates);
         return def;
     }
     static ZONAS& Buffer();
