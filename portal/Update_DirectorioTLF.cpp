@@ -4,20 +4,16 @@
 
 #include "common/data/tables/VARDIRECTORIO.h"
 #include "common/globals.h"
-#include "common/ui/CaptionTable.h"
-#include "common/ui/FormManager.h"
+#include "portal/FormularioDelUsuario.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace portal {
 namespace {
 
 using namespace Update_DirectorioTLFFeq;
-
-const QString kTitulo = QStringLiteral("Mantenimirnto directorio");
 
 const CaptionTable& TextosIngles() {
     static const CaptionTable table(QStringLiteral("Contacts management"), {
@@ -33,32 +29,17 @@ const CaptionTable& TextosIngles() {
     return table;
 }
 
-class ContactoForm final : public FormManager {
+class ContactoForm final : public FormularioDelUsuario {
 public:
-    ContactoForm() : FormManager(VARDI) {}
+    ContactoForm()
+        : FormularioDelUsuario(VARDI, QStringLiteral("Update_DirectorioTLF"),
+                               QStringLiteral("Mantenimirnto directorio"), TextosIngles()) {}
 
 private:
-    Level Init() override {
-        SetProcedureName(QStringLiteral("Update_DirectorioTLF"));
-        Build();
-        for (int request : {InsertRecord, ChangeRecord, DeleteRecord, ViewRecord}) SetRequestTitle(request, kTitulo);
-        if (const Level level = FormManager::Init(); level != Level::Benign) return level;
-        if (Request() == InsertRecord) {
-            VARDI.CODUSER = GLO::CODUSER;
-            Window().Display();
-        }
-        Window().ClearAliases();
-        return Level::Benign;
-    }
+    void PrimeInsert() override { VARDI.CODUSER = GLO::CODUSER; }
 
-    void Open() override {
-        FormManager::Open();
-        TextosIngles().Apply(Window());
-    }
-
-    void Build() {
+    void Build() override {
         ::Window& w = Window();
-        w.SetTitle(kTitulo);
         w.KeepEnterOwnMeaning();
         auto* grid = new QGridLayout;
         grid->addWidget(w.Prompt(PromptUsuario, QStringLiteral("&Usuario:")), 0, 0);
@@ -82,12 +63,9 @@ private:
         }
         grid->setColumnMinimumWidth(1, 420);
         w.Body()->addLayout(grid);
-        w.Body()->addLayout(::Window::ButtonRow({w.Button(Aceptar, QStringLiteral("Aceptar")),
-                                                 w.Button(Cancelar, QStringLiteral("Cancelar"))}));
+        Buttons(Aceptar, Cancelar);
         // Enter's ordinary meaning in a dialog: it accepts.
         w.SetDefault(Aceptar);
-        SetOkControl(Aceptar);
-        SetCancelControl(Cancelar);
     }
 };
 

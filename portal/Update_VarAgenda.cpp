@@ -4,22 +4,18 @@
 
 #include "common/data/tables/VARAGENDA.h"
 #include "common/globals.h"
-#include "common/ui/CaptionTable.h"
-#include "common/ui/FormManager.h"
 #include "portal/CalendarioAgenda.h"
+#include "portal/FormularioDelUsuario.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace portal {
 namespace {
 
 using namespace Update_VarAgendaFeq;
-
-const QString kTitulo = QStringLiteral("Mantenimiento agenda");
 
 const CaptionTable& TextosIngles() {
     static const CaptionTable table(QStringLiteral("Calendar management"), {
@@ -33,33 +29,21 @@ const CaptionTable& TextosIngles() {
     return table;
 }
 
-class AgendaForm final : public FormManager {
+class AgendaForm final : public FormularioDelUsuario {
 public:
-    AgendaForm() : FormManager(VARAG) {}
+    AgendaForm()
+        : FormularioDelUsuario(VARAG, QStringLiteral("Update_VarAgenda"), QStringLiteral("Mantenimiento agenda"),
+                               TextosIngles()) {}
 
 private:
-    Level Init() override {
-        SetProcedureName(QStringLiteral("Update_VarAgenda"));
-        Build();
-        for (int request : {InsertRecord, ChangeRecord, DeleteRecord, ViewRecord}) SetRequestTitle(request, kTitulo);
-        if (const Level level = FormManager::Init(); level != Level::Benign) return level;
-        if (Request() == InsertRecord) {
-            VARAG.CODUSER = GLO::CODUSER;
-            VARAG.FECHAAGENDA = fechaagenda;
-            Window().Display();
-        }
-        Window().ClearAliases();
-        return Level::Benign;
+    // A new entry is the user's, on the day chosen in the calendar.
+    void PrimeInsert() override {
+        VARAG.CODUSER = GLO::CODUSER;
+        VARAG.FECHAAGENDA = fechaagenda;
     }
 
-    void Open() override {
-        FormManager::Open();
-        TextosIngles().Apply(Window());
-    }
-
-    void Build() {
+    void Build() override {
         ::Window& w = Window();
-        w.SetTitle(kTitulo);
         auto* grid = new QGridLayout;
         grid->addWidget(w.Prompt(PromptUsuario, QStringLiteral("&Usuario:")), 0, 0);
         grid->addWidget(w.String(Usuario, VARAG.CODUSER, QStringLiteral("@s10")), 0, 1);
@@ -71,10 +55,7 @@ private:
         w.SetTooltip(Notificar, QStringLiteral("Notificar al vencimiento"));
         grid->setColumnMinimumWidth(1, 420);
         w.Body()->addLayout(grid);
-        w.Body()->addLayout(::Window::ButtonRow({w.Button(Aceptar, QStringLiteral("Aceptar")),
-                                                 w.Button(Cancelar, QStringLiteral("Cancelar"))}));
-        SetOkControl(Aceptar);
-        SetCancelControl(Cancelar);
+        Buttons(Aceptar, Cancelar);
     }
 };
 

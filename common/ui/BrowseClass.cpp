@@ -165,8 +165,12 @@ void BrowseClass::ApplyOrder() {
 // follow the user to another tab.
 void BrowseClass::ApplyTab() {
     current_ = std::clamp(OrderOfCurrentTab(), 1, std::max(1, int(orders_.size())));
-    sortColumn_ = -1;
-    KeepSort();
+    // Only a sort that was there is forgotten: the sheet also reports its
+    // first tab while the window is being built.
+    if (sortColumn_ >= 0) {
+        sortColumn_ = -1;
+        KeepSort();
+    }
     ApplyOrder();
     ResetFromStart();
 }

@@ -48,6 +48,7 @@ class TipTranWindow final : public WindowManager {
         browse_.SetTabOrder(Primarios, primarios);
         browse_.SetTabOrder(Secundarios, secundarios);
         browse_.SetCloseButton(Salir);
+        if (INIClass* settings = ProgramSettings()) browse_.RememberSort(*settings, QStringLiteral("TipTran_Brw"));
         Open();
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
@@ -80,13 +81,8 @@ class TipTranWindow final : public WindowManager {
         w.resize(560, 480);
     }
 
-    // The sort is remembered from the opening on: the sheet's first tab is
-    // chosen while the window is built, and a tab change forgets the sort.
     Level TakeWindowEvent() override {
-        if (Event() == Event::OpenWindow) {
-            if (Access<TIPTRAN>().Records() == 0) CreaTiposTransaccion();
-            if (INIClass* settings = ProgramSettings()) browse_.RememberSort(*settings, QStringLiteral("TipTran_Brw"));
-        }
+        if (Event() == Event::OpenWindow && Access<TIPTRAN>().Records() == 0) CreaTiposTransaccion();
         return WindowManager::TakeWindowEvent();
     }
 
