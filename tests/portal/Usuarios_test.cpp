@@ -183,7 +183,8 @@ TEST_F(UsuariosTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
 
 // --- From the portal's users tile.
 
-constexpr int kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kBotonAdm = 30, kBotonUsuarios = 46;
+constexpr int kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5;
+constexpr int kBotonAdm = Main_AdministrativoFeq::Button2, kBotonUsuarios = Main_AdministrativoFeq::Button4;
 
 class UsuariosDesdePortalTest : public UsuariosTest {
 protected:
@@ -212,6 +213,20 @@ TEST_F(UsuariosDesdePortalTest, TheUsersTileOpensTheListAndOwnChangesTakeEffectA
     user.When("Usuarios_Frm").Press(Frm::CajaAdministrativo).Press(Frm::Aceptar);
     Main_Administrativo();
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(UsuariosDesdePortalTest, AUserWhoMayNotMaintainUsersIsToldSoAndTheListStaysClosed) {
+    SEC.CODUSER = "ANA";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    SEC.ACCEUSU = 0;
+    ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    user.When("Main_Administrativo").Press(kBotonUsuarios).Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    EXPECT_FALSE(user.OpenedWindows().contains("Usuarios"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text, "Ud. no tiene acceso al mantenimiento de usuarios.");
+    EXPECT_EQ(messages.Messages().front().caption, "Mensaje al Usuario");
+    EXPECT_EQ(messages.Messages().front().icon, Icon::Information);
 }
 
 }  // namespace
