@@ -10,14 +10,22 @@ namespace {
 
 using namespace zonaform;
 
-class FormManagerAfterWriteTest : public WindowTest {
+class FormManagerAfterWriteTest : public WindowTest, public ::testing::WithParamInterface<Backend> {
 protected:
-    FormManagerAfterWriteTest() : server_(Backend::SQLite), db_(server_.Make()) {
-        EXPECT_TRUE(db_->Open({&TSTZONAS::Def()}));
+    void SetUp() override {
+        if (GetParam() == Backend::MariaDB && !MariaDbAvailable())
+            GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+        server_ = std::make_unique<TestDatabase>(GetParam());
+        db_ = server_->Make();
+        ASSERT_TRUE(db_->Open({&TSTZONAS::Def()}));
         db_->MakeCurrent();
         AddZone("A01", "Occidente", "Zulia", 1);
         GLO::ENTER = 0;
         messages.AnswerCaption(QStringLiteral("Mensaje de Confirmación"), Button::Yes);
+    }
+    void TearDown() override {
+        db_.reset();
+        server_.reset();
     }
 
     // The companion of a zone: a row "<code>-C" added, renamed and deleted
@@ -60,18 +68,18 @@ protected:
 
 private:
     int request_ = 0;
-    TestDatabase server_;
+    std::unique_ptr<TestDatabase> server_;
     std::unique_ptr<Database> db_;
 };
 
-TEST_F(FormManagerAfterWriteTest, ARecordAndItsCompanionAreWrittenTogether) {
+TEST_P(FormManagerAfterWriteTest, ARecordAndItsCompanionAreWrittenTogether) {
     user.When("Zonas_Frm").Type(FEQ_CODIGO, "B01").Type(FEQ_NOMBRE, "Oriente").Press(FEQ_OK);
     EXPECT_EQ(Run(InsertRecord), RequestCompleted);
     EXPECT_EQ(Name("B01"), "Oriente");
     EXPECT_EQ(Name("B01-C"), "Compañera");
 }
 
-TEST_F(FormManagerAfterWriteTest, ACompanionThatFailsUndoesTheRecordAndKeepsTheFormOpen) {
+TEST_P(FormManagerAfterWriteTest, ACompanionThatFailsUndoesTheRecordAndKeepsTheFormOpen) {
     fallas = 1;
     user.When("Zonas_Frm")
         .Type(FEQ_CODIGO, "B01")
@@ -90,7 +98,7 @@ TEST_F(FormManagerAfterWriteTest, ACompanionThatFailsUndoesTheRecordAndKeepsTheF
 // The undone change and delete are tried again against the row as the form
 // found it, so that the second attempt is not taken for another
 // workstation's change.
-TEST_F(FormManagerAfterWriteTest, AnUndoneChangeOrDeleteGoesThroughOnTheNextAttempt) {
+TEST_P(FormManagerAfterWriteTest, AnUndoneChangeOrDeleteGoesThroughOnTheNextAttempt) {
     ASSERT_EQ(AddZone("A01-C", "Compañera"), Level::Benign);
     fallas = 1;
     user.When("Zonas_Frm").Type(FEQ_NOMBRE, "Occidente Norte").Press(FEQ_OK).Press(FEQ_OK);
@@ -112,5 +120,8 @@ TEST_F(FormManagerAfterWriteTest, AnUndoneChangeOrDeleteGoesThroughOnTheNextAtte
     EXPECT_FALSE(Name("A01"));
     EXPECT_FALSE(Name("A01-C"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, FormManagerAfterWriteTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         [](const auto& info) { return std::string(BackendName(info.param)); });
 
 }  // namespace
