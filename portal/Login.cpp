@@ -41,27 +41,11 @@ namespace {
 
 using namespace login;
 
-enum : int {
-    FEQ_USUARIO = 1,
-    FEQ_CLAVE = 2,
-    FEQ_MODIFICAR = 3,
-    FEQ_PREGUNTA = 4,
-    FEQ_BUTTON1 = 5,
-    FEQ_STRING1 = 6,
-    FEQ_NOMBRE = 7,
-    FEQ_PROMPT1 = 8,
-    FEQ_PROMPT1_2 = 9,
-    FEQ_STRING2 = 10,
-    FEQ_VERSION = 11,
-    FEQ_TRANSLATE = 12,
-    FEQ_STRING4 = 13,
-    FEQ_STRING4_2 = 14,
-    FEQ_BOX1 = 15,
-};
+namespace F = portal::LoginFeq;
 
 // The caption controls in the order of their English texts.
-constexpr int kControlesTraducidos[] = {FEQ_STRING1, FEQ_PROMPT1,  FEQ_PROMPT1_2, FEQ_MODIFICAR,
-                                        FEQ_PREGUNTA, FEQ_BUTTON1, FEQ_STRING2};
+constexpr int kControlesTraducidos[] = {F::String1, F::Prompt1,  F::Prompt1_2, F::Modificar,
+                                        F::Pregunta, F::Button1, F::String2};
 const char* const kTextosEspanol[] = {"Empresa", "Usuario", "Clave", "Ca&mbiar clave", "&Olvidé la clave",
                                       "Iniciar sesión", "versión"};
 
@@ -87,8 +71,8 @@ private:
         DCT::LANGUAGE = 0;
         MuestraIngles(false);
         Window().Alert(Keys::Enter);
-        Window().Alert(Keys::Esc, FEQ_CLAVE);
-        Window().Alert(Qt::Key_Up, FEQ_CLAVE);
+        Window().Alert(Keys::Esc, F::Clave);
+        Window().Alert(Qt::Key_Up, F::Clave);
         Window().Alert(Qt::CTRL | Qt::Key_M);
         return Level::Benign;
     }
@@ -110,7 +94,7 @@ private:
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Tab (and Enter as Tab) leads from the password to "Iniciar sesión",
         // whose focus runs the checks; the reminder comes after it.
-        const int orden[] = {FEQ_USUARIO, FEQ_CLAVE, FEQ_BUTTON1, FEQ_PREGUNTA, FEQ_MODIFICAR, FEQ_TRANSLATE};
+        const int orden[] = {F::Usuario, F::Clave, F::Button1, F::Pregunta, F::Modificar, F::Translate};
         for (std::size_t i = 1; i < std::size(orden); ++i)
             QWidget::setTabOrder(w.Find(orden[i - 1])->Widget(), w.Find(orden[i])->Widget());
     }
@@ -136,10 +120,10 @@ private:
         fila->addStretch(1);
         auto* ingles = new QVBoxLayout;
         ingles->setSpacing(0);
-        ingles->addWidget(w.String(FEQ_STRING4, QStringLiteral("User")), 0, Qt::AlignRight);
-        ingles->addWidget(w.String(FEQ_STRING4_2, QStringLiteral("Login")), 0, Qt::AlignRight);
+        ingles->addWidget(w.String(F::String4, QStringLiteral("User")), 0, Qt::AlignRight);
+        ingles->addWidget(w.String(F::String4_2, QStringLiteral("Login")), 0, Qt::AlignRight);
         fila->addLayout(ingles);
-        QPushButton* globo = w.Button(FEQ_TRANSLATE, QString(), ThemeIcon(QStringLiteral("globe")));
+        QPushButton* globo = w.Button(F::Translate, QString(), ThemeIcon(QStringLiteral("globe")));
         globo->setIconSize(QSize(24, 24));
         globo->setFlat(true);
         globo->setToolTip(QStringLiteral("Idioma / Language"));
@@ -152,26 +136,26 @@ private:
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(12);
         grid->setVerticalSpacing(8);
-        grid->addWidget(w.Prompt(FEQ_STRING1, QStringLiteral("Empresa")), 0, 0);
-        QLabel* nombre = w.String(FEQ_NOMBRE, PAR.NOMBRE, QStringLiteral("@s100"));
+        grid->addWidget(w.Prompt(F::String1, QStringLiteral("Empresa")), 0, 0);
+        QLabel* nombre = w.String(F::Nombre, PAR.NOMBRE, QStringLiteral("@s100"));
         QFont negrita = nombre->font();
         negrita.setBold(true);
         nombre->setFont(negrita);
         grid->addWidget(nombre, 0, 1, 1, 2);
-        grid->addWidget(w.Prompt(FEQ_PROMPT1, QStringLiteral("Usuario")), 1, 0);
-        QLineEdit* usuario = w.Entry(FEQ_USUARIO, GLO::CODUSER, QStringLiteral("@s14"));
+        grid->addWidget(w.Prompt(F::Prompt1, QStringLiteral("Usuario")), 1, 0);
+        QLineEdit* usuario = w.Entry(F::Usuario, GLO::CODUSER, QStringLiteral("@s14"));
         usuario->setPlaceholderText(QStringLiteral("Usuario"));
-        w.SetTooltip(FEQ_USUARIO, QStringLiteral("Indique el código o nombre de usuario asignado."));
+        w.SetTooltip(F::Usuario, QStringLiteral("Indique el código o nombre de usuario asignado."));
         grid->addWidget(usuario, 1, 1);
-        grid->addWidget(w.Prompt(FEQ_PROMPT1_2, QStringLiteral("Clave")), 2, 0);
-        QLineEdit* clave = w.Password(FEQ_CLAVE, clave_, QStringLiteral("@s10"));
+        grid->addWidget(w.Prompt(F::Prompt1_2, QStringLiteral("Clave")), 2, 0);
+        QLineEdit* clave = w.Password(F::Clave, clave_, QStringLiteral("@s10"));
         clave->setPlaceholderText(QStringLiteral("Clave Secreta del usuario"));
-        w.SetTooltip(FEQ_CLAVE, QStringLiteral("Indique la clave secreta asignada."));
+        w.SetTooltip(F::Clave, QStringLiteral("Indique la clave secreta asignada."));
         grid->addWidget(clave, 2, 1);
         const int ancho = usuario->fontMetrics().horizontalAdvance(QStringLiteral("Clave Secreta del usuario")) + 24;
         usuario->setFixedWidth(ancho);
         clave->setFixedWidth(ancho);
-        QPushButton* olvido = w.Button(FEQ_PREGUNTA, QStringLiteral("&Olvidé la clave"));
+        QPushButton* olvido = w.Button(F::Pregunta, QStringLiteral("&Olvidé la clave"));
         olvido->setFlat(true);
         grid->addWidget(olvido, 2, 2, Qt::AlignLeft);
         grid->setColumnStretch(2, 1);
@@ -180,13 +164,13 @@ private:
 
     QLayout* Botones() {
         ::Window& w = Window();
-        QPushButton* cambiar = w.Button(FEQ_MODIFICAR, QStringLiteral("Ca&mbiar clave"),
+        QPushButton* cambiar = w.Button(F::Modificar, QStringLiteral("Ca&mbiar clave"),
                                         ThemeIcon(QStringLiteral("document-edit")));
-        w.SetTooltip(FEQ_MODIFICAR, QStringLiteral("Cambiar la clave de acceso al sistema"));
-        QPushButton* entrar = w.Button(FEQ_BUTTON1, QStringLiteral("Iniciar sesión"),
+        w.SetTooltip(F::Modificar, QStringLiteral("Cambiar la clave de acceso al sistema"));
+        QPushButton* entrar = w.Button(F::Button1, QStringLiteral("Iniciar sesión"),
                                        ThemeIcon(QStringLiteral("go-next")));
         entrar->setMinimumWidth(140);
-        for (int feq : {FEQ_MODIFICAR, FEQ_PREGUNTA}) {
+        for (int feq : {F::Modificar, F::Pregunta}) {
             // The buttons that come and go keep their place, so the others never move.
             QWidget* boton = w.Find(feq)->Widget();
             QSizePolicy politica = boton->sizePolicy();
@@ -202,15 +186,15 @@ private:
         auto* pie = new QHBoxLayout;
         QFrame* caja = new QFrame(&w);
         caja->setFrameShape(QFrame::HLine);
-        w.Register(std::make_unique<Control>(FEQ_BOX1, ControlKind::Group, caja));
+        w.Register(std::make_unique<Control>(F::Box1, ControlKind::Group, caja));
         pie->addWidget(caja, 1);
-        pie->addWidget(w.String(FEQ_STRING2, QStringLiteral("versión")));
-        pie->addWidget(w.String(FEQ_VERSION, version_, QStringLiteral("@s22")));
+        pie->addWidget(w.String(F::String2, QStringLiteral("versión")));
+        pie->addWidget(w.String(F::Version, version_, QStringLiteral("@s22")));
         return pie;
     }
 
     void MuestraIngles(bool ingles) {
-        for (int feq : {FEQ_STRING4, FEQ_STRING4_2, FEQ_BOX1}) ingles ? Window().Unhide(feq) : Window().Hide(feq);
+        for (int feq : {F::String4, F::String4_2, F::Box1}) ingles ? Window().Unhide(feq) : Window().Hide(feq);
     }
 
     void AplicaIdioma() {
@@ -237,14 +221,14 @@ private:
             resultado_ = 0;
             return Level::Fatal;
         }
-        Select(FEQ_USUARIO);
+        Select(F::Usuario);
         return level;
     }
 
     Level TakeFieldEvent() override {
-        if (Event() == Event::AlertKey && Field() == FEQ_CLAVE &&
+        if (Event() == Event::AlertKey && Field() == F::Clave &&
             (Keycode() == Qt::Key_Up || Keycode() == Keys::Esc)) {
-            Select(FEQ_USUARIO);
+            Select(F::Usuario);
             return Level::Benign;
         }
         return WindowManager::TakeFieldEvent();
@@ -255,18 +239,18 @@ private:
     Level TakeSelected(int feq) override {
         if (!Window().HasFocus(feq)) return Level::Benign;
         switch (feq) {
-        case FEQ_USUARIO:
-            Window().Hide(FEQ_MODIFICAR);
-            Window().Hide(FEQ_PREGUNTA);
+        case F::Usuario:
+            Window().Hide(F::Modificar);
+            Window().Hide(F::Pregunta);
             break;
-        case FEQ_CLAVE:
-            Window().Hide(FEQ_MODIFICAR);
-            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) Window().Unhide(FEQ_PREGUNTA);
+        case F::Clave:
+            Window().Hide(F::Modificar);
+            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) Window().Unhide(F::Pregunta);
             break;
-        case FEQ_BUTTON1:
-            Window().Hide(FEQ_PREGUNTA);
+        case F::Button1:
+            Window().Hide(F::Pregunta);
             if (control_.CompruebaClave(GLO::CODUSER, clave_)) {
-                Window().Unhide(FEQ_MODIFICAR);
+                Window().Unhide(F::Modificar);
                 Window().ClearAliases();
             }
             break;
@@ -277,17 +261,17 @@ private:
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case FEQ_USUARIO: control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario); break;
-        case FEQ_BUTTON1:
+        case F::Usuario: control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario); break;
+        case F::Button1:
             // The click whose focus check failed has already been answered.
-            if (Window().HasFocus(FEQ_BUTTON1) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
+            if (Window().HasFocus(F::Button1) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 TomaAccesos();
                 CompruebaVencimiento();
             }
             break;
-        case FEQ_MODIFICAR: CambiaLaClave(); break;
-        case FEQ_PREGUNTA: OlvidoLaClave(); break;
-        case FEQ_TRANSLATE: EligeIdioma(); break;
+        case F::Modificar: CambiaLaClave(); break;
+        case F::Pregunta: OlvidoLaClave(); break;
+        case F::Translate: EligeIdioma(); break;
         default: return WindowManager::TakeAccepted(feq);
         }
         return Level::Benign;
@@ -304,7 +288,7 @@ private:
         switch (control_.Vencimiento(Clock::Today())) {
         case PasoTrasVencimiento::Entrar: Entra(); break;
         case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
-        case PasoTrasVencimiento::Quedarse: Select(FEQ_BUTTON1); break;
+        case PasoTrasVencimiento::Quedarse: Select(F::Button1); break;
         }
     }
 
@@ -316,7 +300,7 @@ private:
         CambiaClave();
         Reset();
         if (GLOBALRESPONSE == RequestCancelled) {
-            Select(FEQ_BUTTON1);
+            Select(F::Button1);
             return;
         }
         if (!control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) return;
@@ -335,7 +319,7 @@ private:
         GLO::CLAVE = QString();
         AccesoAdministrativo = AccesoNomina = AccesoUsuarios = 0;
         Reset();
-        Select(FEQ_CLAVE);
+        Select(F::Clave);
     }
 
     void EligeIdioma() {
@@ -354,8 +338,8 @@ private:
     CString<11> clave_;
     CString<23> version_;
     long resultado_ = 0;
-    ControlAcceso control_{{Icon::Information, Icon::Exclamation, [this] { Select(FEQ_USUARIO); },
-                            [this] { Select(FEQ_CLAVE); }, [this] { End(); }}};
+    ControlAcceso control_{{Icon::Information, Icon::Exclamation, [this] { Select(F::Usuario); },
+                            [this] { Select(F::Clave); }, [this] { End(); }}};
 };
 
 }  // namespace

@@ -26,3 +26,24 @@ QStringList TextosInglesLogin();
 
 }  // namespace login
 }  // namespace portal
+
+// The window's control numbers, for the window and its tests.
+namespace portal::LoginFeq {
+enum : int {
+    Usuario = 1,
+    Clave = 2,
+    Modificar = 3,
+    Pregunta = 4,
+    Button1 = 5,
+    String1 = 6,
+    Nombre = 7,
+    Prompt1 = 8,
+    Prompt1_2 = 9,
+    String2 = 10,
+    Version = 11,
+    Translate = 12,
+    String4 = 13,
+    String4_2 = 14,
+    Box1 = 15,
+};
+}  // namespace portal::LoginFeq

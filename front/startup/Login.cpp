@@ -48,7 +48,6 @@ constexpr std::array<Bandera, 20> kBanderas{{
     {"297", "..\\Imagenes\\Aruba.JPG"},      {"599", "..\\Imagenes\\Curacao.JPG"},
     {"506", "..\\Imagenes\\Costarica.JPG"},  {"34", "..\\Imagenes\\Espania.JPG"},
 }};
-constexpr int kPrimeraBandera = 61;
 
 // The on-screen keys: where each lies on its keyboard picture (in the
 // picture's pixels) and what it types. The pictures are drawn on this grid:
@@ -64,7 +63,6 @@ struct Tecla {
 };
 
 constexpr int kLado = 36, kPaso = 40, kMargen = 6;
-constexpr int kPrimeraTecla = 100;
 const QSize kTamanoLetras(2 * kMargen + 10 * kPaso + kLado, 2 * kMargen + 2 * kPaso + kLado);
 const QSize kTamanoNumeros(2 * kMargen + 3 * kPaso + kLado, 2 * kMargen + 3 * kPaso + kLado);
 
@@ -75,7 +73,7 @@ QRect Casilla(int columna, int fila, int desplazamiento = 0, int ancho = kLado, 
 std::vector<Tecla> ConstruyeTeclas() {
     std::vector<Tecla> teclas;
     auto agrega = [&](Bloque bloque, Funcion funcion, const QString& texto, QRect area, int control = 0) {
-        teclas.push_back({control ? control : kPrimeraTecla + static_cast<int>(teclas.size()), bloque, funcion,
+        teclas.push_back({control ? control : LoginFeq::PrimeraTecla + static_cast<int>(teclas.size()), bloque, funcion,
                           texto, area});
     };
     const QString fila1 = QStringLiteral("QWERTYUIOP-");
@@ -94,8 +92,8 @@ std::vector<Tecla> ConstruyeTeclas() {
     for (int fila = 0; fila < 4; ++fila)
         for (int i = 0; i < 3; ++i)
             agrega(Bloque::Numeros, Funcion::Caracter, numeros[fila].mid(i, 1), Casilla(i, fila));
-    agrega(Bloque::Numeros, Funcion::Borrar, QString(), Casilla(3, 0), ControlBorrar);
-    agrega(Bloque::Numeros, Funcion::Entrar, QString(), Casilla(3, 1, 0, kLado, 2 * kPaso + kLado), ControlEntrar);
+    agrega(Bloque::Numeros, Funcion::Borrar, QString(), Casilla(3, 0), LoginFeq::TeclaBorrar);
+    agrega(Bloque::Numeros, Funcion::Entrar, QString(), Casilla(3, 1, 0, kLado, 2 * kPaso + kLado), LoginFeq::TeclaEntrar);
     return teclas;
 }
 
@@ -121,12 +119,12 @@ QString InsertaTecla(const QString& campo, int posicion, const QString& tecla, i
 int BanderaDelPais(const QString& codigo) {
     for (std::size_t i = 0; i < kBanderas.size(); ++i)
         if (CompareText(codigo, QString::fromLatin1(kBanderas[i].codigo)) == 0)
-            return kPrimeraBandera + static_cast<int>(i);
+            return LoginFeq::PrimeraBandera + static_cast<int>(i);
     return 0;
 }
 
 QString ImagenDeBandera(int control) {
-    const int i = control - kPrimeraBandera;
+    const int i = control - LoginFeq::PrimeraBandera;
     return i >= 0 && i < static_cast<int>(kBanderas.size()) ? QString::fromLatin1(kBanderas[i].imagen) : QString();
 }
 
@@ -142,20 +140,7 @@ namespace {
 
 using namespace login;
 
-enum : int {
-    FEQ_USUARIO = 1,
-    FEQ_TECLADO = 2,
-    FEQ_CLAVE_PROMPT = 3,
-    FEQ_CLAVE = 4,
-    FEQ_OLVIDO = 5,
-    FEQ_USUARIO_PROMPT = 6,
-    FEQ_ACEPTAR = 7,
-    FEQ_CANCELAR = 9,
-    FEQ_NOMBRE = 11,
-    FEQ_NUMFISCAL = 12,
-    FEQ_CAMBIAR = 14,
-    FEQ_GRUPO_TECLADO = 15,
-};
+namespace F = admin::LoginFeq;
 
 constexpr int kTamanoUsuario = 19, kTamanoClave = 10;
 
@@ -183,7 +168,7 @@ private:
         Build();
         Open();
         Window().Alert(Keys::Enter);
-        Window().Alert(Qt::Key_Up, FEQ_CLAVE);
+        Window().Alert(Qt::Key_Up, F::Clave);
         return Level::Benign;
     }
 
@@ -193,17 +178,17 @@ private:
         window.setWindowIcon(ThemeIcon(QStringLiteral("system-users")));
         window.Body()->addLayout(BuildAcceso());
         window.Body()->addSpacing(4);
-        QLabel* nombre = window.String(FEQ_NOMBRE, PAR.NOMBRE, QStringLiteral("@s60"));
+        QLabel* nombre = window.String(F::Nombre, PAR.NOMBRE, QStringLiteral("@s60"));
         QFont negrita = nombre->font();
         negrita.setBold(true);
         nombre->setFont(negrita);
         window.Body()->addWidget(nombre);
-        window.Body()->addWidget(window.String(FEQ_NUMFISCAL, PAR.NUMFISCAL, QStringLiteral("@s30")));
+        window.Body()->addWidget(window.String(F::NumFiscal, PAR.NUMFISCAL, QStringLiteral("@s30")));
         window.Body()->addLayout(BuildPie());
         window.Body()->addWidget(BuildTeclado());
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Tab leads from the password to "Aceptar", whose focus runs the checks.
-        const int orden[] = {FEQ_USUARIO, FEQ_CLAVE, FEQ_ACEPTAR, FEQ_CANCELAR, FEQ_CAMBIAR, FEQ_OLVIDO, FEQ_TECLADO};
+        const int orden[] = {F::Usuario, F::Clave, F::Aceptar, F::Cancelar, F::Cambiar, F::Olvido, F::Teclado};
         for (std::size_t i = 1; i < std::size(orden); ++i)
             QWidget::setTabOrder(window.Find(orden[i - 1])->Widget(), window.Find(orden[i])->Widget());
     }
@@ -212,13 +197,13 @@ private:
         ::Window& window = Window();
         auto* campos = new QGridLayout;
         campos->setHorizontalSpacing(10);
-        campos->addWidget(window.Prompt(FEQ_USUARIO_PROMPT, QStringLiteral("Usuario:")), 0, 0);
-        QLineEdit* usuario = window.Entry(FEQ_USUARIO, GLO::CODUSER, QStringLiteral("@s10"));
-        window.SetTooltip(FEQ_USUARIO, QStringLiteral("Indique el código o nombre de usuario asignado."));
+        campos->addWidget(window.Prompt(F::UsuarioPrompt, QStringLiteral("Usuario:")), 0, 0);
+        QLineEdit* usuario = window.Entry(F::Usuario, GLO::CODUSER, QStringLiteral("@s10"));
+        window.SetTooltip(F::Usuario, QStringLiteral("Indique el código o nombre de usuario asignado."));
         campos->addWidget(usuario, 0, 1);
-        campos->addWidget(window.Prompt(FEQ_CLAVE_PROMPT, QStringLiteral("Clave:")), 1, 0);
-        QLineEdit* clave = window.Password(FEQ_CLAVE, clave_, QStringLiteral("@s10"));
-        window.SetTooltip(FEQ_CLAVE, QStringLiteral("Indique la clave secreta asignada."));
+        campos->addWidget(window.Prompt(F::ClavePrompt, QStringLiteral("Clave:")), 1, 0);
+        QLineEdit* clave = window.Password(F::Clave, clave_, QStringLiteral("@s10"));
+        window.SetTooltip(F::Clave, QStringLiteral("Indique la clave secreta asignada."));
         campos->addWidget(clave, 1, 1);
         const int ancho = usuario->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 16;
         usuario->setFixedWidth(ancho);
@@ -228,10 +213,10 @@ private:
         auto* botones = new QVBoxLayout;
         botones->setSpacing(4);
         for (QPushButton* boton : {
-                 window.Button(FEQ_OLVIDO, QStringLiteral("¿ &Olvidó su clave ?")),
-                 window.Button(FEQ_CAMBIAR, QStringLiteral("Ca&mbiar"), ThemeIcon(QStringLiteral("document-edit"))),
-                 window.Button(FEQ_ACEPTAR, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-                 window.Button(FEQ_CANCELAR, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+                 window.Button(F::Olvido, QStringLiteral("¿ &Olvidó su clave ?")),
+                 window.Button(F::Cambiar, QStringLiteral("Ca&mbiar"), ThemeIcon(QStringLiteral("document-edit"))),
+                 window.Button(F::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+                 window.Button(F::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
              }) {
             // The buttons that come and go keep their place, so the others never move.
             QSizePolicy politica = boton->sizePolicy();
@@ -239,9 +224,9 @@ private:
             boton->setSizePolicy(politica);
             botones->addWidget(boton);
         }
-        window.SetTooltip(FEQ_CAMBIAR, QStringLiteral("Cambiar la clave de acceso al sistema"));
-        window.Hide(FEQ_OLVIDO);
-        window.Hide(FEQ_CAMBIAR);
+        window.SetTooltip(F::Cambiar, QStringLiteral("Cambiar la clave de acceso al sistema"));
+        window.Hide(F::Olvido);
+        window.Hide(F::Cambiar);
 
         auto* fila = new QHBoxLayout;
         fila->addLayout(campos);
@@ -263,7 +248,7 @@ private:
         }
         pie->addStretch(1);
         QPushButton* teclado =
-            window.Button(FEQ_TECLADO, QString(), QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\proximo.ico"))));
+            window.Button(F::Teclado, QString(), QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\proximo.ico"))));
         teclado->setIconSize(QSize(32, 32));
         teclado->setToolTip(QStringLiteral("Teclado en pantalla"));
         pie->addWidget(teclado, 0, Qt::AlignBottom);
@@ -272,7 +257,7 @@ private:
 
     QWidget* BuildTeclado() {
         ::Window& window = Window();
-        QGroupBox* grupo = window.Group(FEQ_GRUPO_TECLADO, QString());
+        QGroupBox* grupo = window.Group(F::GrupoTeclado, QString());
         auto* fila = new QHBoxLayout(grupo);
         fila->setContentsMargins(6, 6, 6, 6);
         fila->addWidget(Dibujo(Bloque::Letras, QStringLiteral("..\\Imagenes\\tecladocompletoCLIENTE.JPG"),
@@ -313,7 +298,7 @@ private:
         if (Event() != Event::OpenWindow) return level;
         if (!LeeEmpresa()) return Level::Fatal;
         if (const int bandera = BanderaDelPais(DCT::CODIGOPAIS)) Window().Unhide(bandera);
-        Select(FEQ_USUARIO);
+        Select(F::Usuario);
         return level;
     }
 
@@ -327,8 +312,8 @@ private:
     }
 
     Level TakeFieldEvent() override {
-        if (Event() == Event::AlertKey && Field() == FEQ_CLAVE && Keycode() == Qt::Key_Up) {
-            Select(FEQ_USUARIO);
+        if (Event() == Event::AlertKey && Field() == F::Clave && Keycode() == Qt::Key_Up) {
+            Select(F::Usuario);
             return Level::Benign;
         }
         return WindowManager::TakeFieldEvent();
@@ -339,29 +324,29 @@ private:
     Level TakeSelected(int feq) override {
         if (!Window().HasFocus(feq)) return Level::Benign;
         switch (feq) {
-        case FEQ_USUARIO:
-            Window().Hide(FEQ_CAMBIAR);
-            Window().Hide(FEQ_OLVIDO);
+        case F::Usuario:
+            Window().Hide(F::Cambiar);
+            Window().Hide(F::Olvido);
             activo_ = Campo::Usuario;
             break;
-        case FEQ_CLAVE:
+        case F::Clave:
             activo_ = Campo::Clave;
-            Window().Hide(FEQ_CAMBIAR);
+            Window().Hide(F::Cambiar);
             if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) {
                 CargaDerechosUsuario();
-                Window().Unhide(FEQ_OLVIDO);
+                Window().Unhide(F::Olvido);
             }
             break;
-        case FEQ_ACEPTAR:
-            Window().Hide(FEQ_OLVIDO);
+        case F::Aceptar:
+            Window().Hide(F::Olvido);
             if (control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 // Enter-as-Tab consumed the Enter that brought the focus here,
                 // so no typed-ahead Enter can press the button.
-                Window().Unhide(FEQ_CAMBIAR);
+                Window().Unhide(F::Cambiar);
                 Window().ClearAliases();
             }
             break;
-        case FEQ_CANCELAR: Window().Hide(FEQ_CAMBIAR); break;
+        case F::Cancelar: Window().Hide(F::Cambiar); break;
         default: break;
         }
         return Level::Benign;
@@ -373,22 +358,22 @@ private:
             return Level::Benign;
         }
         switch (feq) {
-        case FEQ_USUARIO:
+        case F::Usuario:
             if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario)) CargaDerechosUsuario();
             break;
-        case FEQ_ACEPTAR:
+        case F::Aceptar:
             // The click whose focus check failed has already been answered.
-            if (Window().HasFocus(FEQ_ACEPTAR) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
+            if (Window().HasFocus(F::Aceptar) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
                 CargaDerechosUsuario();
                 CompruebaVencimiento();
             }
             break;
-        case FEQ_CAMBIAR: CambiaLaClave(); break;
-        case FEQ_CANCELAR:
+        case F::Cambiar: CambiaLaClave(); break;
+        case F::Cancelar:
             resultado_ = 0;
             End();
             break;
-        case FEQ_TECLADO: MuestraTeclado(); break;
+        case F::Teclado: MuestraTeclado(); break;
         default: return WindowManager::TakeAccepted(feq);
         }
         return Level::Benign;
@@ -398,7 +383,7 @@ private:
         switch (control_.Vencimiento(Clock::Today())) {
         case PasoTrasVencimiento::Entrar: Entra(); break;
         case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
-        case PasoTrasVencimiento::Quedarse: Select(FEQ_ACEPTAR); break;
+        case PasoTrasVencimiento::Quedarse: Select(F::Aceptar); break;
         }
     }
 
@@ -407,7 +392,7 @@ private:
         GLOBALREQUEST = ChangeRecord;
         CambiaClave();
         if (GLOBALRESPONSE == RequestCancelled) {
-            Select(FEQ_ACEPTAR);
+            Select(F::Aceptar);
             return;
         }
         if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) CompruebaVencimiento();
@@ -422,18 +407,18 @@ private:
     void MuestraTeclado() {
         Update();
         if (!tecladoVisible_) {
-            Window().Unhide(FEQ_GRUPO_TECLADO);
-            Window().SetIcon(FEQ_TECLADO, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Proximo.ico"))));
+            Window().Unhide(F::GrupoTeclado);
+            Window().SetIcon(F::Teclado, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Proximo.ico"))));
         } else {
-            Window().Hide(FEQ_GRUPO_TECLADO);
-            Window().SetIcon(FEQ_TECLADO, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Anterior.ico"))));
+            Window().Hide(F::GrupoTeclado);
+            Window().SetIcon(F::Teclado, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Anterior.ico"))));
         }
         tecladoVisible_ = !tecladoVisible_;
     }
 
     void PulsaTecla(const Tecla& tecla) {
         Update();
-        const int feq = activo_ == Campo::Usuario ? FEQ_USUARIO : FEQ_CLAVE;
+        const int feq = activo_ == Campo::Usuario ? F::Usuario : F::Clave;
         switch (tecla.funcion) {
         case Funcion::Caracter: Escribe(feq, tecla.texto); break;
         case Funcion::Borrar:
@@ -448,11 +433,11 @@ private:
                 // only by a known user, as the Tab key would.
                 if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario)) {
                     CargaDerechosUsuario();
-                    Select(FEQ_CLAVE);
+                    Select(F::Clave);
                 }
             } else {
-                Post(Event::Accepted, FEQ_CLAVE);
-                Select(FEQ_ACEPTAR);
+                Post(Event::Accepted, F::Clave);
+                Select(F::Aceptar);
             }
             break;
         }
@@ -475,8 +460,8 @@ private:
 
     CString<11> clave_;
     long resultado_ = 0;
-    ControlAcceso control_{{Icon::Exclamation, Icon::Question, [this] { Select(FEQ_USUARIO); },
-                            [this] { Select(FEQ_CLAVE); }, [this] { End(); }}};
+    ControlAcceso control_{{Icon::Exclamation, Icon::Question, [this] { Select(F::Usuario); },
+                            [this] { Select(F::Clave); }, [this] { End(); }}};
     Campo activo_ = Campo::Usuario;
     bool tecladoVisible_ = false;
 };

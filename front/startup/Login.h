@@ -31,10 +31,30 @@ int BanderaDelPais(const QString& codigo);
 QString ImagenDeBandera(int control);
 
 // The control number of an on-screen key by its text ("A", "Ñ", " " for the
-// space bar, "7", "*", ...), and of the clear and enter keys of the number pad.
+// space bar, "7", "*", ...).
 int ControlDeTecla(const QString& texto);
-inline constexpr int ControlBorrar = 150;
-inline constexpr int ControlEntrar = 151;
 
 }  // namespace login
 }  // namespace admin
+
+// The window's control numbers, for the window and its tests.
+namespace admin::LoginFeq {
+enum : int {
+    Usuario = 1,
+    Teclado = 2,
+    ClavePrompt = 3,
+    Clave = 4,
+    Olvido = 5,
+    UsuarioPrompt = 6,
+    Aceptar = 7,
+    Cancelar = 9,
+    Nombre = 11,
+    NumFiscal = 12,
+    Cambiar = 14,
+    GrupoTeclado = 15,
+    PrimeraBandera = 61,   // the country flags, 61 to 80
+    PrimeraTecla = 100,    // the on-screen keys, in the order of their keyboards
+    TeclaBorrar = 150,     // the number pad's clear key
+    TeclaEntrar = 151,     // and its enter key
+};
+}  // namespace admin::LoginFeq

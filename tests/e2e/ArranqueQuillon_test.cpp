@@ -4,6 +4,7 @@
 // a login. Quillon runs as its own process (headless, since it inherits
 // QT_QPA_PLATFORM) and reports through its start witness, the file named by
 // MERIDAN_TESTIGO_ARRANQUE (front/startup/TestigoArranque.h).
+#include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
@@ -27,7 +28,8 @@ using namespace portal;
 
 namespace {
 
-enum : int { kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kBotonAdministrativo = 30 };
+namespace L = portal::LoginFeq;
+namespace P = portal::Main_AdministrativoFeq;
 
 constexpr int kEsperaSegundos = 30;
 
@@ -96,8 +98,8 @@ protected:
 };
 
 TEST_F(ArranqueQuillonTest, TheAdministrativeTileOpensQuillonsFrameForTheUserWithoutItsLogin) {
-    user.When("Login").Type(kLoginUsuario, "ADMIN").Type(kLoginClave, "ADMIN").Press(kLoginIniciar);
-    user.When("Main_Administrativo").Press(kBotonAdministrativo).Do([](WindowManager& w) { w.End(); });
+    user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
+    user.When("Main_Administrativo").Press(P::Button2).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
 

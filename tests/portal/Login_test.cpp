@@ -13,8 +13,7 @@ using namespace portal;
 
 namespace {
 
-enum : int { kUsuario = 1, kClave = 2, kModificar = 3, kPregunta = 4, kIniciar = 5, kEmpresaLabel = 6,
-             kTraducir = 12, kUser = 13 };
+namespace F = portal::LoginFeq;
 
 const QString kNoRegistrado = " Ud. no está registrado como usuario";
 
@@ -51,15 +50,15 @@ TEST_F(LoginTest, TheRightPasswordInAnyCaseLogsInKeepingTheTypedCase) {
     user.When("Login")
         .Do([](WindowManager& w) {
             EXPECT_EQ(DCT::LANGUAGE, 0);
-            EXPECT_EQ(w.Window().TextOf(kEmpresaLabel), "Empresa");
-            EXPECT_TRUE(w.Window().Hidden(kUser));
-            EXPECT_TRUE(w.Window().Hidden(kModificar));
+            EXPECT_EQ(w.Window().TextOf(F::String1), "Empresa");
+            EXPECT_TRUE(w.Window().Hidden(F::String4));
+            EXPECT_TRUE(w.Window().Hidden(F::Modificar));
         })
-        .Type(kUsuario, "ana")
-        .Type(kClave, "Clave1")
-        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(kPregunta)); })
+        .Type(F::Usuario, "ana")
+        .Type(F::Clave, "Clave1")
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::Pregunta)); })
         .Screenshot("portal_login")
-        .Press(kIniciar);
+        .Press(F::Button1);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(GLO::CLAVE.Str(), "Clave1");
     EXPECT_EQ(GLO::CODUSER.Str(), "ana");
@@ -74,14 +73,14 @@ TEST_F(LoginTest, TheRightPasswordInAnyCaseLogsInKeepingTheTypedCase) {
 TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToIniciarSesion) {
     auto tieneElFoco = [](WindowManager& w, int feq) { return w.Window().focusWidget() == w.Window().Find(feq)->Widget(); };
     user.When("Login")
-        .Type(kUsuario, "ana")
+        .Type(F::Usuario, "ana")
         .Key(Qt::Key_Return)
-        .Do([&](WindowManager& w) { EXPECT_TRUE(tieneElFoco(w, kClave)); })
-        .Type(kClave, "Clave1")
+        .Do([&](WindowManager& w) { EXPECT_TRUE(tieneElFoco(w, F::Clave)); })
+        .Type(F::Clave, "Clave1")
         .Key(Qt::Key_Return)
         .Do([&](WindowManager& w) {
-            EXPECT_TRUE(tieneElFoco(w, kIniciar));
-            EXPECT_FALSE(w.Window().Hidden(kModificar));
+            EXPECT_TRUE(tieneElFoco(w, F::Button1));
+            EXPECT_FALSE(w.Window().Hidden(F::Modificar));
             EXPECT_TRUE(messages.Messages().empty());
         })
         .Key(Qt::Key_Return);
@@ -92,13 +91,13 @@ TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToIniciarSesion) {
 
 TEST_F(LoginTest, AnUnknownUserIsToldAndStaysOut) {
     user.When("Login")
-        .Type(kUsuario, "NADIE")
+        .Type(F::Usuario, "NADIE")
         .Key(Qt::Key_Tab)
         .Do([this](WindowManager& w) {
             ASSERT_EQ(messages.Messages().size(), 1u);
             EXPECT_EQ(messages.Messages().front().text, kNoRegistrado + ".");
             EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Advertencia");
-            EXPECT_TRUE(w.Window().Find(kUsuario)->Widget()->hasFocus());
+            EXPECT_TRUE(w.Window().Find(F::Usuario)->Widget()->hasFocus());
         })
         .Close();
     EXPECT_EQ(Login(), 0);
@@ -106,22 +105,22 @@ TEST_F(LoginTest, AnUnknownUserIsToldAndStaysOut) {
 
 TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneThenLogsIn) {
     user.When("Login")
-        .Type(kUsuario, "ANA")
-        .Type(kClave, "otra")
-        .Press(kIniciar)
+        .Type(F::Usuario, "ANA")
+        .Type(F::Clave, "otra")
+        .Press(F::Button1)
         .Do([this](WindowManager& w) {
             EXPECT_EQ(Cuenta("Clave desconocida"), 1);
             EXPECT_FALSE(w.Ending());
         })
-        .Type(kClave, "CLAVE1")
-        .Press(kIniciar);
+        .Type(F::Clave, "CLAVE1")
+        .Press(F::Button1);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(Cuenta("Clave desconocida"), 1);
 }
 
 TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
-    Script& s = user.When("Login").Type(kUsuario, "ANA");
-    for (int i = 0; i < 5; ++i) s.Type(kClave, QStringLiteral("mala%1").arg(i)).Press(kIniciar);
+    Script& s = user.When("Login").Type(F::Usuario, "ANA");
+    for (int i = 0; i < 5; ++i) s.Type(F::Clave, QStringLiteral("mala%1").arg(i)).Press(F::Button1);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Cuenta("Clave desconocida"), 5);
     EXPECT_EQ(Cuenta(" Número de intentos excedido. Cancelando programa...."), 1);
@@ -129,7 +128,7 @@ TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
 }
 
 TEST_F(LoginTest, EmptyUserOrPasswordIsToldFirst) {
-    user.When("Login").Press(kIniciar).Type(kUsuario, "ANA").Type(kClave, "").Press(kIniciar).Close();
+    user.When("Login").Press(F::Button1).Type(F::Usuario, "ANA").Type(F::Clave, "").Press(F::Button1).Close();
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Cuenta("No ha indicado el usuario."), 1);
     EXPECT_EQ(Cuenta("No ha indicado la clave."), 1);
@@ -143,7 +142,7 @@ TEST_F(LoginTest, AnExpiredPasswordMayBePutOffUntilTheFifthDeferral) {
         s.PRORROGAS = 4;
     });
     messages.AnswerText("Desea Ud. cambiarla ahora.", Button::No);
-    user.When("Login").Type(kUsuario, "ANA").Type(kClave, "CLAVE1").Press(kIniciar);
+    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::Button1);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(Lee("ANA").PRORROGAS, 5);
     ASSERT_EQ(messages.Messages().size(), 1u);
@@ -152,7 +151,7 @@ TEST_F(LoginTest, AnExpiredPasswordMayBePutOffUntilTheFifthDeferral) {
     EXPECT_EQ(messages.Messages().front().defaultButton, Button::Yes);
 
     messages.Clear();
-    user.When("Login").Type(kUsuario, "ANA").Type(kClave, "CLAVE1").Press(kIniciar).Close();
+    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::Button1).Close();
     EXPECT_EQ(Login(), 0);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages().front().text.contains("No se permitirá el acceso al sistema."));
@@ -165,30 +164,30 @@ TEST_F(LoginTest, APasswordStillValidLogsInWithoutAQuestion) {
         s.DIASVENCE = 30;
         s.FECHACLAVE = Clock::Today() - 29;
     });
-    user.When("Login").Type(kUsuario, "ANA").Type(kClave, "CLAVE1").Press(kIniciar);
+    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::Button1);
     EXPECT_EQ(Login(), 1);
     EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(LoginTest, ForgottenPasswordWithoutSecretQuestionIsToldAndClearsThePassword) {
     user.When("Login")
-        .Type(kUsuario, "ANA")
-        .Type(kClave, "CLAVE1")
-        .Press(kPregunta)
+        .Type(F::Usuario, "ANA")
+        .Type(F::Clave, "CLAVE1")
+        .Press(F::Pregunta)
         .Do([this](WindowManager& w) {
             EXPECT_EQ(Cuenta("El usuario indicado no posee pregunta secreta."), 1);
-            EXPECT_EQ(w.Window().TextOf(kClave), "");
-            EXPECT_TRUE(w.Window().Find(kClave)->Widget()->hasFocus());
+            EXPECT_EQ(w.Window().TextOf(F::Clave), "");
+            EXPECT_TRUE(w.Window().Find(F::Clave)->Widget()->hasFocus());
         })
         .Close();
     EXPECT_EQ(Login(), 0);
 }
 
 TEST_F(LoginTest, TheGlobeChoosesEnglishCaptions) {
-    user.When("Login").Press(kTraducir).Do([](WindowManager& w) {
-        EXPECT_EQ(w.Window().TextOf(kEmpresaLabel), "Company");
-        EXPECT_EQ(w.Window().TextOf(kIniciar), "Login");
-        EXPECT_FALSE(w.Window().Hidden(kUser));
+    user.When("Login").Press(F::Translate).Do([](WindowManager& w) {
+        EXPECT_EQ(w.Window().TextOf(F::String1), "Company");
+        EXPECT_EQ(w.Window().TextOf(F::Button1), "Login");
+        EXPECT_FALSE(w.Window().Hidden(F::String4));
     }).Close();
     user.When("Update_Idioma").Press(3);
     EXPECT_EQ(Login(), 0);

@@ -10,6 +10,7 @@
 #include "common/ui/WindowManager.h"
 #include "platform/ProgramLauncher.h"
 #include "portal/AccesosPortal.h"
+#include "portal/Login.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace {
 
 namespace F = portal::Main_AdministrativoFeq;
 
-enum : int { kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5, kLoginGlobo = 12 };
+namespace L = portal::LoginFeq;
 
 struct Inicio {
     QString programa;
@@ -61,7 +62,7 @@ protected:
     ~MainPortalTest() override { DCT::LANGUAGE = 0; }
 
     void Entra(const QString& usuario, const QString& clave) {
-        user.When("Login").Type(kLoginUsuario, usuario).Type(kLoginClave, clave).Press(kLoginIniciar);
+        user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::Button1);
     }
 
     LanzadorGrabador lanzador;
@@ -200,10 +201,10 @@ TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
 
 TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
     user.When("Login")
-        .Press(kLoginGlobo)
-        .Type(kLoginUsuario, "ANA")
-        .Type(kLoginClave, "CLAVE1")
-        .Press(kLoginIniciar);
+        .Press(L::Translate)
+        .Type(L::Usuario, "ANA")
+        .Type(L::Clave, "CLAVE1")
+        .Press(L::Button1);
     user.When("Update_Idioma").Press(3);
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::String23), "Invoice Management"); })
@@ -231,7 +232,7 @@ protected:
 };
 
 TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProgramsReceive) {
-    user.When("Login").Type(kLoginUsuario, "ADMIN").Type(kLoginClave, "ADMIN").Press(kLoginIniciar);
+    user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
     user.When("Main_Administrativo").Press(F::Button2).Press(F::Button62).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));

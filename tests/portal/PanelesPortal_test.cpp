@@ -1,6 +1,7 @@
 // The side panels of the portal's main window, driven as a user does: the
 // agenda with its calendar and entry form, the contact list with its search,
 // sort and form, and the SMS panel.
+#include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
@@ -29,7 +30,7 @@ namespace F = portal::Main_AdministrativoFeq;
 namespace A = portal::Update_VarAgendaFeq;
 namespace C = portal::Update_DirectorioTLFFeq;
 
-enum : int { kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5 };
+namespace L = portal::LoginFeq;
 
 class PanelesPortalTest : public WorkstationTest {
 protected:
@@ -51,7 +52,7 @@ protected:
     }
 
     void Entra(const QString& usuario, const QString& clave) {
-        user.When("Login").Type(kLoginUsuario, usuario).Type(kLoginClave, clave).Press(kLoginIniciar);
+        user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::Button1);
     }
 
     static void Agenda(const QString& usuario, Long fecha, const QString& texto) {
@@ -233,10 +234,10 @@ TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
 TEST_F(PanelesPortalTest, InEnglishTheContactListShowsTheNameAlone) {
     // The language chosen on the login window.
     user.When("Login")
-        .Type(kLoginUsuario, "ANA")
-        .Type(kLoginClave, "CLAVE1")
+        .Type(L::Usuario, "ANA")
+        .Type(L::Clave, "CLAVE1")
         .Do([](WindowManager&) { DCT::LANGUAGE = 1; })
-        .Press(kLoginIniciar);
+        .Press(L::Button1);
     user.When("Main_Administrativo")
         .Press(F::Button55)
         .Do([](WindowManager& w) {

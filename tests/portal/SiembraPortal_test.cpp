@@ -81,6 +81,57 @@ TEST_F(SiembraPortalTest, AnEmptyDatabaseGetsTheCompanyTheFirstUserAndItsCounter
     EXPECT_EQ(Cuenta(), (Conteo{1, 1, 1, 3, 1}));
 }
 
+// The first user's rights as the seeding rules list them: these yes/no
+// rights are 1 and every other one is 0 (so no invoicing-only restriction and
+// no password expiry), the due days 30.
+const char* const kDerechosDelPrimerUsuario[] = {
+    "ACCEUSU", "ACCECON", "ACCEFOR", "ACCECIE", "ACCGAVETA",
+    "ACCARC", "ACCFAC", "ACCCXC", "ACCCOM", "ACCCXP", "ACCBAN", "ACCAJU", "ACTCLIENTE",
+    "CREACLIENTE", "VERESTA", "VERPRODUCTO", "REIMPRIMEULT", "ACTVENDEDOR", "ACTDEPOSITO",
+    "ACTPRECIO", "ACTDESCTOPAR", "ACTAMPLIAR", "ACTEXISTENCIAS", "ACTDESCTOGLOBAL", "ACTCREDITO", "ACTEXTRA1",
+    "ACTESPERA", "ACTEXTRA2", "ACTFACEXI", "ACTFACCXC", "ACTNDCXC", "ACTNCCXC", "ACTADECXC", "ACTPAGCXC",
+    "ACTGIRCXC", "ACTIMPCXC",
+    "ACTFACCXP", "ACTNDCXP", "ACTNCCXP", "ACTADECXP", "ACTPAGCXP", "ACTGIRCXP", "ACTIMPCXP", "ACTEXTRA3",
+    "ACTDEVVENTAS", "ACTDEVCOMPRAS", "ACCREPORTES",
+    "ACTIMPFAC", "MODIFPRECIOS", "MODIFCOSTOS", "MODIFEXIS", "GIRFAC", "ACCTWIND",
+    "ACCCONSULTAS", "ACCCONSOLIDAR", "MUESTRARESUMEN", "VERPRECIOSCONIVA", "CAMBIARPRECIO", "CAMBIARDEPOSITO",
+    "ACTDEPOSITOCOM",
+    "AGREGARBAN", "MODIFICARBAN", "ELIMINARBAN", "ANULARBAN", "ACCCAJA", "ELIMINACAJA", "GENERADEP", "PRODEL",
+    "ACCEXTRA1", "ACCEXTRA2", "ACCEXTRA3", "ACCEXTRA4", "ACCEXTRA5", "ACCEXTRA6", "ACCEXTRA7",
+    "CARGACLIRAP", "ACTUALIZACAJA", "OBSERVACIONFAC", "MODIFICAVCTOCXC", "MODIFICAVCTOCXP", "MODIFDESCXC",
+    "MODIFDESCXP", "ACTMOVCAJA", "ACTMOVCAJAFAC", "VENTAMENOS",
+    "TRANINVTRASLADOS", "TRANINVCAR", "TRANINVDES", "TRANINVCAMBIOPVP", "TRANINVIMPCARDES",
+    "FACPRESUPUESTO", "FACPEDIDOSCLIENTE", "FACNECLI", "FACFACTURACION", "FACREIMPFAC", "FACREIMPNE", "ACTPVPIVA",
+    "VENTAMENOSPVP", "MODIFFEC", "VERCOSTOINFOVENT", "VERCIERREDIARIO", "CAMBIAFECCIERRED",
+    "ACC_DEV_NE_VEN", "ACC_SOL_PRE_COM", "ACC_ODC_COM", "ACC_NE_COM", "ACC_COM", "ACC_DEV_NE_COM", "ACC_IMP_COM",
+    "ACC_IMP_NE_COM", "ACC_IMP_ETIQ_COM",
+    "ACCQORORU", "ACCNOMORU", "ACCBANCOS", "ACCPROVEEDORES", "ACCCLIENTES", "ACCPRODUCTOS",
+    "ACCCONTAB",   // the accounting program, granted with the user itself
+};
+
+TEST_F(SiembraPortalTest, TheFirstUserGetsExactlyTheSeededRights) {
+    ASSERT_TRUE(SiembraPortal(Instalacion()));
+    SEC.CODUSER = "PRIMERO";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+
+    const QSet<QString> granted(std::begin(kDerechosDelPrimerUsuario), std::end(kDerechosDelPrimerUsuario));
+    QSet<QString> seen;
+    for (const FieldDef& f : SECUSUML::Def().Fields()) {
+        if (f.kind != FieldKind::Integer || f.length != 1) continue;
+        const qlonglong value = f.get(&SEC).toLongLong();
+        const qlonglong expected = f.name == "VALDIASVENC" ? 30 : granted.contains(f.name) ? 1 : 0;
+        EXPECT_EQ(value, expected) << f.name.toStdString();
+        seen.insert(f.name);
+    }
+    for (const QString& right : granted) EXPECT_TRUE(seen.contains(right)) << right.toStdString() << " is no right";
+    EXPECT_EQ(SEC.ZOMMRPTDEFAULT, 130);
+    EXPECT_EQ(SEC.CLIRAPCODZONA.Str(), "01");
+    EXPECT_EQ(SEC.CLIRAPTIPOCLIENT.Str(), "Contribuyente");
+    EXPECT_TRUE(SEC.VALCLIENTE.Blank());
+    EXPECT_TRUE(SEC.VALVENDEDOR.Blank());
+    EXPECT_TRUE(SEC.VALDEPOSITO.Blank());
+}
+
 TEST_F(SiembraPortalTest, OnlyTheEmptyTablesAreSeeded) {
     AddCompany();
     AddUser("OTRO", "clave");

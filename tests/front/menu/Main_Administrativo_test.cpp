@@ -17,6 +17,7 @@
 #include "front/menu/ComandosMenu.h"
 #include "front/menu/MenuPrincipal.h"
 #include "front/menu/PlanDerechosMenu.h"
+#include "front/startup/Login.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
 #include "platform/RecordingProgramLauncher.h"
@@ -37,6 +38,7 @@
 namespace {
 
 namespace F = admin::Main_AdministrativoFeq;
+namespace L = admin::LoginFeq;
 
 class MainFrameTest : public WorkstationTest {
 protected:
@@ -612,7 +614,7 @@ TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack
     AddRestrictedUser("VENDEDOR", "clave1",
                       {&SECUSUML::ACCFAC, &SECUSUML::ACCARC, &SECUSUML::ACCBANCOS, &SECUSUML::VERCIERREDIARIO});
     auto logInAs = [this](const char* code, const char* password) {
-        user.When("Login").Type(1, code).Type(4, password).Press(7);
+        user.When("Login").Type(L::Usuario, code).Type(L::Clave, password).Press(L::Aceptar);
     };
     logInAs("VENDEDOR", "clave1");
     logInAs("CAJERA01", "Secreta7");
@@ -647,7 +649,7 @@ TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack
 }
 
 TEST_F(MainMenuTest, AChangeOfUserWithoutAUserEndsTheProgram) {
-    user.When("Login").Press(9);
+    user.When("Login").Press(L::Cancelar);
     user.When("Main_Administrativo").Key((Qt::ALT | Qt::Key_U).toCombined());
     StartAs("CAJERA01", "Secreta7");
     ASSERT_FALSE(messages.Messages().empty());

@@ -6,6 +6,7 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/CambiaClave.h"
 #include "common/ui/WindowManager.h"
 
 #include <QLineEdit>
@@ -16,9 +17,8 @@ using namespace admin::login;
 
 namespace {
 
-constexpr int kUsuario = 1, kTeclado = 2, kClave = 4, kOlvido = 5, kAceptar = 7, kCancelar = 9, kNombre = 11,
-              kNumFiscal = 12, kCambiar = 14, kGrupoTeclado = 15;
-constexpr int kNuevaClave = 8, kConfirmacion = 10, kAceptarCambio = 11, kCancelarCambio = 12;
+namespace F = admin::LoginFeq;
+namespace C = CambiaClaveFeq;
 
 const QString kDesconocida = QStringLiteral("Clave desconocida");
 const QString kExpirada = QStringLiteral("Su clave de acceso al sistema ha expirado.|Desea Ud. cambiarla ahora.");
@@ -92,7 +92,7 @@ protected:
     static bool Visible(WindowManager& window, int feq) { return !window.Window().Hidden(feq); }
     // User and password typed, then "Aceptar".
     static Script& Entra(Script& script, const QString& usuario, const QString& clave) {
-        return script.Type(kUsuario, usuario).Type(kClave, clave).Press(kAceptar);
+        return script.Type(F::Usuario, usuario).Type(F::Clave, clave).Press(F::Aceptar);
     }
 };
 
@@ -139,23 +139,23 @@ TEST(LoginReglas, TheFlagFollowsTheCountryCode) {
 TEST_F(LoginTest, OpensWithTheCompanyAndTheFlagAndTheFocusOnTheUser) {
     user.When("Login")
         .Do([](WindowManager& window) {
-            EXPECT_EQ(window.Window().TextOf(kNombre), "Comercial Los Andes, C.A.");
-            EXPECT_EQ(window.Window().TextOf(kNumFiscal), "J-30123456-7");
-            EXPECT_EQ(window.Window().TextOf(kUsuario), "");
+            EXPECT_EQ(window.Window().TextOf(F::Nombre), "Comercial Los Andes, C.A.");
+            EXPECT_EQ(window.Window().TextOf(F::NumFiscal), "J-30123456-7");
+            EXPECT_EQ(window.Window().TextOf(F::Usuario), "");
             for (int bandera = 61; bandera <= 80; ++bandera)
                 EXPECT_EQ(Visible(window, bandera), bandera == 61) << bandera;
-            EXPECT_FALSE(Visible(window, kOlvido));
-            EXPECT_FALSE(Visible(window, kCambiar));
-            EXPECT_FALSE(Visible(window, kGrupoTeclado));
-            EXPECT_TRUE(TieneElFoco(window, kUsuario));
-            EXPECT_EQ(static_cast<QLineEdit*>(window.Window().Find(kClave)->Widget())->echoMode(), QLineEdit::Password);
+            EXPECT_FALSE(Visible(window, F::Olvido));
+            EXPECT_FALSE(Visible(window, F::Cambiar));
+            EXPECT_FALSE(Visible(window, F::GrupoTeclado));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario));
+            EXPECT_EQ(static_cast<QLineEdit*>(window.Window().Find(F::Clave)->Widget())->echoMode(), QLineEdit::Password);
             EXPECT_EQ(GLO::ENTER, 1);
             EXPECT_EQ(DCT::FECHAPROCESO, Hoy());
         })
-        .Type(kUsuario, "admin")
-        .Type(kClave, "Clave123")
+        .Type(F::Usuario, "admin")
+        .Type(F::Clave, "Clave123")
         .Screenshot("login")
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(GLO::CODUSER, "admin") << "after a 0 the code typed stays";
     EXPECT_TRUE(messages.Messages().empty());
@@ -167,7 +167,7 @@ TEST_F(LoginTest, ACountryWithoutFlagShowsNone) {
         .Do([](WindowManager& window) {
             for (int bandera = 61; bandera <= 80; ++bandera) EXPECT_FALSE(Visible(window, bandera)) << bandera;
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
 }
 
@@ -186,83 +186,83 @@ TEST_F(LoginTest, TheRightPasswordLogsInWhateverItsCaseAndTrailingBlanks) {
 
 TEST_F(LoginTest, AnUnknownUserIsToldOnceWhenTheUserEntryIsLeft) {
     user.When("Login")
-        .Type(kUsuario, "NADIE")
+        .Type(F::Usuario, "NADIE")
         .Key(Qt::Key_Tab)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(Textos(), std::vector<QString>{" Ud. no está registrado como usuario."});
             EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Advertencia");
             EXPECT_EQ(messages.Messages().front().icon, Icon::Exclamation);
-            EXPECT_TRUE(TieneElFoco(window, kUsuario));
-            EXPECT_FALSE(Visible(window, kOlvido));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario));
+            EXPECT_FALSE(Visible(window, F::Olvido));
         })
         .Key(Qt::Key_Tab)   // unchanged: only the password entry's look-up runs
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos().back(), " Ud. no está registrado como usuario");
-            EXPECT_TRUE(TieneElFoco(window, kUsuario));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario));
         })
-        .Type(kUsuario, "NADIE")
-        .Type(kClave, "algo")
+        .Type(F::Usuario, "NADIE")
+        .Type(F::Clave, "algo")
         .Do([this](WindowManager&) { messages.Clear(); })
-        .Press(kAceptar)
+        .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos(), std::vector<QString>{" Ud. no está registrado como usuario"});
-            EXPECT_TRUE(TieneElFoco(window, kUsuario));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
 }
 
 TEST_F(LoginTest, AKnownUserShowsTheForgotButtonWhileThePasswordIsEntered) {
     user.When("Login")
-        .Type(kUsuario, "admin")
+        .Type(F::Usuario, "admin")
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& window) {
-            EXPECT_TRUE(TieneElFoco(window, kClave));
-            EXPECT_TRUE(Visible(window, kOlvido));
+            EXPECT_TRUE(TieneElFoco(window, F::Clave));
+            EXPECT_TRUE(Visible(window, F::Olvido));
         })
         .Key(Qt::Key_Up)
         .Do([](WindowManager& window) {
-            EXPECT_TRUE(TieneElFoco(window, kUsuario)) << "Up in the password goes back to the user";
-            EXPECT_FALSE(Visible(window, kOlvido));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario)) << "Up in the password goes back to the user";
+            EXPECT_FALSE(Visible(window, F::Olvido));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
 }
 
 TEST_F(LoginTest, EmptyUserOrPasswordIsToldOnAceptar) {
     user.When("Login")
-        .Press(kAceptar)
+        .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos(), std::vector<QString>{"No ha indicado el usuario."});
-            EXPECT_TRUE(TieneElFoco(window, kUsuario));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario));
         })
-        .Type(kUsuario, "admin")
-        .Press(kAceptar)
+        .Type(F::Usuario, "admin")
+        .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos().back(), "No ha indicado la clave.");
-            EXPECT_TRUE(TieneElFoco(window, kClave));
+            EXPECT_TRUE(TieneElFoco(window, F::Clave));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(messages.Messages().size(), 2u) << "one message per press, not one per check run";
 }
 
 TEST_F(LoginTest, FourWrongPasswordsLeaveTheUserARetry) {
-    Script& script = user.When("Login").Type(kUsuario, "admin");
+    Script& script = user.When("Login").Type(F::Usuario, "admin");
     for (int i = 0; i < 4; ++i) {
-        script.Type(kClave, "mala").Press(kAceptar).Do([](WindowManager& window) {
-            EXPECT_TRUE(TieneElFoco(window, kClave));
+        script.Type(F::Clave, "mala").Press(F::Aceptar).Do([](WindowManager& window) {
+            EXPECT_TRUE(TieneElFoco(window, F::Clave));
         });
     }
-    script.Type(kClave, "Clave123").Press(kAceptar);
+    script.Type(F::Clave, "Clave123").Press(F::Aceptar);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(Textos(), std::vector<QString>(4, kDesconocida));
     EXPECT_EQ(messages.Messages().front().icon, Icon::Exclamation);
 }
 
 TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
-    Script& script = user.When("Login").Type(kUsuario, "admin");
-    for (int i = 0; i < 5; ++i) script.Type(kClave, "mala").Press(kAceptar);
+    Script& script = user.When("Login").Type(F::Usuario, "admin");
+    for (int i = 0; i < 5; ++i) script.Type(F::Clave, "mala").Press(F::Aceptar);
     EXPECT_EQ(Login(), 0);
     std::vector<QString> esperados(5, kDesconocida);
     esperados.push_back(kExcedido);
@@ -270,15 +270,15 @@ TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
 }
 
 TEST_F(LoginTest, TheFocusReachingAceptarCountsAnAttempt) {
-    Script& script = user.When("Login").Type(kUsuario, "admin");
+    Script& script = user.When("Login").Type(F::Usuario, "admin");
     for (int i = 0; i < 3; ++i) {
-        script.Type(kClave, "mala").Key(Qt::Key_Tab).Do([i, this](WindowManager& window) {
+        script.Type(F::Clave, "mala").Key(Qt::Key_Tab).Do([i, this](WindowManager& window) {
             EXPECT_EQ(Veces(kDesconocida), i + 1);
-            EXPECT_TRUE(TieneElFoco(window, kClave)) << "a wrong password can't keep the focus on Aceptar";
+            EXPECT_TRUE(TieneElFoco(window, F::Clave)) << "a wrong password can't keep the focus on Aceptar";
         });
     }
-    script.Type(kClave, "mala").Focus(kAceptar);
-    script.Type(kClave, "mala").Press(kAceptar);
+    script.Type(F::Clave, "mala").Focus(F::Aceptar);
+    script.Type(F::Clave, "mala").Press(F::Aceptar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Veces(kDesconocida), 5);
     EXPECT_EQ(Textos().back(), kExcedido);
@@ -288,13 +288,13 @@ TEST_F(LoginTest, TheFocusReachingAceptarCountsAnAttempt) {
 // button presses it.
 TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToAceptar) {
     user.When("Login")
-        .Type(kUsuario, "admin")
+        .Type(F::Usuario, "admin")
         .Key(Qt::Key_Return)
-        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, kClave)); })
-        .Type(kClave, "Clave123")
+        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, F::Clave)); })
+        .Type(F::Clave, "Clave123")
         .Key(Qt::Key_Return)
         .Do([this](WindowManager& window) {
-            EXPECT_TRUE(TieneElFoco(window, kAceptar));
+            EXPECT_TRUE(TieneElFoco(window, F::Aceptar));
             EXPECT_TRUE(messages.Messages().empty());
         })
         .Key(Qt::Key_Return);
@@ -305,13 +305,13 @@ TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToAceptar) {
 
 TEST_F(LoginTest, TheRightPasswordReachingAceptarShowsTheChangeButton) {
     user.When("Login")
-        .Type(kUsuario, "admin")
-        .Type(kClave, "clave123")
+        .Type(F::Usuario, "admin")
+        .Type(F::Clave, "clave123")
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& window) {
-            EXPECT_TRUE(TieneElFoco(window, kAceptar));
-            EXPECT_TRUE(Visible(window, kCambiar));
-            EXPECT_FALSE(Visible(window, kOlvido));
+            EXPECT_TRUE(TieneElFoco(window, F::Aceptar));
+            EXPECT_TRUE(Visible(window, F::Cambiar));
+            EXPECT_FALSE(Visible(window, F::Olvido));
         })
         .Key(Qt::Key_Return);   // Enter on a button presses it
     EXPECT_EQ(Login(), 1);
@@ -321,14 +321,14 @@ TEST_F(LoginTest, TheRightPasswordReachingAceptarShowsTheChangeButton) {
 TEST_F(LoginTest, AUserWithoutPasswordNeverLogsInAndSpendsNoAttempts) {
     AddUser(QStringLiteral("NUEVO"), QString());
     Script& script = user.When("Login");
-    for (int i = 0; i < 6; ++i) script.Type(kUsuario, "nuevo").Type(kClave, "cualquiera").Press(kAceptar);
+    for (int i = 0; i < 6; ++i) script.Type(F::Usuario, "nuevo").Type(F::Clave, "cualquiera").Press(F::Aceptar);
     script.Do([this](WindowManager& window) {
               EXPECT_EQ(Veces("El usuario no tiene clave asignada.|Consulte al administrador del sistema."), 6);
               EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Advertencia");
               EXPECT_EQ(messages.Messages().front().icon, Icon::Exclamation);
-              EXPECT_TRUE(TieneElFoco(window, kUsuario));
+              EXPECT_TRUE(TieneElFoco(window, F::Usuario));
           })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Veces(kDesconocida), 0);
 }
@@ -376,11 +376,11 @@ TEST_F(LoginTest, TheFifthDeferralLogsInAndTheSixthLoginIsRefused) {
     Entra(user.When("Login"), "admin", "Clave123")
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos(), std::vector<QString>{kBloqueada});
-            EXPECT_TRUE(TieneElFoco(window, kAceptar));
+            EXPECT_TRUE(TieneElFoco(window, F::Aceptar));
         })
-        .Press(kAceptar)
+        .Press(F::Aceptar)
         .Do([this](WindowManager&) { EXPECT_EQ(Veces(kBloqueada), 2) << "No keeps the user out every time"; })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Guardado().PRORROGAS, 5);
 }
@@ -388,7 +388,7 @@ TEST_F(LoginTest, TheFifthDeferralLogsInAndTheSixthLoginIsRefused) {
 TEST_F(LoginTest, FiveDeferralsBlockEvenAPasswordChangedToday) {
     Envejece("ADMIN", 1, Hoy(), 5);
     messages.AnswerText(kBloqueada, Button::No);
-    Entra(user.When("Login"), "admin", "Clave123").Press(kCancelar);
+    Entra(user.When("Login"), "admin", "Clave123").Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Textos(), std::vector<QString>{kBloqueada});
 }
@@ -404,9 +404,9 @@ TEST_F(LoginTest, ADeferralThatCannotBeWrittenIsShownAndLetsNobodyIn) {
             EXPECT_EQ(error.text, "Error: actualizando usuario. Error: El registro fue modificado desde otra terminal");
             EXPECT_EQ(error.caption, "Mensaje de Error");
             EXPECT_EQ(error.icon, Icon::Stop);
-            EXPECT_TRUE(TieneElFoco(window, kAceptar));
+            EXPECT_TRUE(TieneElFoco(window, F::Aceptar));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Guardado().PRORROGAS, 2) << "the other workstation's write stands";
 }
@@ -415,7 +415,7 @@ TEST_F(LoginTest, ChangingAnExpiredPasswordLogsIn) {
     Envejece("ADMIN", 1, Hoy() - 40, 5);
     messages.AnswerText(kBloqueada, Button::Yes);
     Entra(user.When("Login"), "admin", "Clave123");
-    user.When("CambiaClave").Type(kNuevaClave, "Nueva99").Type(kConfirmacion, "Nueva99").Press(kAceptarCambio);
+    user.When("CambiaClave").Type(C::Clave1, "Nueva99").Type(C::Clave2, "Nueva99").Press(C::Aceptar);
     EXPECT_EQ(Login(), 1);
     const SECUSUML guardado = Guardado();
     EXPECT_EQ(guardado.CLAVE, "Nueva99");
@@ -428,9 +428,9 @@ TEST_F(LoginTest, ACancelledChangeLeavesTheUserOut) {
     Envejece("ADMIN", 1, Hoy() - 40, 0);
     messages.AnswerText(kExpirada, Button::Yes);
     Entra(user.When("Login"), "admin", "Clave123")
-        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, kAceptar)); })
-        .Press(kCancelar);
-    user.When("CambiaClave").Type(kNuevaClave, "Nueva99").Type(kConfirmacion, "Nueva99").Press(kCancelarCambio);
+        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, F::Aceptar)); })
+        .Press(F::Cancelar);
+    user.When("CambiaClave").Type(C::Clave1, "Nueva99").Type(C::Clave2, "Nueva99").Press(C::Cancelar);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Guardado().CLAVE, "Clave123");
     EXPECT_EQ(Guardado().PRORROGAS, 0);
@@ -438,11 +438,11 @@ TEST_F(LoginTest, ACancelledChangeLeavesTheUserOut) {
 
 TEST_F(LoginTest, TheChangeButtonChangesThePasswordAndLogsIn) {
     user.When("Login")
-        .Type(kUsuario, "admin")
-        .Type(kClave, "Clave123")
-        .Focus(kAceptar)
-        .Press(kCambiar);
-    user.When("CambiaClave").Type(kNuevaClave, "otra1234").Type(kConfirmacion, "otra1234").Press(kAceptarCambio);
+        .Type(F::Usuario, "admin")
+        .Type(F::Clave, "Clave123")
+        .Focus(F::Aceptar)
+        .Press(F::Cambiar);
+    user.When("CambiaClave").Type(C::Clave1, "otra1234").Type(C::Clave2, "otra1234").Press(C::Aceptar);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(Guardado().CLAVE, "otra1234");
     EXPECT_EQ(Guardado().CLAVEANT, "Clave123");
@@ -453,62 +453,62 @@ TEST_F(LoginTest, TheOnScreenKeyboardTypesWhereTheCaretIs) {
     QSize sinTeclado;
     Script& script = user.When("Login")
         .Do([&sinTeclado](WindowManager& window) { sinTeclado = window.Window().size(); })
-        .Press(kTeclado)
+        .Press(F::Teclado)
         .Do([&sinTeclado](WindowManager& window) {
-            EXPECT_TRUE(Visible(window, kGrupoTeclado));
+            EXPECT_TRUE(Visible(window, F::GrupoTeclado));
             EXPECT_GT(window.Window().height(), sinTeclado.height()) << "the window grows to show the keyboard";
         })
         .Screenshot("login-teclado")
-        .Type(kUsuario, "DMIN")
+        .Type(F::Usuario, "DMIN")
         .Do([](WindowManager& window) {
-            static_cast<QLineEdit*>(window.Window().Find(kUsuario)->Widget())->setCursorPosition(0);
+            static_cast<QLineEdit*>(window.Window().Find(F::Usuario)->Widget())->setCursorPosition(0);
         })
         .Press(ControlDeTecla("A"))
         .Press(ControlDeTecla(" "))
         .Do([](WindowManager& window) {
-            EXPECT_EQ(window.Window().TextOf(kUsuario), "ADMIN") << "in front of the text; a space adds nothing";
+            EXPECT_EQ(window.Window().TextOf(F::Usuario), "ADMIN") << "in front of the text; a space adds nothing";
             EXPECT_EQ(GLO::CODUSER, "ADMIN");
-            EXPECT_TRUE(TieneElFoco(window, kUsuario)) << "the keys never take the focus";
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario)) << "the keys never take the focus";
         })
-        .Press(login::ControlEntrar)
-        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, kClave)); })
+        .Press(F::TeclaEntrar)
+        .Do([](WindowManager& window) { EXPECT_TRUE(TieneElFoco(window, F::Clave)); })
         .Press(ControlDeTecla("9"))
         .Press(ControlDeTecla("Ñ"))
-        .Press(login::ControlBorrar)
+        .Press(F::TeclaBorrar)
         .Do([](WindowManager& window) {
-            EXPECT_EQ(window.Window().TextOf(kClave), "");
-            EXPECT_TRUE(TieneElFoco(window, kClave));
+            EXPECT_EQ(window.Window().TextOf(F::Clave), "");
+            EXPECT_TRUE(TieneElFoco(window, F::Clave));
         });
     for (const char* tecla : {"C", "L", "A", "V", "E", "1", "2", "3"}) script.Press(ControlDeTecla(tecla));
     script
         .Do([](WindowManager& window) {
-            EXPECT_EQ(window.Window().TextOf(kClave), "CLAVE123") << "keys read in the order pressed";
+            EXPECT_EQ(window.Window().TextOf(F::Clave), "CLAVE123") << "keys read in the order pressed";
         })
-        .Press(login::ControlEntrar)
+        .Press(F::TeclaEntrar)
         .Do([](WindowManager& window) {
-            EXPECT_TRUE(TieneElFoco(window, kAceptar));
-            EXPECT_TRUE(Visible(window, kCambiar)) << "the password checked as the focus reached Aceptar";
+            EXPECT_TRUE(TieneElFoco(window, F::Aceptar));
+            EXPECT_TRUE(Visible(window, F::Cambiar)) << "the password checked as the focus reached Aceptar";
         })
-        .Press(kTeclado)
+        .Press(F::Teclado)
         .Do([&sinTeclado](WindowManager& window) {
-            EXPECT_FALSE(Visible(window, kGrupoTeclado));
+            EXPECT_FALSE(Visible(window, F::GrupoTeclado));
             EXPECT_EQ(window.Window().size(), sinTeclado) << "pressed twice, the window is as it opened";
         })
-        .Press(kAceptar);
+        .Press(F::Aceptar);
     EXPECT_EQ(Login(), 1);
     EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(LoginTest, TheKeyboardsEnterLooksTheUserUp) {
     user.When("Login")
-        .Press(kTeclado)
-        .Type(kUsuario, "NADIE")
-        .Press(login::ControlEntrar)
+        .Press(F::Teclado)
+        .Type(F::Usuario, "NADIE")
+        .Press(F::TeclaEntrar)
         .Do([this](WindowManager& window) {
             EXPECT_EQ(Textos(), std::vector<QString>{" Ud. no está registrado como usuario."});
-            EXPECT_TRUE(TieneElFoco(window, kUsuario));
+            EXPECT_TRUE(TieneElFoco(window, F::Usuario));
         })
-        .Press(kCancelar);
+        .Press(F::Cancelar);
     EXPECT_EQ(Login(), 0);
 }
 
