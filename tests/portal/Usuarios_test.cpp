@@ -9,6 +9,7 @@
 #include "common/ui/BrowseView.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
+#include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
 #include "portal/Usuarios_Frm.h"
 
@@ -183,7 +184,6 @@ TEST_F(UsuariosTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
 
 // --- From the portal's users tile.
 
-constexpr int kLoginUsuario = 1, kLoginClave = 2, kLoginIniciar = 5;
 constexpr int kBotonAdm = Main_AdministrativoFeq::Button2, kBotonUsuarios = Main_AdministrativoFeq::Button4;
 
 class UsuariosDesdePortalTest : public UsuariosTest {
@@ -194,7 +194,7 @@ protected:
         SetStation("Instalacion", "CodigoA", "PRUEBA_A");
         SetStation("Instalacion", "CodigoB", "PRUEBA_B");
         DCT::DRIVER_MYSQL = QString();
-        user.When("Login").Type(kLoginUsuario, "ana").Type(kLoginClave, "CLAVE1").Press(kLoginIniciar);
+        user.When("Login").Type(LoginFeq::Usuario, "ana").Type(LoginFeq::Clave, "CLAVE1").Press(LoginFeq::Button1);
     }
 };
 
