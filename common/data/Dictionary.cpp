@@ -61,6 +61,8 @@
 #include "common/data/tables/TEMPETQ.h"
 #include "common/data/tables/TEMPGIROS.h"
 #include "common/data/tables/TEMPINVENTARIO.h"
+#include "common/data/tables/TEMPLIBROVENTAS.h"
+#include "common/data/tables/TEMPLIBROVENTAS1.h"
 #include "common/data/tables/TEMPRESOP.h"
 #include "common/data/tables/TEMPSERIALESPRO.h"
 #include "common/data/tables/TEMPULTDOCUMENTO.h"
@@ -111,6 +113,8 @@ const std::vector<const TableDef*>& AllTables() {
         &TEMPETQ::Def(),
         &TEMPGIROS::Def(),
         &TEMPINVENTARIO::Def(),
+        &TEMPLIBROVENTAS::Def(),
+        &TEMPLIBROVENTAS1::Def(),
         &TEMPRESOP::Def(),
         &TEMPULTDOCUMENTO::Def(),
         &TEMPVENCIDOS::Def(),

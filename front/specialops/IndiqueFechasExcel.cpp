@@ -18,8 +18,9 @@ namespace Feq = IndiqueFechasExcelFeq;
 
 class IndiqueFechasExcelWindow final : public WindowManager {
 public:
-    IndiqueFechasExcelWindow(QString procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta)
-        : procedimiento_(std::move(procedimiento)), exporta_(exporta) {}
+    IndiqueFechasExcelWindow(QString procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta,
+                             OrdenFechas orden)
+        : procedimiento_(std::move(procedimiento)), exporta_(exporta), orden_(orden) {}
 
 private:
     Level Init() override {
@@ -65,6 +66,11 @@ private:
         excel_.StartOnControl(1, 1, 1);
         if (GLO::FECHADESDE == 0) return FaltaFecha(QStringLiteral("No ha indicado la fecha inicial del proceso."), Feq::FechaDesde);
         if (GLO::FECHAHASTA == 0) return FaltaFecha(QStringLiteral("No ha indicado la fecha final del proceso."), Feq::FechaHasta);
+        if (orden_ == OrdenFechas::Exigido && GLO::FECHADESDE > GLO::FECHAHASTA)
+            return FaltaFecha(QStringLiteral("las fecha indicadas son erroneas."), Feq::FechaDesde);
+        // The export lets the desktop's events through between rows: a second
+        // press must not start another book over the tables being read.
+        Window().Disable(Feq::Aceptar);
         exporta_(excel_);
         End();
         return Level::Benign;
@@ -78,13 +84,15 @@ private:
 
     QString procedimiento_;
     std::function<void(MSEXCELCLASS&)> exporta_;
+    OrdenFechas orden_;
     MSEXCELCLASS excel_;
 };
 
 }  // namespace
 
-void IndiqueFechasExcel(const QString& procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta) {
-    IndiqueFechasExcelWindow(procedimiento, exporta).Run();
+void IndiqueFechasExcel(const QString& procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta,
+                        OrdenFechas orden) {
+    IndiqueFechasExcelWindow(procedimiento, exporta, orden).Run();
 }
 
 }  // namespace admin

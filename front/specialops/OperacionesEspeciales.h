@@ -7,10 +7,10 @@
 #include "front/specialops/ExcelLibroCompras_Win.h"
 #include "front/specialops/ExcelVentas_Win.h"
 #include "front/specialops/Excel_Inventario_Win.h"
+#include "front/specialops/Excel_Libro_Ventas_Win.h"
 
 // Windows: no arguments, no result.
 #define ADMIN_OPERACIONES_PENDIENTES(X)                                       \
-    X(Excel_Libro_Ventas_Win, "Indique fechas - Libro de ventas a excel")     \
     X(SeniatTXT_Win, "Indique fechas - Declaración informativa")              \
     X(Reconversion_WIN, "Proceso de reconversión monetaria")
 

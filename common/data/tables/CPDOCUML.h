@@ -20,6 +20,7 @@ struct CPDOCUML {
     CString<21> NUMCOMPROBANTE;
     Byte ESTATUS = 0;
     Byte MARCA = 0;
+    Byte MARCA2 = 0;
     Dec<17, 2> MONTO;
     Dec<17, 2> MONTOEXENTO;
     Dec<17, 2> BASEIMPONIBLE;
@@ -28,6 +29,9 @@ struct CPDOCUML {
     Dec<17, 2> RETIVA;
     CString<21> SERIALIMPFISCAL;
     Long NUMEROFISCAL = 0;
+    CString<21> DATOIMPFISCAL;
+    Long NUMEROFISCAL2 = 0;
+    CString<21> NUMEROREF;      // the document a return refers to
 
     static inline const KeyName KEYID{"KEYID"};
     // Every document in ascending issue date, whatever its side and type:
@@ -51,6 +55,7 @@ struct CPDOCUML {
             .Field("NUMCOMPROBANTE", &CPDOCUML::NUMCOMPROBANTE)
             .Field("ESTATUS", &CPDOCUML::ESTATUS)
             .Field("MARCA", &CPDOCUML::MARCA)
+            .Field("MARCA2", &CPDOCUML::MARCA2)
             .Field("MONTO", &CPDOCUML::MONTO)
             .Field("MONTOEXENTO", &CPDOCUML::MONTOEXENTO)
             .Field("BASEIMPONIBLE", &CPDOCUML::BASEIMPONIBLE)
@@ -59,6 +64,9 @@ struct CPDOCUML {
             .Field("RETIVA", &CPDOCUML::RETIVA)
             .Field("SERIALIMPFISCAL", &CPDOCUML::SERIALIMPFISCAL)
             .Field("NUMEROFISCAL", &CPDOCUML::NUMEROFISCAL)
+            .Field("DATOIMPFISCAL", &CPDOCUML::DATOIMPFISCAL)
+            .Field("NUMEROFISCAL2", &CPDOCUML::NUMEROFISCAL2)
+            .Field("NUMEROREF", &CPDOCUML::NUMEROREF)
             .Key("KEYCPD08", {"FECHAEMI"}, KeyKind::Duplicates)
             .Key("KEYCPD20", {"TIPOPRO", "FECHAEMI", "NUMEROMOV"}, KeyKind::Duplicates);
         return def;

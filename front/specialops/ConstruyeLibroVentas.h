@@ -1,0 +1,31 @@
+#pragma once
+// The collection of the detailed sales book: this workstation's rows of
+// TEMPLIBROVENTAS are emptied (and TEMPLIBROVENTAS1 with them), then every
+// client document of the range becomes one row, under the progress window.
+// The business tables are only read. The emptying of each temporary table
+// is one transaction and the collection another: a step that fails writes
+// nothing of its own.
+#include "common/date/Date.h"
+#include "front/specialops/LibroVentasDetallado.h"
+
+#include <optional>
+
+namespace admin {
+
+// Rate A and rate B: keys "IVAA" and "IVAB" of section "Sistemas" of the
+// workstation's Meridan.ini, 0 when missing or not a number.
+AlicuotasLibroVentas LeeAlicuotasLibroVentas();
+
+// Empty this workstation's rows of TEMPLIBROVENTAS, and the whole of
+// TEMPLIBROVENTAS1. False, with the error shown and nothing deleted, when
+// a read or a delete fails.
+bool VaciaTempLibroVentas();
+bool VaciaTempLibroVentas1();
+
+// The whole collection of the documents issued from `desde` to `hasta`.
+// Answers the rates the rows were classified with; nothing, with the error
+// shown, when a table could not be read or written: no book is to be made
+// from what was collected.
+std::optional<AlicuotasLibroVentas> ConstruyeLibroVentas(Long desde, Long hasta);
+
+}  // namespace admin

@@ -1,0 +1,167 @@
+#include "front/specialops/Excel_Libro_Ventas_Win.h"
+
+#include "common/data/tables/DETMOVML.h"
+#include "common/data/tables/TEMPLIBROVENTAS.h"
+#include "common/ui/Control.h"
+#include "common/ui/ProgressWindow.h"
+#include "common/ui/WindowManager.h"
+#include "tests/front/specialops/LibrosPrueba.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+namespace {
+
+namespace Feq = admin::Excel_Libro_Ventas_WinFeq;
+using Book = RecordingSheetSink::Book;
+
+class ExcelLibroVentasWinTest : public LibrosExcelPrueba {
+protected:
+    ExcelLibroVentasWinTest() {
+        DCT::ESTACION = "CAJA01";
+        SetStation("Sistemas", "IVAA", "16");
+        SetStation("Sistemas", "IVAB", "8");
+        PRO = PROCLIML();
+        PRO.TIPO = 1;
+        PRO.CODIGO = "C-1";
+        PRO.TIPOCONTRIBUYENTE = "Contribuyente";
+        EXPECT_EQ(Access<PROCLIML>().Insert(), Level::Benign);
+    }
+    ~ExcelLibroVentasWinTest() override { DCT::ESTACION = ""; }
+
+    // An invoice of the client, with one line at rate A of 2 x 50.00.
+    static void Factura(int dia, Long fiscal) {
+        CPDOCUML d;
+        d.TIPOPRO = 1;
+        d.TIPODOC = "FAC";
+        d.CODPROCLI = "C-1";
+        d.FECHAEMI = DateOf(2024, 3, dia);
+        d.NUMEROMOV = QStringLiteral("M%1-02").arg(fiscal);
+        d.NUMEROFISCAL = fiscal;
+        d.SERIALIMPFISCAL = "Z1B1234567";
+        d.NOMBRE = "Ferretería El Tornillo";
+        d.RIF = "J-31111111-1";
+        Agrega(d);
+        DET = DETMOVML();
+        DET.NUMEROMOV = d.NUMEROMOV;
+        DET.CODIGO = "TORN-01";
+        DET.CANTIDAD = Monto("2");
+        DET.PRECIO = Monto("50.00");
+        DET.ALICUOTA = Monto("16");
+        DET.MONTOIVA = Monto("16.00");
+        ASSERT_EQ(Access<DETMOVML>().Insert(), Level::Benign);
+    }
+
+    static bool Habilitado(WindowManager& window, int feq) {
+        Control* control = window.Window().Find(feq);
+        return control && control->Widget()->isEnabled();
+    }
+};
+
+TEST_F(ExcelLibroVentasWinTest, TheThreeDateChecksKeepTheWindowOpenOnTheDateToMend) {
+    struct Case {
+        Long desde, hasta;
+        const char* mensaje;
+        int foco;
+    } cases[] = {
+        {0, DateOf(2024, 3, 31), "No ha indicado la fecha inicial del proceso.", Feq::FechaDesde},
+        {DateOf(2024, 3, 1), 0, "No ha indicado la fecha final del proceso.", Feq::FechaHasta},
+        {DateOf(2024, 3, 2), DateOf(2024, 3, 1), "las fecha indicadas son erroneas.", Feq::FechaDesde},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mensaje);
+        messages.Clear();
+        GLO::FECHADESDE = c.desde;
+        GLO::FECHAHASTA = c.hasta;
+        user.When("Excel_Libro_Ventas_Win")
+            .Focus(c.foco == Feq::FechaDesde ? Feq::FechaHasta : Feq::FechaDesde)
+            .Press(Feq::Aceptar)
+            .Do([this, c](WindowManager& window) {
+                ASSERT_EQ(messages.Messages().size(), 1u);
+                const ShownMessage& m = messages.Messages()[0];
+                EXPECT_EQ(m.text, c.mensaje);
+                EXPECT_EQ(m.caption, "Mensaje de Advertencia");
+                EXPECT_EQ(m.icon, Icon::Information);
+                EXPECT_EQ(m.buttons, Button::Ok);
+                EXPECT_TRUE(window.Window().HasFocus(c.foco));
+                EXPECT_TRUE(Habilitado(window, Feq::Aceptar));
+            })
+            .Press(Feq::Cancelar);
+        admin::Excel_Libro_Ventas_Win();
+    }
+    EXPECT_TRUE(abridor.opened.isEmpty());
+    EXPECT_TRUE(hoja.books.empty() || hoja.Last().saved.empty());
+    EXPECT_EQ(Access<TEMPLIBROVENTAS>().Records(), 0);
+}
+
+TEST_F(ExcelLibroVentasWinTest, TypedDatesMakeTheBookOfThatRangeAndTheWindowCloses) {
+    GLO::FECHADESDE = 0;
+    GLO::FECHAHASTA = 0;
+    Factura(14, 41);
+    Factura(15, 42);
+    Factura(16, 43);
+    bool aceptarDuranteElLibro = true;
+    bool progresoAbierto = false;
+    user.When("Excel_Libro_Ventas_Win")
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().Title(), "Indique fechas");
+            EXPECT_EQ(window.Window().TextOf(Feq::PromptDesde), "Fecha Desde:");
+            EXPECT_EQ(window.Window().TextOf(Feq::PromptHasta), "Fecha Hasta:");
+            EXPECT_EQ(GLO::ENTER, 1);
+        })
+        .Screenshot("Excel_Libro_Ventas_Win")
+        .Type(Feq::FechaDesde, "15/03/2024")
+        .Key(Qt::Key_Return)
+        .Type(Feq::FechaHasta, "15/03/2024")
+        .Do([&](WindowManager& window) {
+            // A person pressing again while the book is being made: the
+            // progress window lets the desktop's events through.
+            auto* aceptar = qobject_cast<QAbstractButton*>(window.Window().Find(Feq::Aceptar)->Widget());
+            aceptar->setFocus(Qt::MouseFocusReason);
+            aceptar->click();
+            QMetaObject::invokeMethod(
+                qApp,
+                [&, aceptar] {
+                    progresoAbierto = WINDOW_MEN.IsOpen();
+                    aceptarDuranteElLibro = aceptar->isEnabled();
+                    aceptar->click();
+                },
+                Qt::QueuedConnection);
+        });
+    admin::Excel_Libro_Ventas_Win();
+    EXPECT_TRUE(progresoAbierto);
+    EXPECT_FALSE(aceptarDuranteElLibro);
+    EXPECT_EQ(GLO::FECHADESDE, DateOf(2024, 3, 15));
+    EXPECT_EQ(GLO::FECHAHASTA, DateOf(2024, 3, 15));
+    ASSERT_EQ(abridor.opened.size(), 1);
+    EXPECT_TRUE(abridor.opened[0].endsWith("/Libro de Ventas detallado del 15-03-2024 al 15-03-2024.xlsx"));
+    const Book& book = hoja.Last();
+    EXPECT_EQ(book.LastRow(), 17);
+    EXPECT_EQ(book.Number(9, 2), 42);
+    EXPECT_EQ(book.Text(9, 3), "02");
+    EXPECT_EQ(book.Text(9, 7), "Ferretería El Tornillo");
+    EXPECT_EQ(book.Number(9, 10), 100);
+    EXPECT_EQ(book.Number(9, 11), 16);
+    EXPECT_EQ(book.Number(9, 15), 116);
+    EXPECT_EQ(book.Text(7, 10), "BI 16%");
+    EXPECT_EQ(book.Text(7, 12), "BI 8%");
+    EXPECT_EQ(book.Text(5, 1), "Periodo: Marzo-2024");
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ExcelLibroVentasWinTest, AReadFailureIsToldAndNoBookIsOpened) {
+    GLO::FECHADESDE = DateOf(2024, 3, 1);
+    GLO::FECHAHASTA = DateOf(2024, 3, 31);
+    Factura(15, 42);
+    QuitaTabla("DETMOVML");
+    user.When("Excel_Libro_Ventas_Win").Press(Feq::Aceptar);
+    admin::Excel_Libro_Ventas_Win();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.startsWith("Error leyendo el detalle de los documentos. Error: "));
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Error");
+    EXPECT_TRUE(abridor.opened.isEmpty());
+    for (const Book& book : hoja.books) EXPECT_TRUE(book.saved.empty());
+    EXPECT_FALSE(WINDOW_MEN.IsOpen());
+}
+
+}  // namespace
