@@ -3,6 +3,7 @@
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
+#include "front/menu/Main_Administrativo.h"
 #include "front/startup/LaunchArguments.h"
 #include "platform/Libraries.h"
 
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(ProgramBodyTest, LibrariesEndInTheOrderTheyStartedAfterANormalEnd) {
-    user.When("Main_Administrativo").Press(51);
+    user.When("Main_Administrativo").Press(admin::Main_AdministrativoFeq::Salir);
     Run(LeeInstalacion().codigoA + " CAJERA01 Secreta7,0,1");
     EXPECT_EQ(LibraryJournal(), InitThenKillInTheSameOrder());
     EXPECT_EQ(DCT::MODOPORTAL, 1) << "the global library read the installation's portal mode";

@@ -8,6 +8,7 @@
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
 #include "portal/LeeEmpresaLogin.h"
+#include "portal/Update_Idioma.h"
 
 using namespace portal;
 
@@ -189,7 +190,7 @@ TEST_F(LoginTest, TheGlobeChoosesEnglishCaptions) {
         EXPECT_EQ(w.Window().TextOf(F::Button1), "Login");
         EXPECT_FALSE(w.Window().Hidden(F::String4));
     }).Close();
-    user.When("Update_Idioma").Press(3);
+    user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(DCT::LANGUAGE, 1);
 }

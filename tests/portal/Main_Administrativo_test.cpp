@@ -11,6 +11,7 @@
 #include "platform/ProgramLauncher.h"
 #include "portal/AccesosPortal.h"
 #include "portal/Login.h"
+#include "portal/Update_Idioma.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +206,7 @@ TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
         .Type(L::Usuario, "ANA")
         .Type(L::Clave, "CLAVE1")
         .Press(L::Button1);
-    user.When("Update_Idioma").Press(3);
+    user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::String23), "Invoice Management"); })
         .Do([](WindowManager& w) { w.End(); });
