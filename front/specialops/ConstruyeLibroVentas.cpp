@@ -40,9 +40,9 @@ void MuestraProgreso(const QString& segunda) {
     WINDOW_MEN.Display();
 }
 
-// Deletes, one by one and in one transaction, the rows a read of `tabla`
-// from the start of `clave` gives; `linea` says what the progress window
-// shows for the row read.
+// Deletes, one by one and in one transaction, the rows that pass `filtro`
+// in the order of `clave`; `nombre` names the table in a failure, `linea`
+// is the progress window's second line for the row read.
 template <class T>
 bool VaciaTabla(const KeyName& clave, const Filter& filtro, const QString& nombre,
                 const std::function<QString(long)>& linea) {

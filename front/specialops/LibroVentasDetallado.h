@@ -35,6 +35,7 @@ struct MontosLibroVentas {
     Dec<17, 2> retenido;
 
     bool TodosCero() const;
+    // The amounts of a buyer group (never asked for GrupoComprador::Ninguno).
     MontosGrupo& Del(GrupoComprador grupo) {
         return grupo == GrupoComprador::Contribuyente ? contribuyente : consumidorFinal;
     }
