@@ -52,6 +52,7 @@ Installation LeeInstalacion() {
     installation.usuarioInicial = Setting(file, QStringLiteral("UsuarioInicial"), QStringLiteral("ADMIN"));
     installation.claveInicial = Setting(file, QStringLiteral("ClaveInicial"), QStringLiteral("ADMIN"));
     installation.servidorMapas = Setting(file, QStringLiteral("ServidorMapas"), QStringLiteral("www.google.com"));
+    installation.mantenedorNotificaciones = Setting(file, QStringLiteral("MantenedorNotificaciones"), QString());
     return installation;
 }
 

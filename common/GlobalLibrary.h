@@ -42,6 +42,9 @@ struct Installation {
     QString usuarioInicial;   // first user of an empty database
     QString claveInicial;     // and its password
     QString servidorMapas;    // host of the map service the map viewer shows
+    // The one user who may open the notification events' catalogue form;
+    // none unless the installation names one.
+    QString mantenedorNotificaciones;
 };
 
 // The installation settings of the working folder's Meridan.ini.

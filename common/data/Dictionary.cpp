@@ -48,6 +48,7 @@
 #include "common/data/tables/PRODREEMPLAZOS.h"
 #include "common/data/tables/PROPRO.h"
 #include "common/data/tables/SALDOBANCOS.h"
+#include "common/data/tables/SECUSUBNOTIFY.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/SECUSUNOTIFY.h"
 #include "common/data/tables/SERIALES.h"
@@ -157,6 +158,7 @@ const std::vector<const TableDef*>& AllTables() {
         &ENTIDADGEO2::Def(),
         &ENTIDADGEO3::Def(),
         &SECUSUNOTIFY::Def(),
+        &SECUSUBNOTIFY::Def(),
         &ZNNOMSEC::Def(),
         &ZNNOMCSE::Def(),
         &CWCONUSU::Def(),
