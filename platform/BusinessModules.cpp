@@ -75,7 +75,7 @@ private:
         ::Window& w = Window();
         w.SetTitle(QString::fromUtf8(procedure_.title));
         w.setWindowIcon(ThemeIcon(QStringLiteral("view-list-details")));
-        QLabel* text = w.String(1, Describe(call_, procedure_));
+        QLabel* text = w.String(StandIn::FEQ_TEXTO, Describe(call_, procedure_));
         text->setTextFormat(Qt::RichText);
         text->setWordWrap(true);
         w.Body()->addWidget(text);

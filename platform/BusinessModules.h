@@ -101,6 +101,7 @@
 
 // Control numbers of the stand-in windows.
 namespace StandIn {
+inline constexpr int FEQ_TEXTO = 1;
 inline constexpr int FEQ_ACEPTAR = 10;
 inline constexpr int FEQ_CERRAR = 11;
 }  // namespace StandIn

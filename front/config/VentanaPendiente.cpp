@@ -25,7 +25,7 @@ private:
         auto* icono = new QLabel(&w);
         icono->setPixmap(ThemeIcon(QStringLiteral("dialog-information")).pixmap(48, 48));
         row->addWidget(icono, 0, Qt::AlignTop);
-        QLabel* texto = w.String(1, QStringLiteral("<p><b>%1</b></p><p>Esta ventana aún no está disponible en esta "
+        QLabel* texto = w.String(VentanaPendienteFeq::Texto, QStringLiteral("<p><b>%1</b></p><p>Esta ventana aún no está disponible en esta "
                                                    "versión del sistema.</p>")
                                         .arg(titulo_.toHtmlEscaped()));
         texto->setTextFormat(Qt::RichText);

@@ -13,5 +13,5 @@ void VentanaPendiente(const QString& procedimiento, const QString& titulo);
 
 // The window's control numbers, for the window and its tests.
 namespace admin::VentanaPendienteFeq {
-enum : int { Cerrar = 2 };
+enum : int { Texto = 1, Cerrar = 2 };
 }  // namespace admin::VentanaPendienteFeq
