@@ -1,7 +1,9 @@
 #include "platform/ReportRunner.h"
 
+#include "common/ProgramObjects.h"
 #include "common/globals.h"
 #include "common/ui/Message.h"
+#include "common/ui/PrinterSelection.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ReportKit.h"
 
@@ -11,7 +13,9 @@
 #include <QFontDatabase>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -46,9 +50,18 @@ QString PdfErrorText(QPdfDocument::Error error) {
     }
 }
 
+// A report the program printed itself: its title and where its zoom is kept.
+struct PrintedReport {
+    QString title;
+    QString settingsSection;
+};
+
+const QString kZoomKey = QStringLiteral("ZoomVistaPrevia");
+
 class ReportPreview final : public WindowManager {
 public:
     ReportPreview(QString path, QString argument) : path_(std::move(path)), argument_(std::move(argument)) {}
+    ReportPreview(QString path, PrintedReport printed) : path_(std::move(path)), printed_(std::move(printed)) {}
 
 protected:
     Level Init() override {
@@ -60,14 +73,22 @@ protected:
         const bool shown = IsPdf() ? ShowPdf() : ShowText();
         if (!shown) return Level::Fatal;
         QPushButton* close = w.Button(F::Cerrar, QStringLiteral("&Cerrar"));
-        w.Body()->addLayout(::Window::ButtonRow({close}));
+        if (printed_)
+            w.Body()->addLayout(::Window::ButtonRow({w.Button(F::Acercar, QStringLiteral("Acercar (+)")),
+                                                     w.Button(F::Alejar, QStringLiteral("Alejar (-)")),
+                                                     w.Button(F::Imprimir, QStringLiteral("&Imprimir")), close}));
+        else
+            w.Body()->addLayout(::Window::ButtonRow({close}));
         SetCancelControl(F::Cerrar);
         w.resize(900, 660);
+        if (printed_) ShowAsPrintedReport();
         return Level::Benign;
     }
 
     Level TakeAccepted(int feq) override {
         if (feq == F::Cerrar) return Level::Fatal;
+        if (printed_ && (feq == F::Acercar || feq == F::Alejar)) Zoom(feq == F::Acercar ? 1.25 : 0.8);
+        if (printed_ && feq == F::Imprimir) Print();
         return WindowManager::TakeAccepted(feq);
     }
 
@@ -106,9 +127,63 @@ private:
         return true;
     }
 
+    void ShowAsPrintedReport() {
+        ::Window& w = Window();
+        w.SetTitle(printed_->title);
+        const double kept = Settings() ? Settings()->Fetch(printed_->settingsSection, kZoomKey).toDouble() : 0;
+        if (kept > 0) SetZoom(kept);
+        w.setWindowState(Qt::WindowMaximized);
+    }
+
+    static INIClass* Settings() { return ProgramSettings(); }
+
+    QPdfView* View() { return Window().findChild<QPdfView*>(QStringLiteral("VistaPdf")); }
+
+    void SetZoom(double factor) {
+        QPdfView* view = View();
+        if (!view) return;
+        view->setZoomMode(QPdfView::ZoomMode::Custom);
+        view->setZoomFactor(std::clamp(factor, 0.25, 4.0));
+    }
+
+    void Zoom(double step) {
+        QPdfView* view = View();
+        if (!view) return;
+        SetZoom(view->zoomFactor() * step);
+        if (Settings()) Settings()->Update(printed_->settingsSection, kZoomKey, QString::number(view->zoomFactor()));
+    }
+
+    // Each page goes to the chosen printer as a picture of the page.
+    void Print() {
+        QPdfView* view = View();
+        PrinterChooser& chooser = PrinterChooser::Current();
+        if (!view || !chooser.Choose(printed_->title)) return;
+        const PrinterSettings chosen = chooser.CurrentPrinter();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(chosen.device);
+        printer.setOutputFileName(chosen.port);
+        printer.setDocName(printed_->title);
+        if (const int copies = chosen.copies.toInt(); copies > 0) printer.setCopyCount(copies);
+        QPdfDocument* document = view->document();
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            Message(QStringLiteral("No se pudo imprimir el reporte %1.").arg(printed_->title), kCaptionError,
+                    Icon::Stop);
+            return;
+        }
+        for (int page = 0; page < document->pageCount(); ++page) {
+            if (page > 0) printer.newPage();
+            // Twice the page's size in points: sharp on paper, a few megabytes a page.
+            const QSize picture = (document->pagePointSize(page) * 2).toSize();
+            painter.drawImage(painter.viewport(), document->render(page, picture));
+        }
+        painter.end();
+    }
+
     QString path_;
     QString argument_;
     QString text_;
+    std::optional<PrintedReport> printed_;
 };
 
 }  // namespace
@@ -142,6 +217,10 @@ std::optional<QString> AcceptedReportPath(const QString& searchPath, const QStri
                     .arg(fileName.trimmed(), ReportFolder(searchPath)),
                 kCaptionError, Icon::Stop);
     return path;
+}
+
+void PreviewReport(const QString& pdfPath, const QString& title, const QString& settingsSection) {
+    ReportPreview(pdfPath, PrintedReport{title, settingsSection}).Run();
 }
 
 namespace QORREPORTES {

@@ -18,6 +18,12 @@ std::optional<QString> ReportFilePath(const QString& searchPath, const QString& 
 // ReportFilePath, telling the user (a message) why a report is refused.
 std::optional<QString> AcceptedReportPath(const QString& searchPath, const QString& fileName);
 
+// Shows a report the program has just printed to a PDF file under the
+// report's title: the preview opens maximised, zooms in and out, prints on
+// the printer the user chooses, and keeps its zoom in the program's settings
+// (section `settingsSection`). Returns when the preview closes.
+void PreviewReport(const QString& pdfPath, const QString& title, const QString& settingsSection);
+
 namespace QORREPORTES {
 // Runs the report the kit's globals name; `argument` is the report's group,
 // shown in the window's title. Returns when the preview window closes, or at
@@ -30,5 +36,8 @@ namespace QORREPORTES::PROCESOSFeq {
 enum : int {
     Texto = 1,
     Cerrar = 2,
+    Acercar = 3,
+    Alejar = 4,
+    Imprimir = 5,
 };
 }  // namespace QORREPORTES::PROCESOSFeq
