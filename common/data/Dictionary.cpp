@@ -74,6 +74,7 @@
 #include "common/data/tables/TIPOSTAR.h"
 #include "common/data/tables/TIPTRAN.h"
 #include "common/data/tables/VENDEDORES.h"
+#include "common/data/tables/ZELBARPOSSERIALDEVICES.h"
 #include "common/data/tables/ZONAS.h"
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/data/tables/ZNNOMCSE.h"
@@ -164,6 +165,7 @@ const std::vector<const TableDef*>& AllTables() {
         &CWCONUSU::Def(),
         &VARAGENDA::Def(),
         &VARDIRECTORIO::Def(),
+        &ZELBARPOSSERIALDEVICES::Def(),
     };
     return tables;
 }

@@ -155,10 +155,7 @@ void BrowseClass::ApplyOrder() {
         read.descending = sortDescending_;
     }
     source_.SetOrder(read);
-    QHeaderView* header = view_->horizontalHeader();
-    header->setSortIndicatorShown(sortColumn_ >= 0);
-    if (sortColumn_ >= 0)
-        header->setSortIndicator(sortColumn_, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    view_->ShowSortIndicator(sortColumn_, sortDescending_);
 }
 
 // A new tab shows its own order from the start; a header order does not

@@ -41,6 +41,91 @@ void BrowseView::Highlight(int row, bool atTop) {
     scrollTo(index, atTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
 }
 
+void BrowseView::KeepFirstColumnInPlace() {
+    if (fixed_ || !model()) return;
+    BuildFixedColumn();
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    viewport()->stackUnder(fixed_);
+    HideMovingColumns();
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { HideMovingColumns(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column != 0) return;
+        fixed_->setColumnWidth(0, size);
+        PlaceFixedColumn();
+    });
+    // Both views show the same rows: scrolling either scrolls the other.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(fixed_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    // The fixed column's header and cells act as the list's own.
+    connect(fixed_->horizontalHeader(), &QHeaderView::sectionClicked, horizontalHeader(), &QHeaderView::sectionClicked);
+    connect(fixed_, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+    fixed_->show();
+    PlaceFixedColumn();
+}
+
+void BrowseView::BuildFixedColumn() {
+    fixed_ = new QTableView(this);
+    fixed_->setObjectName(QStringLiteral("columnaFija"));
+    fixed_->setModel(model());
+    fixed_->setSelectionModel(selectionModel());
+    fixed_->setFocusPolicy(Qt::NoFocus);
+    fixed_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fixed_->setSelectionMode(QAbstractItemView::SingleSelection);
+    fixed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixed_->setWordWrap(false);
+    fixed_->setShowGrid(showGrid());
+    fixed_->setFrameShape(QFrame::NoFrame);
+    fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_->verticalHeader()->hide();
+    fixed_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fixed_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    fixed_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fixed_->horizontalHeader()->setSectionsClickable(true);
+    fixed_->horizontalHeader()->setHighlightSections(false);
+    fixed_->horizontalHeader()->setStretchLastSection(false);
+}
+
+void BrowseView::HideMovingColumns() {
+    if (!fixed_) return;
+    for (int column = 1; column < model()->columnCount(); ++column) fixed_->setColumnHidden(column, true);
+    fixed_->setColumnWidth(0, columnWidth(0));
+    PlaceFixedColumn();
+}
+
+void BrowseView::PlaceFixedColumn() {
+    if (!fixed_) return;
+    fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    fixed_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), columnWidth(0),
+                        viewport()->height() + horizontalHeader()->height());
+}
+
+void BrowseView::ShowSortIndicator(int column, bool descending) {
+    const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    for (QTableView* view : {static_cast<QTableView*>(this), fixed_}) {
+        if (!view) continue;
+        view->horizontalHeader()->setSortIndicatorShown(column >= 0);
+        if (column >= 0) view->horizontalHeader()->setSortIndicator(column, order);
+    }
+}
+
+// With the first column in place, bringing a row into view never scrolls
+// sideways for that column: it is always in sight.
+void BrowseView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!fixed_ || index.column() != 0) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(sideways);
+}
+
+void BrowseView::updateGeometries() {
+    QTableView::updateGeometries();
+    PlaceFixedColumn();
+}
+
 void BrowseView::keyboardSearch(const QString& search) {
     if (!search.trimmed().isEmpty()) emit StepLocate(search);
 }

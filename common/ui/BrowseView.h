@@ -16,6 +16,11 @@ public:
     void SetBrowseModel(BrowseModel* model);
     // Highlights a row and scrolls it into view (at the top when asked).
     void Highlight(int row, bool atTop = false);
+    // The first column stays in place when the list scrolls sideways, so
+    // the row's code is always in sight.
+    void KeepFirstColumnInPlace();
+    // The header's sort mark on `column` (-1: none).
+    void ShowSortIndicator(int column, bool descending);
 
 signals:
     void StepLocate(const QString& text);
@@ -27,14 +32,21 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void wheelEvent(QWheelEvent* event) override;
     void verticalScrollbarValueChanged(int value) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
 
 private:
     void FetchBefore();
     // Scrolls to `value` after rows changed above the view.
     void Rescroll(int value);
     int VisibleRows() const;
+    // The first column in place: a view of that column alone over the list's left edge.
+    void BuildFixedColumn();
+    void HideMovingColumns();
+    void PlaceFixedColumn();
 
     BrowseModel* browseModel_ = nullptr;
     int lastScroll_ = 0;
     bool rescrolling_ = false;
+    QTableView* fixed_ = nullptr;
 };

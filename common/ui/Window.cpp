@@ -232,7 +232,7 @@ bool Window::HandleKey(QKeyEvent* event) {
         Post(Event::AlertKey, feq, key);
         return true;
     }
-    const bool enterAsTab = GLO::ENTER && !enterKeepsOwnMeaning_;
+    const bool enterAsTab = (GLO::ENTER || enterAlwaysAsTab_) && !enterKeepsOwnMeaning_;
     if (keys_.IsAlert(key, 0)) {
         Post(Event::AlertKey, 0, key);
         if (!(IsEnter(key) && enterAsTab)) return true;

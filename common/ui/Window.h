@@ -73,6 +73,8 @@ public:
     void EnterAsTab();
     // Enter keeps its own meaning in this window whatever GLO::ENTER says.
     void KeepEnterOwnMeaning() { enterKeepsOwnMeaning_ = true; }
+    // Enter moves on in this window whatever GLO::ENTER says.
+    void AlwaysEnterAsTab() { enterAlwaysAsTab_ = true; }
     // Sends a key press to the focused control as if typed (substitutions
     // and alerts included).
     void PressKey(int key);
@@ -112,5 +114,6 @@ private:
     bool ending_ = false;
     bool sendingKey_ = false;
     bool enterKeepsOwnMeaning_ = false;
+    bool enterAlwaysAsTab_ = false;
     int pendingInvalid_ = 0;   // control whose invalid value is about to be told
 };

@@ -10,10 +10,10 @@
 #include "front/config/TiposMoneda.h"
 #include "front/config/UpdateParaEstacion.h"
 #include "front/config/Update_Form_RD.h"
+#include "front/config/UpdateParaEstacion_POS.h"
 #include "front/config/Usuarios.h"
 #define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
-    X(UpdateParameML, "Parámetros generales")                                          \
-    X(UpdateParaEstacion_POS, "Parámetros del POS (Estación)")
+    X(UpdateParameML, "Parámetros generales")
 
 namespace admin {
 #define ADMIN_DECLARA_VENTANA(NOMBRE, TITULO) void NOMBRE();

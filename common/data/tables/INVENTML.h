@@ -27,8 +27,10 @@ struct INVENTML {
     Dec<17, 3> EXISTEN5;
     Dec<17, 3> EXISTENANT;
     Dec<7, 2> IMPPOR;
+    Byte TIPINV = 0;   // 1 service, 0 product
 
     static inline const KeyName KEYINV01{"KEYINV01"};
+    static inline const KeyName KEYINV04{"KEYINV04"};   // TIPINV, CODIGO
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<INVENTML>("INVENTML", "INV")
@@ -54,7 +56,9 @@ struct INVENTML {
             .Field("EXISTEN5", &INVENTML::EXISTEN5)
             .Field("EXISTENANT", &INVENTML::EXISTENANT)
             .Field("IMPPOR", &INVENTML::IMPPOR)
-            .Key("KEYINV01", {"CODPRO"}, KeyKind::Unique);
+            .Field("TIPINV", &INVENTML::TIPINV)
+            .Key("KEYINV01", {"CODPRO"}, KeyKind::Unique)
+            .Key("KEYINV04", {"TIPINV", "CODIGO"}, KeyKind::Duplicates);
         return def;
     }
     static INVENTML& Buffer();
