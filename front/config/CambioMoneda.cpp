@@ -9,11 +9,9 @@
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/WindowManager.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,21 +30,15 @@ const CaptionTable& EnglishCaptions() {
     return table;
 }
 
-// Column headers are no controls of their own, so the list takes them in
-// the program's language when it is built.
-QString Header(const char* spanish, const char* english) {
-    return QString::fromUtf8(DCT::LANGUAGE == 1 ? english : spanish);
-}
-
 class CambioMonedaWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("CambioMoneda"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         Window().ClearAliases();
         Build();
-        browse_.AddColumn(Header("Signo Monetario", "Currency sign"), QStringLiteral("CODIGO"), QStringLiteral("@s15"),
+        browse_.AddColumn(ListHeader("Signo Monetario", "Currency sign"), QStringLiteral("CODIGO"), QStringLiteral("@s15"),
                           16);
-        browse_.AddColumn(Header("Factor de Cambio", "Conversion factor"), QStringLiteral("FACTORCAMBIO"),
+        browse_.AddColumn(ListHeader("Factor de Cambio", "Conversion factor"), QStringLiteral("FACTORCAMBIO"),
                           QStringLiteral("@n7.2"), 16);
         const int porSigno = browse_.AddSortOrder(TIPOSMONEDA::KEYTMO01);
         browse_.SetEntryLocator(porSigno, Buscar, QStringLiteral("CODIGO"));
@@ -67,18 +59,12 @@ class CambioMonedaWindow final : public WindowManager {
         QTabWidget* hoja = w.Sheet(Hoja);
         QWidget* pagina = w.Tab(PorSigno, Hoja, QStringLiteral("&1) Por signo"));
         auto* contenido = new QVBoxLayout(pagina);
-        auto* locator = new QHBoxLayout;
-        locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s15"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 20);
-        locator->addWidget(buscar);
-        locator->addStretch(1);
-        contenido->addLayout(locator);
+        AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"), 20);
         contenido->addWidget(browse_.View(), 1);
         w.Body()->addWidget(hoja, 1);
         w.Body()->addLayout(::Window::ButtonRow({
             w.Button(Seleccionar, QStringLiteral("S&eleccionar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close"))),
+            CloseButton(w, Salir, QStringLiteral("&Salir")),
         }));
         w.resize(440, 340);
     }

@@ -8,13 +8,12 @@
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/ConceptosRetIniciales.h"
 #include "front/config/Conceptosret_Frm.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,10 +37,6 @@ const CaptionTable& EnglishCaptions() {
     return table;
 }
 
-QString Header(const char* spanish, const char* english) {
-    return QString::fromUtf8(DCT::LANGUAGE == 1 ? english : spanish);
-}
-
 class ConceptosRetWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("ConceptosRet_brw"));
@@ -50,9 +45,9 @@ class ConceptosRetWindow final : public WindowManager {
         GLOBALRESPONSE = 0;
         Window().ClearAliases();
         Build();
-        browse_.AddColumn(Header("Código", "Code"), QStringLiteral("CODRET"), QStringLiteral("@s15"), 12,
+        browse_.AddColumn(ListHeader("Código", "Code"), QStringLiteral("CODRET"), QStringLiteral("@s15"), 12,
                           Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter);
-        browse_.AddColumn(Header("Descripción", "Description"), QStringLiteral("NOMBRE"), QStringLiteral("@s40"), 40);
+        browse_.AddColumn(ListHeader("Descripción", "Description"), QStringLiteral("NOMBRE"), QStringLiteral("@s40"), 40);
         browse_.StretchColumn(1);
         const int porCodigo = browse_.AddSortOrder(CONCEPTOSRET::KEYRET01);
         browse_.SetEntryLocator(porCodigo, Buscar, QStringLiteral("CODRET"));
@@ -73,22 +68,14 @@ class ConceptosRetWindow final : public WindowManager {
         QTabWidget* hoja = w.Sheet(Hoja);
         QWidget* pagina = w.Tab(PorCodigo, Hoja, QStringLiteral("&1) Por Código"));
         auto* contenido = new QVBoxLayout(pagina);
-        auto* locator = new QHBoxLayout;
-        locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s15"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 20);
-        locator->addWidget(buscar);
-        locator->addStretch(1);
-        contenido->addLayout(locator);
+        AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"), 20);
         browse_.View()->setToolTip(QStringLiteral("Lista de registros"));
         contenido->addWidget(browse_.View(), 1);
         w.Body()->addWidget(hoja, 1);
-        w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(Agregar, QStringLiteral("&Agregar"), ThemeIcon(QStringLiteral("list-add"))),
-            w.Button(Modificar, QStringLiteral("&Modificar"), ThemeIcon(QStringLiteral("document-edit"))),
-            w.Button(Borrar, QStringLiteral("&Borrar"), ThemeIcon(QStringLiteral("list-remove"))),
-            w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close"))),
-        }));
+        QHBoxLayout* buttons = ::Window::ButtonRow({});
+        AddUpdateButtons(w, buttons, Agregar, Modificar, Borrar);
+        buttons->addWidget(CloseButton(w, Salir, QStringLiteral("&Salir")));
+        w.Body()->addLayout(buttons);
         w.resize(620, 460);
     }
 

@@ -12,6 +12,7 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/Update_Regiones1.h"
 #include "front/config/Update_Regiones2.h"
@@ -77,8 +78,7 @@ class RegionesWindow final : public WindowManager {
         grid->setColumnStretch(1, 2);
         grid->setColumnStretch(2, 2);
         w.Body()->addLayout(grid, 1);
-        w.Body()->addLayout(
-            ::Window::ButtonRow({w.Button(Cerrar, QStringLiteral("&Cerrar"), ThemeIcon(QStringLiteral("window-close")))}));
+        w.Body()->addLayout(::Window::ButtonRow({CloseButton(w, Cerrar, QStringLiteral("&Cerrar"))}));
         w.resize(900, 520);
     }
 
@@ -92,10 +92,7 @@ class RegionesWindow final : public WindowManager {
         grid->addWidget(caption, 0, column);
         grid->addWidget(lista.View(), 1, column);
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(w.Button(agregar, QStringLiteral("&Agregar"), ThemeIcon(QStringLiteral("list-add"))));
-        buttons->addWidget(
-            w.Button(modificar, QStringLiteral("&Modificar"), ThemeIcon(QStringLiteral("document-edit"))));
-        buttons->addWidget(w.Button(borrar, QStringLiteral("&Borrar"), ThemeIcon(QStringLiteral("list-remove"))));
+        AddUpdateButtons(w, buttons, agregar, modificar, borrar);
         grid->addLayout(buttons, 2, column);
     }
 

@@ -12,11 +12,10 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/CreaTiposTransaccion.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -66,18 +65,11 @@ class TipTranWindow final : public WindowManager {
         contenido->setContentsMargins(0, 0, 0, 0);
         browse_.View()->setToolTip(QStringLiteral("Lista de registros"));
         contenido->addWidget(browse_.View(), 1);
-        auto* locator = new QHBoxLayout;
-        locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s11"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 16);
+        QLineEdit* buscar = AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s11"), 16);
         buscar->setToolTip(QStringLiteral("Indique el tipo de transacción a buscar."));
         buscar->setStatusTip(QStringLiteral("Tipo de Transaccion"));
-        locator->addWidget(buscar);
-        locator->addStretch(1);
-        contenido->addLayout(locator);
         w.Body()->addWidget(hoja, 1);
-        w.Body()->addLayout(
-            ::Window::ButtonRow({w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close")))}));
+        w.Body()->addLayout(::Window::ButtonRow({CloseButton(w, Salir, QStringLiteral("&Salir"))}));
         w.resize(560, 480);
     }
 

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/TiposImpresora_Frm.h"
 
@@ -48,11 +49,9 @@ class TiposImpresoraBrw final : public WindowManager {
         auto* botones = new QVBoxLayout;
         botones->addWidget(w.Button(Seleccionar, QStringLiteral("&Seleccionar"), ThemeIcon("dialog-ok-apply")));
         botones->addSpacing(8);
-        botones->addWidget(w.Button(Agregar, QStringLiteral("&Agregar"), ThemeIcon("list-add")));
-        botones->addWidget(w.Button(Modificar, QStringLiteral("&Modificar"), ThemeIcon("document-edit")));
-        botones->addWidget(w.Button(Borrar, QStringLiteral("&Borrar"), ThemeIcon("list-remove")));
+        AddUpdateButtons(w, botones, Agregar, Modificar, Borrar);
         botones->addStretch(1);
-        botones->addWidget(w.Button(Cerrar, QStringLiteral("&Cerrar"), ThemeIcon("window-close")));
+        botones->addWidget(CloseButton(w, Cerrar, QStringLiteral("&Cerrar")));
         fila->addLayout(botones);
         w.Body()->addLayout(fila);
         w.resize(860, 440);

@@ -8,12 +8,11 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/UpdateTiposMoneda.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,22 +44,13 @@ class TiposMonedaWindow final : public WindowManager {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Tipos moneda"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("view-currency-list")));
-        auto* locator = new QHBoxLayout;
-        locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s15"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 20);
-        locator->addWidget(buscar);
-        locator->addStretch(1);
-        w.Body()->addLayout(locator);
+        AddSearchRow(w, w.Body(), BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"), 20);
         auto* row = new QHBoxLayout;
         row->addWidget(browse_.View(), 1);
         auto* buttons = new QVBoxLayout;
-        buttons->addWidget(w.Button(Agregar, QStringLiteral("&Agregar"), ThemeIcon(QStringLiteral("list-add"))));
-        buttons->addWidget(
-            w.Button(Modificar, QStringLiteral("&Modificar"), ThemeIcon(QStringLiteral("document-edit"))));
-        buttons->addWidget(w.Button(Borrar, QStringLiteral("&Borrar"), ThemeIcon(QStringLiteral("list-remove"))));
+        AddUpdateButtons(w, buttons, Agregar, Modificar, Borrar);
         buttons->addStretch(1);
-        buttons->addWidget(w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close"))));
+        buttons->addWidget(CloseButton(w, Salir, QStringLiteral("&Salir")));
         row->addLayout(buttons);
         w.Body()->addLayout(row);
         w.resize(520, 360);

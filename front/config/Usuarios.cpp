@@ -8,6 +8,7 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/ListWindowParts.h"
 #include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/CopiaUsuario.h"
@@ -15,8 +16,6 @@
 #include "front/config/Usuarios_Frm.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,24 +54,15 @@ class UsuariosWindow final : public WindowManager {
         auto* row = new QHBoxLayout;
         row->addWidget(browse_.View(), 1);
         auto* buttons = new QVBoxLayout;
-        buttons->addWidget(w.Button(Agregar, QStringLiteral("&Agregar"), ThemeIcon(QStringLiteral("list-add"))));
-        buttons->addWidget(
-            w.Button(Modificar, QStringLiteral("&Modificar"), ThemeIcon(QStringLiteral("document-edit"))));
-        buttons->addWidget(w.Button(Borrar, QStringLiteral("&Borrar"), ThemeIcon(QStringLiteral("list-remove"))));
+        AddUpdateButtons(w, buttons, Agregar, Modificar, Borrar);
         buttons->addSpacing(8);
         buttons->addWidget(w.Button(Copiar, QStringLiteral("Copiar"), ThemeIcon(QStringLiteral("edit-copy"))));
         w.SetTooltip(Copiar, QStringLiteral("Permite copiar ususario existente en uno nuevo."));
         buttons->addStretch(1);
-        buttons->addWidget(w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close"))));
+        buttons->addWidget(CloseButton(w, Salir, QStringLiteral("&Salir")));
         row->addLayout(buttons);
         w.Body()->addLayout(row);
-        auto* locator = new QHBoxLayout;
-        locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s60"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 40);
-        locator->addWidget(buscar);
-        locator->addStretch(1);
-        w.Body()->addLayout(locator);
+        AddSearchRow(w, w.Body(), BuscarPrompt, Buscar, buscado_, QStringLiteral("@s60"), 40);
         w.resize(640, 440);
     }
 
