@@ -42,7 +42,8 @@ namespace {
 bool CaptionShowsKey(const QString& caption, const QKeySequence& key) {
     if (caption.contains(QLatin1Char('\t'))) return true;
     const auto compact = [](QString text) { return text.remove(QLatin1Char(' ')).toUpper(); };
-    return compact(caption).contains(compact(key.toString(QKeySequence::PortableText)));
+    return compact(caption).contains(QLatin1Char('[') + compact(key.toString(QKeySequence::PortableText)) +
+                                     QLatin1Char(']'));
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(MenuSetTest, AKeyNamedInTheCaptionIsShownOnceAndStillRunsTheItem) {
         {38, "&Inventario\t[F4]", Qt::Key_F4, "F4"},
         {61, "Devolución &ventas\t[Ctrl + F5]", Qt::CTRL | Qt::Key_F5, "F5"},
         {47, "C&lientes", Qt::Key_F2, "F2"},
+        {190, "&Acerca de...  [F12]", Qt::Key_F1, "\tF1"},   // another key named: its own is shown
     };
     frame.build = [&cases](TestWindow& w) {
         w.Window().Menus().Menu(kDatos, "&Datos generales");
@@ -130,7 +131,7 @@ TEST_F(MenuSetTest, AKeyNamedInTheCaptionIsShownOnceAndStillRunsTheItem) {
     for (const Case& c : cases) script.Key(c.key);
     script.Close();
     frame.Run();
-    EXPECT_EQ(chosen, (std::vector<int>{26, 38, 61, 47}));
+    EXPECT_EQ(chosen, (std::vector<int>{26, 38, 61, 47, 190}));
 }
 
 TEST_F(MenuSetTest, StatusBarZonesAreNumberedFromOne) {
