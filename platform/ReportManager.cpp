@@ -176,7 +176,7 @@ private:
     void Cycle() {
         if (Ending()) return;
         FileEngine file = report_.table_.OnBuffer();
-        for (int i = 0; i < report_.recordsPerCycle_; ++i) {
+        for (int i = 0; i < report_.kRecordsPerCycle; ++i) {
             const Level read = failed_ ? Level::Fatal : file.Next();
             if (read != Level::Benign) {
                 // The end of the view (error 33) is the report's end; any other failure is not.

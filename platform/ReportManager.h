@@ -14,7 +14,8 @@
 //
 // Positions are in thousandths of an inch: x from the page's left edge, y
 // from the top of the band. The row being printed is in the table's record
-// buffer while the detail's fields are read.
+// buffer while the detail's fields are read; the run gives the buffer back
+// as it found it.
 #include "common/data/FileManager.h"
 #include "common/ui/RecordHandle.h"
 
@@ -81,8 +82,6 @@ public:
     void SetProgressTitle(const QString& title) { progressTitle_ = title; }
     // The report's own title: the print job's and the preview's.
     void SetTitle(const QString& title) { title_ = title; }
-    // Rows read between two turns of the desktop (a Cancel is seen between them).
-    void SetRecordsPerCycle(int rows) { recordsPerCycle_ = std::max(1, rows); }
 
     ReportBand& PageHeader() { return header_; }
     ReportBand& Detail() { return detail_; }
@@ -114,7 +113,8 @@ private:
     QString procedureName_;
     QString progressTitle_;
     QString title_;
-    int recordsPerCycle_ = 25;
+    // Rows read between two turns of the desktop (a Cancel is seen between them).
+    static constexpr int kRecordsPerCycle = 25;
     ReportBand header_{600};
     ReportBand detail_{180};
     ReportBand footer_{250};

@@ -59,6 +59,7 @@ TEST_F(UpdateBaseNotifyTest, OnlyTheMaintainerWhoExistsGetsTheForm) {
 }
 
 TEST_F(UpdateBaseNotifyTest, TheMaintainerSeesTheEventReadOnly) {
+    GLO::ENTER = 0;
     SetStation("Instalacion", "MantenedorNotificaciones", "MANT");
     user.When("Update_base_Notify")
         .Do([](WindowManager& window) {
@@ -69,6 +70,11 @@ TEST_F(UpdateBaseNotifyTest, TheMaintainerSeesTheEventReadOnly) {
             for (int feq : {Forma::TipoModulo, Forma::Nro, Forma::Evento, Forma::Monto})
                 EXPECT_TRUE(qobject_cast<QLineEdit*>(window.Window().Find(feq)->Widget())->isReadOnly()) << feq;
             EXPECT_TRUE(window.Window().Find(Forma::PorMas)->Enabled());
+        })
+        .Focus(Forma::TipoModulo)
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& window) {
+            EXPECT_TRUE(window.Window().HasFocus(Forma::Nro)) << "Enter moves on whatever GLO::ENTER says";
         })
         .Screenshot("Update_base_Notify")
         .Press(Forma::PorMas)
