@@ -4,6 +4,7 @@
 #include "portal/Login.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/LoginWindowBase.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
@@ -20,7 +21,6 @@
 #include "portal/Pregunta_win.h"
 #include "portal/Update_Idioma.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -49,21 +49,17 @@ constexpr int kControlesTraducidos[] = {F::String1, F::Prompt1,  F::Prompt1_2, F
 const char* const kTextosEspanol[] = {"Empresa", "Usuario", "Clave", "Ca&mbiar clave", "&Olvidé la clave",
                                       "Iniciar sesión", "versión"};
 
-using Momento = ControlAcceso::Momento;
-
-class LoginWindow final : public WindowManager {
+class LoginWindow final : public LoginWindowBase {
 public:
-    long Resultado() const { return resultado_; }
+    LoginWindow()
+        : LoginWindowBase({F::Usuario, F::Clave, F::Button1, F::Modificar, F::Pregunta}, Icon::Information,
+                          Icon::Exclamation) {}
 
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Login"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
-        GLOBALREQUEST = 0;
-        GLOBALRESPONSE = 0;
-        GLO::ENTER = 1;
-        DCT::FECHAPROCESO = Clock::Today();
-        GLO::CODUSER = QString();
+        EmpiezaSinUsuario();
         PAR.NUMEMPRESA = 1;
         Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
         Build();
@@ -94,9 +90,7 @@ private:
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Tab (and Enter as Tab) leads from the password to "Iniciar sesión",
         // whose focus runs the checks; the reminder comes after it.
-        const int orden[] = {F::Usuario, F::Clave, F::Button1, F::Pregunta, F::Modificar, F::Translate};
-        for (std::size_t i = 1; i < std::size(orden); ++i)
-            QWidget::setTabOrder(w.Find(orden[i - 1])->Widget(), w.Find(orden[i])->Widget());
+        EncadenaTabulacion({F::Usuario, F::Clave, F::Button1, F::Pregunta, F::Modificar, F::Translate});
     }
 
     // The band at the top stands where the window's background picture was.
@@ -171,11 +165,7 @@ private:
                                        ThemeIcon(QStringLiteral("go-next")));
         entrar->setMinimumWidth(140);
         for (int feq : {F::Modificar, F::Pregunta}) {
-            // The buttons that come and go keep their place, so the others never move.
-            QWidget* boton = w.Find(feq)->Widget();
-            QSizePolicy politica = boton->sizePolicy();
-            politica.setRetainSizeWhenHidden(true);
-            boton->setSizePolicy(politica);
+            GuardaSuLugar(w.Find(feq)->Widget());
             w.Hide(feq);
         }
         return ::Window::ButtonRow({cambiar, entrar});
@@ -234,48 +224,16 @@ private:
         return WindowManager::TakeFieldEvent();
     }
 
-    // A control that lost the focus again before its selection was handled
-    // (a check of the control before it sent the focus back) is not selected.
-    Level TakeSelected(int feq) override {
-        if (!Window().HasFocus(feq)) return Level::Benign;
+    Level TakeAccepted(int feq) override {
         switch (feq) {
-        case F::Usuario:
-            Window().Hide(F::Modificar);
-            Window().Hide(F::Pregunta);
-            break;
-        case F::Clave:
-            Window().Hide(F::Modificar);
-            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) Window().Unhide(F::Pregunta);
-            break;
-        case F::Button1:
-            Window().Hide(F::Pregunta);
-            if (control_.CompruebaClave(GLO::CODUSER, clave_)) {
-                Window().Unhide(F::Modificar);
-                Window().ClearAliases();
-            }
-            break;
-        default: break;
+        case F::Pregunta: OlvidoLaClave(); break;
+        case F::Translate: EligeIdioma(); break;
+        default: return LoginWindowBase::TakeAccepted(feq);
         }
         return Level::Benign;
     }
 
-    Level TakeAccepted(int feq) override {
-        switch (feq) {
-        case F::Usuario: control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario); break;
-        case F::Button1:
-            // The click whose focus check failed has already been answered.
-            if (Window().HasFocus(F::Button1) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
-                TomaAccesos();
-                CompruebaVencimiento();
-            }
-            break;
-        case F::Modificar: CambiaLaClave(); break;
-        case F::Pregunta: OlvidoLaClave(); break;
-        case F::Translate: EligeIdioma(); break;
-        default: return WindowManager::TakeAccepted(feq);
-        }
-        return Level::Benign;
-    }
+    void ClaveAceptada() override { TomaAccesos(); }
 
     void TomaAccesos() {
         GLO::CLAVE = clave_.Str();
@@ -284,17 +242,9 @@ private:
         AccesoUsuarios = SEC.ACCEUSU;
     }
 
-    void CompruebaVencimiento() {
-        switch (control_.Vencimiento(Clock::Today())) {
-        case PasoTrasVencimiento::Entrar: Entra(); break;
-        case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
-        case PasoTrasVencimiento::Quedarse: Select(F::Button1); break;
-        }
-    }
-
     // After a stored change the user's record is read again and its new
     // password goes through the same ageing: a renewed one logs in.
-    void CambiaLaClave() {
+    void CambiaLaClave() override {
         Update();
         GLOBALREQUEST = ChangeRecord;
         CambiaClave();
@@ -303,7 +253,7 @@ private:
             Select(F::Button1);
             return;
         }
-        if (!control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) return;
+        if (!Acceso().BuscaUsuario(GLO::CODUSER, ControlAcceso::Momento::AlEntrarClave)) return;
         clave_ = SEC.CLAVE.Str();
         TomaAccesos();
         CompruebaVencimiento();
@@ -329,17 +279,7 @@ private:
         AplicaIdioma();
     }
 
-    void Entra() {
-        resultado_ = 1;
-        QApplication::beep();
-        End();
-    }
-
-    CString<11> clave_;
     CString<23> version_;
-    long resultado_ = 0;
-    ControlAcceso control_{{Icon::Information, Icon::Exclamation, [this] { Select(F::Usuario); },
-                            [this] { Select(F::Clave); }, [this] { End(); }}};
 };
 
 }  // namespace

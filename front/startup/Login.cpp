@@ -4,6 +4,7 @@
 // twice and a wrong password never keeps the focus on the button.
 #include "front/startup/Login.h"
 
+#include "common/LoginWindowBase.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
@@ -17,7 +18,6 @@
 #include "front/startup/CargaDerechosUsuario.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,21 +145,17 @@ namespace F = admin::LoginFeq;
 constexpr int kTamanoUsuario = 19, kTamanoClave = 10;
 
 enum class Campo { Usuario, Clave };
-using Momento = ControlAcceso::Momento;
-
-class LoginWindow final : public WindowManager {
+class LoginWindow final : public LoginWindowBase {
 public:
-    long Resultado() const { return resultado_; }
+    LoginWindow()
+        : LoginWindowBase({F::Usuario, F::Clave, F::Aceptar, F::Cambiar, F::Olvido}, Icon::Exclamation,
+                          Icon::Question) {}
 
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Login"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
-        GLOBALREQUEST = 0;
-        GLOBALRESPONSE = 0;
-        GLO::ENTER = 1;
-        DCT::FECHAPROCESO = Clock::Today();
-        GLO::CODUSER = QString();
+        EmpiezaSinUsuario();
         LeeConfiguracionEstacion();
         // The old runtime's environment file set its character classes and
         // collation; here those come from Qt and the data layer, so the file
@@ -188,9 +184,7 @@ private:
         window.Body()->addWidget(BuildTeclado());
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Tab leads from the password to "Aceptar", whose focus runs the checks.
-        const int orden[] = {F::Usuario, F::Clave, F::Aceptar, F::Cancelar, F::Cambiar, F::Olvido, F::Teclado};
-        for (std::size_t i = 1; i < std::size(orden); ++i)
-            QWidget::setTabOrder(window.Find(orden[i - 1])->Widget(), window.Find(orden[i])->Widget());
+        EncadenaTabulacion({F::Usuario, F::Clave, F::Aceptar, F::Cancelar, F::Cambiar, F::Olvido, F::Teclado});
     }
 
     QLayout* BuildAcceso() {
@@ -218,10 +212,7 @@ private:
                  window.Button(F::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
                  window.Button(F::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
              }) {
-            // The buttons that come and go keep their place, so the others never move.
-            QSizePolicy politica = boton->sizePolicy();
-            politica.setRetainSizeWhenHidden(true);
-            boton->setSizePolicy(politica);
+            GuardaSuLugar(boton);
             botones->addWidget(boton);
         }
         window.SetTooltip(F::Cambiar, QStringLiteral("Cambiar la clave de acceso al sistema"));
@@ -319,37 +310,14 @@ private:
         return WindowManager::TakeFieldEvent();
     }
 
-    // A control that lost the focus again before its selection was handled
-    // (a check of the control before it sent the focus back) is not selected.
+    // The on-screen keyboard types into the entry the user was last in.
     Level TakeSelected(int feq) override {
-        if (!Window().HasFocus(feq)) return Level::Benign;
-        switch (feq) {
-        case F::Usuario:
-            Window().Hide(F::Cambiar);
-            Window().Hide(F::Olvido);
-            activo_ = Campo::Usuario;
-            break;
-        case F::Clave:
-            activo_ = Campo::Clave;
-            Window().Hide(F::Cambiar);
-            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) {
-                CargaDerechosUsuario();
-                Window().Unhide(F::Olvido);
-            }
-            break;
-        case F::Aceptar:
-            Window().Hide(F::Olvido);
-            if (control_.CompruebaClave(GLO::CODUSER, clave_)) {
-                // Enter-as-Tab consumed the Enter that brought the focus here,
-                // so no typed-ahead Enter can press the button.
-                Window().Unhide(F::Cambiar);
-                Window().ClearAliases();
-            }
-            break;
-        case F::Cancelar: Window().Hide(F::Cambiar); break;
-        default: break;
+        if (Window().HasFocus(feq)) {
+            if (feq == F::Usuario) activo_ = Campo::Usuario;
+            else if (feq == F::Clave) activo_ = Campo::Clave;
+            else if (feq == F::Cancelar) Window().Hide(F::Cambiar);
         }
-        return Level::Benign;
+        return LoginWindowBase::TakeSelected(feq);
     }
 
     Level TakeAccepted(int feq) override {
@@ -358,36 +326,20 @@ private:
             return Level::Benign;
         }
         switch (feq) {
-        case F::Usuario:
-            if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario)) CargaDerechosUsuario();
-            break;
-        case F::Aceptar:
-            // The click whose focus check failed has already been answered.
-            if (Window().HasFocus(F::Aceptar) && control_.CompruebaClave(GLO::CODUSER, clave_)) {
-                CargaDerechosUsuario();
-                CompruebaVencimiento();
-            }
-            break;
-        case F::Cambiar: CambiaLaClave(); break;
         case F::Cancelar:
             resultado_ = 0;
             End();
             break;
         case F::Teclado: MuestraTeclado(); break;
-        default: return WindowManager::TakeAccepted(feq);
+        default: return LoginWindowBase::TakeAccepted(feq);
         }
         return Level::Benign;
     }
 
-    void CompruebaVencimiento() {
-        switch (control_.Vencimiento(Clock::Today())) {
-        case PasoTrasVencimiento::Entrar: Entra(); break;
-        case PasoTrasVencimiento::CambiarClave: CambiaLaClave(); break;
-        case PasoTrasVencimiento::Quedarse: Select(F::Aceptar); break;
-        }
-    }
+    void UsuarioEncontrado() override { CargaDerechosUsuario(); }
+    void ClaveAceptada() override { CargaDerechosUsuario(); }
 
-    void CambiaLaClave() {
+    void CambiaLaClave() override {
         Update();
         GLOBALREQUEST = ChangeRecord;
         CambiaClave();
@@ -395,13 +347,7 @@ private:
             Select(F::Aceptar);
             return;
         }
-        if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) CompruebaVencimiento();
-    }
-
-    void Entra() {
-        resultado_ = 1;
-        QApplication::beep();
-        End();
+        if (Acceso().BuscaUsuario(GLO::CODUSER, ControlAcceso::Momento::AlEntrarClave)) CompruebaVencimiento();
     }
 
     void MuestraTeclado() {
@@ -431,10 +377,7 @@ private:
             if (activo_ == Campo::Usuario) {
                 // The user's look-up runs once: the password entry is reached
                 // only by a known user, as the Tab key would.
-                if (control_.BuscaUsuario(GLO::CODUSER, Momento::AlDejarUsuario)) {
-                    CargaDerechosUsuario();
-                    Select(F::Clave);
-                }
+                if (DejaUsuario()) Select(F::Clave);
             } else {
                 Post(Event::Accepted, F::Clave);
                 Select(F::Aceptar);
@@ -458,10 +401,6 @@ private:
                                          : cursor + static_cast<int>(Clip(texto).size()));
     }
 
-    CString<11> clave_;
-    long resultado_ = 0;
-    ControlAcceso control_{{Icon::Exclamation, Icon::Question, [this] { Select(F::Usuario); },
-                            [this] { Select(F::Clave); }, [this] { End(); }}};
     Campo activo_ = Campo::Usuario;
     bool tecladoVisible_ = false;
 };
