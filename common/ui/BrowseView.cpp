@@ -45,6 +45,9 @@ void BrowseView::KeepFirstColumnInPlace() {
     if (fixed_ || !model()) return;
     BuildFixedColumn();
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Columns keep their widths: a last column stretched to a wide window
+    // would start under the fixed one once the list scrolls to its end.
+    horizontalHeader()->setStretchLastSection(false);
     viewport()->stackUnder(fixed_);
     HideMovingColumns();
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { HideMovingColumns(); });

@@ -64,7 +64,7 @@ class SeleccInventarioPOSWindow final : public WindowManager {
         w.Body()->addLayout(::Window::ButtonRow(
             {w.Button(Seleccionar, QStringLiteral("S&eleccionar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
              w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close")))}));
-        w.resize(880, 520);
+        w.resize(720, 520);
     }
 
     void Columns() {

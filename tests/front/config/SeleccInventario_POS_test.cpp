@@ -181,7 +181,10 @@ TEST_F(SeleccInventarioPOSTest, TheCodeColumnStaysInSightWhenTheListScrollsSidew
             EXPECT_EQ(fija->model()->data(fija->model()->index(0, 0)).toString().trimmed(), "A001");
             EXPECT_TRUE(fija->isColumnHidden(1));
             EXPECT_EQ(fija->selectionModel(), lista->selectionModel());
+            // Scrolled to the end, the last column shows whole beside the code.
+            EXPECT_GE(lista->columnViewportPosition(2), fija->width());
         })
+        .Screenshot("SeleccInventario_POS_desplazada")
         .Press(Salir);
     Abre();
 }
