@@ -188,6 +188,8 @@ inline CString<20> NOMDETDIR1, NOMDETDIR2, NOMDETDIR3;
 // Copies the company refresh makes of its own.
 inline Byte USAOPERACIONES = 0;
 inline Byte OPERACOBLIGA = 0;
+// The general-parameters form refreshes this one too.
+inline Byte CONTRIFORMAL = 0;
 inline CString<21> MASKCANT;
 }  // namespace DCT
 

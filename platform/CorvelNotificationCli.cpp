@@ -2,13 +2,17 @@
 
 namespace {
 
-// No transport yet: nothing is sent, and the caller hears that.
+// No transport: nothing is sent, and the caller hears that.
 class UnreachableService final : public CorvelNotificationCli {
 public:
-    int registerApp(const QString&, int, const QString&, long*) override { return NotificationUnavailable; }
+    int registerApp(const QString&, int, const RegistroAplicacion&, long*) override { return NotificationUnavailable; }
     int initSession(const QString&, int, long, QString*) override { return NotificationUnavailable; }
-    int addUser(const QString&, int, const QString&, long) override { return NotificationUnavailable; }
-    int changeProfileUser(const QString&, int, const QString&, long) override { return NotificationUnavailable; }
+    int addUser(const QString&, int, const QString&, const UsuarioNotificacion&, long*) override {
+        return NotificationUnavailable;
+    }
+    int changeProfileUser(const QString&, int, const QString&, long, const QString&) override {
+        return NotificationUnavailable;
+    }
     int delUser(const QString&, int, const QString&, long) override { return NotificationUnavailable; }
 };
 
@@ -21,6 +25,10 @@ QStringList Call(const char* operation, const QString& host, int port, const QSt
     return QStringList{QString::fromLatin1(operation), host, QString::number(port)} + rest;
 }
 
+QString Secret(const QString& value) {
+    return value.trimmed().isEmpty() ? QString() : RecordingNotificationCli::Oculto;
+}
+
 }  // namespace
 
 CorvelNotificationCli& CorvelNotificationCli::Current() {
@@ -31,9 +39,12 @@ CorvelNotificationCli& CorvelNotificationCli::Current() {
 
 void CorvelNotificationCli::Install(CorvelNotificationCli* client) { Installed() = client; }
 
-int RecordingNotificationCli::registerApp(const QString& host, int port, const QString& nombreApp, long* idRegistro) {
-    calls.push_back(Call("registerApp", host, port, {nombreApp}));
-    if (idRegistro) *idRegistro = result == 0 ? registro : 0;
+int RecordingNotificationCli::registerApp(const QString& host, int port, const RegistroAplicacion& app,
+                                          long* idRegistro) {
+    calls.push_back(Call("registerApp", host, port,
+                         {app.instalacion1, app.instalacion2, app.empresa, app.codigoApp, app.usuario,
+                          Secret(app.clave)}));
+    if (idRegistro && result == 0) *idRegistro = registro;
     return result;
 }
 
@@ -43,18 +54,22 @@ int RecordingNotificationCli::initSession(const QString& host, int port, long id
     return result;
 }
 
-int RecordingNotificationCli::addUser(const QString& host, int port, const QString& sessionToken, long nroRegistro) {
-    calls.push_back(Call("addUser", host, port, {sessionToken, QString::number(nroRegistro)}));
+int RecordingNotificationCli::addUser(const QString& host, int port, const QString& sessionToken,
+                                      const UsuarioNotificacion& usuario, long* nroRegistro) {
+    calls.push_back(Call("addUser", host, port,
+                         {Secret(sessionToken), usuario.usuario, Secret(usuario.clave), usuario.correo,
+                          usuario.telefono, usuario.perfil}));
+    if (nroRegistro && result == 0) *nroRegistro = registro;
     return result;
 }
 
 int RecordingNotificationCli::changeProfileUser(const QString& host, int port, const QString& sessionToken,
-                                                long nroRegistro) {
-    calls.push_back(Call("changeProfileUser", host, port, {sessionToken, QString::number(nroRegistro)}));
+                                                long nroRegistro, const QString& perfil) {
+    calls.push_back(Call("changeProfileUser", host, port, {Secret(sessionToken), QString::number(nroRegistro), perfil}));
     return result;
 }
 
 int RecordingNotificationCli::delUser(const QString& host, int port, const QString& sessionToken, long nroRegistro) {
-    calls.push_back(Call("delUser", host, port, {sessionToken, QString::number(nroRegistro)}));
+    calls.push_back(Call("delUser", host, port, {Secret(sessionToken), QString::number(nroRegistro)}));
     return result;
 }

@@ -2,15 +2,35 @@
 // The client of the notification service: the application registers once,
 // opens a session per run and keeps the service's users in step with its
 // own. Every call takes the service's host and port first and answers 0 on
-// success, an error code otherwise.
+// success, an error code otherwise; a value the call gives back is written
+// only on success.
 //
-// The network transport comes with the notification windows; until then the
-// installed client answers every call with NotificationUnavailable, so a
-// caller reports the service as unreachable and never as reached. Tests
-// install a RecordingNotificationCli.
+// The service lies outside the suite and no transport to it is installed:
+// the program's own client answers every call with NotificationUnavailable,
+// so a caller reports the service as unreachable and never as reached.
+// Tests install a RecordingNotificationCli.
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+// What the application tells the service about itself when it registers.
+struct RegistroAplicacion {
+    QString instalacion1;   // the two installation identifiers (up to 30 characters each)
+    QString instalacion2;
+    QString empresa;        // the company's name
+    QString codigoApp;      // the application's code at the service
+    QString usuario;        // the company's account at the service
+    QString clave;          // and its password
+};
+
+// A recipient as the service registers it; the profile lists its subscriptions.
+struct UsuarioNotificacion {
+    QString usuario;
+    QString clave;
+    QString correo;
+    QString telefono;
+    QString perfil;
+};
 
 class CorvelNotificationCli {
 public:
@@ -18,11 +38,14 @@ public:
 
     virtual ~CorvelNotificationCli() = default;
     // Registers the application; *idRegistro receives its number.
-    virtual int registerApp(const QString& host, int port, const QString& nombreApp, long* idRegistro) = 0;
+    virtual int registerApp(const QString& host, int port, const RegistroAplicacion& app, long* idRegistro) = 0;
     // Opens a session for registration `idRegistro`; *token receives it.
     virtual int initSession(const QString& host, int port, long idRegistro, QString* token) = 0;
-    virtual int addUser(const QString& host, int port, const QString& token, long nroRegistro) = 0;
-    virtual int changeProfileUser(const QString& host, int port, const QString& token, long nroRegistro) = 0;
+    // Registers a recipient; *nroRegistro receives its number at the service.
+    virtual int addUser(const QString& host, int port, const QString& token, const UsuarioNotificacion& usuario,
+                        long* nroRegistro) = 0;
+    virtual int changeProfileUser(const QString& host, int port, const QString& token, long nroRegistro,
+                                  const QString& perfil) = 0;
     virtual int delUser(const QString& host, int port, const QString& token, long nroRegistro) = 0;
 
     static CorvelNotificationCli& Current();
@@ -31,9 +54,13 @@ public:
 };
 
 // Records each call as "operation|argument|argument..." and answers with
-// the result and token the test set.
+// the result, number and token the test set. Passwords and session tokens
+// are secrets: the record holds Oculto in their place (empty stays empty),
+// so that no test output ever shows one.
 class RecordingNotificationCli final : public CorvelNotificationCli {
 public:
+    static inline const QString Oculto = QStringLiteral("***");
+
     RecordingNotificationCli() { Install(this); }
     ~RecordingNotificationCli() override { Install(nullptr); }
 
@@ -42,9 +69,11 @@ public:
     long registro = 1;
     std::vector<QStringList> calls;
 
-    int registerApp(const QString& host, int port, const QString& nombreApp, long* idRegistro) override;
+    int registerApp(const QString& host, int port, const RegistroAplicacion& app, long* idRegistro) override;
     int initSession(const QString& host, int port, long idRegistro, QString* sessionToken) override;
-    int addUser(const QString& host, int port, const QString& sessionToken, long nroRegistro) override;
-    int changeProfileUser(const QString& host, int port, const QString& sessionToken, long nroRegistro) override;
+    int addUser(const QString& host, int port, const QString& sessionToken, const UsuarioNotificacion& usuario,
+                long* nroRegistro) override;
+    int changeProfileUser(const QString& host, int port, const QString& sessionToken, long nroRegistro,
+                          const QString& perfil) override;
     int delUser(const QString& host, int port, const QString& sessionToken, long nroRegistro) override;
 };

@@ -50,7 +50,10 @@
 #include "common/data/tables/SALDOBANCOS.h"
 #include "common/data/tables/SECUSUBNOTIFY.h"
 #include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/data/tables/SECUSUNOTIFY.h"
+#include "common/data/tables/IGTFCONFIG.h"
+#include "common/data/tables/IGTFRECORDS.h"
 #include "common/data/tables/SERIALES.h"
 #include "common/data/tables/SERVIDORES.h"
 #include "common/data/tables/TABDETALLE.h"
@@ -160,6 +163,9 @@ const std::vector<const TableDef*>& AllTables() {
         &ENTIDADGEO3::Def(),
         &SECUSUNOTIFY::Def(),
         &SECUSUBNOTIFY::Def(),
+        &SECUSUDNOTIFY::Def(),
+        &IGTFCONFIG::Def(),
+        &IGTFRECORDS::Def(),
         &ZNNOMSEC::Def(),
         &ZNNOMCSE::Def(),
         &CWCONUSU::Def(),

@@ -3,6 +3,10 @@
 // Its first field, the company number, is the key.
 #include "common/data/TableDef.h"
 
+// The dictionary's rules of the line lengths that documents and products use.
+constexpr bool LongitudObservacionValida(Long longitud) { return longitud >= 1 && longitud <= 60; }
+constexpr bool LongitudDescripcionValida(Long longitud) { return longitud >= 1 && longitud <= 80; }
+
 struct PARAMEML {
     using Record = PARAMEML;
 
@@ -208,6 +212,29 @@ struct PARAMEML {
     Long DESAMP09 = 0;
     Long DESAMP10 = 0;
 
+    // Identity, automatic codes and the invoice counter of regime 2.
+    CString<21> NUMFISCAL2;
+    CString<21> NROESTABLECIMIENTO;
+    Long CONTADORSER = 0;
+    Long NROINIFAC2 = 0;
+    Long NRO_ND_LIBRO_CXC = 0;
+    Byte CONTRIFORMAL = 0;
+    // Composite bar codes: which part of the product they match and where
+    // the code and the quantity or price lie in them.
+    CString<20> LEER_CAN_PRE_EN;
+    Byte POS_INICIAL_CODREF = 0;
+    Byte LARGO_CODREF = 0;
+    Byte POS_INICIAL_MEDIDA = 0;
+    Byte LARGO_MEDIDA = 0;
+    // The service added to invoices automatically, its warning and formula.
+    CString<16> CODPRO;
+    Byte CODPROALE = 0;
+    CString<255> CODPROFOR;
+    // The installation as the notification service knows it; set outside
+    // the general-parameters form and sent when the program registers.
+    CString<31> IDINSTALACION1;
+    CString<31> IDINSTALACION2;
+
     static inline const KeyName KEYPAR01{"KEYPAR01"};
 
     static const TableDef& Def() {
@@ -407,6 +434,44 @@ struct PARAMEML {
             .Field("DESAMP08", &PARAMEML::DESAMP08)
             .Field("DESAMP09", &PARAMEML::DESAMP09)
             .Field("DESAMP10", &PARAMEML::DESAMP10)
+            .Field("NUMFISCAL2", &PARAMEML::NUMFISCAL2)
+            .Field("NROESTABLECIMIENTO", &PARAMEML::NROESTABLECIMIENTO)
+            .Field("CONTADORSER", &PARAMEML::CONTADORSER)
+            .Field("NROINIFAC2", &PARAMEML::NROINIFAC2)
+            .Field("NRO_ND_LIBRO_CXC", &PARAMEML::NRO_ND_LIBRO_CXC)
+            .Field("CONTRIFORMAL", &PARAMEML::CONTRIFORMAL)
+            .Field("LEER_CAN_PRE_EN", &PARAMEML::LEER_CAN_PRE_EN)
+            .Field("POS_INICIAL_CODREF", &PARAMEML::POS_INICIAL_CODREF)
+            .Field("LARGO_CODREF", &PARAMEML::LARGO_CODREF)
+            .Field("POS_INICIAL_MEDIDA", &PARAMEML::POS_INICIAL_MEDIDA)
+            .Field("LARGO_MEDIDA", &PARAMEML::LARGO_MEDIDA)
+            .Field("CODPRO", &PARAMEML::CODPRO)
+            .Field("CODPROALE", &PARAMEML::CODPROALE)
+            .Field("CODPROFOR", &PARAMEML::CODPROFOR)
+            .Field("IDINSTALACION1", &PARAMEML::IDINSTALACION1)
+            .Field("IDINSTALACION2", &PARAMEML::IDINSTALACION2)
+            // Observation lines hold 1 to 60 characters, the lines of a
+            // product's extra description 1 to 80.
+            .Rule("LNGOBS01", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS01); })
+            .Rule("LNGOBS02", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS02); })
+            .Rule("LNGOBS03", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS03); })
+            .Rule("LNGOBS04", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS04); })
+            .Rule("LNGOBS05", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS05); })
+            .Rule("LNGOBS06", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS06); })
+            .Rule("LNGOBS07", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS07); })
+            .Rule("LNGOBS08", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS08); })
+            .Rule("LNGOBS09", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS09); })
+            .Rule("LNGOBS10", [](const PARAMEML& r) { return LongitudObservacionValida(r.LNGOBS10); })
+            .Rule("DESAMP01", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP01); })
+            .Rule("DESAMP02", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP02); })
+            .Rule("DESAMP03", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP03); })
+            .Rule("DESAMP04", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP04); })
+            .Rule("DESAMP05", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP05); })
+            .Rule("DESAMP06", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP06); })
+            .Rule("DESAMP07", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP07); })
+            .Rule("DESAMP08", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP08); })
+            .Rule("DESAMP09", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP09); })
+            .Rule("DESAMP10", [](const PARAMEML& r) { return LongitudDescripcionValida(r.DESAMP10); })
             .Key("KEYPAR01", {"NUMEMPRESA"}, KeyKind::Unique);
         return def;
     }
