@@ -22,6 +22,7 @@ const std::vector<Procedure>& Procedures() {
     static const std::vector<Procedure> rows = {
         MERIDAN_BUSINESS_PROCEDURES(MERIDAN_PROCEDURE_ROW)
         {"QORGLOBAL", "APERTURARCERRARCAJA", "Apertura de caja"},
+        {"QORINVENTARIO", "SERVICIOS_BRW", "Servicios"},
         {"QORVENTAS", "ZONAS_BRW", "Zonas"},
         {"QORCAJA", "DENOMINACION", "Administrar denominaciones"},
         {"QORCAJA", "CONTENIDOAPERTURACIERRECAJA", "Contenido de la apertura de caja"},

@@ -36,7 +36,6 @@
     X(QORINVENTARIO, ALMACEN_BRW, "Almacenes")                                                   \
     X(QORINVENTARIO, INVENTARIO_BRW, "Inventario")                                               \
     X(QORINVENTARIO, SERVIDORES_BRW, "Servidores")                                               \
-    X(QORINVENTARIO, SERVICIOS_BRW, "Servicios")                                                 \
     X(QORINVENTARIO, ATRIBUTOS_BRW, "Mantenimiento de atributos")                                \
     X(QORINVENTARIO, TRASLADOS, "Traslados entre almacenes")                                     \
     X(QORINVENTARIO, CARGOS_BRW, "Cargos de inventario")                                         \
@@ -149,4 +148,5 @@ void CONSULTASERVICIOS();
 }  // namespace QORCONSULTAS
 
 // The procedures of the list that are real windows of their own.
+#include "platform/SERVICIOS_BRW.h"
 #include "platform/ZONAS_BRW.h"

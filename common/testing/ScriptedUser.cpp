@@ -3,16 +3,20 @@
 #include "common/testing/ManualTimerSource.h"
 #include "common/testing/ScreenFit.h"
 #include "common/testing/Screenshot.h"
+#include "common/ui/BrowseView.h"
 #include "common/ui/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -116,6 +120,28 @@ Script& Script::PickRow(int feq, int row) {
         }
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(view->model()->index(row, 0));
+    });
+}
+
+Script& Script::Drag(int fromFeq, int row, int toFeq) {
+    PickRow(fromFeq, row);
+    return Do([fromFeq, toFeq](WindowManager& window) {
+        Control* from = Usable(window, fromFeq);
+        Control* to = Usable(window, toFeq);
+        auto* source = from ? qobject_cast<BrowseView*>(from->Widget()) : nullptr;
+        auto* target = to ? qobject_cast<BrowseView*>(to->Widget()) : nullptr;
+        if (!source || !target) {
+            ADD_FAILURE() << "No lists to drag between: " << Describe(window, fromFeq) << " -> "
+                          << Describe(window, toFeq);
+            return;
+        }
+        std::unique_ptr<QMimeData> data(source->DragData());
+        const QPoint at = target->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &enter);
+        if (!enter.isAccepted()) return;   // the list refuses what is dragged: nothing is dropped
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &drop);
     });
 }
 

@@ -40,6 +40,9 @@ public:
     Script& PickRow(int feq, int row);
     // Double-clicks row `row` of a list.
     Script& OpenRow(int feq, int row);
+    // Drags row `row` of list `fromFeq` and drops it on list `toFeq`, as the
+    // mouse does: the row is highlighted, then the drag ends on the target.
+    Script& Drag(int fromFeq, int row, int toFeq);
     // Presses a key (a Qt key combination) on the control with the focus.
     Script& Key(int key);
     Script& Key(QKeyCombination key) { return Key(key.toCombined()); }

@@ -51,6 +51,15 @@ BrowseClass::BrowseClass(WindowManager& window, int listFeq, RecordHandle table)
 
 BrowseClass::~BrowseClass() = default;
 
+void BrowseClass::OnDrop(const QString& mark, std::function<void()> action) {
+    if (dropActions_.empty())
+        QObject::connect(view_, &BrowseView::Dropped, view_, [this](const QString& dropped) {
+            if (const auto found = dropActions_.find(dropped); found != dropActions_.end()) found->second();
+        });
+    dropActions_[mark] = std::move(action);
+    view_->AcceptDropMark(mark);
+}
+
 int BrowseClass::AddColumn(const QString& header, const QString& field, const QString& picture, int width,
                            Qt::Alignment alignment, Qt::Alignment headerAlignment) {
     const int index = source_.Table().Def().FieldIndex(field);

@@ -37,6 +37,7 @@
 #include "common/ui/WindowItem.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -96,6 +97,11 @@ public:
     // too), the kept sort is emptied.
     void RememberSort(INIClass& settings, const QString& section);
     void SetPageSize(int rows) { model_->SetPageSize(rows); }
+    // Drag and drop between lists: a drag from this list carries `mark`;
+    // a drop on it carrying `mark` runs `action` (the row dragged is the
+    // other list's highlighted row). Marks no action names are refused.
+    void SetDragMark(const QString& mark) { view_->SetDragMark(mark); }
+    void OnDrop(const QString& mark, std::function<void()> action);
 
     // --- Running.
     int Request() const { return request_; }
@@ -173,4 +179,5 @@ private:
     int procedure_ = 0;
     int insertFeq_ = 0, changeFeq_ = 0, deleteFeq_ = 0, selectFeq_ = 0, closeFeq_ = 0;
     int request_ = 0;
+    std::map<QString, std::function<void()>> dropActions_;
 };

@@ -2,7 +2,11 @@
 
 #include "common/ui/BrowseModel.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -32,6 +36,69 @@ void BrowseView::SetBrowseModel(BrowseModel* model) {
         const int scrolled = verticalScrollBar()->value();
         Rescroll(std::max(0, scrolled - (last + 1)));
     });
+}
+
+namespace {
+const QString kMarkType = QStringLiteral("application/x-meridan-drag-mark");
+}  // namespace
+
+void BrowseView::SetDragMark(const QString& mark) { dragMark_ = mark; }
+
+void BrowseView::AcceptDropMark(const QString& mark) {
+    dropMarks_.append(mark);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+QMimeData* BrowseView::DragData() const {
+    auto* data = new QMimeData;
+    data->setData(kMarkType, dragMark_.toUtf8());
+    return data;
+}
+
+QString BrowseView::MarkOf(const QMimeData* data) {
+    return data && data->hasFormat(kMarkType) ? QString::fromUtf8(data->data(kMarkType)) : QString();
+}
+
+void BrowseView::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->position().toPoint();
+    QTableView::mousePressEvent(event);
+}
+
+// The drag starts from the row the press highlighted, once the mouse has
+// moved far enough with the button held.
+void BrowseView::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging = !dragMark_.isEmpty() && (event->buttons() & Qt::LeftButton) &&
+                          (event->position().toPoint() - pressedAt_).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (!dragging || !currentIndex().isValid()) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragData());
+    drag->exec(Qt::CopyAction);
+}
+
+void BrowseView::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropMarks_.contains(MarkOf(event->mimeData()))) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void BrowseView::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropMarks_.contains(MarkOf(event->mimeData()))) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void BrowseView::dropEvent(QDropEvent* event) {
+    const QString mark = MarkOf(event->mimeData());
+    if (!dropMarks_.contains(mark)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit Dropped(mark);
 }
 
 void BrowseView::Highlight(int row, bool atTop) {

@@ -3,8 +3,14 @@
 // above the first loaded row reads the page before, Ctrl+Home and Ctrl+End
 // go to the real start and end of the table, and a character typed on the
 // list is handed to the list's step locator instead of searching only the
-// rows on screen.
+// rows on screen. Lists may pass rows to one another by drag and drop: a
+// drag carries the mark of the list it started from, and a list takes a drop
+// only when it carries a mark the list accepts.
+#include <QPoint>
+#include <QStringList>
 #include <QTableView>
+
+class QMimeData;
 
 class BrowseModel;
 
@@ -21,8 +27,15 @@ public:
     void KeepFirstColumnInPlace();
     // The header's sort mark on `column` (-1: none).
     void ShowSortIndicator(int column, bool descending);
+    // Drag and drop between lists: the mark this list's drags carry, and a
+    // mark whose drops it takes.
+    void SetDragMark(const QString& mark);
+    void AcceptDropMark(const QString& mark);
+    // What a drag from this list carries.
+    QMimeData* DragData() const;
 
 signals:
+    void Dropped(const QString& mark);
     void StepLocate(const QString& text);
     void FirstWanted();
     void LastWanted();
@@ -31,6 +44,11 @@ protected:
     void keyboardSearch(const QString& search) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void verticalScrollbarValueChanged(int value) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
@@ -44,9 +62,13 @@ private:
     void BuildFixedColumn();
     void HideMovingColumns();
     void PlaceFixedColumn();
+    static QString MarkOf(const QMimeData* data);
 
     BrowseModel* browseModel_ = nullptr;
     int lastScroll_ = 0;
     bool rescrolling_ = false;
     QTableView* fixed_ = nullptr;
+    QPoint pressedAt_;
+    QString dragMark_;
+    QStringList dropMarks_;
 };

@@ -35,7 +35,7 @@ private:
         Window().ClearAliases();
         Build();
         for (const ColumnaSelector& c : def_.columns) browse_.AddColumn(c.header, c.field, c.picture, c.width);
-        const int porCodigo = browse_.AddSortOrder(def_.key);
+        const int porCodigo = browse_.AddSortOrder(def_.key, def_.filter);
         browse_.SetEntryLocator(porCodigo, Buscar, def_.codeField);
         browse_.SetSelectButton(Seleccionar);
         browse_.SetCloseButton(Cerrar);

@@ -7,6 +7,7 @@
 // the buffer holds. Opened with any other request it is a plain list whose
 // "&Cerrar" answers completed.
 #include "common/Level.h"
+#include "common/data/Filter.h"
 #include "common/data/TableDef.h"
 #include "common/ui/RecordHandle.h"
 
@@ -30,6 +31,7 @@ struct SelectorCodigosDef {
     KeyName key;         // code order
     QString codeField;   // the key's field: the locator and the starting row
     std::vector<ColumnaSelector> columns;
+    Filter filter = {};  // the rows the list offers (all when empty)
 };
 
 // Runs the list on `table` (a buffer seen through its dictionary).
