@@ -349,6 +349,29 @@ std::vector<int> AllFields(const TableDef& def) {
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = int(i);
     return fields;
 }
+
+enum class Touches { AnyRows, TheRowAsRead };
+
+// Prepares and runs one write; false, with the error set, when it failed.
+// A write whose WHERE names the row as it was read must touch that row: none
+// touched means another terminal changed or removed it since (error 89).
+// `insertedId`, when given, takes the number the database gave a new row.
+bool RunWrite(Database& db, const TableDef& def, const QString& statement, const QVariantList& values,
+              Touches touches, QVariant* insertedId = nullptr) {
+    QSqlQuery* q = sql::Prepared(db, statement);
+    if (!q) return false;
+    sql::Finisher finisher{*q};
+    if (!sql::Exec(*q, values)) {
+        sql::SetDriverError(db, q->lastError());
+        return false;
+    }
+    if (touches == Touches::TheRowAsRead && q->numRowsAffected() != 1) {
+        SetError(FileError::RecordChanged, def.Name());
+        return false;
+    }
+    if (insertedId) *insertedId = q->lastInsertId();
+    return true;
+}
 }  // namespace
 
 Level FileEngine::Write(bool insert, bool report) {
@@ -388,19 +411,12 @@ Level FileEngine::Write(bool insert, bool report) {
                         .arg(sql::Table(*db_, def_), sets.join(QLatin1String(", ")),
                              UnchangedCondition(*db_, def_, AllFields(def_), state.readRow, values));
     }
-    QSqlQuery* q = sql::Prepared(*db_, statement);
-    if (!q) return Fail(def_.Name(), report);
-    sql::Finisher finisher{*q};
-    if (!sql::Exec(*q, values)) {
-        sql::SetDriverError(*db_, q->lastError());
+    QVariant insertedId;
+    if (!RunWrite(*db_, def_, statement, values, insert ? Touches::AnyRows : Touches::TheRowAsRead,
+                  insert ? &insertedId : nullptr))
         return Fail(def_.Name(), report);
-    }
-    if (!insert && q->numRowsAffected() != 1) {
-        SetError(FileError::RecordChanged, def_.Name());
-        return Fail(def_.Name(), report);
-    }
     if (insert && autoField >= 0 && written[autoField].toLongLong() == 0) {
-        written[autoField] = q->lastInsertId().toLongLong();
+        written[autoField] = insertedId.toLongLong();
         def_.Fields()[autoField].set(record_, written[autoField]);
     }
     Remember(state, std::move(written));
@@ -449,17 +465,7 @@ Level FileEngine::WriteEdited(const void* asRead, bool report) {
     const QString condition = UnchangedCondition(*db_, def_, edited, DbValues(*db_, def_, asRead), values);
     const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                   .arg(sql::Table(*db_, def_), sets.join(QLatin1String(", ")), condition);
-    QSqlQuery* q = sql::Prepared(*db_, statement);
-    if (!q) return Fail(def_.Name(), report);
-    sql::Finisher finisher{*q};
-    if (!sql::Exec(*q, values)) {
-        sql::SetDriverError(*db_, q->lastError());
-        return Fail(def_.Name(), report);
-    }
-    if (q->numRowsAffected() != 1) {
-        SetError(FileError::RecordChanged, def_.Name());
-        return Fail(def_.Name(), report);
-    }
+    if (!RunWrite(*db_, def_, statement, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     // The row now holds this buffer's fields and whatever other terminals
     // wrote to the rest: read back, it is the row later checked writes start from.
     if (ReadFirst(def_.Identity(), record_, false) != Level::Benign) StateOf(*db_, record_).hasReadRow = false;
@@ -480,17 +486,7 @@ Level FileEngine::Remove(bool report) {
     QVariantList values;
     const QString condition = UnchangedCondition(*db_, def_, AllFields(def_), state.readRow, values);
     const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::Table(*db_, def_), condition);
-    QSqlQuery* q = sql::Prepared(*db_, statement);
-    if (!q) return Fail(def_.Name(), report);
-    sql::Finisher finisher{*q};
-    if (!sql::Exec(*q, values)) {
-        sql::SetDriverError(*db_, q->lastError());
-        return Fail(def_.Name(), report);
-    }
-    if (q->numRowsAffected() != 1) {
-        SetError(FileError::RecordChanged, def_.Name());
-        return Fail(def_.Name(), report);
-    }
+    if (!RunWrite(*db_, def_, statement, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     state.hasReadRow = false;
     ClearError();
     return Level::Benign;
