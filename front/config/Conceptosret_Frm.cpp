@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -92,10 +92,7 @@ private:
         QTabWidget* hoja = w.Sheet(Hoja);
         for (int clase = 0; clase < 4; ++clase) BuildClass(clase);
         w.Body()->addWidget(hoja);
-        w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.SetDefault(Aceptar);
         w.resize(560, 420);
     }

@@ -10,6 +10,7 @@
 #include "common/globals_station.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/ConfiguracionFacElec.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace admin {
 namespace {
@@ -77,10 +77,7 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
         w.SetTitle(QStringLiteral("Configuración de Facturación electrónica"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("document-properties")));
         w.Body()->addWidget(BuildAjustes());
-        w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         auto* interruptores = new QHBoxLayout;
         interruptores->addWidget(
             w.Check(Activa, QStringLiteral("  ¿Facturación Electrónica activada?"), GLO::IMPELECTRONICA));

@@ -10,13 +10,13 @@
 #include "common/globals_station.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
 #include "front/config/ReglasRegiones.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace admin {
 namespace {
@@ -86,10 +86,7 @@ private:
         row->addWidget(nombre, 1);
         w.Body()->addLayout(row);
         w.Body()->addSpacing(6);
-        w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.SetDefault(Aceptar);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

@@ -16,6 +16,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FileSelection.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/Message.h"
 #include "common/ui/PrinterSelection.h"
 #include "common/ui/WindowManager.h"
@@ -203,9 +204,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         BuildFiscal(w.Tab(ImpresoraFiscal, Hoja, QStringLiteral("  Impresora fiscal  ")));
         BuildGavetaVisor(w.Tab(GavetaVisor, Hoja, QStringLiteral("Gaveta y Visor Serial")));
         w.Body()->addWidget(hoja);
-        w.Body()->addLayout(::Window::ButtonRow(
-            {w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-             w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel")))}));
+        w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.Alert(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
         w.Alert(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
         w.resize(1240, 560);

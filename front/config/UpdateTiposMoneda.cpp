@@ -8,12 +8,12 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace admin {
 namespace {
@@ -62,10 +62,7 @@ private:
         grid->addWidget(factor, 1, 1);
         w.Body()->addLayout(grid);
         w.Body()->addSpacing(6);
-        w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.SetDefault(Aceptar);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

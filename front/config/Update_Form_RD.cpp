@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
 
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -101,10 +101,7 @@ private:
         for (int categoria = 0; categoria < int(categorias.size()); ++categoria)
             grupos->addWidget(BuildGroup(categoria, categorias[categoria]));
         w.Body()->addWidget(hoja);
-        w.Body()->addLayout(::Window::ButtonRow({
-            w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.SetDefault(Aceptar);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

@@ -10,12 +10,12 @@
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace admin {
 namespace {
@@ -61,10 +61,7 @@ class CambioFechaWindow final : public WindowManager {
         row->addWidget(date);
         window.Body()->addLayout(row);
         window.Body()->addSpacing(6);
-        window.Body()->addLayout(::Window::ButtonRow({
-            window.Button(F::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            window.Button(F::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        window.Body()->addLayout(AcceptCancelRow(window, F::Aceptar, F::Cancelar));
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 

@@ -2,13 +2,13 @@
 
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/WindowManager.h"
 #include "front/specialops/InventarioExcel.h"
 #include "platform/MSEXCELCLASS.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -36,10 +36,7 @@ class Excel_Inventario_WinWindow final : public WindowManager {
         dentro->addWidget(window.String(Feq::Texto, QStringLiteral("Este proceso migra los productos a Excel")));
         window.Body()->addWidget(marco);
         window.Body()->addSpacing(6);
-        window.Body()->addLayout(::Window::ButtonRow({
-            window.Button(Feq::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            window.Button(Feq::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-        }));
+        window.Body()->addLayout(AcceptCancelRow(window, Feq::Aceptar, Feq::Cancelar));
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
