@@ -202,6 +202,7 @@ Level FormManager::TakeCompleted() {
     } else if (const Level level = AcceptAll(); level != Level::Benign || Ending()) {
         return Level::Notify;
     }
+    if (beforeWrite_) beforeWrite_();
     if (const Level level = afterWrite_ ? WriteTogether() : Write(); level != Level::Benign) return level;
     if (Request() != DeleteRecord) savedRecords[HistoryName()] = table_.Get(table_.Buffer());
     return WindowManager::TakeCompleted();

@@ -82,6 +82,9 @@ protected:
     // the user and answers a level other than Benign: the record's write is
     // undone with it and the window stays open as the user left it.
     void SetAfterWrite(std::function<Level()> step) { afterWrite_ = std::move(step); }
+    // What must happen once the user has confirmed and before the record is
+    // written (telling an outside service), outside the write's transaction.
+    void SetBeforeWrite(std::function<void()> step) { beforeWrite_ = std::move(step); }
     // A check that failed: tells the user, selects the control and answers
     // the level that keeps the window open.
     Level Refuse(int feq, const QString& text, const QString& caption = QStringLiteral("Mensaje de Advertencia"),
@@ -108,6 +111,7 @@ private:
     int historyKey_ = QKeyCombination(Qt::CTRL | Qt::Key_H).toCombined();
     std::set<int> historyFields_;
     std::function<Level()> afterWrite_;
+    std::function<void()> beforeWrite_;
     RecordHandle::Values found_;   // the buffer as the form found it
     bool accepting_ = false;       // accepting every field at completion
     bool justRefused_ = false;     // a check failed in the events being handled now
