@@ -11,6 +11,7 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/ZELBARPOSSERIALDEVICES.h"
 #include "common/globals.h"
+#include "common/picture/Picture.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
@@ -60,6 +61,8 @@ private:
     Level Init() override {
         SetProcedureName(QStringLiteral("UpdateParaEstacion_POS"));
         GLOBALREQUEST = ChangeRecord;
+        // Only shown: a record that cannot be read shows what the buffer
+        // holds, and nothing here writes it.
         PAR.NUMEMPRESA = 1;
         Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
         LeeDescripcionesTeclas();
@@ -124,7 +127,7 @@ private:
                                  const char* estado, const char* ayuda) {
             grid->addWidget(new QLabel(QString::fromUtf8(rotulo)), fila, 0);
             QLineEdit* caja = w.DisplayBox(feq, campo, QString::fromLatin1(picture));
-            caja->setMinimumWidth(Ancho(caja, Picture(picture)));
+            caja->setMinimumWidth(Ancho(caja, Picture::PictureWidth(QString::fromLatin1(picture))));
             caja->setStatusTip(QString::fromUtf8(estado));
             w.SetTooltip(feq, QString::fromUtf8(ayuda));
             grid->addWidget(caja, fila++, 1, Qt::AlignLeft);
@@ -148,8 +151,6 @@ private:
         grid->setRowStretch(fila, 1);
         grid->setColumnStretch(2, 1);
     }
-
-    static int Picture(const char* picture) { return QString::fromLatin1(picture).mid(2).toInt(); }
 
     void BuildTeclas(QWidget* pagina) {
         ::Window& w = Window();

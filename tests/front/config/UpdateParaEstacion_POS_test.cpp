@@ -387,3 +387,23 @@ TEST_F(UpdateParaEstacionPOSTest, TabSkipsThePicturesAndArrowsMoveThroughTheAltK
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateParaEstacionPOSTest, WithTheStationsEnterSettingEnterMovesOnAndLooksTheCodeUp) {
+    GLO::ENTER = 1;
+    user.When("SeleccInventario_POS").PickRow(Picker::Lista, 2).Key(Qt::Key_Return);
+    user.When("UpdateParaEstacion_POS")
+        .Do([](WindowManager& window) { window.Window().Select(Teclas); })
+        .Type(Tecla(8), "NOHAY")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().TextOf(Tecla(8)), "C004");
+            EXPECT_TRUE(TieneFoco(window, Tecla(9)));
+        })
+        .Press(Aceptar);
+    admin::UpdateParaEstacion_POS();
+    EXPECT_EQ(Clave("AF8"), "C004");
+}
+
+}  // namespace
