@@ -154,7 +154,8 @@ private:
         w.Body()->addWidget(bar_);
         w.Body()->addWidget(w.String(F::TextoUsuario, QString()));
         w.Body()->addWidget(w.String(F::Porcentaje, QStringLiteral("0%")), 0, Qt::AlignHCenter);
-        QPushButton* cancel = w.Button(F::Cancelar, QStringLiteral("Cancel"), ThemeIcon(QStringLiteral("dialog-cancel")));
+        QPushButton* cancel =
+            w.Button(F::Cancelar, QStringLiteral("Cancel"), ThemeIcon(QStringLiteral("dialog-cancel")));
         w.SetTooltip(F::Cancelar, QStringLiteral("Cancel Report"));
         w.Body()->addLayout(::Window::ButtonRow({cancel}));
         SetCancelControl(F::Cancelar);
@@ -179,8 +180,8 @@ private:
         for (int i = 0; i < report_.kRecordsPerCycle; ++i) {
             const Level read = failed_ ? Level::Fatal : file.Next();
             if (read != Level::Benign) {
-                // The end of the view (error 33) is the report's end; any other failure is not.
-                failed_ = failed_ || ErrorCode() != 33;
+                // The end of the view is the report's end; any other failure is not.
+                failed_ = failed_ || ErrorCode() != FileError::RecordNotAvailable;
                 SetResponse(failed_ ? RequestCancelled : RequestCompleted);
                 End();
                 return;
@@ -226,7 +227,8 @@ int ReportManager::Print() {
     table_.Set(table_.Buffer(), before);
     const QString error = QStringLiteral("Mensaje de Error");
     if (progress.Failed()) {
-        Message(QStringLiteral("Error leyendo los registros del reporte. Error: ") + LastErrorText(), error, Icon::Stop);
+        Message(QStringLiteral("Error leyendo los registros del reporte. Error: ") + LastErrorText(), error,
+                Icon::Stop);
         return RequestCancelled;
     }
     if (progress.Response() != RequestCompleted) return RequestCancelled;

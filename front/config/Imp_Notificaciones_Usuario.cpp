@@ -18,8 +18,8 @@ void Encabezado(ReportManager& reporte) {
     reporte.PageHeader()
         .Text({C::Nro, 0, C::Fin - C::Nro, 240}, QStringLiteral("Notificaciones del usuario"), ReportFont::Title(),
               Qt::AlignHCenter)
-        .Field({C::Nro, 260, 2500, 160}, [] { return FormatText(QStringLiteral("@s10"), SECD.CODUSER.Str()).trimmed(); },
-               titulos)
+        .Field({C::Nro, 260, 2500, 160},
+               [] { return FormatText(QStringLiteral("@s10"), SECD.CODUSER.Str()).trimmed(); }, titulos)
         .Box({C::Nro, 420, C::Fin - C::Nro, 180})
         .Line({C::Evento, 420}, {C::Evento, 600})
         .Line({C::Monto, 420}, {C::Monto, 600})

@@ -60,8 +60,8 @@ private:
         fila(2, NroPrompt, QStringLiteral("Nro.:"), w.Entry(Nro, SECD.NROSUSCRIPCION, QStringLiteral("@n3")),
              QStringLiteral("Numero del la suscripcion de notificacion"), 8);
         fila(3, EventoPrompt, QStringLiteral("Evento:"),
-             w.Entry(Evento, SECD.EVENTOSUSCRIPCION, QStringLiteral("@s60")), QStringLiteral("Evento de la Suscripción"),
-             0);
+             w.Entry(Evento, SECD.EVENTOSUSCRIPCION, QStringLiteral("@s60")),
+             QStringLiteral("Evento de la Suscripción"), 0);
         QGroupBox* opcion = w.Option(Validacion, QStringLiteral("Validar por cantidad o monto"), SECD.POR_MAS_MENOS);
         opcion->setToolTip(QStringLiteral("Por mas"));
         w.Radio(NoValida, Validacion, QStringLiteral("No valida"), QStringLiteral("0"));

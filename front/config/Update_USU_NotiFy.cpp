@@ -320,7 +320,8 @@ private:
     // --- The notification service.
 
     void Avisa(Operacion operacion) {
-        for (const QString& aviso : AvisosServicio(PAR.ACTIVARDRAVIK, PAR.IDDRAVIK, DCT::TOKENDRAVIK.Clipped(), operacion))
+        const QString token = DCT::TOKENDRAVIK.Clipped();
+        for (const QString& aviso : AvisosServicio(PAR.ACTIVARDRAVIK, PAR.IDDRAVIK, token, operacion))
             Message(aviso, QStringLiteral("Mensaje de Error"), Icon::Question);
     }
 
@@ -389,9 +390,9 @@ private:
         const int resultado = CorvelNotificationCli::Current().delUser(DCT::HOSTNOTIFY.Clipped(), DCT::PUERTONOTIFY,
                                                                       DCT::TOKENDRAVIK.Clipped(), SECN.NROREGISTRO);
         if (resultado != 0)
-            FallaServicio(
-                QStringLiteral("Ocurrió un error al intentar eliminar el usuario en servicio de notificaciones. Error: "),
-                resultado);
+            FallaServicio(QStringLiteral("Ocurrió un error al intentar eliminar el usuario en servicio de "
+                                         "notificaciones. Error: "),
+                          resultado);
     }
 
     // A recipient deleted here takes its subscriptions with it, as one
