@@ -1,6 +1,6 @@
 #include "front/menu/CargaParametrosEmpresa.h"
 
-#include "common/RutaLogoEmpresa.h"
+#include "common/CompletaEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
@@ -17,27 +17,6 @@ const QString NombrePaisPorOmision = QStringLiteral("Venezuela");
 
 void Advierte(const QString& texto) {
     Message(texto + LastErrorText(), "Mensaje de Advertencia", Icon::Exclamation);
-}
-
-// Fills the company settings that must never be blank; true when any changed.
-bool CompletaCampos() {
-    bool cambio = false;
-    if (PAR.MASKDECCANT.Blank()) {
-        PAR.MASKDECCANT = "@n-12.2";
-        DCT::MASKCANT = PAR.MASKDECCANT;
-        cambio = true;
-    }
-    if (PAR.LOGOEMPRESA.Blank()) {
-        const QString reportes =
-            GetIni(SeccionSistemas, "Reportes", IniFile::BlankDefault, ArchivoConfiguracionEstacion());
-        PAR.LOGOEMPRESA = RutaLogoEmpresa(Clip(reportes));
-        cambio = true;
-    }
-    if (PAR.PRECIOVENTAD == 0) {
-        PAR.PRECIOVENTAD = 3;
-        cambio = true;
-    }
-    return cambio;
 }
 
 void FijaPais() {
@@ -76,7 +55,8 @@ void CompletaEmpresa(RefrescoEmpresa& refresco) {
     DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
     // Written back only when a default was filled in, and only over the row
     // as it was read: another workstation's change is never overwritten.
-    if (CompletaCampos() && Access<PARAMEML>().TryUpdate() != Level::Benign) {
+    if (CompletaValoresEmpresa("@n-12.2", ArchivoConfiguracionEstacion()) &&
+        Access<PARAMEML>().TryUpdate() != Level::Benign) {
         Advierte("Error: Actualizando Empresa 1. Error: ");
         refresco.detener = 1;
         return;
