@@ -9,11 +9,11 @@
 #include "front/config/TipTran_Brw.h"
 #include "front/config/TiposMoneda.h"
 #include "front/config/UpdateParaEstacion.h"
+#include "front/config/UpdateParameML.h"
 #include "front/config/Update_Form_RD.h"
 #include "front/config/UpdateParaEstacion_POS.h"
 #include "front/config/Usuarios.h"
-#define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)                                     \
-    X(UpdateParameML, "Parámetros generales")
+#define ADMIN_VENTANAS_CONFIGURACION_PENDIENTES(X)
 
 namespace admin {
 #define ADMIN_DECLARA_VENTANA(NOMBRE, TITULO) void NOMBRE();
