@@ -76,33 +76,31 @@ QLineEdit* ControlSet::DisplayBox(int feq, const Binding& variable, const QStrin
     return Add(feq, ControlKind::Display, edit, variable, picture);
 }
 
-QLineEdit* ControlSet::Entry(int feq, const Binding& variable, const QString& picture) {
-    auto* edit = new QLineEdit(Owner());
-    Add(feq, ControlKind::Entry, edit, variable, picture);
+// A control the user types into: typing marks it changed, and the prompt
+// built just before it becomes its label.
+template <typename W>
+W* ControlSet::AddTyped(int feq, ControlKind kind, W* widget, const Binding& variable, const QString& picture) {
+    Add(feq, kind, widget, variable, picture);
     Control* control = Find(feq);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [control] { control->MarkDirty(); });
-    TakeBuddy(edit);
-    return edit;
+    QObject::connect(widget, &W::textChanged, widget, [control] { control->MarkDirty(); });
+    TakeBuddy(widget);
+    return widget;
+}
+
+QLineEdit* ControlSet::Entry(int feq, const Binding& variable, const QString& picture) {
+    return AddTyped(feq, ControlKind::Entry, new QLineEdit(Owner()), variable, picture);
 }
 
 QLineEdit* ControlSet::Password(int feq, const Binding& variable, const QString& picture) {
     auto* edit = new QLineEdit(Owner());
     edit->setEchoMode(QLineEdit::Password);
-    Add(feq, ControlKind::Password, edit, variable, picture);
-    Control* control = Find(feq);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [control] { control->MarkDirty(); });
-    TakeBuddy(edit);
-    return edit;
+    return AddTyped(feq, ControlKind::Password, edit, variable, picture);
 }
 
 QPlainTextEdit* ControlSet::TextBox(int feq, const Binding& variable) {
     auto* text = new QPlainTextEdit(Owner());
     text->setTabChangesFocus(true);
-    Add(feq, ControlKind::Text, text, variable);
-    Control* control = Find(feq);
-    QObject::connect(text, &QPlainTextEdit::textChanged, text, [control] { control->MarkDirty(); });
-    TakeBuddy(text);
-    return text;
+    return AddTyped(feq, ControlKind::Text, text, variable);
 }
 
 QCheckBox* ControlSet::Check(int feq, const QString& caption, const Binding& variable,

@@ -109,6 +109,8 @@ protected:
 private:
     template <typename W>
     W* Add(int feq, ControlKind kind, W* widget, const Binding& variable = Binding(), const QString& picture = QString());
+    template <typename W>
+    W* AddTyped(int feq, ControlKind kind, W* widget, const Binding& variable, const QString& picture = QString());
     void TakeBuddy(QWidget* widget);
     void CommitAndAccept(int feq);
 

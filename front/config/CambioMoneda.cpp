@@ -36,8 +36,8 @@ class CambioMonedaWindow final : public WindowManager {
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         Window().ClearAliases();
         Build();
-        browse_.AddColumn(ListHeader("Signo Monetario", "Currency sign"), QStringLiteral("CODIGO"), QStringLiteral("@s15"),
-                          16);
+        browse_.AddColumn(ListHeader("Signo Monetario", "Currency sign"), QStringLiteral("CODIGO"),
+                          QStringLiteral("@s15"), 16);
         browse_.AddColumn(ListHeader("Factor de Cambio", "Conversion factor"), QStringLiteral("FACTORCAMBIO"),
                           QStringLiteral("@n7.2"), 16);
         const int porSigno = browse_.AddSortOrder(TIPOSMONEDA::KEYTMO01);

@@ -47,7 +47,8 @@ class ConceptosRetWindow final : public WindowManager {
         Build();
         browse_.AddColumn(ListHeader("Código", "Code"), QStringLiteral("CODRET"), QStringLiteral("@s15"), 12,
                           Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter);
-        browse_.AddColumn(ListHeader("Descripción", "Description"), QStringLiteral("NOMBRE"), QStringLiteral("@s40"), 40);
+        browse_.AddColumn(ListHeader("Descripción", "Description"), QStringLiteral("NOMBRE"), QStringLiteral("@s40"),
+                          40);
         browse_.StretchColumn(1);
         const int porCodigo = browse_.AddSortOrder(CONCEPTOSRET::KEYRET01);
         browse_.SetEntryLocator(porCodigo, Buscar, QStringLiteral("CODRET"));
