@@ -108,4 +108,22 @@ TEST_F(UpdateDetalleDNotifyTest, ADeleteRemovesTheRowAndAViewWritesNothing) {
     EXPECT_FALSE(Suscripcion("ANA", "CXC", 3));
 }
 
+TEST_F(UpdateDetalleDNotifyTest, ControlHPutsBackTheAmountOfTheSubscriptionSavedLast) {
+    user.When("Update_Detalle_DNotify").Type(Forma::Monto, "250").Press(Forma::Aceptar);
+    Pide(ChangeRecord);
+    SECD = SECUSUDNOTIFY();
+    SECD.CODUSER = "LUIS";
+    SECD.TIPOMODULO = "CXP";
+    SECD.NROSUSCRIPCION = 4;
+    ASSERT_EQ(Access<SECUSUDNOTIFY>().Insert(), Level::Benign);
+    ASSERT_EQ(Access<SECUSUDNOTIFY>().Fetch(SECUSUDNOTIFY::KEYSECD01), Level::Benign);
+    user.When("Update_Detalle_DNotify")
+        .Focus(Forma::Monto)
+        .Key(Qt::CTRL | Qt::Key_H)
+        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Forma::Monto).trimmed(), "250.00"); })
+        .Press(Forma::Aceptar);
+    Pide(ChangeRecord);
+    EXPECT_EQ(Suscripcion("LUIS", "CXP", 4)->MONTOAVALIDAR.Value(), Decimal(250));
+}
+
 }  // namespace

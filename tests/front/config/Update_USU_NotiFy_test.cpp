@@ -11,15 +11,20 @@
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "platform/CorvelNotificationCli.h"
+#include "platform/ReportRunner.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPdfView>
 
 namespace {
 
 namespace Forma = admin::Update_USU_NotiFyFeq;
 namespace Detalle = admin::Update_Detalle_DNotifyFeq;
+namespace Vista = QORREPORTES::PROCESOSFeq;
 
 const QString kClave = QStringLiteral("S3creta");
 
@@ -443,6 +448,31 @@ TEST_F(UpdateUsuNotifyTest, TheHistoryKeyNeverBringsBackAPassword) {
         .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Forma::Clave), ""); })
         .Press(Forma::Cancelar);
     Pide(InsertRecord);
+}
+
+TEST_F(UpdateUsuNotifyTest, TheReportOfARecipientBeingTypedUsesTheCodeOnScreen) {
+    Suscribe("ANA", "BANCOS", 5);
+    Suscribe("PEDRO", "CXC", 3);
+    QString texto;
+    user.When("Update_USU_NotiFy")
+        .Type(Forma::Usuario, "ana")
+        .Press(Forma::ImprimirUsuario)
+        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Forma::Usuario), "ana"); })
+        .Press(Forma::Cancelar);
+    user.When("Imp_Notificaciones_Usuario");
+    user.When("PROCESOS")
+        .Do([&texto](WindowManager& window) {
+            auto* vista = window.Window().findChild<QPdfView*>(QStringLiteral("VistaPdf"));
+            ASSERT_TRUE(vista && vista->document());
+            texto = vista->document()->getAllText(0).text();
+        })
+        .Press(Vista::Cerrar);
+    Pide(InsertRecord);
+    EXPECT_TRUE(texto.contains("Cheque devuelto"));
+    EXPECT_FALSE(texto.contains("Cobro recibido"));
+    SECUSUNOTIFY cuenta;
+    EXPECT_EQ(Access(cuenta).Records(), 1) << "printing saves nothing";
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
 
 TEST_F(UpdateUsuNotifyTest, TheSubscriptionsListOpensItsFormAndTheCatalogueRefusesAnInsert) {
