@@ -1,5 +1,6 @@
 #include "front/config/Imp_Notificaciones_Base.h"
 
+#include "common/ProgramObjects.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUBNOTIFY.h"
 #include "common/globals.h"
@@ -145,6 +146,35 @@ TEST_F(ImpNotificacionesBaseTest, ThePreviewZoomsAndPrintsOnTheChosenPrinter) {
     QPdfDocument impreso;
     ASSERT_EQ(impreso.load(archivo), QPdfDocument::Error::None);
     EXPECT_EQ(impreso.pageCount(), 1);
+}
+
+TEST_F(ImpNotificacionesBaseTest, ThePreviewOpensAtTheZoomTheUserLeftItAt) {
+    Evento("CXP", 1, "Pago vencido");
+    ProgramObjects program;
+    program.Make();
+    program.Start(QStringLiteral(".\\Lumbrex.INI"));
+    qreal dejado = 0;
+    const auto vista = [](WindowManager& window) {
+        return window.Window().findChild<QPdfView*>(QStringLiteral("VistaPdf"));
+    };
+    user.When("Imp_Notificaciones_Base");
+    user.When("PROCESOS")
+        .Press(Vista::Acercar)
+        .Press(Vista::Acercar)
+        .Do([&](WindowManager& window) { dejado = vista(window)->zoomFactor(); })
+        .Press(Vista::Cerrar);
+    admin::Imp_Notificaciones_Base();
+    user.When("Imp_Notificaciones_Base");
+    user.When("PROCESOS")
+        .Do([&](WindowManager& window) {
+            EXPECT_EQ(vista(window)->zoomMode(), QPdfView::ZoomMode::Custom);
+            EXPECT_DOUBLE_EQ(vista(window)->zoomFactor(), dejado);
+        })
+        .Press(Vista::Cerrar);
+    admin::Imp_Notificaciones_Base();
+    EXPECT_GT(dejado, 1.5);
+    program.End();
+    program.Free();
 }
 
 }  // namespace
