@@ -5,7 +5,6 @@
 #include "common/ui/Window.h"
 
 #include <QApplication>
-#include <QSizePolicy>
 #include <QWidget>
 
 using Momento = ControlAcceso::Momento;
@@ -27,12 +26,6 @@ void LoginWindowBase::EncadenaTabulacion(std::initializer_list<int> controles) {
     const int* orden = controles.begin();
     for (std::size_t i = 1; i < controles.size(); ++i)
         QWidget::setTabOrder(Window().Find(orden[i - 1])->Widget(), Window().Find(orden[i])->Widget());
-}
-
-void LoginWindowBase::GuardaSuLugar(QWidget* boton) {
-    QSizePolicy politica = boton->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    boton->setSizePolicy(politica);
 }
 
 // A control that lost the focus again before its selection was handled

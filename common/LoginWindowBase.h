@@ -33,8 +33,6 @@ protected:
     static void EmpiezaSinUsuario();
     // Tab leads through `controles` in that order.
     void EncadenaTabulacion(std::initializer_list<int> controles);
-    // A button that comes and goes keeps its place, so the others never move.
-    static void GuardaSuLugar(QWidget* boton);
 
     Level TakeSelected(int feq) override;
     Level TakeAccepted(int feq) override;

@@ -165,7 +165,7 @@ private:
                                        ThemeIcon(QStringLiteral("go-next")));
         entrar->setMinimumWidth(140);
         for (int feq : {F::Modificar, F::Pregunta}) {
-            GuardaSuLugar(w.Find(feq)->Widget());
+            KeepPlaceWhenHidden(w.Find(feq)->Widget());
             w.Hide(feq);
         }
         return ::Window::ButtonRow({cambiar, entrar});

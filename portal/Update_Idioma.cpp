@@ -67,9 +67,7 @@ class IdiomaWindow final : public WindowManager {
             QLabel* m = w.Image(marcaFeq, QString());
             m->setPixmap(marca);
             m->setFixedSize(24, 24);
-            QSizePolicy politica = m->sizePolicy();
-            politica.setRetainSizeWhenHidden(true);
-            m->setSizePolicy(politica);
+            KeepPlaceWhenHidden(m);
             grid->addWidget(m, fila, 1);
         }
         w.Body()->addLayout(grid);

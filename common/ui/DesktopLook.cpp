@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QSizePolicy>
+#include <QWidget>
 
 void ApplyDesktopLook() {
     // Headless and minimal desktops name no theme of their own; the suite's
@@ -16,3 +18,9 @@ void ApplyDesktopLook() {
 }
 
 QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy politica = widget->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(politica);
+}

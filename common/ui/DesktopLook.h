@@ -7,3 +7,8 @@
 void ApplyDesktopLook();
 // An icon of the theme by its freedesktop name ("dialog-ok-apply").
 QIcon ThemeIcon(const QString& name);
+
+class QWidget;
+// A control that comes and goes keeps its place while hidden, so the
+// controls around it never move.
+void KeepPlaceWhenHidden(QWidget* widget);

@@ -212,7 +212,7 @@ private:
                  window.Button(F::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
                  window.Button(F::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
              }) {
-            GuardaSuLugar(boton);
+            KeepPlaceWhenHidden(boton);
             botones->addWidget(boton);
         }
         window.SetTooltip(F::Cambiar, QStringLiteral("Cambiar la clave de acceso al sistema"));
