@@ -274,6 +274,9 @@ Level FormManager::TakeWindowEvent() {
 void FormManager::RestoreFromHistory() {
     Control* control = Window().ControlOf(QApplication::focusWidget());
     if (!control || !IsField(*control)) return;
+    // A password is never put back from another record: the history key
+    // would hand one user's password to whoever saves the next record.
+    if (control->Kind() == ControlKind::Password) return;
     if (!historyFields_.empty() && !historyFields_.count(control->Feq())) return;
     const auto saved = savedRecords.find(HistoryName());
     const RecordHandle::Values& history = saved != savedRecords.end() ? saved->second : table_.Blank();

@@ -34,7 +34,8 @@
 // change writes only the fields edited, checked against them as found); a
 // write the database refuses is told in the window's words and the window
 // stays open with everything the user typed. Ctrl+H puts back into the
-// focused field its value in the last record this form saved in this run.
+// focused field its value in the last record this form saved in this run
+// (never into a password entry).
 // On closing GLOBALRESPONSE holds completed or cancelled; a form that did
 // not complete gives the buffer back as it found it.
 #include "common/ui/Message.h"

@@ -11,6 +11,7 @@
 #include "common/ui/WindowManager.h"
 #include "common/GlobalLibrary.h"
 #include "common/data/tables/INVENTML.h"
+#include "common/ui/ProgressWindow.h"
 #include "common/ui/SelectorCodigos.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
@@ -652,6 +653,83 @@ TEST_F(UpdateParameMLTest, ACompanyRecordThatCouldNotBeReadIsToldAndNeverWritten
     PARAMEML fila;
     fila.NUMEMPRESA = 1;
     EXPECT_NE(Access<PARAMEML>(fila).TryFetch(PARAMEML::KEYPAR01), Level::Benign) << "nothing was created";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateParameMLTest, TheHistoryKeyNeverPutsBackAPassword) {
+    const auto ctrlH = QKeyCombination(Qt::CTRL | Qt::Key_H);
+    CambiaEmpresa([](PARAMEML& p) { p.ACT_MSN = 1; });
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabSms))
+        .Type(Feq::UsuarioSms, "andes")
+        .Type(Feq::ClaveSms, "Primera-Clave")
+        .Press(Feq::Aceptar);
+    admin::UpdateParameML();
+    ASSERT_EQ(Empresa().CLAVE_SMS_EMP.Clipped(), "Primera-Clave");
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabSms))
+        .Type(Feq::ClaveSms, "")
+        .Key(ctrlH)
+        .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().TextOf(Feq::ClaveSms).isEmpty()); })
+        .Type(Feq::UsuarioSms, "otro")
+        .Key(ctrlH)
+        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Feq::UsuarioSms).trimmed(), "andes"); })
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+}
+
+// The progress window tells what the program is doing while it waits on the service.
+TEST_F(UpdateParameMLTest, TheProgressWindowNamesEachStepOfTheRegistration) {
+    struct Servicio final : CorvelNotificationCli {
+        QStringList lineas;
+        int registerApp(const QString&, int, const RegistroAplicacion&, long* id) override {
+            lineas << (WINDOW_MEN.IsOpen() ? WINDOW_MEN.Line(1) : QString());
+            *id = 3;
+            return 0;
+        }
+        int initSession(const QString&, int, long, QString* token) override {
+            lineas << (WINDOW_MEN.IsOpen() ? WINDOW_MEN.Line(1) : QString());
+            *token = "T";
+            return 0;
+        }
+        int addUser(const QString&, int, const QString&, const UsuarioNotificacion&, long*) override { return 0; }
+        int changeProfileUser(const QString&, int, const QString&, long, const QString&) override { return 0; }
+        int delUser(const QString&, int, const QString&, long) override { return 0; }
+    } servicio;
+    CorvelNotificationCli::Install(&servicio);
+    CambiaEmpresa([](PARAMEML& p) {
+        p.ACTIVARDRAVIK = 1;
+        p.HOSTNOTIFY = "avisos.local";
+        p.PUERTONOTIFY = 7000;
+    });
+    messages.AnswerCaption(QString::fromUtf8("Mensaje de confirmación"), Button::Yes);
+    user.When(kVentana).Do(Pestana(Feq::TabDravik)).Press(Feq::Registrar).Press(Feq::Cancelar);
+    admin::UpdateParameML();
+    CorvelNotificationCli::Install(nullptr);
+    EXPECT_EQ(servicio.lineas, (QStringList{"Un momento por favor registrando Dravik...", "Iniciando sesión de Dravik...."}));
+    EXPECT_FALSE(WINDOW_MEN.IsOpen());
+    EXPECT_EQ(DCT::TOKENDRAVIK.Str(), "T");
+    EXPECT_EQ(Empresa().IDDRAVIK, 0) << "a cancel loses the number";
+}
+
+TEST_F(UpdateParameMLTest, TheRecipientButtonsOpenTheRecipientFormWithTheirRequest) {
+    AgregaDestinatario("BETO", "Beto Ruiz");
+    CambiaEmpresa([](PARAMEML& p) { p.ACTIVARDRAVIK = 1; });
+    std::vector<int> pedidos;
+    const auto anota = [&pedidos](WindowManager& window) { pedidos.push_back(window.Request()); };
+    user.When("Update_USU_NotiFy").Do(anota).Close();
+    user.When("Update_USU_NotiFy").Do(anota).Close();
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabDravik))
+        .Press(Feq::Agregar)
+        .PickRow(Feq::ListaDestinatarios, 0)
+        .Press(Feq::Modificar)
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+    EXPECT_EQ(pedidos, (std::vector<int>{InsertRecord, ChangeRecord}));
 }
 
 }  // namespace
