@@ -23,7 +23,7 @@ void Completa(CString<20>& campo, const char* valor) {
     if (campo.Blank()) campo = QString::fromUtf8(valor);
 }
 
-}  // namespace
+}   // namespace
 
 void CorrigeLongitudes(PARAMEML& par) {
     if (!LongitudObservacionValida(par.LNGOBS01))
@@ -92,8 +92,10 @@ Rechazo ValidaParametros(PARAMEML& par, int anoActual) {
     }
     if (par.CAT1 == 1 && par.NOMCAT1.Blank())
         return {CampoRechazo::Categoria1, QStringLiteral("Debe indicar el nombre de la categoria 1")};
-    if (par.NOMCAT2.Blank()) return {CampoRechazo::Categoria2, QStringLiteral("Debe indicar el nombre de la categoria 2")};
-    if (par.NOMCAT3.Blank()) return {CampoRechazo::Categoria3, QStringLiteral("Debe indicar el nombre de la categoria 3")};
+    if (par.NOMCAT2.Blank())
+        return {CampoRechazo::Categoria2, QStringLiteral("Debe indicar el nombre de la categoria 2")};
+    if (par.NOMCAT3.Blank())
+        return {CampoRechazo::Categoria3, QStringLiteral("Debe indicar el nombre de la categoria 3")};
     if (!AnoCierreValido(par.FECCIERRE, anoActual)) return {CampoRechazo::FechaCierre, AnoNoValido};
     return {};
 }
@@ -142,10 +144,11 @@ Retiro DecideRetiro(Long idDravik, const QString& token, Long nroRegistro) {
         return {false, false,
                 QStringLiteral("Dravik sin incio de sesión, no se pude proceder a eliminar el destinatario")};
     if (nroRegistro == 0)
-        return {true, false,
-                QStringLiteral(
-                    "Destinatario no registrado en Dravik, solo se eliminará el registro de la tabla de destinatarios")};
+        return {
+            true, false,
+            QStringLiteral(
+                "Destinatario no registrado en Dravik, solo se eliminará el registro de la tabla de destinatarios")};
     return {true, true, QString()};
 }
 
-}  // namespace admin
+}   // namespace admin

@@ -69,7 +69,8 @@ const char* const kPrefijosMovil[] = {
 
 DropItems Prefijos() {
     DropItems items;
-    for (const char* prefijo : kPrefijosMovil) items.append({QString::fromLatin1(prefijo), QString::fromLatin1(prefijo)});
+    for (const char* prefijo : kPrefijosMovil)
+        items.append({QString::fromLatin1(prefijo), QString::fromLatin1(prefijo)});
     return items;
 }
 
@@ -190,7 +191,8 @@ private:
     }
 
     static QString LogoPorDefecto() {
-        return RutaLogoEmpresa(IniFile(ArchivoConfiguracionEstacion()).Read(SeccionSistemas, QStringLiteral("Reportes")));
+        return RutaLogoEmpresa(
+            IniFile(ArchivoConfiguracionEstacion()).Read(SeccionSistemas, QStringLiteral("Reportes")));
     }
 
     void LeeEstacion() {
@@ -339,8 +341,8 @@ private:
     }
 
     void MuestraIgtf() {
-        Muestra({IgtfPorcentaje, IgtfSigno, Prompt(IgtfValor), IgtfValor,
-                 Prompt(IgtfDescripcion), IgtfDescripcion, IgtfTipoOperacion},
+        Muestra({IgtfPorcentaje, IgtfSigno, Prompt(IgtfValor), IgtfValor, Prompt(IgtfDescripcion), IgtfDescripcion,
+                 IgtfTipoOperacion},
                 DCT::IGTF == 1);
     }
 
@@ -387,14 +389,17 @@ private:
         w.resize(1320, 660);
     }
 
-    QLineEdit* Contador(int feq, Long& campo) { return static_cast<QLineEdit*>(Ancho(Window().Entry(feq, campo, kContador), 8)); }
+    QLineEdit* Contador(int feq, Long& campo) {
+        return static_cast<QLineEdit*>(Ancho(Window().Entry(feq, campo, kContador), 8));
+    }
 
     void BuildCorrelativos(QWidget* pagina) {
         ::Window& w = Window();
         auto* todo = new QVBoxLayout(pagina);
         auto* arriba = new QGridLayout;
         Rejilla id(w, arriba, 3);
-        id.Campo(IdFiscal, QStringLiteral("ID Fiscal:"), Ancho(w.Entry(IdFiscal, PAR.IDFISCAL, QStringLiteral("@s8")), 9));
+        id.Campo(IdFiscal, QStringLiteral("ID Fiscal:"),
+                 Ancho(w.Entry(IdFiscal, PAR.IDFISCAL, QStringLiteral("@s8")), 9));
         id.CampoCon(w.String(EcoIdFiscal, PAR.IDFISCAL, QStringLiteral("@s8")),
                     w.Entry(NumFiscal, PAR.NUMFISCAL, QStringLiteral("@s20")));
         id.Campo(NroEstablecimiento, QStringLiteral("Nro. establecimiento:"),
@@ -409,37 +414,43 @@ private:
         id.Campo(ContadorSer, QStringLiteral("Próximo código servicio:"), Contador(ContadorSer, PAR.CONTADORSER));
         todo->addLayout(arriba);
         auto* filaRegimen = new QHBoxLayout;
-        filaRegimen->addWidget(w.Check(FacXRegimen, QStringLiteral("¿Facturación por régimen especial?"), PAR.FACXREGIMEN));
+        filaRegimen->addWidget(
+            w.Check(FacXRegimen, QStringLiteral("¿Facturación por régimen especial?"), PAR.FACXREGIMEN));
         QGroupBox* regimen = w.Group(GrupoRegimen, QString());
         Rejilla r(w, regimen, 3);
-        r.Campo(NomRegimen1, QStringLiteral("Etiqueta régimen 1:"), w.Entry(NomRegimen1, PAR.NOMREGIMEN1, QStringLiteral("@s15")));
-        r.Campo(NomRegimen2, QStringLiteral("Etiqueta régimen 2:"), w.Entry(NomRegimen2, PAR.NOMREGIMEN2, QStringLiteral("@s15")));
-        r.CampoCon(Rotulo(NroIniFac2, "Próximo numero ", w.String(EcoNomRegimen2, PAR.NOMREGIMEN2, QStringLiteral("@s20"))),
-                   Contador(NroIniFac2, PAR.NROINIFAC2));
+        r.Campo(NomRegimen1, QStringLiteral("Etiqueta régimen 1:"),
+                w.Entry(NomRegimen1, PAR.NOMREGIMEN1, QStringLiteral("@s15")));
+        r.Campo(NomRegimen2, QStringLiteral("Etiqueta régimen 2:"),
+                w.Entry(NomRegimen2, PAR.NOMREGIMEN2, QStringLiteral("@s15")));
+        r.CampoCon(
+            Rotulo(NroIniFac2, "Próximo numero ", w.String(EcoNomRegimen2, PAR.NOMREGIMEN2, QStringLiteral("@s20"))),
+            Contador(NroIniFac2, PAR.NROINIFAC2));
         filaRegimen->addWidget(regimen, 1);
         todo->addLayout(filaRegimen);
         auto* grupos = new QGridLayout;
-        grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero ventas"),
-                                          {{NroIniFac, "Factura:", &PAR.NROINIFAC},
-                                           {NroIniPre, "Cotización:", &PAR.NROINIPRE},
-                                           {NroPedCli, "Pedidos de clientes:", &PAR.NROPEDCLI},
-                                           {NroIniTra, "Nota de entrega o remisión:", &PAR.NROINITRA},
-                                           {NroIniDev, "Devolución notas de entrega:", &PAR.NROINIDEV},
-                                           {NroNcDevVentas, "N/C que afectan libro (Devolución en ventas):", &PAR.NRO_NC_DEV_VENTAS},
-                                           {NroIniNc, "N/C especiales que no afectan el libro:", &PAR.NROININC}}),
-                          0, 0, 2, 1);
+        grupos->addWidget(
+            GrupoContadores(QStringLiteral("Próximo numero ventas"),
+                            {{NroIniFac, "Factura:", &PAR.NROINIFAC},
+                             {NroIniPre, "Cotización:", &PAR.NROINIPRE},
+                             {NroPedCli, "Pedidos de clientes:", &PAR.NROPEDCLI},
+                             {NroIniTra, "Nota de entrega o remisión:", &PAR.NROINITRA},
+                             {NroIniDev, "Devolución notas de entrega:", &PAR.NROINIDEV},
+                             {NroNcDevVentas, "N/C que afectan libro (Devolución en ventas):", &PAR.NRO_NC_DEV_VENTAS},
+                             {NroIniNc, "N/C especiales que no afectan el libro:", &PAR.NROININC}}),
+            0, 0, 2, 1);
         grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero CxC"),
                                           {{NroIniRec, "Pago o abono:", &PAR.NROINIREC},
                                            {NroNdLibroCxc, "N/D que afectan libro:", &PAR.NRO_ND_LIBRO_CXC},
                                            {NroIniNd, "N/D especiales que no afectan el libro:", &PAR.NROININD}}),
                           0, 1);
-        grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero compras"),
-                                          {{NroIniSol, "Solicitud de precios:", &PAR.NROINISOL},
-                                           {NroIniOdc, "Orden de compra:", &PAR.NROINIODC},
-                                           {NroRetImp, "N/D comprobante retención", &PAR.NRORETIMP},
-                                           {NroRetImpIslr, "N/D comprobantes de retención (ISLR-OTROS):", &PAR.NRORETIMPISLR},
-                                           {NroNdDevCompras, "N/D generadas en CxP:", &PAR.NRO_ND_DEV_COMPRAS}}),
-                          1, 1);
+        grupos->addWidget(
+            GrupoContadores(QStringLiteral("Próximo numero compras"),
+                            {{NroIniSol, "Solicitud de precios:", &PAR.NROINISOL},
+                             {NroIniOdc, "Orden de compra:", &PAR.NROINIODC},
+                             {NroRetImp, "N/D comprobante retención", &PAR.NRORETIMP},
+                             {NroRetImpIslr, "N/D comprobantes de retención (ISLR-OTROS):", &PAR.NRORETIMPISLR},
+                             {NroNdDevCompras, "N/D generadas en CxP:", &PAR.NRO_ND_DEV_COMPRAS}}),
+            1, 1);
         grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero CxP"),
                                           {{NroPagoCxp, "Pago, abono, anticipo:", &PAR.NROPAGOCXP}}),
                           2, 0);
@@ -508,8 +519,10 @@ private:
         ajustes->setToolTip(QStringLiteral("Marque para indicar que Utiliza Impuesto en Compras"));
         a.Solo(ajustes);
         a.Solo(w.Check(ContriFormal, QStringLiteral("¿Contribuyente formal?"), PAR.CONTRIFORMAL));
-        a.Campo(Copias, QStringLiteral("Cantidad de copias:"), Ancho(w.Entry(Copias, GLO::COPIAS, QStringLiteral("@n02")), 3));
-        a.Campo(DiasVen, QStringLiteral("Días vencimiento:"), Ancho(w.Entry(DiasVen, PAR.DIASVEN, QStringLiteral("@n3")), 4));
+        a.Campo(Copias, QStringLiteral("Cantidad de copias:"),
+                Ancho(w.Entry(Copias, GLO::COPIAS, QStringLiteral("@n02")), 3));
+        a.Campo(DiasVen, QStringLiteral("Días vencimiento:"),
+                Ancho(w.Entry(DiasVen, PAR.DIASVEN, QStringLiteral("@n3")), 4));
         QGroupBox* redondeo = w.Option(Redondeo, QStringLiteral("Tipo redondeo precio"), PAR.REDONDEO);
         w.Radio(Redondeo + 1, Redondeo, QStringLiteral("No redondeo"), QStringLiteral("0"));
         w.Radio(Redondeo + 2, Redondeo, QStringLiteral("A entero menor"), QStringLiteral("1"));
@@ -517,9 +530,12 @@ private:
         w.Radio(Redondeo + 4, Redondeo, QStringLiteral("Decimal .05"), QStringLiteral("3"));
         a.Solo(redondeo);
         a.Solo(new QLabel(QStringLiteral("Títulos de precios:")));
-        a.Campo(TitPrecio1, QStringLiteral("Precio 1:"), Ancho(w.Entry(TitPrecio1, PAR.TITPRECIO1, QStringLiteral("@s10")), 11));
-        a.Campo(TitPrecio2, QStringLiteral("Precio 2:"), Ancho(w.Entry(TitPrecio2, PAR.TITPRECIO2, QStringLiteral("@s10")), 11));
-        a.Campo(TitPrecio3, QStringLiteral("Precio 3:"), Ancho(w.Entry(TitPrecio3, PAR.TITPRECIO3, QStringLiteral("@s10")), 11));
+        a.Campo(TitPrecio1, QStringLiteral("Precio 1:"),
+                Ancho(w.Entry(TitPrecio1, PAR.TITPRECIO1, QStringLiteral("@s10")), 11));
+        a.Campo(TitPrecio2, QStringLiteral("Precio 2:"),
+                Ancho(w.Entry(TitPrecio2, PAR.TITPRECIO2, QStringLiteral("@s10")), 11));
+        a.Campo(TitPrecio3, QStringLiteral("Precio 3:"),
+                Ancho(w.Entry(TitPrecio3, PAR.TITPRECIO3, QStringLiteral("@s10")), 11));
         QGroupBox* barra = new QGroupBox(QStringLiteral("Lectura de codigo de barra compuesta en producto"));
         Rejilla b(w, barra);
         QGroupBox* leer = w.Option(LeerCanPreEn, QStringLiteral("Leer cantidad o precio en código de barra en:"),
@@ -547,8 +563,10 @@ private:
         cierreCaja->setLayout(cierre);
         c.Campo(FecCierre, QStringLiteral("Fecha  último cierre mensual:"), cierreCaja);
         c.Solo(w.Check(AplicaEstadProd, QStringLiteral("¿Aplicar estadisticas?"), PAR.APLICAESTADPROD));
-        c.Campo(FecPerIni, QStringLiteral("Fecha ini periodo:"), Ancho(w.Entry(FecPerIni, PAR.FEC_PER_INI, QStringLiteral("@d06b")), 10));
-        c.Campo(FecPerFin, QStringLiteral("Fecha fin periodo:"), Ancho(w.Entry(FecPerFin, PAR.FEC_PER_FIN, QStringLiteral("@d06b")), 10));
+        c.Campo(FecPerIni, QStringLiteral("Fecha ini periodo:"),
+                Ancho(w.Entry(FecPerIni, PAR.FEC_PER_INI, QStringLiteral("@d06b")), 10));
+        c.Campo(FecPerFin, QStringLiteral("Fecha fin periodo:"),
+                Ancho(w.Entry(FecPerFin, PAR.FEC_PER_FIN, QStringLiteral("@d06b")), 10));
         c.Solo(w.Option(PrecioVentaD, QStringLiteral("Precio venta por defecto al usar precio libre"), PAR.PRECIOVENTAD,
                         Qt::Horizontal));
         for (int i = 1; i <= 3; ++i) w.Radio(PrecioVentaD + i, PrecioVentaD, QString(), QString::number(i));
@@ -563,7 +581,8 @@ private:
         c.Solo(decimales);
         c.Solo(w.Check(UsaOperaciones, QStringLiteral("¿Usar clasificador de documentos?"), PAR.USAOPERACIONES));
         c.Solo(w.Check(OperObliga, QStringLiteral("¿Clasificador de documentos obligatorio?"), PAR.OPEROBLIGA));
-        c.Solo(w.Check(ActividadAutomotriz, QStringLiteral("¿Activar actividad automotríz en ventas?"), PAR.ACTIVIDADAUTOMOTRIZ));
+        c.Solo(w.Check(ActividadAutomotriz, QStringLiteral("¿Activar actividad automotríz en ventas?"),
+                       PAR.ACTIVIDADAUTOMOTRIZ));
         c.Estira();
         columnas->addWidget(centro);
 
@@ -578,12 +597,14 @@ private:
         auto* codigoCaja = new QWidget;
         codigoCaja->setLayout(codigo);
         s.Campo(CodPro, QStringLiteral("Servicio:"), codigoCaja);
-        s.Solo(w.Check(CodProAle, QStringLiteral("Mensaje de alerta si no lo aplicaron en facturación?"), PAR.CODPROALE));
+        s.Solo(
+            w.Check(CodProAle, QStringLiteral("Mensaje de alerta si no lo aplicaron en facturación?"), PAR.CODPROALE));
         QPlainTextEdit* formula = w.TextBox(CodProFor, PAR.CODPROFOR);
         formula->setMaximumHeight(formula->fontMetrics().height() * 5);
         s.Campo(CodProFor, QStringLiteral("Formula:"), formula);
-        s.Solo(new QLabel(QStringLiteral("Variables de formula:\nMONTOPRODUCTOS\nMONTOSERVICIOS\nMONTOIMPUESTO\n"
-                                         "MONTOTOTALFACTURA")));
+        s.Solo(
+            new QLabel(QStringLiteral("Variables de formula:\nMONTOPRODUCTOS\nMONTOSERVICIOS\nMONTOIMPUESTO\n"
+                                      "MONTOTOTALFACTURA")));
         auto* derecha = new QVBoxLayout;
         derecha->addWidget(servicio);
         derecha->addWidget(barra);
@@ -598,29 +619,39 @@ private:
         Rejilla a(w, izquierda);
         a.Campo(IdImpuesto, QStringLiteral("Nombre impuesto principal:"),
                 Ancho(w.Entry(IdImpuesto, PAR.IDIMPUESTO, QStringLiteral("@s8")), 9));
-        a.Campo(ImpPor, QStringLiteral("Por defecto % de"), ConEco(Ancho(w.Entry(ImpPor, PAR.IMPPOR, QStringLiteral("@n6.2")), 7), EcoImpPor));
+        a.Campo(ImpPor, QStringLiteral("Por defecto % de"),
+                ConEco(Ancho(w.Entry(ImpPor, PAR.IMPPOR, QStringLiteral("@n6.2")), 7), EcoImpPor));
         a.Solo(w.Check(ActivarIvaReducido, QStringLiteral("¿Activar descuento de impuesto?"), PAR.ACTIVARIVAREDUCIDO));
         QGroupBox* descuento = w.Group(GrupoDescuento, QString());
         Rejilla d(w, descuento);
-        d.Campo(MontoMaxDctoIva, QStringLiteral("Monto max. descuento"),
-                ConEco(Ancho(w.Entry(MontoMaxDctoIva, PAR.MONTOMAXDCTOIVA, QStringLiteral("@n-23.2")), 20), EcoMontoMax));
+        d.Campo(
+            MontoMaxDctoIva, QStringLiteral("Monto max. descuento"),
+            ConEco(Ancho(w.Entry(MontoMaxDctoIva, PAR.MONTOMAXDCTOIVA, QStringLiteral("@n-23.2")), 20), EcoMontoMax));
         d.Campo(MontoMaxDctoIva2, QStringLiteral("Monto max. descuento"),
-                ConEco(Ancho(w.Entry(MontoMaxDctoIva2, PAR.MONTOMAXDCTOIVA2, QStringLiteral("@n-23.2")), 20), EcoMontoMax2));
+                ConEco(Ancho(w.Entry(MontoMaxDctoIva2, PAR.MONTOMAXDCTOIVA2, QStringLiteral("@n-23.2")), 20),
+                       EcoMontoMax2));
         a.Solo(descuento);
-        a.Campo(PorA, QStringLiteral("-A (Normal):"), ConPago(Ancho(w.Entry(PorA, porA_, QStringLiteral("@n6.2")), 7), PagoA, "(Pago efectivo)"));
-        a.Campo(PorB, QStringLiteral("-B (Reducido):"), ConPago(Ancho(w.Entry(PorB, porB_, QStringLiteral("@n6.2")), 7), PagoB, "(Pago electrónico)"));
-        a.Campo(PorC, QStringLiteral("-C (Reducido):"), ConPago(Ancho(w.Entry(PorC, porC_, QStringLiteral("@n6.2")), 7), PagoC, "(Pago electrónico)"));
+        a.Campo(PorA, QStringLiteral("-A (Normal):"),
+                ConPago(Ancho(w.Entry(PorA, porA_, QStringLiteral("@n6.2")), 7), PagoA, "(Pago efectivo)"));
+        a.Campo(PorB, QStringLiteral("-B (Reducido):"),
+                ConPago(Ancho(w.Entry(PorB, porB_, QStringLiteral("@n6.2")), 7), PagoB, "(Pago electrónico)"));
+        a.Campo(PorC, QStringLiteral("-C (Reducido):"),
+                ConPago(Ancho(w.Entry(PorC, porC_, QStringLiteral("@n6.2")), 7), PagoC, "(Pago electrónico)"));
         a.Solo(w.Check(ActImp2, QStringLiteral("Activar impuesto 2:"), PAR.ACTIMP2));
         QGroupBox* imp2 = w.Group(GrupoImp2, QString());
         Rejilla i2(w, imp2);
-        i2.Campo(IdImpuesto2, QStringLiteral("Nombre impuesto 2:"), Ancho(w.Entry(IdImpuesto2, PAR.IDIMPUESTO2, QStringLiteral("@s8")), 9));
-        i2.Campo(ImpPor2, QStringLiteral("Porcentaje de"), Ancho(w.Entry(ImpPor2, PAR.IMPPOR2, QStringLiteral("@n6.2")), 7));
+        i2.Campo(IdImpuesto2, QStringLiteral("Nombre impuesto 2:"),
+                 Ancho(w.Entry(IdImpuesto2, PAR.IDIMPUESTO2, QStringLiteral("@s8")), 9));
+        i2.Campo(ImpPor2, QStringLiteral("Porcentaje de"),
+                 Ancho(w.Entry(ImpPor2, PAR.IMPPOR2, QStringLiteral("@n6.2")), 7));
         a.Solo(imp2);
         a.Solo(w.Check(ActImp3, QStringLiteral("Activar impuesto 3:"), PAR.ACTIMP3));
         QGroupBox* imp3 = w.Group(GrupoImp3, QString());
         Rejilla i3(w, imp3);
-        i3.Campo(IdImpuesto3, QStringLiteral("Nombre impuesto 3:"), Ancho(w.Entry(IdImpuesto3, PAR.IDIMPUESTO3, QStringLiteral("@s8")), 9));
-        i3.Campo(ImpPor3, QStringLiteral("Porcentaje de"), Ancho(w.Entry(ImpPor3, PAR.IMPPOR3, QStringLiteral("@n6.2")), 7));
+        i3.Campo(IdImpuesto3, QStringLiteral("Nombre impuesto 3:"),
+                 Ancho(w.Entry(IdImpuesto3, PAR.IDIMPUESTO3, QStringLiteral("@s8")), 9));
+        i3.Campo(ImpPor3, QStringLiteral("Porcentaje de"),
+                 Ancho(w.Entry(ImpPor3, PAR.IMPPOR3, QStringLiteral("@n6.2")), 7));
         a.Solo(imp3);
         a.Estira();
         columnas->addWidget(izquierda);
@@ -640,9 +671,12 @@ private:
         auto* igtfCaja = new QWidget;
         igtfCaja->setLayout(igtf);
         b.Solo(igtfCaja);
-        b.Campo(IgtfValor, QStringLiteral("Valor:"), Ancho(w.Entry(IgtfValor, IGT1.VALOR, QStringLiteral("@n-23.2")), 16));
-        b.Campo(IgtfDescripcion, QStringLiteral("Descripción:"), w.Entry(IgtfDescripcion, IGT1.DESCRIPCION, QStringLiteral("@s24")));
-        QGroupBox* operacion = w.Option(IgtfTipoOperacion, QStringLiteral("Tipo Operación:"), igtfTipo_, Qt::Horizontal);
+        b.Campo(IgtfValor, QStringLiteral("Valor:"),
+                Ancho(w.Entry(IgtfValor, IGT1.VALOR, QStringLiteral("@n-23.2")), 16));
+        b.Campo(IgtfDescripcion, QStringLiteral("Descripción:"),
+                w.Entry(IgtfDescripcion, IGT1.DESCRIPCION, QStringLiteral("@s24")));
+        QGroupBox* operacion =
+            w.Option(IgtfTipoOperacion, QStringLiteral("Tipo Operación:"), igtfTipo_, Qt::Horizontal);
         w.Radio(IgtfTipoOperacion + 1, IgtfTipoOperacion, QStringLiteral("Multiplica"), QStringLiteral("1"));
         w.Radio(IgtfTipoOperacion + 2, IgtfTipoOperacion, QStringLiteral("Divide"), QStringLiteral("2"));
         b.Solo(operacion);
@@ -675,9 +709,12 @@ private:
         ::Window& w = Window();
         Rejilla r(w, pagina);
         r.Solo(new QLabel(QStringLiteral("Para Inventario:")));
-        r.Campo(NomCat1, QStringLiteral("Nombre de categoria 1 de inventario:"), Ancho(w.Entry(NomCat1, PAR.NOMCAT1, QStringLiteral("@s20")), 21));
-        r.Campo(NomCat2, QStringLiteral("Nombre de categoria 2 de inventario:"), Ancho(w.Entry(NomCat2, PAR.NOMCAT2, QStringLiteral("@s20")), 21));
-        r.Campo(NomCat3, QStringLiteral("Nombre de categoria 3 de inventario:"), Ancho(w.Entry(NomCat3, PAR.NOMCAT3, QStringLiteral("@s20")), 21));
+        r.Campo(NomCat1, QStringLiteral("Nombre de categoria 1 de inventario:"),
+                Ancho(w.Entry(NomCat1, PAR.NOMCAT1, QStringLiteral("@s20")), 21));
+        r.Campo(NomCat2, QStringLiteral("Nombre de categoria 2 de inventario:"),
+                Ancho(w.Entry(NomCat2, PAR.NOMCAT2, QStringLiteral("@s20")), 21));
+        r.Campo(NomCat3, QStringLiteral("Nombre de categoria 3 de inventario:"),
+                Ancho(w.Entry(NomCat3, PAR.NOMCAT3, QStringLiteral("@s20")), 21));
         r.Solo(new QLabel(QStringLiteral("Para entidad geográfica clientes-proveedores:")));
         r.Campo(NomDetDir1, QStringLiteral("Nombre entidad geografia 1 (ejemplo: Estado:):"),
                 Ancho(w.Entry(NomDetDir1, PAR.NOMDETDIR1, QStringLiteral("@s19")), 20));
@@ -691,16 +728,19 @@ private:
     void BuildOtraMoneda(QWidget* pagina) {
         ::Window& w = Window();
         Rejilla r(w, pagina);
-        QGroupBox* reconversion = w.Option(Reconversion, QStringLiteral("Reconversión"), PAR.RECONVERSION, Qt::Horizontal);
+        QGroupBox* reconversion =
+            w.Option(Reconversion, QStringLiteral("Reconversión"), PAR.RECONVERSION, Qt::Horizontal);
         w.Radio(Reconversion + 1, Reconversion, QStringLiteral("Normal"), QStringLiteral("0"));
         w.Radio(Reconversion + 2, Reconversion, QStringLiteral("Consultas en otras monedas"), QStringLiteral("1"));
         w.Radio(Reconversion + 3, Reconversion, QStringLiteral("Fase II"), QStringLiteral("2"));
         w.Radio(Reconversion + 4, Reconversion, QStringLiteral("Fase III"), QStringLiteral("3"));
         r.Solo(reconversion);
-        r.Campo(NombreMoneda, QStringLiteral("Nombre otra moneda:"), Ancho(w.Entry(NombreMoneda, PAR.NOMBREMONEDA, QStringLiteral("@s19")), 20));
+        r.Campo(NombreMoneda, QStringLiteral("Nombre otra moneda:"),
+                Ancho(w.Entry(NombreMoneda, PAR.NOMBREMONEDA, QStringLiteral("@s19")), 20));
         r.Campo(FactorConversion, QStringLiteral("Monto (factor):"),
                 Ancho(w.Entry(FactorConversion, PAR.FACTORCONVERSION, QStringLiteral("@n-15.2")), 16));
-        QGroupBox* operacion = w.Option(MultiplicaDivide, QStringLiteral("Tipo operación"), PAR.MULTIPLICA_DIVIDE, Qt::Horizontal);
+        QGroupBox* operacion =
+            w.Option(MultiplicaDivide, QStringLiteral("Tipo operación"), PAR.MULTIPLICA_DIVIDE, Qt::Horizontal);
         w.Radio(MultiplicaDivide + 1, MultiplicaDivide, QStringLiteral("Multiplica"), QStringLiteral("*"));
         w.Radio(MultiplicaDivide + 2, MultiplicaDivide, QStringLiteral("Divide"), QStringLiteral("/"));
         r.Solo(operacion);
@@ -740,7 +780,8 @@ private:
             const Fila& f = filas[n - 1];
             grid->addWidget(w.Prompt(Prompt(CampoAdicional(n)), QString::fromUtf8(f.nombre)), n - 1, 0);
             grid->addWidget(Ancho(w.Entry(CampoAdicional(n), *f.campo, QStringLiteral("@s15")), 16), n - 1, 1);
-            if (f.visible) grid->addWidget(w.Check(VerCampoAdicional(n), QString::fromUtf8(f.ver), *f.visible), n - 1, 2);
+            if (f.visible)
+                grid->addWidget(w.Check(VerCampoAdicional(n), QString::fromUtf8(f.ver), *f.visible), n - 1, 2);
         }
         grid->setColumnStretch(3, 1);
         todo->addWidget(grupo);
@@ -752,7 +793,8 @@ private:
         auto* columnas = new QHBoxLayout(pagina);
         auto* lineas = new QGridLayout;
         for (int n = 1; n <= 10; ++n) {
-            lineas->addWidget(new QLabel(QStringLiteral("Línea de observación %1").arg(n, 2, 10, QLatin1Char('0'))), n - 1, 0);
+            lineas->addWidget(new QLabel(QStringLiteral("Línea de observación %1").arg(n, 2, 10, QLatin1Char('0'))),
+                              n - 1, 0);
             lineas->addWidget(Ancho(w.Entry(NomObserv(n), NombreObservacion(n), QStringLiteral("@s15")), 16), n - 1, 1);
             lineas->addWidget(w.Prompt(Prompt(LngObs(n)), QStringLiteral("Longitud:")), n - 1, 2);
             lineas->addWidget(Ancho(w.Spin(LngObs(n), LongitudObservacion(n), -9999, 9999), 6), n - 1, 3);
@@ -762,8 +804,9 @@ private:
         QGroupBox* grupo = w.Group(GrupoDescripcion, QStringLiteral("Líneas de descripcion adicional de productos"));
         auto* grid = new QGridLayout(grupo);
         for (int n = 1; n <= 10; ++n) {
-            grid->addWidget(w.Prompt(Prompt(DesAmp(n)), QStringLiteral("Longitud de línea %1:").arg(n, 2, 10, QLatin1Char('0'))),
-                            n - 1, 0);
+            grid->addWidget(
+                w.Prompt(Prompt(DesAmp(n)), QStringLiteral("Longitud de línea %1:").arg(n, 2, 10, QLatin1Char('0'))),
+                n - 1, 0);
             grid->addWidget(Ancho(w.Spin(DesAmp(n), LongitudDescripcion(n), -999, 9999), 6), n - 1, 1);
         }
         columnas->addWidget(grupo);
@@ -778,14 +821,20 @@ private:
         Rejilla r(w, grupo, 2);
         r.Solo(new QLabel(QStringLiteral("Envias mensajes de texto usando la siguiente cuenta:")), 4);
         r.Solo(new QLabel);
-        r.Campo(UsuarioSms, QStringLiteral("Usuario empresa:"), Ancho(w.Entry(UsuarioSms, PAR.USUARIO_SMS_EMP, QStringLiteral("@s20")), 21));
-        r.Campo(ClaveSms, QStringLiteral("Contraseña empresa:"), Ancho(w.Password(ClaveSms, PAR.CLAVE_SMS_EMP, QStringLiteral("@s20")), 21));
+        r.Campo(UsuarioSms, QStringLiteral("Usuario empresa:"),
+                Ancho(w.Entry(UsuarioSms, PAR.USUARIO_SMS_EMP, QStringLiteral("@s20")), 21));
+        r.Campo(ClaveSms, QStringLiteral("Contraseña empresa:"),
+                Ancho(w.Password(ClaveSms, PAR.CLAVE_SMS_EMP, QStringLiteral("@s20")), 21));
         r.Solo(new QLabel(QStringLiteral("Envias mensajes de texto automáticos a los telefonos:")), 4);
         r.Solo(new QLabel);
-        r.Campo(PrefijoMovil1, QStringLiteral("Prefijo:"), Ancho(w.DropList(PrefijoMovil1, PAR.PREFIJO_MOVIL1, Prefijos()), 6));
-        r.Campo(NumeroMovil1, QStringLiteral("Numero:"), Ancho(w.Entry(NumeroMovil1, PAR.NUMERO_MOVIL1, QStringLiteral("@s10")), 11));
-        r.Campo(PrefijoMovil2, QStringLiteral("Prefijo:"), Ancho(w.DropList(PrefijoMovil2, PAR.PREFIJO_MOVIL2, Prefijos()), 6));
-        r.Campo(NumeroMovil2, QStringLiteral("Numero:"), Ancho(w.Entry(NumeroMovil2, PAR.NUMERO_MOVIL2, QStringLiteral("@s10")), 11));
+        r.Campo(PrefijoMovil1, QStringLiteral("Prefijo:"),
+                Ancho(w.DropList(PrefijoMovil1, PAR.PREFIJO_MOVIL1, Prefijos()), 6));
+        r.Campo(NumeroMovil1, QStringLiteral("Numero:"),
+                Ancho(w.Entry(NumeroMovil1, PAR.NUMERO_MOVIL1, QStringLiteral("@s10")), 11));
+        r.Campo(PrefijoMovil2, QStringLiteral("Prefijo:"),
+                Ancho(w.DropList(PrefijoMovil2, PAR.PREFIJO_MOVIL2, Prefijos()), 6));
+        r.Campo(NumeroMovil2, QStringLiteral("Numero:"),
+                Ancho(w.Entry(NumeroMovil2, PAR.NUMERO_MOVIL2, QStringLiteral("@s10")), 11));
         todo->addWidget(grupo);
         todo->addStretch(1);
     }
@@ -802,10 +851,13 @@ private:
         QGroupBox* servicio = w.Group(GrupoServicio, QString());
         auto* grid = new QGridLayout(servicio);
         Rejilla datos(w, grid, 3);
-        datos.Campo(IdDravik, QStringLiteral("ID app:"), Ancho(w.DisplayBox(IdDravik, PAR.IDDRAVIK, QStringLiteral("@n9b")), 10));
-        datos.Campo(Token, QStringLiteral("ID sesión:"), Ancho(w.Password(Token, DCT::TOKENDRAVIK, QStringLiteral("@s40")), 20));
+        datos.Campo(IdDravik, QStringLiteral("ID app:"),
+                    Ancho(w.DisplayBox(IdDravik, PAR.IDDRAVIK, QStringLiteral("@n9b")), 10));
+        datos.Campo(Token, QStringLiteral("ID sesión:"),
+                    Ancho(w.Password(Token, DCT::TOKENDRAVIK, QStringLiteral("@s40")), 20));
         datos.Campo(Host, QStringLiteral("Host:"), w.Entry(Host, PAR.HOSTNOTIFY, QStringLiteral("@s100")));
-        datos.Campo(Puerto, QStringLiteral("Puerto:"), Ancho(w.Entry(Puerto, PAR.PUERTONOTIFY, QStringLiteral("@n8")), 9));
+        datos.Campo(Puerto, QStringLiteral("Puerto:"),
+                    Ancho(w.Entry(Puerto, PAR.PUERTONOTIFY, QStringLiteral("@n8")), 9));
         datos.Campo(UsuarioEmpresa, QStringLiteral("Usuario empresa:"),
                     Ancho(w.Entry(UsuarioEmpresa, PAR.USUARIO_SMS_EMP, QStringLiteral("@s20")), 21));
         datos.Campo(ClaveEmpresa, QStringLiteral("Contraseña empresa:"),
@@ -816,13 +868,15 @@ private:
         listas->addWidget(usuarios_.View(), 1, 0);
         listas->addWidget(destinatarios_.View(), 1, 1);
         auto* botones = new QHBoxLayout;
-        botones->addWidget(w.Button(Registrar, QStringLiteral("Registrar aplicación"), ThemeIcon(QStringLiteral("network-connect"))));
+        botones->addWidget(
+            w.Button(Registrar, QStringLiteral("Registrar aplicación"), ThemeIcon(QStringLiteral("network-connect"))));
         botones->addStretch(1);
         listas->addLayout(botones, 2, 0);
         auto* actualiza = new QHBoxLayout;
         actualiza->addStretch(1);
         actualiza->addWidget(w.Button(Agregar, QStringLiteral("&Insertar"), ThemeIcon(QStringLiteral("list-add"))));
-        actualiza->addWidget(w.Button(Modificar, QStringLiteral("Ca&mbiar"), ThemeIcon(QStringLiteral("document-edit"))));
+        actualiza->addWidget(
+            w.Button(Modificar, QStringLiteral("Ca&mbiar"), ThemeIcon(QStringLiteral("document-edit"))));
         actualiza->addWidget(w.Button(Borrar, QStringLiteral("&Borrar"), ThemeIcon(QStringLiteral("list-remove"))));
         listas->addLayout(actualiza, 2, 1);
         grid->addLayout(listas, 3, 0, 1, 6);
@@ -858,8 +912,10 @@ private:
     }
 
     Level TakeSelected(int feq) override {
-        if (feq == Direcc1) DejaTeclasCierre();
-        else Remapea();
+        if (feq == Direcc1)
+            DejaTeclasCierre();
+        else
+            Remapea();
         return FormManager::TakeSelected(feq);
     }
 
@@ -925,8 +981,9 @@ private:
     // A line length outside its dictionary rule turns red and keeps the
     // focus; back within the rule it takes its colour again.
     Level ReglaLongitud(int feq) {
-        const QString campo = feq >= DesAmp(1) ? QStringLiteral("DESAMP%1").arg(feq - DesAmp(1) + 1, 2, 10, QLatin1Char('0'))
-                                               : QStringLiteral("LNGOBS%1").arg(feq - LngObs(1) + 1, 2, 10, QLatin1Char('0'));
+        const QString campo = feq >= DesAmp(1)
+                                  ? QStringLiteral("DESAMP%1").arg(feq - DesAmp(1) + 1, 2, 10, QLatin1Char('0'))
+                                  : QStringLiteral("LNGOBS%1").arg(feq - LngObs(1) + 1, 2, 10, QLatin1Char('0'));
         QWidget* control = Window().Find(feq)->Widget();
         if (Table().OnBuffer().ValidateField(Table().FieldNumber(campo)) != 0) {
             if (!fallidos_.count(feq)) fallidos_[feq] = control->palette();
@@ -970,8 +1027,10 @@ private:
     }
 
     void CallProcedure(int number) override {
-        if (number == ProcServicios) QORINVENTARIO::SERVICIOS_BRW();
-        else if (number == ProcDestinatario) Update_USU_NotiFy();
+        if (number == ProcServicios)
+            QORINVENTARIO::SERVICIOS_BRW();
+        else if (number == ProcDestinatario)
+            Update_USU_NotiFy();
     }
 
     // --- Notification service.
@@ -995,8 +1054,9 @@ private:
         DCT::HOSTNOTIFY = PAR.HOSTNOTIFY;
         DCT::PUERTONOTIFY = PAR.PUERTONOTIFY;
         PAR.IDDRAVIK = 0;
-        const RegistroAplicacion app{PAR.IDINSTALACION1.Clipped(), PAR.IDINSTALACION2.Clipped(), PAR.NOMBRE.Clipped(),
-                                     kCodigoAplicacion, PAR.USUARIO_SMS_EMP.Clipped(), PAR.CLAVE_SMS_EMP.Clipped()};
+        const RegistroAplicacion app{PAR.IDINSTALACION1.Clipped(),  PAR.IDINSTALACION2.Clipped(),
+                                     PAR.NOMBRE.Clipped(),          kCodigoAplicacion,
+                                     PAR.USUARIO_SMS_EMP.Clipped(), PAR.CLAVE_SMS_EMP.Clipped()};
         long registro = 0;
         const int resultado =
             CorvelNotificationCli::Current().registerApp(DCT::HOSTNOTIFY.Clipped(), DCT::PUERTONOTIFY, app, &registro);
@@ -1014,9 +1074,9 @@ private:
     }
 
     void PreguntaSesion() {
-        const int respuesta = Message(QStringLiteral("Proceso culminado con exito, ¿Desea iniciar sesión de Dravik?"),
-                                      QStringLiteral("Mensaje de confirmación"), Icon::Question,
-                                      Button::Yes | Button::No, Button::No);
+        const int respuesta =
+            Message(QStringLiteral("Proceso culminado con exito, ¿Desea iniciar sesión de Dravik?"),
+                    QStringLiteral("Mensaje de confirmación"), Icon::Question, Button::Yes | Button::No, Button::No);
         if (respuesta != Button::Yes) return;
         GLO::MENSAJE = QStringLiteral("Iniciando sesión de Dravik....");
         WINDOW_MEN.Display();
@@ -1193,8 +1253,8 @@ private:
     std::map<int, QPalette> fallidos_;   // controls failing their rule, with the colours they had
 };
 
-}  // namespace
+}   // namespace
 
 void UpdateParameML() { UpdateParameMLWindow().Run(); }
 
-}  // namespace admin
+}   // namespace admin

@@ -167,7 +167,9 @@ TEST_F(UpdateParameMLTest, TheClosingDateIsStoredAtItsMonthsEndAndTheStationKeys
     const struct {
         const char* tecleado;
         Long esperado;
-    } casos[] = {{"03/2024", DateOf(2024, 3, 31)}, {"12/2023", DateOf(2023, 12, 31)}, {"02/2024", DateOf(2024, 2, 29)},
+    } casos[] = {{"03/2024", DateOf(2024, 3, 31)},
+                 {"12/2023", DateOf(2023, 12, 31)},
+                 {"02/2024", DateOf(2024, 2, 29)},
                  {"01/2000", DateOf(2000, 1, 31)}};
     for (const auto& c : casos) {
         user.When(kVentana)
@@ -186,8 +188,9 @@ TEST_F(UpdateParameMLTest, TheClosingDateIsStoredAtItsMonthsEndAndTheStationKeys
     QFile archivo(PathOf("Meridan.ini"));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(archivo.readAll());
-    const QStringList claves = {"Impfiscal=", "Copias=3", "PuertoFiscal=", "PuertoGaveta=", "Visor=", "PuertoVisor=",
-                                "termicafiscal=", "ivafiscal=", "IVAA=16", "IVAB=", "IVAC=", "IGTF=", "porcentajeIGTF="};
+    const QStringList claves = {
+        "Impfiscal=", "Copias=3", "PuertoFiscal=", "PuertoGaveta=", "Visor=", "PuertoVisor=",   "termicafiscal=",
+        "ivafiscal=", "IVAA=16",  "IVAB=",         "IVAC=",         "IGTF=",  "porcentajeIGTF="};
     qsizetype desde = 0;
     for (const QString& clave : claves) {
         const qsizetype donde = texto.indexOf(clave, desde);
@@ -254,7 +257,8 @@ TEST_F(UpdateParameMLTest, AChangedCounterIsAskedAboutOnEveryPressAndNoWritesNot
     for (const ShownMessage& m : messages.Messages()) {
         if (m.caption != "Mensaje de Confirmación") continue;
         ++preguntas;
-        EXPECT_EQ(m.text, "Fueron modificados los valores de los contadores de documentos.|Esta seguro de aplicar el cambio.");
+        EXPECT_EQ(m.text,
+                  "Fueron modificados los valores de los contadores de documentos.|Esta seguro de aplicar el cambio.");
         EXPECT_EQ(m.defaultButton, Button::No);
     }
     EXPECT_EQ(preguntas, 2);
@@ -291,7 +295,8 @@ TEST_F(UpdateParameMLTest, AnotherStationsChangeOfTheSameFieldIsRefusedAndTheWin
         .Press(Feq::Cancelar);
     admin::UpdateParameML();
     ASSERT_EQ(MensajesDe("Mensaje de Error").size(), 1);
-    EXPECT_TRUE(MensajesDe("Mensaje de Error").front().contains("otra terminal")) << MensajesDe("Mensaje de Error").front().toStdString();
+    EXPECT_TRUE(MensajesDe("Mensaje de Error").front().contains("otra terminal"))
+        << MensajesDe("Mensaje de Error").front().toStdString();
     EXPECT_EQ(Empresa().NUMTEL.Clipped(), "0241-8000000");
 }
 
@@ -391,16 +396,22 @@ TEST_F(UpdateParameMLTest, ARecipientDroppedOnTheUsersGoesAsRegistrationAndSessi
         const char* token;
         int resultado;
         bool borrado;
-        QStringList errores;       // "Mensaje de Error"
-        QStringList errorServicio; // "Mensaje de error"
+        QStringList errores;   // "Mensaje de Error"
+        QStringList errorServicio;   // "Mensaje de error"
         int llamadas;
     } casos[] = {
         {0, "TOKEN", 0, true, {noRegistrado}, {}, 0},
         {8, "", 0, false, {sinSesion}, {}, 0},
         {8, "0", 0, false, {sinSesion}, {}, 0},
         {8, "TOKEN", 0, true, {}, {}, 1},
-        {8, "TOKEN", 503, true, {},
-         {QString::fromUtf8("Ocurrió un error al intentar eliminar el usuario en servicio de notificaciones. Error: 503")}, 1},
+        {8,
+         "TOKEN",
+         503,
+         true,
+         {},
+         {QString::fromUtf8(
+             "Ocurrió un error al intentar eliminar el usuario en servicio de notificaciones. Error: 503")},
+         1},
     };
     AgregaDestinatario("BETO", "Zeta Ruiz");
     AgregaSuscripcion("BETO", "VENTAS", 5);
@@ -420,12 +431,16 @@ TEST_F(UpdateParameMLTest, ARecipientDroppedOnTheUsersGoesAsRegistrationAndSessi
         RecordingNotificationCli servicio;
         servicio.result = c.resultado;
         messages.Clear();
-        user.When(kVentana).Do(Pestana(Feq::TabDravik)).Drag(Feq::ListaDestinatarios, 0, Feq::ListaUsuarios).Press(Feq::Cancelar);
+        user.When(kVentana)
+            .Do(Pestana(Feq::TabDravik))
+            .Drag(Feq::ListaDestinatarios, 0, Feq::ListaUsuarios)
+            .Press(Feq::Cancelar);
         admin::UpdateParameML();
         EXPECT_EQ(EsDestinatario(codigo.constData()), !c.borrado) << c.idDravik << c.token;
         EXPECT_EQ(SuscripcionesDe(codigo.constData()), c.borrado ? 0 : 2) << c.idDravik << c.token;
         EXPECT_EQ(SuscripcionesDe("BETO"), 1) << "another recipient's subscriptions stay";
-        EXPECT_EQ(MensajesDe("Mensaje de Error"), c.errores) << c.idDravik << c.token << MensajesDe("Mensaje de Error").join("/").toStdString();
+        EXPECT_EQ(MensajesDe("Mensaje de Error"), c.errores)
+            << c.idDravik << c.token << MensajesDe("Mensaje de Error").join("/").toStdString();
         EXPECT_EQ(MensajesDe("Mensaje de error"), c.errorServicio) << c.idDravik << c.token;
         ASSERT_EQ(int(servicio.calls.size()), c.llamadas);
         if (c.llamadas) EXPECT_EQ(servicio.calls[0], (QStringList{"delUser", "", "0", "***", "41"}));
@@ -566,10 +581,14 @@ TEST_F(UpdateParameMLTest, EveryTabFitsTheScreen) {
     });
     SetStation("Sistemas", "IGTF", "1");
     const std::pair<int, const char*> pestanas[] = {
-        {Feq::TabCorrelativos, "UpdateParameML_Correlativos"},   {Feq::TabFinancieros, "UpdateParameML_Financieros"},
-        {Feq::TabImpuestos, "UpdateParameML_Impuestos"},         {Feq::TabClasificadores, "UpdateParameML_Clasificadores"},
-        {Feq::TabOtraMoneda, "UpdateParameML_OtraMoneda"},       {Feq::TabCamposAdicionales, "UpdateParameML_CamposAdicionales"},
-        {Feq::TabObservaciones, "UpdateParameML_Observaciones"}, {Feq::TabSms, "UpdateParameML_SMS"},
+        {Feq::TabCorrelativos, "UpdateParameML_Correlativos"},
+        {Feq::TabFinancieros, "UpdateParameML_Financieros"},
+        {Feq::TabImpuestos, "UpdateParameML_Impuestos"},
+        {Feq::TabClasificadores, "UpdateParameML_Clasificadores"},
+        {Feq::TabOtraMoneda, "UpdateParameML_OtraMoneda"},
+        {Feq::TabCamposAdicionales, "UpdateParameML_CamposAdicionales"},
+        {Feq::TabObservaciones, "UpdateParameML_Observaciones"},
+        {Feq::TabSms, "UpdateParameML_SMS"},
         {Feq::TabDravik, "UpdateParameML_Dravik"},
     };
     Script& script = user.When(kVentana);
@@ -585,7 +604,7 @@ TEST_F(UpdateParameMLTest, EveryTabFitsTheScreen) {
     admin::UpdateParameML();
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -617,7 +636,8 @@ TEST_F(UpdateParameMLTest, AnUnknownServiceCodeOpensTheServicesListToChooseFrom)
         .Type(Feq::CodPro, "NADA")
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& window) {
-            EXPECT_EQ(QApplication::focusWidget(), window.Window().Find(Feq::CodPro)->Widget()) << "no choice keeps the focus";
+            EXPECT_EQ(QApplication::focusWidget(), window.Window().Find(Feq::CodPro)->Widget())
+                << "no choice keeps the focus";
         })
         .Type(Feq::CodPro, "P001")
         .Press(Feq::Aceptar);
@@ -635,7 +655,7 @@ TEST_F(UpdateParameMLTest, TheFinancialCalculatorStartsWithTheLaunchCodeWithoutW
     EXPECT_FALSE(programas.starts[0].waited);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -655,7 +675,7 @@ TEST_F(UpdateParameMLTest, ACompanyRecordThatCouldNotBeReadIsToldAndNeverWritten
     EXPECT_NE(Access<PARAMEML>(fila).TryFetch(PARAMEML::KEYPAR01), Level::Benign) << "nothing was created";
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -709,7 +729,8 @@ TEST_F(UpdateParameMLTest, TheProgressWindowNamesEachStepOfTheRegistration) {
     user.When(kVentana).Do(Pestana(Feq::TabDravik)).Press(Feq::Registrar).Press(Feq::Cancelar);
     admin::UpdateParameML();
     CorvelNotificationCli::Install(nullptr);
-    EXPECT_EQ(servicio.lineas, (QStringList{"Un momento por favor registrando Dravik...", "Iniciando sesión de Dravik...."}));
+    EXPECT_EQ(servicio.lineas,
+              (QStringList{"Un momento por favor registrando Dravik...", "Iniciando sesión de Dravik...."}));
     EXPECT_FALSE(WINDOW_MEN.IsOpen());
     EXPECT_EQ(DCT::TOKENDRAVIK.Str(), "T");
     EXPECT_EQ(Empresa().IDDRAVIK, 0) << "a cancel loses the number";
@@ -732,4 +753,4 @@ TEST_F(UpdateParameMLTest, TheRecipientButtonsOpenTheRecipientFormWithTheirReque
     EXPECT_EQ(pedidos, (std::vector<int>{InsertRecord, ChangeRecord}));
 }
 
-}  // namespace
+}   // namespace
