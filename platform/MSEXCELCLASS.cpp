@@ -205,13 +205,19 @@ void MSEXCELCLASS::RestyleSelection(const std::function<void(SheetStyle&)>& chan
             if (SheetCell* cell = CellAt(row, column)) Restyle(*cell, change);
 }
 
-void MSEXCELCLASS::WriteCell(long row, long column, const QString& value) {
-    if (!Ready() || !Valid(row, column)) return;
+SheetCell* MSEXCELCLASS::CellToWrite(long row, long column) {
+    if (!Ready() || !Valid(row, column)) return nullptr;
     Reach(row);
     SheetCell* cell = CellAt(row, column);
-    if (!cell) return;
+    if (!cell) return nullptr;
     currentRow_ = row;
     currentColumn_ = column;
+    return cell;
+}
+
+void MSEXCELCLASS::WriteCell(long row, long column, const QString& value) {
+    SheetCell* cell = CellToWrite(row, column);
+    if (!cell) return;
     // An empty text clears the cell but keeps its format, as the
     // application does.
     cell->kind = value.isEmpty() ? SheetCell::Kind::Blank : SheetCell::Kind::Text;
@@ -219,12 +225,8 @@ void MSEXCELCLASS::WriteCell(long row, long column, const QString& value) {
 }
 
 void MSEXCELCLASS::WriteCell(long row, long column, double value) {
-    if (!Ready() || !Valid(row, column)) return;
-    Reach(row);
-    SheetCell* cell = CellAt(row, column);
+    SheetCell* cell = CellToWrite(row, column);
     if (!cell) return;
-    currentRow_ = row;
-    currentColumn_ = column;
     cell->kind = SheetCell::Kind::Number;
     cell->number = value;
     cell->text.clear();

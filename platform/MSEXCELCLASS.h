@@ -117,6 +117,9 @@ private:
     // Closes the rows above `row` when rows go out as they close.
     void Reach(long row);
     SheetCell* CellAt(long row, long column);
+    // The cell a write goes to, made the current cell; null when there is no
+    // book or the cell cannot be written (the fault then says why).
+    SheetCell* CellToWrite(long row, long column);
     void CloseRowsAbove(long row);
     void SendRow(int row, const Row& cells);
     int Intern(const SheetStyle& style);
