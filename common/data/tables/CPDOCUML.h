@@ -32,11 +32,28 @@ struct CPDOCUML {
     CString<21> DATOIMPFISCAL;
     Long NUMEROFISCAL2 = 0;
     CString<21> NUMEROREF;      // the document a return refers to
+    Long FECHAVEN = 0;
+    Dec<17, 2> SALDO;
+    Dec<17, 2> EFECTIVO;
+    Dec<17, 2> CHEQUE;
+    Dec<17, 2> TARJETA;
+    Dec<17, 2> OTROS1;
+    Dec<17, 2> OTROS2;
+    Dec<17, 2> MONTOPA;
+    Dec<17, 2> RETISLR;
+    Dec<17, 2> DESCUENTO1;
+    Dec<17, 2> DESCUENTO2;
 
     static inline const KeyName KEYID{"KEYID"};
     // Every document in ascending issue date, whatever its side and type:
     // the books start at the first date and end past the last.
     static inline const KeyName KEYCPD08{"KEYCPD08"};
+    // One side's documents, party by party: every document of side 0 comes
+    // before any of side 1.
+    static inline const KeyName KEYCPD06{"KEYCPD06"};
+    // One side's documents of one type in ascending issue date: the
+    // invoices of a date range lie together.
+    static inline const KeyName KEYCPD21{"KEYCPD21"};
     // One side's documents in ascending issue date, then movement number.
     static inline const KeyName KEYCPD20{"KEYCPD20"};
 
@@ -67,7 +84,20 @@ struct CPDOCUML {
             .Field("DATOIMPFISCAL", &CPDOCUML::DATOIMPFISCAL)
             .Field("NUMEROFISCAL2", &CPDOCUML::NUMEROFISCAL2)
             .Field("NUMEROREF", &CPDOCUML::NUMEROREF)
+            .Field("FECHAVEN", &CPDOCUML::FECHAVEN)
+            .Field("SALDO", &CPDOCUML::SALDO)
+            .Field("EFECTIVO", &CPDOCUML::EFECTIVO)
+            .Field("CHEQUE", &CPDOCUML::CHEQUE)
+            .Field("TARJETA", &CPDOCUML::TARJETA)
+            .Field("OTROS1", &CPDOCUML::OTROS1)
+            .Field("OTROS2", &CPDOCUML::OTROS2)
+            .Field("MONTOPA", &CPDOCUML::MONTOPA)
+            .Field("RETISLR", &CPDOCUML::RETISLR)
+            .Field("DESCUENTO1", &CPDOCUML::DESCUENTO1)
+            .Field("DESCUENTO2", &CPDOCUML::DESCUENTO2)
             .Key("KEYCPD08", {"FECHAEMI"}, KeyKind::Duplicates)
+            .Key("KEYCPD06", {"TIPOPRO", "CODPROCLI", "TIPODOC", "NUMERO"}, KeyKind::Duplicates)
+            .Key("KEYCPD21", {"TIPOPRO", "TIPODOC", "FECHAEMI"}, KeyKind::Duplicates)
             .Key("KEYCPD20", {"TIPOPRO", "FECHAEMI", "NUMEROMOV"}, KeyKind::Duplicates);
         return def;
     }

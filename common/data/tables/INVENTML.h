@@ -28,6 +28,12 @@ struct INVENTML {
     Dec<17, 3> EXISTENANT;
     Dec<7, 2> IMPPOR;
     Byte TIPINV = 0;   // 1 service, 0 product
+    CString<20> CODLIN;
+    CString<61> DESCRIP2;
+    CString<61> DESCRIP3;
+    Byte EXENTO = 0;
+    Byte USASERIAL = 0;
+    Byte EXCLUYE2 = 0;   // 1: left out of the accounting product's files
 
     static inline const KeyName KEYINV01{"KEYINV01"};
     static inline const KeyName KEYINV04{"KEYINV04"};   // TIPINV, CODIGO
@@ -57,6 +63,12 @@ struct INVENTML {
             .Field("EXISTENANT", &INVENTML::EXISTENANT)
             .Field("IMPPOR", &INVENTML::IMPPOR)
             .Field("TIPINV", &INVENTML::TIPINV)
+            .Field("CODLIN", &INVENTML::CODLIN)
+            .Field("DESCRIP2", &INVENTML::DESCRIP2)
+            .Field("DESCRIP3", &INVENTML::DESCRIP3)
+            .Field("EXENTO", &INVENTML::EXENTO)
+            .Field("USASERIAL", &INVENTML::USASERIAL)
+            .Field("EXCLUYE2", &INVENTML::EXCLUYE2)
             .Key("KEYINV01", {"CODPRO"}, KeyKind::Unique)
             .Key("KEYINV04", {"TIPINV", "CODIGO"}, KeyKind::Duplicates);
         return def;

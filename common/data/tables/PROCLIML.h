@@ -13,6 +13,11 @@ struct PROCLIML {
     CString<20> TIPOCONTRIBUYENTE;
     CString<5> ZONA;
     Byte TIPOPROVEEDOR = 0;   // supplier kind: 0 none, 1 "NR", 2 "ND"
+    CString<101> DIRECC1;
+    CString<41> NUMTEL;
+    CString<21> RIF;
+    Byte PRECIO = 0;    // price level
+    Byte CREDITO = 0;
 
     static inline const KeyName KEYPRO01{"KEYPRO01"};
 
@@ -26,6 +31,11 @@ struct PROCLIML {
             .Field("TIPOCONTRIBUYENTE", &PROCLIML::TIPOCONTRIBUYENTE)
             .Field("ZONA", &PROCLIML::ZONA)
             .Field("TIPOPROVEEDOR", &PROCLIML::TIPOPROVEEDOR)
+            .Field("DIRECC1", &PROCLIML::DIRECC1)
+            .Field("NUMTEL", &PROCLIML::NUMTEL)
+            .Field("RIF", &PROCLIML::RIF)
+            .Field("PRECIO", &PROCLIML::PRECIO)
+            .Field("CREDITO", &PROCLIML::CREDITO)
             .Key("KEYPRO01", {"TIPO", "CODIGO"}, KeyKind::Unique);
         return def;
     }

@@ -418,8 +418,7 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
     user.When("APERTURARCERRARCAJA").Press(StandIn::FEQ_CERRAR);
     // Migration: Yes runs phase I then phase II; No runs phase II alone.
     messages.AnswerText("FASE I", Button::Yes);
-    user.When("GeneraTextoExportacion").Press(admin::VentanaPendienteFeq::Cerrar);
-    user.When("EjecutaTransferenciaDatos").Press(admin::VentanaPendienteFeq::Cerrar);
+    messages.AnswerText("Fase II", Button::No);
     user.When("Main_Administrativo")
         .Press(F::AbrirCaja)
         .Do([this](WindowManager&) {
@@ -432,8 +431,10 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
         .Do([this](WindowManager&) { EXPECT_EQ(CalledNames(), QStringList{"APERTURARCERRARCAJA"}); })
         .Press(F::MigrarDatos)
         .Do([this](WindowManager&) {
-            EXPECT_EQ(user.OpenedWindows().mid(user.OpenedWindows().size() - 2),
-                      (QStringList{"GeneraTextoExportacion", "EjecutaTransferenciaDatos"}));
+            EXPECT_TRUE(QFile::exists(PathOf("ADMIN_CORVEL.TXT")));
+            ASSERT_EQ(messages.Messages().size(), 3u);
+            EXPECT_TRUE(messages.Messages()[1].text.startsWith("Se ha generado en archivo de texto de nombre ADMIN_CORVEL.TXT"));
+            EXPECT_TRUE(messages.Messages()[2].text.startsWith("Fase II"));
             messages.Clear();
         })
         .Press(F::Salir);
@@ -443,19 +444,21 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
     messages.Clear();
     MessageResponder noAnswers;
     noAnswers.AnswerText("FASE I", Button::No);
+    noAnswers.AnswerText("Fase II", Button::No);
     noAnswers.AnswerText("contabilización", Button::No);
-    user.When("EjecutaTransferenciaDatos").Press(admin::VentanaPendienteFeq::Cerrar);
+    QFile::remove(PathOf("ADMIN_CORVEL.TXT"));
     user.When("Main_Administrativo")
         .Press(F::MigrarDatos)
-        .Do([this](WindowManager&) { EXPECT_EQ(user.OpenedWindows().last(), "EjecutaTransferenciaDatos"); })
         .Press(F::Contabilizacion)
         .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
-    EXPECT_FALSE(user.OpenedWindows().contains("GeneraTextoContabilizacion"));
-    ASSERT_EQ(noAnswers.Messages().size(), 2u);
-    EXPECT_EQ(noAnswers.Messages()[1].text, "¿Desea generar el texto para contabilización al sistema Ostrel©.?");
-    EXPECT_EQ(noAnswers.Messages()[1].caption, "Mensaje de Confirmación");
-    EXPECT_EQ(noAnswers.Messages()[1].defaultButton, Button::No);
+    EXPECT_FALSE(user.OpenedWindows().contains("PideFechadesdeHasta"));
+    EXPECT_FALSE(QFile::exists(PathOf("ADMIN_CORVEL.TXT")));
+    ASSERT_EQ(noAnswers.Messages().size(), 3u);
+    EXPECT_TRUE(noAnswers.Messages()[1].text.startsWith("Fase II"));
+    EXPECT_EQ(noAnswers.Messages()[2].text, "¿Desea generar el texto para contabilización al sistema Ostrel©.?");
+    EXPECT_EQ(noAnswers.Messages()[2].caption, "Mensaje de Confirmación");
+    EXPECT_EQ(noAnswers.Messages()[2].defaultButton, Button::No);
 }
 
 TEST_F(MainMenuTest, TheFiscalReportItemsRunTheCutsEvenWithoutAFiscalPrinter) {
