@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -754,3 +755,50 @@ TEST_F(UpdateParameMLTest, TheRecipientButtonsOpenTheRecipientFormWithTheirReque
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(UpdateParameMLTest, ALetterTypedOnAListMovesToTheFirstNameStartingWithIt) {
+    AddUser("U1", "x", "Ana Pérez");
+    AddUser("U2", "x", "Beto Ruiz");
+    AddUser("U3", "x", "Carla Díaz");
+    AgregaDestinatario("D1", "Mario Gil");
+    AgregaDestinatario("D2", "Zoila Paz");
+    const auto resaltada = [](WindowManager& window, int lista) {
+        auto* vista = qobject_cast<QAbstractItemView*>(window.Window().Find(lista)->Widget());
+        return vista->model()->index(vista->currentIndex().row(), 1).data().toString().trimmed();
+    };
+    CambiaEmpresa([](PARAMEML& p) { p.ACTIVARDRAVIK = 1; });
+    // A letter typed as it reaches a list: a key with its text.
+    const auto teclea = [](int lista, const QString& letra) {
+        return [lista, letra](WindowManager& window) {
+            QWidget* vista = window.Window().Find(lista)->Widget();
+            vista->setFocus(Qt::OtherFocusReason);
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra);
+            QApplication::sendEvent(vista, &tecla);
+        };
+    };
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabDravik))
+        .Do(teclea(Feq::ListaUsuarios, "c"))
+        .Do([&](WindowManager& window) { EXPECT_EQ(resaltada(window, Feq::ListaUsuarios), "Carla Díaz"); })
+        .Do(teclea(Feq::ListaDestinatarios, "Z"))
+        .Do([&](WindowManager& window) { EXPECT_EQ(resaltada(window, Feq::ListaDestinatarios), "Zoila Paz"); })
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+}
+
+TEST_F(UpdateParameMLTest, AUserWhoIsAlreadyARecipientIsNotAddedTwice) {
+    AddUser("ANA", "Clave1", "Ana Pérez");
+    CambiaEmpresa([](PARAMEML& p) { p.ACTIVARDRAVIK = 1; });
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabDravik))
+        .Drag(Feq::ListaUsuarios, 0, Feq::ListaDestinatarios)
+        .Drag(Feq::ListaUsuarios, 0, Feq::ListaDestinatarios)
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+    EXPECT_EQ(Cuenta<SECUSUNOTIFY>(), 1);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+}  // namespace
