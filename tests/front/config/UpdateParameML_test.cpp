@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -799,6 +800,27 @@ TEST_F(UpdateParameMLTest, AUserWhoIsAlreadyARecipientIsNotAddedTwice) {
     admin::UpdateParameML();
     EXPECT_EQ(Cuenta<SECUSUNOTIFY>(), 1);
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateParameMLTest, AStationFileThatCannotBeWrittenIsToldAndUndoesTheCompanysWrite) {
+    user.When(kVentana)
+        .Type(Feq::NumTel, "0212-5551234")
+        .Do([this](WindowManager&) {
+            // The station's settings file turns into a folder: nothing can be written to it.
+            QFile::remove(PathOf("Meridan.ini"));
+            ASSERT_TRUE(QDir(Folder()).mkdir("Meridan.ini"));
+        })
+        .Press(Feq::Aceptar)
+        .Do([](WindowManager& window) { EXPECT_FALSE(window.Ending()); })
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+    ASSERT_EQ(MensajesDe("Mensaje de Error").size(), 1);
+    EXPECT_TRUE(MensajesDe("Mensaje de Error").front().startsWith("No se pudo grabar la configuración de la estación"));
+    EXPECT_TRUE(Empresa().NUMTEL.Blank()) << "the company record's write is undone with it";
 }
 
 }  // namespace
