@@ -26,7 +26,10 @@ bool LeeEmpresaLogin() {
     }
     DCT::USAOPERACIONES = PAR.USAOPERACIONES;
     DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
-    if (CompletaValoresEmpresa("@n-15.2", ArchivoMeridanIni()) && Access<PARAMEML>().TryUpdate() != Level::Benign) {
+    // Only the defaults filled in are written, checked against them as read.
+    const PARAMEML leido = PAR;
+    if (CompletaValoresEmpresa("@n-15.2", ArchivoMeridanIni()) &&
+        Access<PARAMEML>().TryUpdateChanged(leido) != Level::Benign) {
         Advierte(QStringLiteral("Error: Actualizando Empresa 1. Error: "));
         return false;
     }

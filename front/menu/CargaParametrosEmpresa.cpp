@@ -53,10 +53,12 @@ bool LeeEmpresa(RefrescoEmpresa& refresco) {
 void CompletaEmpresa(RefrescoEmpresa& refresco) {
     DCT::USAOPERACIONES = PAR.USAOPERACIONES;
     DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
-    // Written back only when a default was filled in, and only over the row
-    // as it was read: another workstation's change is never overwritten.
+    // Written back only when a default was filled in, and only the defaults,
+    // checked against them as read: the counters other workstations advance
+    // meanwhile are kept.
+    const PARAMEML leido = PAR;
     if (CompletaValoresEmpresa("@n-12.2", ArchivoConfiguracionEstacion()) &&
-        Access<PARAMEML>().TryUpdate() != Level::Benign) {
+        Access<PARAMEML>().TryUpdateChanged(leido) != Level::Benign) {
         Advierte("Error: Actualizando Empresa 1. Error: ");
         refresco.detener = 1;
         return;

@@ -8,6 +8,7 @@
 #include "tests/front/startup/EntornoEstacion.h"
 
 #include <QFileInfo>
+#include <functional>
 
 using namespace admin;
 
@@ -119,19 +120,42 @@ TEST_F(RefrescoDeEmpresa, UnRegistroCompletoNoSeReescribeNiTocaLaMascara) {
     EXPECT_EQ(EmpresaGuardada().NOMBRE, "Cambiada en la caja 2");
 }
 
-TEST_F(RefrescoDeEmpresa, OtraEstacionCambioElRegistroYLaGrabacionSeRechaza) {
+// The defaults are written field by field against the record as read: a
+// change another station made meanwhile to other fields is kept, one to the
+// same field refuses the write.
+PARAMEML OtraEstacionCambia(const QString& carpeta, const std::function<void(PARAMEML&)>& cambio) {
+    PARAMEML otra;
+    otra.NUMEMPRESA = 1;
+    Database otraEstacion(BaseDePrueba(carpeta));
+    EXPECT_EQ(Access(otra, &otraEstacion).Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    cambio(otra);
+    EXPECT_EQ(Access(otra, &otraEstacion).Update(), Level::Benign);
+    return otra;
+}
+
+TEST_F(RefrescoDeEmpresa, OtraEstacionCambioOtroCampoYSuCambioSeConserva) {
     PARAMEML e = EmpresaCompleta();
     e.PRECIOVENTAD = 0;
     GuardaEmpresa(e);
     RefrescoEmpresa r;
     ASSERT_TRUE(LeeEmpresa(r));
+    OtraEstacionCambia(Carpeta(), [](PARAMEML& otra) { otra.NOMBRE = "Cambiada en la caja 2"; });
 
-    PARAMEML otra;
-    otra.NUMEMPRESA = 1;
-    Database otraEstacion(BaseDePrueba(Carpeta()));
-    ASSERT_EQ(Access(otra, &otraEstacion).Fetch(PARAMEML::KEYPAR01), Level::Benign);
-    otra.NOMBRE = "Cambiada en la caja 2";
-    ASSERT_EQ(Access(otra, &otraEstacion).Update(), Level::Benign);
+    CompletaEmpresa(r);
+    EXPECT_EQ(r.detener, 0);
+    EXPECT_TRUE(Mensajes().empty());
+    const PARAMEML guardada = EmpresaGuardada();
+    EXPECT_EQ(guardada.NOMBRE, "Cambiada en la caja 2");
+    EXPECT_EQ(guardada.PRECIOVENTAD, 3);
+}
+
+TEST_F(RefrescoDeEmpresa, OtraEstacionCambioElMismoCampoYLaGrabacionSeRechaza) {
+    PARAMEML e = EmpresaCompleta();
+    e.PRECIOVENTAD = 0;
+    GuardaEmpresa(e);
+    RefrescoEmpresa r;
+    ASSERT_TRUE(LeeEmpresa(r));
+    OtraEstacionCambia(Carpeta(), [](PARAMEML& otra) { otra.PRECIOVENTAD = 2; });
 
     CompletaEmpresa(r);
     EXPECT_EQ(r.detener, 1);
@@ -140,9 +164,7 @@ TEST_F(RefrescoDeEmpresa, OtraEstacionCambioElRegistroYLaGrabacionSeRechaza) {
               "Error: Actualizando Empresa 1. Error: El registro fue modificado desde otra terminal");
     EXPECT_EQ(Mensajes()[0].caption, "Mensaje de Advertencia");
     EXPECT_EQ(Mensajes()[0].icon, Icon::Exclamation);
-    const PARAMEML guardada = EmpresaGuardada();
-    EXPECT_EQ(guardada.NOMBRE, "Cambiada en la caja 2");
-    EXPECT_EQ(guardada.PRECIOVENTAD, 0);
+    EXPECT_EQ(EmpresaGuardada().PRECIOVENTAD, 2);
 }
 
 TEST_F(RefrescoDeEmpresa, ElPaisSaleDeLaEstacionYDelArchivoDePaises) {
