@@ -61,7 +61,7 @@ struct Fixture {
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(raw,
-                           "INSERT INTO INVENTML (CODPRO, CODIGO, GRUPO, CODLIN, DESCRIP1, DESCRIP2, DESCRIP3, COSPRO, "
+                           "INSERT INTO INVENTML (CODPRO, CODIGO, CODGRU, CODLIN, DESCRIP1, DESCRIP2, DESCRIP3, COSPRO, "
                            "PRECIO1, PRECIO2, PRECIO3, EXENTO, IMPPOR, EXISTEN1, EXISTEN2, EXISTEN3, EXISTEN4, EXISTEN5, "
                            "USASERIAL, TIPINV, EXCLUYE2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            -1, &insert, nullptr);
@@ -226,7 +226,7 @@ void BM_Export_Raw(benchmark::State& state) {
     Fixture& f = Data();
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(f.raw,
-                       "SELECT CODIGO, GRUPO, CODLIN, CODPRO, DESCRIP1, DESCRIP2, DESCRIP3, COSPRO, PRECIO1, PRECIO2, "
+                       "SELECT CODIGO, CODGRU, CODLIN, CODPRO, DESCRIP1, DESCRIP2, DESCRIP3, COSPRO, PRECIO1, PRECIO2, "
                        "PRECIO3, EXENTO, IMPPOR, EXISTEN1 + EXISTEN2 + EXISTEN3 + EXISTEN4 + EXISTEN5, USASERIAL "
                        "FROM INVENTML WHERE TIPINV <> 1 AND EXCLUYE2 <> 1 ORDER BY CODPRO",
                        -1, &s, nullptr);

@@ -8,9 +8,9 @@ void SELECDEPARTAMENTOS() {
         QStringLiteral("SELECDEPARTAMENTOS"),
         QStringLiteral("Seleccione el departamento"),
         DEPARTML::KEYDEP01,
-        QStringLiteral("CODIGO"),
-        {{QStringLiteral("Código"), QStringLiteral("CODIGO"), QStringLiteral("@s15"), 16},
-         {QStringLiteral("Descripción"), QStringLiteral("DESCRIPCION"), QStringLiteral("@s60"), 40}},
+        QStringLiteral("CODDEP"),
+        {{QStringLiteral("Código"), QStringLiteral("CODDEP"), QStringLiteral("@s15"), 16},
+         {QStringLiteral("Descripción"), QStringLiteral("DESCRIP"), QStringLiteral("@s60"), 40}},
     };
     SelectorCodigos(def, RecordHandle(DEP));
 }

@@ -8,8 +8,8 @@ void SELECGRUPOS() {
         QStringLiteral("SELECGRUPOS"),
         QStringLiteral("Seleccione el grupo"),
         GRUPOS::KEYGRU01,
-        QStringLiteral("NOMBRE"),
-        {{QStringLiteral("Grupo"), QStringLiteral("NOMBRE"), QStringLiteral("@s19"), 30}},
+        QStringLiteral("DESCRIP"),
+        {{QStringLiteral("Grupo"), QStringLiteral("DESCRIP"), QStringLiteral("@s19"), 30}},
     };
     SelectorCodigos(def, RecordHandle(GRU));
 }

@@ -8,8 +8,8 @@ void SELECLINEAS() {
         QStringLiteral("SELECLINEAS"),
         QStringLiteral("Seleccione la línea"),
         LINEAS::KEYLIN01,
-        QStringLiteral("NOMBRE"),
-        {{QStringLiteral("Línea"), QStringLiteral("NOMBRE"), QStringLiteral("@s19"), 30}},
+        QStringLiteral("DESCRIP"),
+        {{QStringLiteral("Línea"), QStringLiteral("DESCRIP"), QStringLiteral("@s19"), 30}},
     };
     SelectorCodigos(def, RecordHandle(LIN));
 }

@@ -782,22 +782,22 @@ private:
             return {Usuarios_FrmSelector::Departamentos,
                     [] { return SEC.VALNIVEL1.Str(); },
                     [](const QString& c) { SEC.VALNIVEL1 = c; },
-                    [](const QString& c) { DEP = DEPARTML{}; DEP.CODIGO = c; },
-                    [] { return DEP.CODIGO.Str(); },
+                    [](const QString& c) { DEP = DEPARTML{}; DEP.CODDEP = c; },
+                    [] { return DEP.CODDEP.Str(); },
                     [] { return Access<DEPARTML>().TryFetch(DEPARTML::KEYDEP01) == Level::Benign; }};
         case VALNIVEL2:
             return {Usuarios_FrmSelector::Grupos,
                     [] { return SEC.VALNIVEL2.Str(); },
                     [](const QString& c) { SEC.VALNIVEL2 = c; },
-                    [](const QString& c) { GRU = GRUPOS{}; GRU.NOMBRE = c; },
-                    [] { return GRU.NOMBRE.Str(); },
+                    [](const QString& c) { GRU = GRUPOS{}; GRU.DESCRIP = c; },
+                    [] { return GRU.DESCRIP.Str(); },
                     [] { return Access<GRUPOS>().TryFetch(GRUPOS::KEYGRU01) == Level::Benign; }};
         case VALNIVEL3:
             return {Usuarios_FrmSelector::Lineas,
                     [] { return SEC.VALNIVEL3.Str(); },
                     [](const QString& c) { SEC.VALNIVEL3 = c; },
-                    [](const QString& c) { LIN = LINEAS{}; LIN.NOMBRE = c; },
-                    [] { return LIN.NOMBRE.Str(); },
+                    [](const QString& c) { LIN = LINEAS{}; LIN.DESCRIP = c; },
+                    [] { return LIN.DESCRIP.Str(); },
                     [] { return Access<LINEAS>().TryFetch(LINEAS::KEYLIN01) == Level::Benign; }};
         default:
             return {Usuarios_FrmSelector::Zonas,

@@ -116,12 +116,12 @@ bool TomaProducto(const INVENTML& p) { return p.TIPINV != 1 && p.EXCLUYE2 != 1; 
 
 void LineaDepartamento(const DEPARTML& d, LineaTexto& linea) {
     Encabezado(1, linea);
-    linea.Texto(d.CODIGO, 15).Blancos(1).Texto(d.DESCRIPCION, 40);
+    linea.Texto(d.CODDEP, 15).Blancos(1).Texto(d.DESCRIP, 40);
 }
 
-void LineaGrupo(const GRUPOS& g, LineaTexto& linea) { SoloNombre(2, g.NOMBRE, linea); }
+void LineaGrupo(const GRUPOS& g, LineaTexto& linea) { SoloNombre(2, g.DESCRIP, linea); }
 
-void LineaLinea(const LINEAS& l, LineaTexto& linea) { SoloNombre(3, l.NOMBRE, linea); }
+void LineaLinea(const LINEAS& l, LineaTexto& linea) { SoloNombre(3, l.DESCRIP, linea); }
 
 void LineaParte(const PROCLIML& p, LineaTexto& linea) {
     Encabezado(p.TIPO == 0 ? 6 : 7, linea);
@@ -156,7 +156,7 @@ const char* LineaFactura(const CPDOCUML& d, LineaTexto& linea) {
 
 const char* LineaProducto(const INVENTML& p, LineaTexto& linea) {
     Encabezado(10, linea);
-    linea.Texto(p.CODIGO, 15).Blancos(1).Texto(p.GRUPO, 15).Blancos(1).Texto(p.CODLIN, 15).Blancos(1);
+    linea.Texto(p.CODIGO, 15).Blancos(1).Texto(p.CODGRU, 15).Blancos(1).Texto(p.CODLIN, 15).Blancos(1);
     linea.Blancos(15).Blancos(1).Blancos(15).Blancos(1);
     linea.Texto(p.CODPRO, 15).Blancos(1).Texto(p.DESCRIP1, 40).Blancos(1).Texto(p.DESCRIP2, 40).Blancos(1);
     linea.Texto(p.DESCRIP3, 40).Blancos(1);

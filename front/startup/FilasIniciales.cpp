@@ -104,8 +104,8 @@ void SiembraVendedor() {
 
 void AgregaDepartamento(const char* codigo, const char* descripcion) {
     DEPARTML& d = Limpio<DEPARTML>();
-    d.CODIGO = codigo;
-    d.DESCRIPCION = descripcion;
+    d.CODDEP = codigo;
+    d.DESCRIP = descripcion;
     d.NUMERO = 0;
     Agrega<DEPARTML>();
 }
@@ -119,11 +119,11 @@ void SiembraDepartamentos() {
 
 void SiembraGrupoYLinea() {
     if (Vacia<GRUPOS>()) {
-        Limpio<GRUPOS>().NOMBRE = "Unico";
+        Limpio<GRUPOS>().DESCRIP = "Unico";
         Agrega<GRUPOS>();
     }
     if (Vacia<LINEAS>()) {
-        Limpio<LINEAS>().NOMBRE = "Unico";
+        Limpio<LINEAS>().DESCRIP = "Unico";
         Agrega<LINEAS>();
     }
 }
@@ -169,7 +169,7 @@ void SiembraProducto() {
     i.DESCRIP1 = "?Modificable";
     i.UNIDAD = "UND";
     i.FACTORUNIDAD = 1;
-    i.GRUPO = "Unico";
+    i.CODGRU = "Unico";
     Agrega<INVENTML>();
 }
 

@@ -5,18 +5,18 @@
 struct DEPARTML {
     using Record = DEPARTML;
 
-    CString<16> CODIGO;
-    CString<101> DESCRIPCION;
+    CString<16> CODDEP;
+    CString<101> DESCRIP;
     Long NUMERO = 0;
 
     static inline const KeyName KEYDEP01{"KEYDEP01"};
 
     static const TableDef& Def() {
         static const TableDef def = TableDef::Of<DEPARTML>("DEPARTML", "DEP")
-            .Field("CODIGO", &DEPARTML::CODIGO)
-            .Field("DESCRIPCION", &DEPARTML::DESCRIPCION)
+            .Field("CODDEP", &DEPARTML::CODDEP)
+            .Field("DESCRIP", &DEPARTML::DESCRIP)
             .Field("NUMERO", &DEPARTML::NUMERO)
-            .Key("KEYDEP01", {"CODIGO"}, KeyKind::Unique);
+            .Key("KEYDEP01", {"CODDEP"}, KeyKind::Unique);
         return def;
     }
     static DEPARTML& Buffer();

@@ -10,7 +10,7 @@ struct INVENTML {
     CString<61> DESCRIP1;
     CString<4> UNIDAD;
     Dec<15, 3> FACTORUNIDAD;
-    CString<20> GRUPO;
+    CString<20> CODGRU;
     CString<26> CODREF;
     Dec<17, 2> COSACT;
     Dec<17, 2> COSPRO;
@@ -45,7 +45,7 @@ struct INVENTML {
             .Field("DESCRIP1", &INVENTML::DESCRIP1)
             .Field("UNIDAD", &INVENTML::UNIDAD)
             .Field("FACTORUNIDAD", &INVENTML::FACTORUNIDAD)
-            .Field("GRUPO", &INVENTML::GRUPO)
+            .Field("CODGRU", &INVENTML::CODGRU)
             .Field("CODREF", &INVENTML::CODREF)
             .Field("COSACT", &INVENTML::COSACT)
             .Field("COSPRO", &INVENTML::COSPRO)

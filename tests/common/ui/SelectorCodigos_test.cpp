@@ -29,16 +29,16 @@ protected:
         for (const auto& [code, name] : {std::pair{"01", "Unico"}, std::pair{"05", "Ferretería"},
                                          std::pair{"09", "Víveres"}}) {
             DEPARTML d;
-            d.CODIGO = code;
-            d.DESCRIPCION = name;
+            d.CODDEP = code;
+            d.DESCRIP = name;
             EXPECT_EQ(Access<DEPARTML>(d).Insert(), Level::Benign);
         }
         for (const char* name : {"Bebidas", "Enlatados", "Unico"}) {
             GRUPOS g;
-            g.NOMBRE = name;
+            g.DESCRIP = name;
             EXPECT_EQ(Access<GRUPOS>(g).Insert(), Level::Benign);
             LINEAS l;
-            l.NOMBRE = name;
+            l.DESCRIP = name;
             EXPECT_EQ(Access<LINEAS>(l).Insert(), Level::Benign);
         }
         GLOBALRESPONSE = 0;
@@ -53,11 +53,11 @@ TEST_F(SelectorCodigosTest, AChoiceLeavesTheRowInTheBufferStartingAtTheCodeAsked
         QString start, startRow, picked;
     };
     const std::vector<Case> cases = {
-        {"SELECDEPARTAMENTOS", [](const QString& c) { DEP = DEPARTML{}; DEP.CODIGO = c; },
-         [] { return DEP.DESCRIPCION.Str(); }, "04", "05", "Ferretería"},
-        {"SELECGRUPOS", [](const QString& c) { GRU = GRUPOS{}; GRU.NOMBRE = c; }, [] { return GRU.NOMBRE.Str(); },
+        {"SELECDEPARTAMENTOS", [](const QString& c) { DEP = DEPARTML{}; DEP.CODDEP = c; },
+         [] { return DEP.DESCRIP.Str(); }, "04", "05", "Ferretería"},
+        {"SELECGRUPOS", [](const QString& c) { GRU = GRUPOS{}; GRU.DESCRIP = c; }, [] { return GRU.DESCRIP.Str(); },
          "enl", "Enlatados", "Enlatados"},
-        {"SELECLINEAS", [](const QString& c) { LIN = LINEAS{}; LIN.NOMBRE = c; }, [] { return LIN.NOMBRE.Str(); },
+        {"SELECLINEAS", [](const QString& c) { LIN = LINEAS{}; LIN.DESCRIP = c; }, [] { return LIN.DESCRIP.Str(); },
          "Z", "", "Unico"},
     };
     for (const Case& c : cases) {
@@ -81,16 +81,16 @@ TEST_F(SelectorCodigosTest, AChoiceLeavesTheRowInTheBufferStartingAtTheCodeAsked
 TEST_F(SelectorCodigosTest, ClosingCancelsAndGivesTheBufferBack) {
     user.When("SELECDEPARTAMENTOS").PickRow(Lista, 2).Press(Cerrar);
     DEP = DEPARTML{};
-    DEP.CODIGO = "ZZ";
+    DEP.CODDEP = "ZZ";
     GLOBALREQUEST = SelectRecord;
     SELECDEPARTAMENTOS();
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
-    EXPECT_EQ(DEP.CODIGO, "ZZ");
-    EXPECT_TRUE(DEP.DESCRIPCION.Blank());
+    EXPECT_EQ(DEP.CODDEP, "ZZ");
+    EXPECT_TRUE(DEP.DESCRIP.Blank());
 
     user.When("SELECGRUPOS").Close();
     GRU = GRUPOS{};
-    GRU.NOMBRE = "Bebidas";
+    GRU.DESCRIP = "Bebidas";
     GLOBALREQUEST = SelectRecord;
     SELECGRUPOS();
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);

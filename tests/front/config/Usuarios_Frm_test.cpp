@@ -68,13 +68,13 @@ protected:
         EXPECT_EQ(Access<ALMACEN>(warehouse).Insert(), Level::Benign);
         for (const auto& [code, name] : {std::pair{"01", "Unico"}, std::pair{"02", "Víveres"}}) {
             DEPARTML d;
-            d.CODIGO = code;
-            d.DESCRIPCION = name;
+            d.CODDEP = code;
+            d.DESCRIP = name;
             EXPECT_EQ(Access<DEPARTML>(d).Insert(), Level::Benign);
         }
         for (const char* name : {"Bebidas", "Unico"}) {
             GRUPOS g;
-            g.NOMBRE = name;
+            g.DESCRIP = name;
             EXPECT_EQ(Access<GRUPOS>(g).Insert(), Level::Benign);
         }
         for (const auto& [code, name] : {std::pair{"01", "UNICA"}, std::pair{"07", "Oriente"}}) {

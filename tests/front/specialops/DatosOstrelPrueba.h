@@ -32,18 +32,18 @@ protected:
 
     static void Departamento(const char* codigo, const char* nombre) {
         DEPARTML d;
-        d.CODIGO = QString::fromUtf8(codigo);
-        d.DESCRIPCION = QString::fromUtf8(nombre);
+        d.CODDEP = QString::fromUtf8(codigo);
+        d.DESCRIP = QString::fromUtf8(nombre);
         Agrega(d);
     }
     static void Grupo(const char* nombre) {
         GRUPOS g;
-        g.NOMBRE = QString::fromUtf8(nombre);
+        g.DESCRIP = QString::fromUtf8(nombre);
         Agrega(g);
     }
     static void Linea(const char* nombre) {
         LINEAS l;
-        l.NOMBRE = QString::fromUtf8(nombre);
+        l.DESCRIP = QString::fromUtf8(nombre);
         Agrega(l);
     }
     static PROCLIML Parte(Byte tipo, const char* codigo, const char* nombre) {
@@ -73,7 +73,7 @@ protected:
         INVENTML p;
         p.CODPRO = QString::fromLatin1(codigo);
         p.CODIGO = QStringLiteral("DEP1");
-        p.GRUPO = QStringLiteral("Bebidas");
+        p.CODGRU = QStringLiteral("Bebidas");
         p.CODLIN = QStringLiteral("Gaseosas");
         p.DESCRIP1 = QString::fromUtf8(descripcion);
         p.COSPRO = Monto("10.50");

@@ -77,7 +77,7 @@ protected:
     }
     bool ExisteDepartamento(const QString& codigo) {
         DEP = DEPARTML{};
-        DEP.CODIGO = codigo;
+        DEP.CODDEP = codigo;
         return Access<DEPARTML>().TryFetch(DEPARTML::KEYDEP01) == Level::Benign;
     }
     void BorraDepartamento(const QString& codigo) {
@@ -100,14 +100,14 @@ TEST_F(Siembra, UnaBaseVaciaRecibeTodasLasFilas) {
     EXPECT_EQ(PRO.DESCRIP, "?Eventual");
 
     ASSERT_TRUE(ExisteDepartamento("9999"));
-    EXPECT_EQ(DEP.DESCRIPCION, "Insumos internos");
+    EXPECT_EQ(DEP.DESCRIP, "Insumos internos");
 
     INV = INVENTML{};
     INV.CODPRO = "01";
     ASSERT_EQ(Access<INVENTML>().TryFetch(INVENTML::KEYINV01), Level::Benign);
     EXPECT_EQ(INV.DESCRIP1, "?Modificable");
     EXPECT_EQ(INV.UNIDAD, "UND");
-    EXPECT_EQ(INV.GRUPO, "Unico");
+    EXPECT_EQ(INV.CODGRU, "Unico");
     EXPECT_EQ(Decimal(INV.FACTORUNIDAD), Decimal(1));
 
     RET = CONCEPTOSRET{};
