@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Picture {
@@ -72,30 +75,50 @@ Spec ParseText(const QString& rest) {
 
 // ---------------------------------------------------------------- numbers
 
-QString GroupThousands(const QString& digits, QChar mark) {
-    QString grouped = digits;
-    for (int at = grouped.size() - 3; at > 0; at -= 3) grouped.insert(at, mark);
-    return grouped;
-}
-
 // The number as the picture spells it, before it is fitted to the width.
+// Spelled from the right straight from its units: lists show numbers by the
+// thousand.
 QString SpellNumber(const Spec& spec, const Decimal& value) {
     const Decimal::Units units = value.UnitsAt(spec.places);
     const bool negative = units < 0;
-    const QString plain = Decimal::FromUnits(negative ? -units : units, spec.places).ToString();
-    QString whole = plain.section(QLatin1Char('.'), 0, 0);
-    const QString fraction = plain.section(QLatin1Char('.'), 1);
+    const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
     const QChar decimalMark = spec.decimalComma ? QLatin1Char(',') : QLatin1Char('.');
     const QChar groupMark = spec.decimalComma ? QLatin1Char('.') : QLatin1Char(',');
     const int fractionWidth = spec.places > 0 ? spec.places + 1 : 0;
-    if (spec.zeroFilled)
-        whole = whole.rightJustified(spec.width - fractionWidth - (negative ? 1 : 0), QLatin1Char('0'));
-    else
-        whole = GroupThousands(whole, groupMark);
-    QString text = negative ? QLatin1Char('-') + whole : whole;
-    if (spec.places > 0) text += decimalMark + fraction;
-    return text;
+    constexpr int kMostDigits = 160;
+    const int leastWholeDigits =
+        spec.zeroFilled ? std::clamp(spec.width - fractionWidth - (negative ? 1 : 0), 1, kMostDigits) : 1;
+    std::array<QChar, 2 * kMostDigits> text;
+    int at = int(text.size());
+    // Dividing 128 bits is slow, and amounts fit in 64.
+    const bool fits64 = magnitude <= std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t rest64 = fits64 ? std::uint64_t(magnitude) : 0;
+    unsigned __int128 rest128 = fits64 ? 0 : magnitude;
+    const auto nextDigit = [&] {
+        int digit;
+        if (fits64) {
+            digit = int(rest64 % 10);
+            rest64 /= 10;
+        } else {
+            digit = int(rest128 % 10);
+            rest128 /= 10;
+        }
+        return QLatin1Char(char('0' + digit));
+    };
+    const auto restIsZero = [&] { return fits64 ? rest64 == 0 : rest128 == 0; };
+    for (int i = 0; i < spec.places; ++i) text[--at] = nextDigit();
+    if (spec.places > 0) text[--at] = decimalMark;
+    int wholeDigits = 0;
+    do {
+        if (!spec.zeroFilled && wholeDigits > 0 && wholeDigits % 3 == 0) text[--at] = groupMark;
+        text[--at] = nextDigit();
+        ++wholeDigits;
+    } while (!restIsZero() || wholeDigits < leastWholeDigits);
+    if (negative) text[--at] = QLatin1Char('-');
+    return QString(text.data() + at, int(text.size()) - at);
 }
+
+}  // namespace
 
 QString FormatNumber(const Spec& spec, const Decimal& value) {
     if (spec.kind != Kind::Number) return value.ToString();
@@ -105,6 +128,8 @@ QString FormatNumber(const Spec& spec, const Decimal& value) {
     if (text.size() > spec.width) return QString(spec.width, QLatin1Char('#'));
     return text.rightJustified(spec.width, QLatin1Char(' '));
 }
+
+namespace {
 
 // ---------------------------------------------------------------- dates
 

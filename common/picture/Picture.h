@@ -50,6 +50,8 @@ int PictureWidth(const QString& picture);
 
 // Showing values.
 QString FormatNumber(const QString& picture, const Decimal& value);
+// The same with the picture parsed once, for values shown by the thousand.
+QString FormatNumber(const Spec& spec, const Decimal& value);
 QString FormatDate(const QString& picture, Long date);
 QString FormatTime(const QString& picture, Long time);
 QString FormatText(const QString& picture, const QString& text);

@@ -8,6 +8,7 @@
 #include "common/ui/ProgressWindow.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSaveFile>
 
 namespace admin {
@@ -69,6 +70,7 @@ public:
         bool escrito = true;
         for (int seccion : kSeccionesOstrel)
             if (!(escrito = Seccion(seccion))) break;
+        if (escrito) escrito = Vacia();
         if (escrito && !archivo_.commit()) {
             MuestraErrorGrabando();
             escrito = false;
@@ -155,15 +157,33 @@ private:
             if (!toma(registro)) continue;
             if (const Desborde d = compone(registro, linea_); d.leyenda) return MuestraDesborde(d);
             if (!Graba(linea_.Bytes())) return false;
-            // Lets the progress window paint while the file grows.
-            QCoreApplication::processEvents();
+            Cede();
         }
     }
 
+    // Offered after every line: the desktop is served once a frame's time
+    // has passed, so the progress window stays painted without the file
+    // waiting on the desktop for every line.
+    void Cede() {
+        constexpr int kMilisegundosPorCuadro = 16;
+        if (!desdeCesion_.isValid() || desdeCesion_.hasExpired(kMilisegundosPorCuadro)) {
+            QCoreApplication::processEvents();
+            desdeCesion_.start();
+        }
+    }
+
+    // Lines go to the file in blocks: one write for many lines.
     bool Graba(const QByteArray& linea) {
-        if (archivo_.write(linea) == linea.size() && archivo_.write("\r\n", 2) == 2) return true;
-        MuestraErrorGrabando();
-        return false;
+        constexpr qsizetype kBloque = 1 << 16;
+        pendiente_.append(linea).append("\r\n", 2);
+        return pendiente_.size() < kBloque || Vacia();
+    }
+
+    bool Vacia() {
+        const bool escrito = archivo_.write(pendiente_) == pendiente_.size();
+        pendiente_.resize(0);
+        if (!escrito) MuestraErrorGrabando();
+        return escrito;
     }
 
     void MuestraErrorGrabando() {
@@ -187,6 +207,8 @@ private:
     QSaveFile archivo_;
     RangoFacturas rango_;
     LineaTexto linea_;
+    QElapsedTimer desdeCesion_;
+    QByteArray pendiente_;
     int seccion_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "front/specialops/LineaTexto.h"
 
-#include "common/picture/Picture.h"
+#include <cstring>
 
 namespace admin {
 namespace {
@@ -31,7 +31,7 @@ int RecorreTexto(const QString& texto, int ancho, Escribe escribe) {
             ++c;
         }
         ++c;
-        escribe(ByteWindows1252(codigo));
+        escribe(codigo >= 0x20 && codigo < 0x7F ? char(codigo) : ByteWindows1252(codigo));
         ++escritos;
     }
     return escritos;
@@ -60,20 +60,29 @@ char ByteWindows1252(char32_t c) {
     return '?';
 }
 
-LineaTexto& LineaTexto::Texto(const QString& texto, int ancho) {
-    const int escritos = RecorreTexto(texto, ancho, [this](char byte) { bytes_.append(byte); });
-    return Blancos(ancho - escritos);
+char* LineaTexto::Amplia(int columnas) {
+    const qsizetype inicio = bytes_.size();
+    bytes_.resize(inicio + columnas);
+    return bytes_.data() + inicio;
 }
 
-LineaTexto& LineaTexto::Blancos(int columnas) {
-    if (columnas > 0) bytes_.append(columnas, ' ');
+LineaTexto& LineaTexto::Texto(const QString& texto, int ancho) {
+    if (ancho <= 0) return *this;
+    char* columna = Amplia(ancho);
+    const int escritos = RecorreTexto(texto, ancho, [&columna](char byte) { *columna++ = byte; });
+    std::memset(columna, ' ', size_t(ancho - escritos));
     return *this;
 }
 
-bool LineaTexto::Monto(const QString& imagen, const Decimal& monto, int ancho) {
+LineaTexto& LineaTexto::Blancos(int columnas) {
+    if (columnas > 0) std::memset(Amplia(columnas), ' ', size_t(columnas));
+    return *this;
+}
+
+bool LineaTexto::Monto(const Picture::Spec& imagen, const Decimal& monto, int ancho) {
     const QString bloque = FormatNumber(imagen, monto);
     // The picture shows marks in place of a number too wide for it.
-    if (bloque.contains(QLatin1Char('#'))) return false;
+    if (bloque.startsWith(QLatin1Char('#'))) return false;
     Agrega(bloque);
     Blancos(ancho - int(bloque.size()));
     return true;
@@ -87,12 +96,21 @@ LineaTexto& LineaTexto::Fecha(Long fecha) {
 }
 
 LineaTexto& LineaTexto::Numero(int numero) {
-    bytes_.append(QByteArray::number(numero));
+    char digitos[12];
+    int desde = int(sizeof digitos);
+    unsigned resto = numero < 0 ? 0u - unsigned(numero) : unsigned(numero);
+    do {
+        digitos[--desde] = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (numero < 0) digitos[--desde] = '-';
+    std::memcpy(Amplia(int(sizeof digitos) - desde), digitos + desde, sizeof digitos - size_t(desde));
     return *this;
 }
 
 void LineaTexto::Agrega(const QString& texto) {
-    for (QChar c : texto) bytes_.append(ByteWindows1252(c.unicode()));
+    char* columna = Amplia(int(texto.size()));
+    for (QChar c : texto) *columna++ = ByteWindows1252(c.unicode());
 }
 
 QByteArray LineaTitulo(const QString& titulo, std::initializer_list<MarcaTitulo> marcas, int ancho) {

@@ -8,6 +8,7 @@
 // takes as many columns as it has digits and moves the rest of the line.
 #include "common/date/Date.h"
 #include "common/decimal/Decimal.h"
+#include "common/picture/Picture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,10 +27,10 @@ public:
     // The text without its leading blanks, cut or padded to `ancho`.
     LineaTexto& Texto(const QString& texto, int ancho);
     LineaTexto& Blancos(int columnas);
-    // The amount in the number picture `imagen` ("n18.2", "n14.2"), whose
-    // block fills the first columns of a field of `ancho`; false, with
+    // The amount in the number picture `imagen` (parsed "n18.2", "n14.2"),
+    // whose block fills the first columns of a field of `ancho`; false, with
     // nothing appended, when the amount does not fit the picture.
-    [[nodiscard]] bool Monto(const QString& imagen, const Decimal& monto, int ancho);
+    [[nodiscard]] bool Monto(const Picture::Spec& imagen, const Decimal& monto, int ancho);
     // dd/mm/yyyy, or ten blanks for no date (picture "d06b").
     LineaTexto& Fecha(Long fecha);
     // The bare digits of a flag or level.
@@ -37,10 +38,12 @@ public:
 
     int Columnas() const { return int(bytes_.size()); }
     const QByteArray& Bytes() const { return bytes_; }
-    void Limpia() { bytes_.clear(); }
+    void Limpia() { bytes_.resize(0); }   // keeps the room of the longest line
 
 private:
     void Agrega(const QString& texto);
+    // Room for `columnas` more bytes at the end; where they start.
+    char* Amplia(int columnas);
     QByteArray bytes_;
 };
 

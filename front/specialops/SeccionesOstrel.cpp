@@ -3,8 +3,8 @@
 namespace admin {
 namespace {
 
-const QString kMontoGrande = QStringLiteral("n18.2");
-const QString kMontoCorto = QStringLiteral("n14.2");
+const Picture::Spec kMontoGrande = Picture::Parse(QStringLiteral("n18.2"));
+const Picture::Spec kMontoCorto = Picture::Parse(QStringLiteral("n14.2"));
 const QString kParteGenerica = QStringLiteral("..........");
 
 QByteArrayList Comentarios(const QString& titulo, std::initializer_list<MarcaTitulo> marcas, int anchoTitulo,
@@ -87,7 +87,8 @@ struct MontoDeLinea {
     int blancosAntes;
 };
 
-const char* Montos(std::initializer_list<MontoDeLinea> montos, const QString& imagen, int ancho, LineaTexto& linea) {
+const char* Montos(std::initializer_list<MontoDeLinea> montos, const Picture::Spec& imagen, int ancho,
+                   LineaTexto& linea) {
     for (const MontoDeLinea& m : montos) {
         linea.Blancos(m.blancosAntes);
         if (!linea.Monto(imagen, m.valor, ancho)) return m.leyenda;

@@ -70,7 +70,7 @@ TEST(LineaTextoTest, AmountsFillTheFirstColumnsOfTheirField) {
     };
     for (const Case& c : cases) {
         LineaTexto linea;
-        EXPECT_TRUE(linea.Monto(QString::fromLatin1(c.imagen), Monto(c.monto), c.ancho)) << c.monto;
+        EXPECT_TRUE(linea.Monto(Picture::Parse(QString::fromLatin1(c.imagen)), Monto(c.monto), c.ancho)) << c.monto;
         EXPECT_EQ(linea.Bytes(), c.esperado) << c.monto;
     }
 }
@@ -89,7 +89,7 @@ TEST(LineaTextoTest, AnAmountTooWideForItsPictureAddsNothing) {
     for (const Case& c : cases) {
         LineaTexto linea;
         linea.Texto(QStringLiteral("x"), 1);
-        EXPECT_FALSE(linea.Monto(QString::fromLatin1(c.imagen), Monto(c.monto), 20)) << c.monto;
+        EXPECT_FALSE(linea.Monto(Picture::Parse(QString::fromLatin1(c.imagen)), Monto(c.monto), 20)) << c.monto;
         EXPECT_EQ(linea.Bytes(), "x") << c.monto;
     }
 }
