@@ -64,7 +64,7 @@ private:
         return WindowManager::TakeAccepted(feq);
     }
 
-    const IndiqueFechas& ventana_;
+    const IndiqueFechas ventana_;
 };
 
 }  // namespace
