@@ -4,7 +4,6 @@
 #include "front/config/VentanasConfiguracion.h"
 #include "front/menu/Main_Administrativo.h"
 #include "front/menu/MenuPrincipal.h"
-#include "front/specialops/GoogleMaps.h"
 #include "front/specialops/OperacionesEspeciales.h"
 #include "front/startup/Splashit.h"
 #include "platform/BusinessModules.h"

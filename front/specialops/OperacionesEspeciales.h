@@ -8,5 +8,6 @@
 #include "front/specialops/Excel_Libro_Ventas_Win.h"
 #include "front/specialops/GeneraTextoContabilizacion.h"
 #include "front/specialops/GeneraTextoExportacion.h"
+#include "front/specialops/GoogleMaps.h"
 #include "front/specialops/Reconversion_WIN.h"
 #include "front/specialops/SeniatTXT_Win.h"

@@ -12,7 +12,6 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/Screenshot.h"
-#include "front/config/VentanaPendiente.h"
 #include "front/menu/AplicaDerechosMenu.h"
 #include "front/menu/ComandosMenu.h"
 #include "front/menu/MenuPrincipal.h"
