@@ -21,7 +21,7 @@ void FailOnSuiteFaults(QtMsgType type, const QMessageLogContext& context, const 
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MERIDAN_TEST_SCREEN);
     // As the programs do, for the map viewer's embedded browser.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
