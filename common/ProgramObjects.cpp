@@ -28,7 +28,7 @@ void ProgramObjects::Start(const QString& settingsFile) {
     fuzzy_->SetOption(FuzzyClass::IgnoreCase, 1);
     fuzzy_->SetOption(FuzzyClass::WordsInOrder, 0);
     settings_->Init(settingsFile);
-    QApplication::setWindowIcon(QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Meridan.png"))));
+    QApplication::setWindowIcon(ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Meridan.png")));
 }
 
 void ProgramObjects::End() {

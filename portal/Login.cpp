@@ -75,7 +75,7 @@ private:
 
     void Build() {
         ::Window& w = Window();
-        w.setWindowIcon(QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Meridan.png"))));
+        w.setWindowIcon(ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Meridan.png")));
         w.Body()->setContentsMargins(0, 0, 0, 0);
         w.Body()->addWidget(Cabecera());
         auto* cuerpo = new QVBoxLayout;

@@ -163,7 +163,7 @@ class MainPortalWindow final : public WindowManager {
         ::Window& w = Window();
         w.setObjectName(QStringLiteral("Main_Administrativo"));
         w.SetTitle(QStringLiteral("Fendra Meridan Oru"));
-        w.setWindowIcon(QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Meridan.png"))));
+        w.setWindowIcon(ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Meridan.png")));
         w.StatusZones({-1, 10, 10, 240, 90});
 
         auto* cabecera = new QHBoxLayout;
@@ -293,7 +293,7 @@ class MainPortalWindow final : public WindowManager {
         QGroupBox* caja = w.Group(F::Box1, QString());
         auto* layout = new QVBoxLayout(caja);
         QPushButton* atras = w.Button(F::Button64, QString(),
-                                      QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\FlechaLeft.png"))));
+                                      ImageLocator::Icon(QStringLiteral("..\\Imagenes\\FlechaLeft.png")));
         atras->setFlat(true);
         atras->setToolTip(QStringLiteral("Cerrar panel"));
         layout->addWidget(atras, 0, Qt::AlignLeft);

@@ -27,8 +27,6 @@ const char* const kWeek[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 bool English() { return DCT::LANGUAGE == 1; }
 
-QIcon Picture(const char* path) { return QIcon(ImageLocator::Find(QString::fromUtf8(path))); }
-
 }  // namespace
 
 PanelAgenda::PanelAgenda(WindowManager& window) : window_(window), lista_(window, F::ListAgenda, VARAG) {}
@@ -80,9 +78,9 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
     lista_.View()->setMinimumHeight(120);
     layout->addWidget(lista_.View(), 1);
     layout->addLayout(::Window::ButtonRow({
-        w.Button(F::InsertAgenda, QStringLiteral("Agregar"), Picture("..\\Imagenes\\incluir.ico")),
-        w.Button(F::ChangeAgenda, QStringLiteral("Modificar"), Picture("..\\Imagenes\\modif.ico")),
-        w.Button(F::DeleteAgenda, QStringLiteral("Eliminar"), Picture("..\\Imagenes\\borrar.ico")),
+        w.Button(F::InsertAgenda, QStringLiteral("Agregar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\incluir.ico"))),
+        w.Button(F::ChangeAgenda, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
+        w.Button(F::DeleteAgenda, QStringLiteral("Eliminar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
     }));
     return group;
 }

@@ -19,8 +19,6 @@ namespace F = Main_AdministrativoFeq;
 
 constexpr int kContactoForm = 2;   // the main window's procedure for the contact form
 
-QIcon Picture(const char* path) { return QIcon(ImageLocator::Find(QString::fromUtf8(path))); }
-
 }  // namespace
 
 PanelContactos::PanelContactos(WindowManager& window)
@@ -58,9 +56,9 @@ QGroupBox* PanelContactos::Build(int groupFeq) {
     lista_.View()->setMinimumHeight(200);
     layout->addWidget(lista_.View(), 1);
     layout->addLayout(::Window::ButtonRow({
-        w.Button(F::InsertContacto, QStringLiteral("Agregar"), Picture("..\\Imagenes\\incluir.ico")),
-        w.Button(F::ChangeContacto, QStringLiteral("Modificar"), Picture("..\\Imagenes\\modif.ico")),
-        w.Button(F::DeleteContacto, QStringLiteral("Eliminar"), Picture("..\\Imagenes\\borrar.ico")),
+        w.Button(F::InsertContacto, QStringLiteral("Agregar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\incluir.ico"))),
+        w.Button(F::ChangeContacto, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
+        w.Button(F::DeleteContacto, QStringLiteral("Eliminar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
     }));
     return group;
 }

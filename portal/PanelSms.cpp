@@ -21,8 +21,6 @@ namespace {
 
 namespace F = Main_AdministrativoFeq;
 
-QIcon Picture(const char* path) { return QIcon(ImageLocator::Find(QString::fromUtf8(path))); }
-
 }  // namespace
 
 const QStringList& PrefijosMoviles() {
@@ -59,8 +57,8 @@ QGroupBox* PanelSms::Build(int groupFeq) {
     texto->setMaximumHeight(90);
     grid->addWidget(texto, 5, 1);
     grid->addLayout(::Window::ButtonRow({
-                        w.Button(F::Button60, QStringLiteral("Limpiar"), Picture("..\\Imagenes\\borrar.ico")),
-                        w.Button(F::Button59, QStringLiteral("Enviar"), Picture("..\\Imagenes\\proximo.ico")),
+                        w.Button(F::Button60, QStringLiteral("Limpiar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
+                        w.Button(F::Button59, QStringLiteral("Enviar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\proximo.ico"))),
                     }),
                     6, 0, 1, 2);
     grid->setRowStretch(7, 1);

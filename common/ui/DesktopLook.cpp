@@ -19,6 +19,10 @@ void ApplyDesktopLook() {
 
 QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }
 
+void SizeForDate(QWidget* entry) {
+    entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+}
+
 void KeepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy politica = widget->sizePolicy();
     politica.setRetainSizeWhenHidden(true);

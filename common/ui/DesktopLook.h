@@ -12,3 +12,5 @@ class QWidget;
 // A control that comes and goes keeps its place while hidden, so the
 // controls around it never move.
 void KeepPlaceWhenHidden(QWidget* widget);
+// A date entry as wide as a date (dd/mm/yyyy) and no wider.
+void SizeForDate(QWidget* entry);

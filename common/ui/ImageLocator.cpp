@@ -58,6 +58,8 @@ QPixmap Load(const QString& suitePath) {
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
+QIcon Icon(const QString& suitePath) { return QIcon(Find(suitePath)); }
+
 void AddFolder(const QString& folder) {
     if (!ExtraFolders().contains(folder)) ExtraFolders().prepend(folder);
 }

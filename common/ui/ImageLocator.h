@@ -4,6 +4,7 @@
 // The folder is looked for beside the working folder GLO::RUTAPROG, inside
 // it, and beside or above the executable; a file whose name differs only in
 // letter case is taken when the exact name is missing.
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@ namespace ImageLocator {
 // Full path of the picture, or an empty text when no folder holds it.
 QString Find(const QString& suitePath);
 QPixmap Load(const QString& suitePath);
+// The picture as a button or window icon (an empty icon when missing).
+QIcon Icon(const QString& suitePath);
 // An extra Imagenes folder to search first (tests point it at the source tree).
 void AddFolder(const QString& folder);
 }  // namespace ImageLocator

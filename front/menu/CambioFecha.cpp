@@ -57,7 +57,7 @@ class CambioFechaWindow final : public WindowManager {
         row->addWidget(calendar);
         row->addWidget(window.Prompt(F::Prompt, QStringLiteral("Indique la fecha de proceso:")));
         QLineEdit* date = window.Entry(F::Fecha, DCT::FECHAPROCESO, QStringLiteral("@D06b"));
-        date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        SizeForDate(date);
         row->addWidget(date);
         window.Body()->addLayout(row);
         window.Body()->addSpacing(6);

@@ -53,7 +53,7 @@ private:
 
     QLineEdit* FechaEntry(int feq, Long& fecha) {
         QLineEdit* entry = Window().Entry(feq, fecha, QStringLiteral("@D06b"));
-        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        SizeForDate(entry);
         return entry;
     }
 

@@ -52,7 +52,7 @@ private:
 
     QLineEdit* FechaEntry(int feq, Long& fecha, const QString& imagen) {
         QLineEdit* entry = Window().Entry(feq, fecha, imagen);
-        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        SizeForDate(entry);
         return entry;
     }
 

@@ -239,7 +239,7 @@ private:
         }
         pie->addStretch(1);
         QPushButton* teclado =
-            window.Button(F::Teclado, QString(), QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\proximo.ico"))));
+            window.Button(F::Teclado, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\proximo.ico")));
         teclado->setIconSize(QSize(32, 32));
         teclado->setToolTip(QStringLiteral("Teclado en pantalla"));
         pie->addWidget(teclado, 0, Qt::AlignBottom);
@@ -354,10 +354,10 @@ private:
         Update();
         if (!tecladoVisible_) {
             Window().Unhide(F::GrupoTeclado);
-            Window().SetIcon(F::Teclado, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Proximo.ico"))));
+            Window().SetIcon(F::Teclado, ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Proximo.ico")));
         } else {
             Window().Hide(F::GrupoTeclado);
-            Window().SetIcon(F::Teclado, QIcon(ImageLocator::Find(QStringLiteral("..\\Imagenes\\Anterior.ico"))));
+            Window().SetIcon(F::Teclado, ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Anterior.ico")));
         }
         tecladoVisible_ = !tecladoVisible_;
     }
