@@ -113,7 +113,24 @@ QString RutaBaseEmbebida(const ConexionEmpresa& conexion) {
     return QDir::current().absoluteFilePath(archivo.isEmpty() ? QStringLiteral("Meridan.db") : archivo);
 }
 
+namespace {
+
+// Meridan.ini holds the server's password and the launch codes: one that an
+// older installation left readable by everyone becomes its owner's only.
+// A file this user does not own stays as it is; the start goes on.
+void ProtegeConfiguracion() {
+    IniFile file = StationFile();
+    const bool guardaSecretos = !IsBlank(file.Read(kSistemas, QStringLiteral("password"), QString())) ||
+                                !IsBlank(file.Read(kInstalacion, kCodigoA, QString())) ||
+                                !IsBlank(file.Read(kInstalacion, kCodigoB, QString())) ||
+                                !IsBlank(file.Read(kInstalacion, QStringLiteral("ClaveInicial"), QString()));
+    if (guardaSecretos) file.RestrictToOwner();
+}
+
+}  // namespace
+
 std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo) {
+    ProtegeConfiguracion();
     const QString archivo = RutaBaseEmbebida(conexion);
     if (siFalta == BaseFaltante::Rehusarla && !archivo.isEmpty() && !QFileInfo::exists(archivo)) {
         *motivo = QStringLiteral("No se encuentra la base de datos de la empresa ") + QDir::toNativeSeparators(archivo) +

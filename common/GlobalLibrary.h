@@ -92,5 +92,7 @@ enum class BaseFaltante { Crearla, Rehusarla };
 // it is the current database of the program for as long as it lives. An
 // embedded file that is missing is created only with BaseFaltante::Crearla.
 // Nothing when it cannot be opened: `motivo` then holds the Spanish message
-// to show.
+// to show. The working folder's Meridan.ini, when it holds a password or the
+// launch codes, and the embedded file with its side files are made their
+// owner's only, as an older installation may have left them open to all.
 std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo);

@@ -10,13 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -66,12 +63,28 @@ ThreadConnection* FindThreadConnection(quint64 id) {
     return it == threadConnections.byDatabase.end() ? nullptr : it->second.get();
 }
 
-// Created empty before SQLite opens it, so that the file is the owner's
-// only; SQLite gives its -wal and -shm files the database file's permissions.
-bool CreateOwnerOnly(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) return ::close(fd) == 0;
-    return errno == EEXIST;
+// The file holds the users' passwords: it is made its owner's only right
+// after SQLite opens it (a new file is still empty then), and so are the
+// side files an older installation left readable by everyone. SQLite gives
+// the -wal and -shm files it creates the database file's permissions.
+// chmod() works on the name: only SQLite ever opens the file (see
+// KeepTheLog).
+void KeepOwnerOnly(const QString& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QByteArray name = QFile::encodeName(path + QLatin1String(suffix));
+        struct stat info {};
+        if (::stat(name.constData(), &info) == 0 && (info.st_mode & 077) != 0)
+            ::chmod(name.constData(), info.st_mode & 0700);
+    }
+}
+
+// A process's advisory locks on a file go with the first close() of any
+// handle to it, so a program that lost its locks looks absent to the
+// others, and the last of them to close would delete the log it still
+// writes to. Each connection keeps the -wal and -shm files when it closes.
+bool KeepTheLog(sqlite3* handle) {
+    int persist = 1;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist) == SQLITE_OK;
 }
 
 QString RefusedDriverText(const QString& driver) {
@@ -117,6 +130,11 @@ Database::Database(ConnectionSettings settings)
       id_(nextDatabaseId++) {
     driverName_ = server_ ? ServerDriverName() : QStringLiteral("QSQLITE");
     collation_ = server_ ? QStringLiteral("utf8mb4_uca1400_as_ci") : QString::fromLatin1(kTextCollationName);
+    if (kind_ == DriverKind::Embedded) {
+        const QString file = settings_.database.trimmed().isEmpty() ? QStringLiteral("Meridan.db")
+                                                                    : settings_.database.trimmed();
+        filePath_ = QDir(settings_.folder.isEmpty() ? QDir::currentPath() : settings_.folder).absoluteFilePath(file);
+    }
 }
 
 Database::~Database() {
@@ -162,15 +180,7 @@ bool Database::OpenConnection(QSqlDatabase& db) {
         return false;
     }
     if (!server_) {
-        const QString file = settings_.database.trimmed().isEmpty() ? QStringLiteral("Meridan.db")
-                                                                    : settings_.database.trimmed();
-        const QString path = QDir(settings_.folder.isEmpty() ? QDir::currentPath() : settings_.folder).filePath(file);
-        if (!CreateOwnerOnly(path)) {
-            SetError(FileError::DriverError,
-                     QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-            return false;
-        }
-        db.setDatabaseName(path);
+        db.setDatabaseName(filePath_);
         // Both programs open the file at once: wait for the other's write
         // instead of failing at the first lock.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -197,8 +207,13 @@ bool Database::OpenConnection(QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!server_) {
         sqlite3* handle = SqliteHandle(db);
+        KeepOwnerOnly(filePath_);
         if (!handle || !RegisterTextCollation(handle)) {
             SetError(FileError::DriverError, QStringLiteral("text collation not registered"));
+            return false;
+        }
+        if (!KeepTheLog(handle)) {
+            SetError(FileError::DriverError, QStringLiteral("the write-ahead log cannot be kept"));
             return false;
         }
         if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next() ||

@@ -45,13 +45,17 @@ public:
     // the dictionary up to date (once per process and database). False, with
     // the error status set, when the database cannot be reached or upgraded;
     // its detail is the database's own reason (LastErrorAndReason()). The
-    // embedded file and its side files are created readable by their owner
-    // only, since they hold the users' passwords.
+    // embedded file and its side files are made readable by their owner
+    // only, also those an older installation left open to everyone, since
+    // they hold the users' passwords; its write-ahead log is kept when a
+    // connection closes, whichever closes last.
     bool Open();
     // The same with a chosen list of tables (tests and tools).
     bool Open(const std::vector<const TableDef*>& tables);
 
     bool IsServer() const { return server_; }
+    // The embedded database's file (absolute path); empty for a server.
+    const QString& FilePath() const { return filePath_; }
     // This thread's connection, opened on demand; an invalid QSqlDatabase
     // (with the error status set) when it cannot be opened.
     QSqlDatabase Connection();
@@ -83,6 +87,7 @@ private:
     bool server_ = false;
     QString driverName_;
     QString collation_;
+    QString filePath_;
     quint64 id_;
     std::mutex schemaMutex_;
 };

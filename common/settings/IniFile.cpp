@@ -22,15 +22,18 @@
 
 namespace {
 
-// One line of a settings file, with what it means for lookups. The text is
-// kept as it was read, so lines the program never touches are written back
-// byte for byte (apart from the encoding).
+// One line of a settings file, with what it means for lookups. A line read
+// from the file keeps its bytes and its own line end, so a rewrite leaves
+// every line the program did not change exactly as it was, in whatever
+// encoding it was written.
 struct IniLine {
     enum class Kind { Other, Section, Key };
     QString text;
     Kind kind = Kind::Other;
-    QString name;    // section or key name, trimmed
-    QString value;   // key value, trimmed
+    QString name;        // section or key name, trimmed
+    QString value;       // key value, trimmed
+    std::optional<QByteArray> bytes;   // as read; none for a line the program wrote
+    std::optional<QByteArray> ending;  // as read ("" for a last line without one)
 };
 
 // Windows tools write values in double quotes (Nombre="Mi Empresa"); Windows
@@ -67,24 +70,55 @@ bool SameName(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+// One line's bytes as text: UTF-8 when they are valid UTF-8, else
+// Windows-1252 (a line written on a Windows workstation), so one stray byte
+// never changes how the other lines read.
+class LineDecoder {
+public:
+    QString Decode(const QByteArray& bytes) {
+        QString text = utf8_(bytes);
+        if (!utf8_.hasError()) return text;
+        utf8_.resetState();
+        // Qt reaches Windows-1252 through ICU; a Qt built without it still
+        // gets every letter but the few of 0x80-0x9F right from Latin-1.
+        if (!windows1252_) windows1252_.emplace("windows-1252", QStringDecoder::Flag::Stateless);
+        return windows1252_->isValid() ? QString(windows1252_->decode(bytes)) : QString::fromLatin1(bytes);
+    }
+
+private:
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    std::optional<QStringDecoder> windows1252_;
+};
+
 // A whole settings file. Lookups use the first section of a name and the
 // first key of a name inside it, the same one a write replaces.
 class IniDocument {
 public:
-    // CRLF, LF and a bare CR all end a line, as Windows reads them; a
-    // rewrite keeps the file's first kind of line end.
-    static IniDocument FromText(const QString& text) {
+    // CRLF, LF and a bare CR all end a line, as Windows reads them. Lines
+    // are read one by one; a line the program adds takes the file's first
+    // kind of line end.
+    static IniDocument FromBytes(const QByteArray& bytes) {
         IniDocument doc;
         qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n')) continue;
-            const bool crlf = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
-            if (doc.lineBreak_.isEmpty()) doc.lineBreak_ = crlf ? QStringLiteral("\r\n") : QString(text[i]);
-            doc.lines_.append(ParseLine(text.mid(start, i - start)));
-            if (crlf) ++i;
-            start = i + 1;
+        if (bytes.startsWith(kByteOrderMark)) {
+            doc.bom_ = true;
+            start = kByteOrderMark.size();
         }
-        if (start < text.size()) doc.lines_.append(ParseLine(text.mid(start)));
+        LineDecoder decoder;
+        while (start < bytes.size()) {
+            qsizetype end = start;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+            qsizetype next = end;
+            if (next < bytes.size()) next += bytes.mid(next, 2) == "\r\n" ? 2 : 1;
+            IniLine line = ParseLine(decoder.Decode(bytes.mid(start, end - start)));
+            line.bytes = bytes.mid(start, end - start);
+            line.ending = bytes.mid(end, next - end);
+            if (doc.lineBreak_.isEmpty()) doc.lineBreak_ = *line.ending;
+            doc.lines_.append(std::move(line));
+            start = next;
+        }
         return doc;
     }
 
@@ -104,7 +138,11 @@ public:
         }
         const qsizetype at = KeyLine(begin, end, key);
         if (at >= 0) {
-            lines_[at] = ParseLine(KeyText(lines_[at].name, value));
+            // The same value written again leaves the line as it is.
+            IniLine changed = ParseLine(KeyText(lines_[at].name, value));
+            if (changed.value == lines_[at].value) return;
+            changed.ending = lines_[at].ending;
+            lines_[at] = std::move(changed);
             return;
         }
         // After the section's last non-blank line, so the blank lines that
@@ -114,11 +152,18 @@ public:
         lines_.insert(insertAt, ParseLine(KeyText(key, value)));
     }
 
-    QByteArray ToUtf8() const {
-        const QString lineBreak = lineBreak_.isEmpty() ? QStringLiteral("\n") : lineBreak_;
-        QString text;
-        for (const IniLine& line : lines_) text += line.text + lineBreak;
-        return text.toUtf8();
+    // Lines the program changed or added are written in UTF-8.
+    QByteArray ToBytes() const {
+        const QByteArray lineBreak = lineBreak_.isEmpty() ? QByteArray("\n") : lineBreak_;
+        QByteArray bytes = bom_ ? kByteOrderMark.toByteArray() : QByteArray();
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const IniLine& line = lines_[i];
+            bytes += line.bytes ? *line.bytes : line.text.toUtf8();
+            // A last line read without a line end stays without one.
+            const bool last = i + 1 == lines_.size();
+            bytes += line.ending && (last || !line.ending->isEmpty()) ? *line.ending : lineBreak;
+        }
+        return bytes;
     }
 
 private:
@@ -150,19 +195,9 @@ private:
     }
 
     QList<IniLine> lines_;
-    QString lineBreak_;   // empty: none read yet
+    QByteArray lineBreak_;   // empty: none read yet
+    bool bom_ = false;       // the file starts with UTF-8's byte order mark
 };
-
-QString DecodeSettingsText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    // Qt reaches Windows-1252 through ICU; a Qt built without it still gets
-    // every letter but the few of 0x80-0x9F right from Latin-1, rather than
-    // an empty text that the next write would save over the file.
-    QStringDecoder windows1252("windows-1252");
-    return windows1252.isValid() ? windows1252(bytes) : QString::fromLatin1(bytes);
-}
 
 // Identifies one version of a file on disk. A rewrite renames a new file into
 // place, so even a same-size rewrite within the clock's resolution changes
@@ -256,7 +291,7 @@ public:
         auto changed = std::make_shared<IniDocument>(*loaded.document);
         for (const IniFile::Entry& e : entries) changed->Set(e.section, e.key, e.value);
         FileStamp stamp;
-        if (const QString error = Save(path, ownerOnly, changed->ToUtf8(), stamp); !error.isEmpty()) return error;
+        if (const QString error = Save(path, ownerOnly, changed->ToBytes(), stamp); !error.isEmpty()) return error;
         files_.insert(path, {stamp, std::move(changed)});
         return QString();
     }
@@ -281,7 +316,7 @@ private:
             files_.remove(path);
             return {nullptr, QStringLiteral("No se puede leer el archivo %1: %2").arg(path, file.errorString())};
         }
-        auto document = std::make_shared<const IniDocument>(IniDocument::FromText(DecodeSettingsText(file.readAll())));
+        auto document = std::make_shared<const IniDocument>(IniDocument::FromBytes(file.readAll()));
         files_.insert(path, {stamp, document});
         return {document, QString()};
     }
@@ -365,6 +400,16 @@ void IniFile::Read(const QString& section, const QString& key, Short& into, cons
 
 void IniFile::Read(const QString& section, const QString& key, Long& into, const QString& defaultValue) const {
     into = static_cast<Long>(SettingsNumber(Read(section, key, defaultValue)));
+}
+
+bool IniFile::RestrictToOwner() {
+    errorText_.clear();
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) return errno == ENOENT;
+    if ((info.st_mode & 077) == 0 || ::chmod(name.constData(), info.st_mode & 07700) == 0) return true;
+    errorText_ = QStringLiteral("No se pudo proteger el archivo %1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 }
 
 void IniFile::Batch::Set(const QString& section, const QString& key, const QString& value) {

@@ -12,8 +12,10 @@
 // under a lock that every program writing it takes, so two programs writing
 // at once never lose one another's keys.
 //
-// Files are written in UTF-8. A file that is not valid UTF-8 (one written on
-// a Windows workstation) is read as Windows-1252. As Windows reads them, a
+// Files are read line by line: a line that is valid UTF-8 is UTF-8, any
+// other (one written on a Windows workstation) Windows-1252, so one stray
+// byte never changes how the other lines read. Lines a write changes or adds
+// are written in UTF-8; the others keep their bytes. As Windows reads them, a
 // value in double quotes is read without them (Nombre="Mi Empresa" is
 // Mi Empresa), and CRLF, LF and a bare CR all end a line.
 //
@@ -49,6 +51,10 @@ public:
     // flag keeps the permissions the file already has.)
     void SetOwnerOnly(bool ownerOnly) { ownerOnly_ = ownerOnly; }
     bool OwnerOnly() const { return ownerOnly_; }
+    // Takes group's and others' rights off the file as it is (one an older
+    // installation left readable by everyone); a missing file is left
+    // missing. False, with ErrorText(), when the rights cannot be changed.
+    bool RestrictToOwner();
 
     // The key's text, or the default when the file, section or key is missing.
     QString Read(const QString& section, const QString& key,

@@ -2,7 +2,8 @@
 // The file selection dialog: a title, the folder it starts in, a proposed
 // name and one or more filters ("Hojas de cálculo (*.xlsx)"). It answers the
 // chosen full path, or an empty text when the user cancelled. It goes
-// through a chooser that tests replace.
+// through a chooser that tests replace. The dialog reads no file it lists
+// and never offers the company database or its side files.
 #include <QString>
 #include <QStringList>
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +59,31 @@ TEST_F(GlobalLibraryTest, AnInstallationMadeBeforeKeepsTheBuiltInCodes) {
     const Installation instalacion = LeeInstalacion();
     EXPECT_EQ(instalacion.codigoA, "QRL7X2M9");
     EXPECT_EQ(instalacion.codigoB, "QRC4K8P3");
+}
+
+// Files an older installation left readable by everyone: the settings
+// that hold a secret become the owner's when a program opens the company
+// database; settings without one keep their rights.
+TEST_F(GlobalLibraryTest, SettingsHoldingASecretBecomeTheOwnersOnlyWhenTheDatabaseOpens) {
+    struct Case {
+        const char* section;
+        const char* key;
+        mode_t expected;
+    };
+    for (const Case& c : {Case{"Sistemas", "password", 0600}, Case{"Instalacion", "CodigoA", 0600},
+                          Case{"Instalacion", "CodigoB", 0600}, Case{"Instalacion", "ClaveInicial", 0600},
+                          Case{"Sistemas", "user", 0644}}) {
+        QFile::remove(PathOf("Meridan.ini"));
+        Write("Sistemas", "driver", "SQLite");
+        Write(c.section, c.key, "secreto");
+        ASSERT_EQ(::chmod(QFile::encodeName(PathOf("Meridan.ini")).constData(), 0644), 0);
+        QString motivo;
+        const std::unique_ptr<Database> base = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo);
+        ASSERT_NE(base, nullptr) << motivo.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(PathOf("Meridan.ini")).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.expected) << c.section << "/" << c.key;
+    }
 }
 
 TEST_F(GlobalLibraryTest, AMissingEmbeddedDatabaseIsNamedAndNotCreatedUnlessAsked) {

@@ -5,6 +5,7 @@
 #include "common/data/FileManager.h"
 #include "common/data/tables/ALMACEN.h"
 #include "common/data/tables/SECUSUML.h"
+#include "common/testing/OtherProgram.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
@@ -14,8 +15,10 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -241,6 +244,73 @@ TEST(SqliteDatabase, TheFileAndItsSideFilesAreForTheirOwnerOnly) {
         }
     }
     ::umask(previous);
+}
+
+// The three files as an older installation left them: readable by everyone,
+// the log kept by a program that is still running or that ended abnormally.
+void MakeOlderInstallation(const QString& path) {
+    const mode_t previous = ::umask(022);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &handle), SQLITE_OK);
+    int persist = 1;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    EXPECT_EQ(sqlite3_exec(handle, "PRAGMA journal_mode=WAL; CREATE TABLE VIEJA(A); INSERT INTO VIEJA VALUES(1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+    ::umask(previous);
+}
+
+TEST(SqliteDatabase, FilesOfAnOlderInstallationBecomeTheOwnersOnlyWhenOpened) {
+    QTemporaryDir folder;
+    MakeOlderInstallation(folder.filePath(QStringLiteral("Meridan.db")));
+    ConnectionSettings settings;
+    settings.folder = folder.path();
+    Database db(settings);
+    ASSERT_TRUE(db.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    for (const char* name : {"Meridan.db", "Meridan.db-wal", "Meridan.db-shm"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(QString::fromLatin1(name))).constData(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+}
+
+// A program loses every advisory lock it holds on the file when any handle
+// of it in the program is closed (a file dialog or picture that read it,
+// a copy). The other program, closing last, must not delete the log the
+// first one still writes to: what it writes afterwards reaches the others.
+TEST(SqliteDatabase, AProgramThatLostItsLocksKeepsItsLogWhenAnotherClosesLast) {
+    QTemporaryDir folder;
+    ConnectionSettings settings;
+    settings.folder = folder.path();
+    const auto countsRows = [settings](int expected) {
+        return [settings, expected] {
+            Database other(settings);
+            return other.Open({&TSTCODES::Def()}) && Access(TST, &other).Records() == expected;
+        };
+    };
+    OtherProgram portal(countsRows(1));
+    OtherProgram reader(countsRows(2));
+
+    Database db(settings);
+    ASSERT_TRUE(db.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    TST = TSTCODES{};
+    TST.CODIGO = "A1";
+    ASSERT_EQ(Access(TST, &db).Insert(), Level::Benign);
+    const QString log = db.FilePath() + QStringLiteral("-wal");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &before), 0);
+    ::close(::open(QFile::encodeName(db.FilePath()).constData(), O_RDONLY | O_CLOEXEC));
+
+    ASSERT_TRUE(portal.Run());
+    for (const char* side : {"-wal", "-shm"})
+        EXPECT_TRUE(QFile::exists(db.FilePath() + QLatin1String(side))) << side;
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    TST.CODIGO = "A2";
+    ASSERT_EQ(Access(TST, &db).Insert(), Level::Benign);
+    EXPECT_TRUE(reader.Run());
 }
 
 TEST(SqliteDatabase, ADamagedFileKeepsTheRuntimesTextAndAddsTheDatabasesReason) {

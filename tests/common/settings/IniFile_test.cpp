@@ -125,10 +125,46 @@ TEST_F(IniFileTest, FileFromAWindowsWorkstationIsReadAsWindows1252) {
     IniFile file(PathOf("Meridan.ini"));
     EXPECT_EQ(file.Read("Sistemas", "Nombre"), QString::fromUtf8("Cajéro Peña € “ok”"));
 
-    ASSERT_TRUE(file.Write("Sistemas", "Copias", qint64(1)));   // rewritten as UTF-8
-    EXPECT_EQ(BytesOf("Meridan.ini"), "[Sistemas]\r\nNombre=Caj\xc3\xa9ro Pe\xc3\xb1""a \xe2\x82\xac "
-                                      "\xe2\x80\x9cok\xe2\x80\x9d\r\nCopias=1\r\n");
+    ASSERT_TRUE(file.Write("Sistemas", "Copias", qint64(1)));   // the line nobody changed keeps its bytes
+    EXPECT_EQ(BytesOf("Meridan.ini"), "[Sistemas]\r\nNombre=Caj\xe9ro Pe\xf1""a \x80 \x93ok\x94\r\nCopias=1\r\n");
     EXPECT_EQ(file.Read("Sistemas", "Nombre"), QString::fromUtf8("Cajéro Peña € “ok”"));
+}
+
+// One line written on a Windows workstation among lines written in UTF-8:
+// each line reads in its own encoding, and a write rewrites only the line
+// whose value it changes (in UTF-8), never one whose value stays.
+TEST_F(IniFileTest, EachLineReadsInItsOwnEncodingAndOnlyAChangedLineIsRewritten) {
+    const QByteArray before =
+        "[Sistemas]\r\n"
+        "Nombre=Caj\xc3\xa9ro Pe\xc3\xb1""a\r\n"
+        "Direccion=Av. Bol\xedvar\r\n"
+        "Ciudad=M\xc3\xa9rida\r\n"
+        "Copias=1";
+    PutBytes("Meridan.ini", before);
+    IniFile file(PathOf("Meridan.ini"));
+    const auto readsEveryValue = [&](const char* direccion) {
+        EXPECT_EQ(file.Read("Sistemas", "Nombre"), QString::fromUtf8("Cajéro Peña"));
+        EXPECT_EQ(file.Read("Sistemas", "Direccion"), QString::fromUtf8(direccion));
+        EXPECT_EQ(file.Read("Sistemas", "Ciudad"), QString::fromUtf8("Mérida"));
+    };
+    readsEveryValue("Av. Bolívar");
+
+    struct Case {
+        const char* key;
+        const char* value;
+        QByteArray expected;
+    };
+    QByteArray expected = before;
+    for (const Case& c : {Case{"Ciudad", "Mérida", expected},                               // the same value
+                          Case{"Direccion", "Av. Bolívar", expected},
+                          Case{"Copias", "2", QByteArray(expected).replace("Copias=1", "Copias=2")},
+                          Case{"Direccion", "Av. Bolívar 2",
+                               QByteArray(expected).replace("Copias=1", "Copias=2")
+                                   .replace("Av. Bol\xedvar", "Av. Bol\xc3\xadvar 2")}}) {
+        ASSERT_TRUE(file.Write("Sistemas", c.key, QString::fromUtf8(c.value))) << c.key;
+        EXPECT_EQ(BytesOf("Meridan.ini"), c.expected) << c.key << "=" << c.value;
+    }
+    readsEveryValue("Av. Bolívar 2");
 }
 
 TEST_F(IniFileTest, Utf8FileWithByteOrderMarkIsReadAsUtf8) {
