@@ -1,5 +1,7 @@
 #include "platform/XlsxSheetSink.h"
 
+#include "common/DurableFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <xlsxwriter.h>
@@ -144,12 +146,15 @@ SheetSink::SaveResult XlsxSheetSink::Save(const QString& path, QString* error) {
         if (error) *error = failure_;
         return SaveResult::Failed;
     }
+    // The check spares a copy to another file system; the move itself never
+    // replaces a file, also when another program takes the name meanwhile.
     if (QFile::exists(path)) return SaveResult::Exists;
-    QFile book(QString::fromLocal8Bit(file_));
-    // rename() never replaces an existing file, also when another program
-    // takes the name between the check above and this move.
-    if (book.rename(path)) return SaveResult::Saved;
-    if (QFile::exists(path)) return SaveResult::Exists;
-    if (error) *error = book.errorString();
+    QString reason;
+    switch (MoveIntoPlace(QString::fromLocal8Bit(file_), path, &reason)) {
+    case MoveResult::Moved: return SaveResult::Saved;
+    case MoveResult::NameTaken: return SaveResult::Exists;
+    case MoveResult::Failed: break;
+    }
+    if (error) *error = reason;
     return SaveResult::Failed;
 }

@@ -2,8 +2,9 @@
 // The sheet written as an .xlsx file with libxlsxwriter, row by row
 // (its constant-memory mode: a row leaves memory once written). The file is
 // built in a private temporary folder and moved to its name only when
-// complete, so a failed or abandoned book never leaves a partial file where
-// the user looks.
+// complete, by a checked copy when the folder lies on another file system,
+// so a failed or abandoned book never leaves a partial file where the user
+// looks.
 #include "platform/SheetSink.h"
 
 #include <QTemporaryDir>

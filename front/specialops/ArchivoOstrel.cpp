@@ -1,5 +1,6 @@
 #include "front/specialops/ArchivoOstrel.h"
 
+#include "common/DurableFile.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/globals.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSaveFile>
 
 namespace admin {
 namespace {
@@ -62,8 +62,8 @@ public:
         : tipo_(archivo), archivo_(ruta), rango_(rango) {}
 
     bool Escribe() {
-        if (!archivo_.open(QIODevice::WriteOnly)) {
-            MuestraError(QStringLiteral("Error: Creando Archivo de Texto. Error : ") + archivo_.errorString());
+        if (!archivo_.Open()) {
+            MuestraError(QStringLiteral("Error: Creando Archivo de Texto. Error : ") + archivo_.ErrorString());
             return false;
         }
         AbreProgreso();
@@ -71,11 +71,11 @@ public:
         for (int seccion : kSeccionesOstrel)
             if (!(escrito = Seccion(seccion))) break;
         if (escrito) escrito = Vacia();
-        if (escrito && !archivo_.commit()) {
+        if (escrito && !archivo_.Commit()) {
             MuestraErrorGrabando();
             escrito = false;
         }
-        if (!escrito) archivo_.cancelWriting();
+        if (!escrito) archivo_.Cancel();
         WINDOW_MEN.Close();
         return escrito;
     }
@@ -180,14 +180,14 @@ private:
     }
 
     bool Vacia() {
-        const bool escrito = archivo_.write(pendiente_) == pendiente_.size();
+        const bool escrito = archivo_.Write(pendiente_);
         pendiente_.resize(0);
         if (!escrito) MuestraErrorGrabando();
         return escrito;
     }
 
     void MuestraErrorGrabando() {
-        MuestraError(QStringLiteral("Error: Grabando Archivo de Texto. Error : ") + archivo_.errorString() + kCancelado);
+        MuestraError(QStringLiteral("Error: Grabando Archivo de Texto. Error : ") + archivo_.ErrorString() + kCancelado);
     }
 
     bool MuestraErrorLeyendo(const QString& tabla) const {
@@ -204,7 +204,7 @@ private:
     }
 
     ArchivoOstrel tipo_;
-    QSaveFile archivo_;
+    DurableFile archivo_;
     RangoFacturas rango_;
     LineaTexto linea_;
     QElapsedTimer desdeCesion_;

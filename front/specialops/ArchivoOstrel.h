@@ -2,10 +2,11 @@
 // Writes one of the two text files for the accounting product from the
 // tables, on the calling thread's record buffers, with the progress window
 // open. The file is written beside its place and takes the place of the
-// earlier one only when it is complete: a failure (the file cannot be
-// created, a table cannot be read, a line cannot be written, an amount does
-// not fit its column) is shown with the process cancelled, and the earlier
-// file stays as it was.
+// earlier one only when the disk holds all of it: a failure (the file
+// cannot be created, a table cannot be read, a line cannot be written or
+// the disk does not take it, an amount does not fit its column) is shown
+// with the system's reason and the process cancelled, and the earlier file
+// stays as it was.
 #include "front/specialops/SeccionesOstrel.h"
 
 #include <QString>

@@ -1,13 +1,19 @@
 #include "platform/MSEXCELCLASS.h"
 
 #include "common/decimal/Decimal.h"
+#include "common/testing/SmallFileSystem.h"
 #include "common/testing/WindowTest.h"
 #include "platform/RecordingSheetSink.h"
 #include "platform/RecordingSpreadsheetOpener.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -321,6 +327,49 @@ TEST_F(MSEXCELCLASSFileTest, AFolderThatCannotBeMadeIsAFailedSave) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.startsWith("No se pudo guardar el libro Libro.xlsx en la carpeta "));
     EXPECT_TRUE(inFile.opened.isEmpty());
+}
+
+// The documents folder on another, small file system, as a full disk is:
+// the book is built in the temporary folder and copied there. A book that
+// does not fit is told with the system's reason and leaves no file, not
+// even a part of one; a book that fits arrives whole.
+TEST_F(MSEXCELCLASSFileTest, ABookThatDoesNotFitTheDocumentsDiskIsToldAndLeavesNoFile) {
+    const QString documents = QDir(folder.path()).filePath("Documentos");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    constexpr long long kDisk = 64 * 1024;
+    for (const int rows : {1, 3000}) {
+        const bool fits = rows == 1;
+        const ChildOutcome outcome = InSmallFileSystem(documents, kDisk, [&] {
+            RecordingSpreadsheetOpener inDocuments(documents);
+            MSEXCELCLASS excel;
+            excel.StartOnControl(1, 1, 1);
+            excel.NewWorkbook();
+            // Text that does not compress, so the book is larger than the disk.
+            for (int row = 1; row <= rows; ++row)
+                for (int column = 1; column <= 4; ++column)
+                    excel.WriteCell(row, column, QString::number(QRandomGenerator::global()->generate64(), 36));
+            const QString path = excel.Finish(QStringLiteral("Libro"), QString());
+            const QString bookPath = QDir(documents).filePath("Libro.xlsx");
+            const QStringList left = QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            if (fits) {
+                QFile book(bookPath);
+                const QByteArray bytes = book.open(QIODevice::ReadOnly) ? book.readAll() : QByteArray();
+                // A whole zip archive ends with its central directory's end record.
+                const bool whole = bytes.startsWith("PK") && bytes.lastIndexOf("PK\x05\x06") == bytes.size() - 22;
+                return path == bookPath && whole && inDocuments.opened == QStringList{bookPath} &&
+                       messages.Messages().empty() && left == QStringList{"Libro.xlsx"};
+            }
+            const QString text = messages.Messages().empty() ? QString() : messages.Messages()[0].text;
+            const bool told = messages.Messages().size() == 1 &&
+                              text.startsWith("No se pudo guardar el libro Libro.xlsx en la carpeta ") &&
+                              text.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+            if (!told) std::fprintf(stderr, "message: %s\n", qPrintable(text));
+            if (!left.isEmpty()) std::fprintf(stderr, "left in the folder: %s\n", qPrintable(left.join(", ")));
+            return path.isEmpty() && told && left.isEmpty() && inDocuments.opened.isEmpty();
+        });
+        if (outcome == ChildOutcome::Unavailable) GTEST_SKIP() << "this system lets no process mount a file system of its own";
+        EXPECT_EQ(outcome, ChildOutcome::Passed) << rows << " rows";
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "front/specialops/GeneraTextoExportacion.h"
 
+#include "common/testing/FileSizeLimit.h"
 #include "common/ui/ProgressWindow.h"
 #include "front/specialops/EjecutaTransferenciaDatos.h"
 #include "platform/RecordingProgramLauncher.h"
 #include "tests/front/specialops/DatosOstrelPrueba.h"
 
 #include <QDir>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -177,6 +181,36 @@ TEST_F(GeneraTextoExportacionTest, AFailedReadStopsAndKeepsTheEarlierFile) {
     EscribeAnterior();
     Exporta();
     EsperaErrorSinAviso("Error: Leyendo INVENTML para la sección 10. Error: ");
+}
+
+// The installation folder's disk fills up while the file is written: from
+// the first block to the last byte, the export stops with the system's
+// reason and the earlier file stays; a disk with room for the last byte
+// takes the whole file.
+TEST_F(GeneraTextoExportacionTest, AFullDiskStopsWithTheSystemsReasonAndKeepsTheEarlierFile) {
+    AgregaDatosMaestros();
+    AgregaDocumentos();
+    const qint64 tamano = Golden(kArchivo).size();
+    ASSERT_GT(tamano, 0);
+    const QString motivo = QString::fromLocal8Bit(std::strerror(EFBIG));
+    for (const qint64 espacio : {qint64(0), tamano / 2, tamano - 1}) {
+        messages.Clear();
+        EscribeAnterior();
+        {
+            const FileSizeLimit disco(espacio);
+            Exporta();
+        }
+        EsperaErrorSinAviso(QStringLiteral("Error: Grabando Archivo de Texto. Error : ") + motivo);
+        EXPECT_TRUE(messages.Messages()[0].text.endsWith("|El proceso se cancelará")) << espacio;
+    }
+    messages.Clear();
+    {
+        const FileSizeLimit disco(tamano);
+        Exporta();
+    }
+    EXPECT_EQ(Lee(kArchivo), Golden(kArchivo));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje al usuario");
 }
 
 TEST_F(GeneraTextoExportacionTest, AFileThatCannotBeCreatedIsToldAndNothingElseHappens) {

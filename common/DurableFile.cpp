@@ -1,0 +1,165 @@
+#include "common/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// rename() that never replaces a file already under the new name. File
+// systems without the flag get a hard link, which never replaces either;
+// those without hard links a check just before a plain rename.
+int RenameNoReplace(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (::link(from, to) == 0) return ::unlink(from);
+    if (errno != EPERM && errno != EOPNOTSUPP) return -1;
+    struct stat existing {};
+    if (::lstat(to, &existing) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+
+}  // namespace
+
+DurableFile::DurableFile(QString path) : path_(std::move(path)) {}
+
+DurableFile::~DurableFile() { Cancel(); }
+
+bool DurableFile::Open() {
+    Cancel();
+    error_.clear();
+    nameTaken_ = false;
+    const QFileInfo target(path_);
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat earlier {};
+    const bool replaces = ::stat(name.constData(), &earlier) == 0;
+    if (replaces && S_ISDIR(earlier.st_mode)) {
+        error_ = SystemMessage(EISDIR);
+        return false;
+    }
+    // A new name at each try: another program may be saving the same file.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        const quint32 tag = QRandomGenerator::global()->generate();
+        temporary_ = QFile::encodeName(
+            target.dir().filePath(QStringLiteral(".%1.%2").arg(target.fileName()).arg(tag, 8, 16, QLatin1Char('0'))));
+        fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+        temporary_.clear();
+        error_ = SystemMessage(errno);
+        return false;
+    }
+    if (replaces && ::fchmod(fd_, earlier.st_mode & 07777) != 0) return Fail();
+    return true;
+}
+
+bool DurableFile::Write(QByteArrayView bytes) {
+    if (fd_ < 0) return false;
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd_, at, std::size_t(left));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return Fail();
+        }
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+
+// What the writes left in the system's memory reaches the disk: a full disk
+// or a failing device that no write reported is reported here, or by the
+// close.
+bool DurableFile::Store() {
+    if (fd_ < 0) return false;
+    if (::fsync(fd_) != 0) return Fail();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Fail();
+    return true;
+}
+
+bool DurableFile::Commit() {
+    if (!Store()) return false;
+    if (::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) return Fail();
+    temporary_.clear();
+    return true;
+}
+
+bool DurableFile::CommitAsNew() {
+    if (!Store()) return false;
+    if (RenameNoReplace(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) {
+        nameTaken_ = errno == EEXIST;
+        return Fail();
+    }
+    temporary_.clear();
+    return true;
+}
+
+void DurableFile::Cancel() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    temporary_.clear();
+}
+
+bool DurableFile::Fail() {
+    error_ = SystemMessage(errno);
+    Cancel();
+    return false;
+}
+
+MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason) {
+    const QByteArray source = QFile::encodeName(from);
+    if (RenameNoReplace(source.constData(), QFile::encodeName(to).constData()) == 0) return MoveResult::Moved;
+    if (errno == EEXIST) return MoveResult::NameTaken;
+    if (errno != EXDEV) {
+        *reason = SystemMessage(errno);
+        return MoveResult::Failed;
+    }
+    QFile in(from);
+    DurableFile out(to);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *reason = in.errorString();
+        return MoveResult::Failed;
+    }
+    if (!out.Open()) {
+        *reason = out.ErrorString();
+        return MoveResult::Failed;
+    }
+    for (;;) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty()) break;
+        if (!out.Write(block)) {
+            *reason = out.ErrorString();
+            return MoveResult::Failed;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *reason = in.errorString();
+        return MoveResult::Failed;
+    }
+    if (!out.CommitAsNew()) {
+        if (out.NameTaken()) return MoveResult::NameTaken;
+        *reason = out.ErrorString();
+        return MoveResult::Failed;
+    }
+    in.remove();   // the book is in its place: what is left is a copy
+    return MoveResult::Moved;
+}

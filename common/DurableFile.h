@@ -1,0 +1,54 @@
+#pragma once
+// A file that takes its name only once the system has stored all of it, so
+// that a full disk or a failing device never leaves a cut file where the
+// user looks, nor costs the file that was there.
+//
+// It is written under a hidden temporary name in the folder of its final
+// name. Every write is checked (a short write is retried for the rest, so
+// that the system says why it stopped), the data is flushed to the disk,
+// the file is closed, and only then does it take its name. On a failure, or
+// when the object goes unfinished, the temporary file is removed and a file
+// already under the name stays as it was. ErrorString() is the system's own
+// message.
+#include <QByteArrayView>
+#include <QString>
+
+class DurableFile {
+public:
+    explicit DurableFile(QString path);
+    ~DurableFile();
+    DurableFile(const DurableFile&) = delete;
+    DurableFile& operator=(const DurableFile&) = delete;
+
+    bool Open();
+    bool Write(QByteArrayView bytes);
+    // Takes the name, in place of the file that had it (whose permissions
+    // the new one keeps).
+    bool Commit();
+    // Takes the name only while no file has it; false with NameTaken()
+    // when one has, and then that file is left alone.
+    bool CommitAsNew();
+    bool NameTaken() const { return nameTaken_; }
+    // Drops what was written.
+    void Cancel();
+
+    const QString& Path() const { return path_; }
+    const QString& ErrorString() const { return error_; }
+
+private:
+    bool Store();
+    bool Fail();
+
+    QString path_;
+    QByteArray temporary_;
+    int fd_ = -1;
+    bool nameTaken_ = false;
+    QString error_;
+};
+
+// Moves a finished file to `to` without ever replacing a file there: a
+// rename on the same file system, else a checked copy through a
+// DurableFile, after which the source goes. On failure no file is left
+// under `to` and `reason` is the system's message.
+enum class MoveResult { Moved, NameTaken, Failed };
+MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason);
