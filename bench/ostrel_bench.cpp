@@ -1,11 +1,13 @@
 // The migration file for the accounting product written from a table of
 // products through our export (file managers, line writer, pictures, the
-// file written aside, a yield to the desktop after every line), beside the
-// same file written by plain code: one prepared SQLite statement over the
-// same rows, lines composed by hand, one buffered stream. Both files must
-// be equal byte for byte. The ratio of the medians (ours / raw) is printed
-// at the end. Products: MERIDAN_BENCH_ROWS (default 1,000,000), e.g.
+// file written aside, the desktop served under the progress window's rule),
+// beside the same file written by plain code: one prepared SQLite statement
+// over the same rows, lines composed by hand, one buffered stream. Both
+// files must be equal byte for byte. Repetitions are interleaved; the ratio
+// of the medians (ours / raw) is printed at the end, with its target.
+// Products: MERIDAN_BENCH_ROWS (default 1,000,000), e.g.
 //   MERIDAN_BENCH_ROWS=1000000 build/bench/ostrel_bench
+#include "bench/BenchSupport.h"
 #include "common/data/Dictionary.h"
 #include "common/data/FileManager.h"
 #include "common/data/TextCollation.h"
@@ -13,7 +15,6 @@
 #include "common/ui/Message.h"
 #include "front/specialops/ArchivoOstrel.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -24,11 +25,6 @@
 #include <string>
 
 namespace {
-
-int RowCount() {
-    const int rows = qEnvironmentVariableIntValue("MERIDAN_BENCH_ROWS");
-    return rows > 100 ? rows : 1000000;
-}
 
 std::string Code(int i) {
     char code[16];
@@ -43,7 +39,7 @@ struct Fixture {
     QTemporaryDir folder;
     std::unique_ptr<Database> db;
     sqlite3* raw = nullptr;
-    int rows = RowCount();
+    int rows = bench::RowCount(1000000);
 
     Fixture() {
         ConnectionSettings settings;
@@ -97,15 +93,6 @@ Fixture& Data() {
     static Fixture fixture;
     return fixture;
 }
-
-// A message from the export is a failure of the run: printed, never waited on.
-class PrintedMessages final : public MessagePresenter {
-public:
-    int Present(const MessageRequest& request) override {
-        std::fprintf(stderr, "%s\n", qPrintable(request.text));
-        return Button::Ok;
-    }
-};
 
 std::string OursPath() { return Data().folder.filePath(QStringLiteral("ours.txt")).toStdString(); }
 std::string RawPath() { return Data().folder.filePath(QStringLiteral("raw.txt")).toStdString(); }
@@ -274,8 +261,8 @@ void BM_Export_Raw(benchmark::State& state) {
     sqlite3_finalize(s);
 }
 
-BENCHMARK(BM_Export_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Export_Raw)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Export_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Export_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Keeps the median time per run of each benchmark, to print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -294,7 +281,7 @@ public:
         std::printf("\n%d products; files %s\n", Data().rows, equal ? "equal byte for byte" : "DIFFER");
         auto o = medians.find("BM_Export_Ours"), r = medians.find("BM_Export_Raw");
         if (o != medians.end() && r != medians.end() && r->second > 0)
-            std::printf("Ratio of medians (ours / raw): %.2fx\n", o->second / r->second);
+            std::printf("Ratio of medians (ours / raw): %.2fx (target 1.5x)\n", o->second / r->second);
         return equal;
     }
 
@@ -305,11 +292,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrintedMessages messages;
-    MessagePresenter::Install(&messages);
-    benchmark::Initialize(&argc, argv);
+    bench::Desktop desktop(argc, argv);
+    bench::InitializeInterleaved(argc, argv);
     Data();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -153,6 +153,7 @@ public:
         return s + Tail();
     }
     QString Count() const { return QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::Table(db_, def_)) + Tail(); }
+    QString Delete() const { return QStringLiteral("DELETE FROM %1").arg(sql::Table(db_, def_)) + Tail(); }
     QVariantList Values() const {
         QVariantList v = values_;
         if (limit_ > 0) v << limit_;
@@ -494,6 +495,15 @@ Level FileEngine::Remove(bool report) {
 
 Level FileEngine::Delete() { return Remove(true); }
 Level FileEngine::TryDelete() { return Remove(false); }
+
+Level FileEngine::DeleteRows(const Filter& filter) {
+    if (!Ready()) return Fail(def_.Name(), false);
+    SelectBuilder b(*db_, def_);
+    if (!b.AddFilter(filter)) return Level::Program;
+    if (!RunWrite(*db_, def_, b.Delete(), b.Values(), Touches::AnyRows)) return Fail(def_.Name(), false);
+    ClearError();
+    return Level::Benign;
+}
 
 long long FileEngine::Records(const Filter& filter) {
     if (!Ready()) return -1;

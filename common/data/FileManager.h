@@ -41,6 +41,7 @@ public:
     Level TryUpdateChanged(const void* asRead);
     Level Delete();
     Level TryDelete();
+    Level DeleteRows(const Filter& filter);
     Level Reget(const void* row);
     long long Records(const Filter& filter);
     int ValidateField(int number) const;
@@ -119,6 +120,11 @@ public:
     // Deletes the row last read into the buffer, under the same check.
     Level Delete() { return engine_.Delete(); }
     Level TryDelete() { return engine_.TryDelete(); }
+    // Deletes every row that passes `filter` in one statement (an empty
+    // filter empties the table), with no check of what they hold: for a
+    // workstation's own work rows, which nobody else edits. The buffer is
+    // left alone. Never reported to the error manager.
+    Level DeleteRows(const Filter& filter) { return engine_.DeleteRows(filter); }
     // Reads again into the buffer the row that `row` (from ReadPage) is,
     // found by its identity; it becomes the row that Update/Delete check.
     Level Reget(const T& row) { return engine_.Reget(static_cast<const typename T::Record*>(&row)); }

@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace Picture {
@@ -75,21 +77,30 @@ Spec ParseText(const QString& rest) {
 
 // ---------------------------------------------------------------- numbers
 
-// The number as the picture spells it, before it is fitted to the width.
-// Spelled from the right straight from its units: lists show numbers by the
-// thousand.
-QString SpellNumber(const Spec& spec, const Decimal& value) {
+constexpr int kMostDigits = 160;
+constexpr int kMostSpelled = 2 * kMostDigits;   // digits, group marks, mark and sign
+
+// The number as the picture spells it, before it is fitted to the width:
+// written backwards so that it ends just before `end`; answers how many
+// characters it took. Spelled from the right straight from its units: lists
+// show numbers by the thousand and files by the million.
+template <class Char>
+Char Ascii(char c) {
+    if constexpr (std::is_same_v<Char, QChar>) return QLatin1Char(c);
+    else return c;
+}
+
+template <class Char>
+int SpellNumber(const Spec& spec, const Decimal& value, Char* end) {
     const Decimal::Units units = value.UnitsAt(spec.places);
     const bool negative = units < 0;
     const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
-    const QChar decimalMark = spec.decimalComma ? QLatin1Char(',') : QLatin1Char('.');
-    const QChar groupMark = spec.decimalComma ? QLatin1Char('.') : QLatin1Char(',');
+    const Char decimalMark = Ascii<Char>(spec.decimalComma ? ',' : '.');
+    const Char groupMark = Ascii<Char>(spec.decimalComma ? '.' : ',');
     const int fractionWidth = spec.places > 0 ? spec.places + 1 : 0;
-    constexpr int kMostDigits = 160;
     const int leastWholeDigits =
         spec.zeroFilled ? std::clamp(spec.width - fractionWidth - (negative ? 1 : 0), 1, kMostDigits) : 1;
-    std::array<QChar, 2 * kMostDigits> text;
-    int at = int(text.size());
+    Char* at = end;
     // Dividing 128 bits is slow, and amounts fit in 64.
     const bool fits64 = magnitude <= std::numeric_limits<std::uint64_t>::max();
     std::uint64_t rest64 = fits64 ? std::uint64_t(magnitude) : 0;
@@ -103,19 +114,25 @@ QString SpellNumber(const Spec& spec, const Decimal& value) {
             digit = int(rest128 % 10);
             rest128 /= 10;
         }
-        return QLatin1Char(char('0' + digit));
+        return Ascii<Char>(char('0' + digit));
     };
     const auto restIsZero = [&] { return fits64 ? rest64 == 0 : rest128 == 0; };
-    for (int i = 0; i < spec.places; ++i) text[--at] = nextDigit();
-    if (spec.places > 0) text[--at] = decimalMark;
+    for (int i = 0; i < spec.places; ++i) *--at = nextDigit();
+    if (spec.places > 0) *--at = decimalMark;
     int wholeDigits = 0;
     do {
-        if (!spec.zeroFilled && wholeDigits > 0 && wholeDigits % 3 == 0) text[--at] = groupMark;
-        text[--at] = nextDigit();
+        if (!spec.zeroFilled && wholeDigits > 0 && wholeDigits % 3 == 0) *--at = groupMark;
+        *--at = nextDigit();
         ++wholeDigits;
     } while (!restIsZero() || wholeDigits < leastWholeDigits);
-    if (negative) text[--at] = QLatin1Char('-');
-    return QString(text.data() + at, int(text.size()) - at);
+    if (negative) *--at = Ascii<Char>('-');
+    return int(end - at);
+}
+
+QString SpellNumber(const Spec& spec, const Decimal& value) {
+    std::array<QChar, kMostSpelled> text;
+    const int size = SpellNumber(spec, value, text.data() + text.size());
+    return QString(text.data() + text.size() - size, size);
 }
 
 }  // namespace
@@ -127,6 +144,23 @@ QString FormatNumber(const Spec& spec, const Decimal& value) {
     // A cut number would be a wrong number: show that it does not fit.
     if (text.size() > spec.width) return QString(spec.width, QLatin1Char('#'));
     return text.rightJustified(spec.width, QLatin1Char(' '));
+}
+
+bool FormatNumber(const Spec& spec, const Decimal& value, char* out) {
+    const int width = std::max(spec.width, 0);
+    if (spec.blankWhenZero && value.UnitsAt(spec.places) == 0) {
+        std::memset(out, ' ', size_t(width));
+        return true;
+    }
+    std::array<char, kMostSpelled> text;
+    const int size = SpellNumber(spec, value, text.data() + text.size());
+    if (size > width) {
+        std::memset(out, '#', size_t(width));
+        return false;
+    }
+    std::memset(out, ' ', size_t(width - size));
+    std::memcpy(out + width - size, text.data() + text.size() - size, size_t(size));
+    return true;
 }
 
 namespace {

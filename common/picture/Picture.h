@@ -52,6 +52,10 @@ int PictureWidth(const QString& picture);
 QString FormatNumber(const QString& picture, const Decimal& value);
 // The same with the picture parsed once, for values shown by the thousand.
 QString FormatNumber(const Spec& spec, const Decimal& value);
+// The same for a number picture straight into the picture's width of bytes
+// at `out` (plain ASCII), for lines written by the million; false, with the
+// '#' marks written, when the number does not fit.
+bool FormatNumber(const Spec& spec, const Decimal& value, char* out);
 QString FormatDate(const QString& picture, Long date);
 QString FormatTime(const QString& picture, Long time);
 QString FormatText(const QString& picture, const QString& text);

@@ -24,33 +24,59 @@ void ProgressWindow::Open() {
                            .scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(picture, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
-    for (QLabel*& line : lines_) {
-        line = new QLabel(window_);
-        line->setMinimumWidth(360);
-        text->addWidget(line);
+    for (QLabel*& label : labels_) {
+        label = new QLabel(window_);
+        label->setMinimumWidth(360);
+        text->addWidget(label);
     }
-    QFont first = lines_[0]->font();
+    QFont first = labels_[0]->font();
     first.setBold(true);
-    lines_[0]->setFont(first);
+    labels_[0]->setFont(first);
     text->addStretch(1);
     layout->addLayout(text, 1);
-    Display();
     window_->show();
+    // A window just opened is shown at once, whenever the desktop was last served.
+    sinceServed_.invalidate();
+    Display();
 }
 
 void ProgressWindow::Display() {
     if (!window_) return;
-    lines_[0]->setText(GLO::MENSAJE.Clipped());
-    lines_[1]->setText(GLO::MENSAJE2.Clipped());
-    lines_[2]->setText(GLO::MENSAJE3.Clipped());
+    const QString lines[3] = {GLO::MENSAJE.Clipped(), GLO::MENSAJE2.Clipped(), GLO::MENSAJE3.Clipped()};
+    // A new first line names a new step, which may block before the next
+    // redisplay: it is shown at once.
+    if (lines_[0] != lines[0]) sinceServed_.invalidate();
+    for (int i = 0; i < 3; ++i) {
+        if (lines_[i] == lines[i]) continue;
+        lines_[i] = lines[i];
+        linesShown_ = false;
+    }
+    Serve();
+}
+
+void ProgressWindow::Serve() {
+    constexpr int kMillisecondsPerFrame = 16;
+    if (sinceServed_.isValid() && !sinceServed_.hasExpired(kMillisecondsPerFrame)) return;
+    ShowLines();
     QApplication::processEvents();
+    sinceServed_.start();
+}
+
+// The labels take the lines only when the desktop is served: a label given
+// a new text asks its window to lay out and repaint again.
+void ProgressWindow::ShowLines() {
+    if (!window_ || linesShown_) return;
+    for (int i = 0; i < 3; ++i) labels_[i]->setText(lines_[i]);
+    linesShown_ = true;
 }
 
 void ProgressWindow::Close() {
     if (window_) window_->close();
     window_ = nullptr;
+    for (QString& line : lines_) line.clear();
+    linesShown_ = true;
 }
 
 QString ProgressWindow::Line(int line) const {
-    return window_ && line >= 1 && line <= 3 ? lines_[line - 1]->text() : QString();
+    return window_ && line >= 1 && line <= 3 ? lines_[line - 1] : QString();
 }

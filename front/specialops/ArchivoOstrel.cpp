@@ -8,9 +8,6 @@
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 namespace admin {
 namespace {
 
@@ -157,18 +154,7 @@ private:
             if (!toma(registro)) continue;
             if (const Desborde d = compone(registro, linea_); d.leyenda) return MuestraDesborde(d);
             if (!Graba(linea_.Bytes())) return false;
-            Cede();
-        }
-    }
-
-    // Offered after every line: the desktop is served once a frame's time
-    // has passed, so the progress window stays painted without the file
-    // waiting on the desktop for every line.
-    void Cede() {
-        constexpr int kMilisegundosPorCuadro = 16;
-        if (!desdeCesion_.isValid() || desdeCesion_.hasExpired(kMilisegundosPorCuadro)) {
-            QCoreApplication::processEvents();
-            desdeCesion_.start();
+            WINDOW_MEN.Serve();
         }
     }
 
@@ -207,7 +193,6 @@ private:
     DurableFile archivo_;
     RangoFacturas rango_;
     LineaTexto linea_;
-    QElapsedTimer desdeCesion_;
     QByteArray pendiente_;
     int seccion_ = 0;
 };

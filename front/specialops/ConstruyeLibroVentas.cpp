@@ -9,6 +9,8 @@
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
 
+#include <map>
+
 namespace admin {
 namespace {
 
@@ -40,49 +42,49 @@ void MuestraProgreso(const QString& segunda) {
     WINDOW_MEN.Display();
 }
 
-// Deletes, one by one and in one transaction, the rows that pass `filtro`
-// in the order of `clave`; `nombre` names the table in a failure, `linea`
-// is the progress window's second line for the row read.
+// Deletes in one statement and one transaction the rows of `T` that pass
+// `filtro` (all of them when it is empty).
 template <class T>
-bool VaciaTabla(const KeyName& clave, const Filter& filtro, const QString& nombre,
-                const std::function<QString(long)>& linea) {
+bool VaciaTabla(const Filter& filtro) {
     if (!Inicia()) return false;
-    auto tabla = Access<T>();
-    T::Buffer() = T();
-    if (tabla.Set(clave, From::Start, filtro) != Level::Benign) return FallaLectura(nombre);
-    for (long borrados = 0;; ++borrados) {
-        if (tabla.Next() != Level::Benign) {
-            if (!FinDeLectura()) return FallaLectura(nombre);
-            break;
-        }
-        MuestraProgreso(linea(borrados));
-        if (tabla.TryDelete() != Level::Benign) return FallaGrabacion();
-    }
+    if (Access<T>().DeleteRows(filtro) != Level::Benign) return FallaGrabacion();
     return Confirma();
 }
 
-// What a run works with, document by document.
+// The client's kind of taxpayer, by the code a document names.
+using TiposContribuyente = std::map<QString, std::optional<QString>>;
+
+// What a run works with: the rates, read once, the clients met so far and
+// the amounts of the document at hand.
 struct Coleccion {
     Long desde = 0;
     Long hasta = 0;
     AlicuotasLibroVentas alicuotas;
+    TiposContribuyente clientes;
     MontosLibroVentas montos;
 };
 
-// The rates are read again and the amounts cleared for every document.
-void LeeAlicuotas(Coleccion& c) {
-    c.alicuotas = LeeAlicuotasLibroVentas();
-    c.montos = MontosLibroVentas();
-}
-
 enum class Cliente { Hallado, Falta, Error };
 
-Cliente LeeCliente(const CPDOCUML& d) {
-    PRO = PROCLIML();
-    PRO.TIPO = 1;
-    PRO.CODIGO = d.CODPROCLI;
-    if (Access<PROCLIML>().TryFetch(PROCLIML::KEYPRO01) == Level::Benign) return Cliente::Hallado;
-    return ErrorCode() == FileError::RecordNotFound ? Cliente::Falta : Cliente::Error;
+// A client is read once per run: the documents of the range name a few
+// clients many times over.
+Cliente LeeCliente(Coleccion& c, const CPDOCUML& d, QString& tipoContribuyente) {
+    const QString codigo = d.CODPROCLI.Clipped();
+    auto conocido = c.clientes.find(codigo);
+    if (conocido == c.clientes.end()) {
+        PRO = PROCLIML();
+        PRO.TIPO = 1;
+        PRO.CODIGO = codigo;
+        if (Access<PROCLIML>().TryFetch(PROCLIML::KEYPRO01) == Level::Benign)
+            conocido = c.clientes.emplace(codigo, PRO.TIPOCONTRIBUYENTE.Clipped()).first;
+        else if (ErrorCode() == FileError::RecordNotFound)
+            conocido = c.clientes.emplace(codigo, std::nullopt).first;
+        else
+            return Cliente::Error;
+    }
+    if (!conocido->second) return Cliente::Falta;
+    tipoContribuyente = *conocido->second;
+    return Cliente::Hallado;
 }
 
 bool SumaLineas(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
@@ -98,27 +100,28 @@ bool SumaLineas(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
     return true;
 }
 
-bool AgregaRenglonLibroVentas(const Coleccion& c, const CPDOCUML& d) {
+bool AgregaRenglonLibroVentas(const Coleccion& c, const CPDOCUML& d, const QString& tipoContribuyente) {
     if (c.montos.TodosCero()) return true;
-    LIBV = RenglonDeDocumento(d, PRO.TIPOCONTRIBUYENTE.Clipped(), c.montos, DCT::ESTACION.Clipped());
+    LIBV = RenglonDeDocumento(d, tipoContribuyente, c.montos, DCT::ESTACION.Clipped());
     return Access<TEMPLIBROVENTAS>().TryInsert() == Level::Benign || FallaGrabacion();
 }
 
 bool ProcesaDocumento(Coleccion& c, const CPDOCUML& d) {
     if (!TomaDocumentoLibroVentas(d)) return true;
-    switch (LeeCliente(d)) {
+    QString tipoContribuyente;
+    switch (LeeCliente(c, d, tipoContribuyente)) {
     case Cliente::Falta: return true;
     case Cliente::Error: return FallaLectura(QStringLiteral("clientes"));
     case Cliente::Hallado: break;
     }
-    LeeAlicuotas(c);
-    const GrupoComprador grupo = GrupoDe(PRO.TIPOCONTRIBUYENTE.Clipped());
+    c.montos = MontosLibroVentas();
+    const GrupoComprador grupo = GrupoDe(tipoContribuyente);
     if (SumaPorLineas(d.TIPODOC.Clipped())) {
         if (!SumaLineas(c, d, grupo)) return false;
     } else {
         ClasificaNota(c.montos, grupo, c.alicuotas, d);
     }
-    return AgregaRenglonLibroVentas(c, d);
+    return AgregaRenglonLibroVentas(c, d, tipoContribuyente);
 }
 
 bool RecorreDocumentos(Coleccion& c) {
@@ -127,7 +130,11 @@ bool RecorreDocumentos(Coleccion& c) {
     auto cpd = Access<CPDOCUML>();
     CPD = CPDOCUML();
     CPD.FECHAEMI = c.desde;
-    if (cpd.Set(CPDOCUML::KEYCPD08) != Level::Benign) return FallaLectura(documentos);
+    // Only the range is read, in issue-date order. The side is told apart
+    // here: a condition on it would lead the database to a key in another
+    // order, sorted again for every page read.
+    const Filter hastaElFin = {Predicate(QStringLiteral("FECHAEMI"), Op::LessOrEqual, qlonglong(c.hasta))};
+    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, hastaElFin) != Level::Benign) return FallaLectura(documentos);
     for (;;) {
         if (cpd.Next() != Level::Benign) {
             if (!FinDeLectura()) return FallaLectura(documentos);
@@ -135,8 +142,6 @@ bool RecorreDocumentos(Coleccion& c) {
         }
         GLO::MENSAJE3 = QStringLiteral("Procesando...") + LIBV.NUMEROFISCAL.Clipped();
         WINDOW_MEN.Display();
-        if (CPD.FECHAEMI < c.desde) continue;
-        if (CPD.FECHAEMI > c.hasta) break;
         // The loop's own copy: the buffer is the thread's and the steps below
         // read other tables.
         const CPDOCUML documento = CPD;
@@ -148,7 +153,7 @@ bool RecorreDocumentos(Coleccion& c) {
 bool Colecciona(Coleccion& c) {
     GLO::MENSAJE = kUnMomento;
     MuestraProgreso(kEliminando);
-    LeeAlicuotas(c);
+    c.alicuotas = LeeAlicuotasLibroVentas();
     if (!VaciaTempLibroVentas() || !VaciaTempLibroVentas1()) return false;
     GLO::MENSAJE = kUnMomento;
     MuestraProgreso(QStringLiteral("Procesando su información.."));
@@ -166,18 +171,10 @@ AlicuotasLibroVentas LeeAlicuotasLibroVentas() {
     return alicuotas;
 }
 
-bool VaciaTempLibroVentas() {
-    return VaciaTabla<TEMPLIBROVENTAS>(TEMPLIBROVENTAS::KEYLIBV01, DeEstaEstacion(),
-                                       QStringLiteral("la tabla temporal del libro de ventas"),
-                                       [](long) { return kEliminando + LIBV.NUMEROFISCAL.Clipped(); });
-}
+bool VaciaTempLibroVentas() { return VaciaTabla<TEMPLIBROVENTAS>(DeEstaEstacion()); }
 
-bool VaciaTempLibroVentas1() {
-    // Its rows have no field to name them by: the count deleted so far.
-    return VaciaTabla<TEMPLIBROVENTAS1>(TEMPLIBROVENTAS1::KEYLIBV01, {},
-                                        QStringLiteral("la segunda tabla temporal del libro de ventas"),
-                                        [](long borrados) { return kEliminando + QString::number(borrados + 1); });
-}
+// Its rows have no field to name a station by: the whole table.
+bool VaciaTempLibroVentas1() { return VaciaTabla<TEMPLIBROVENTAS1>({}); }
 
 std::optional<AlicuotasLibroVentas> ConstruyeLibroVentas(Long desde, Long hasta) {
     Coleccion c;

@@ -17,8 +17,8 @@ namespace admin {
 AlicuotasLibroVentas LeeAlicuotasLibroVentas();
 
 // Empty this workstation's rows of TEMPLIBROVENTAS, and the whole of
-// TEMPLIBROVENTAS1. False, with the error shown and nothing deleted, when
-// a read or a delete fails.
+// TEMPLIBROVENTAS1, each in one statement. False, with the error shown and
+// nothing deleted, when the delete fails.
 bool VaciaTempLibroVentas();
 bool VaciaTempLibroVentas1();
 

@@ -5,10 +5,9 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
 #include "common/ui/Message.h"
+#include "common/ui/ProgressWindow.h"
 #include "front/specialops/TituloExcel.h"
 #include "platform/MSEXCELCLASS.h"
-
-#include <QCoreApplication>
 
 namespace admin {
 namespace {
@@ -69,7 +68,7 @@ bool EscribeRenglones(MSEXCELCLASS& excel, HojaLibroVentas& hoja) {
         return false;
     }
     while (renglones.Next() == Level::Benign) {
-        QCoreApplication::processEvents();
+        WINDOW_MEN.Serve();
         RenglonLibroVentas(excel, hoja, LIBV);
     }
     if (ErrorCode() == FileError::RecordNotAvailable) return true;

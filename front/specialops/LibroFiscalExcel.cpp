@@ -5,8 +5,11 @@
 #include "common/data/tables/PROCLIML.h"
 #include "common/globals.h"
 #include "common/ui/Message.h"
+#include "common/ui/ProgressWindow.h"
 #include "front/specialops/TituloExcel.h"
 #include "platform/MSEXCELCLASS.h"
+
+#include <map>
 
 namespace admin {
 namespace {
@@ -93,25 +96,46 @@ void NiegaMontos(CPDOCUML& d) {
     d.RETIVA = -d.RETIVA.Value();
 }
 
-std::optional<Byte> LeeTipoProveedor(const CPDOCUML& d) {
-    PRO.TIPO = 0;
-    PRO.CODIGO = d.CODPROCLI;
-    if (Access<PROCLIML>().TryFetch(PROCLIML::KEYPRO01) != Level::Benign) return std::nullopt;
-    return PRO.TIPOPROVEEDOR;
-}
+// The suppliers' kinds met so far in a book, by the code a document names:
+// a book names a few suppliers many times over, and reads each one once.
+class TiposProveedor {
+public:
+    std::optional<Byte> De(const CPDOCUML& d) {
+        const QString codigo = d.CODPROCLI.Clipped();
+        auto conocido = tipos_.find(codigo);
+        if (conocido == tipos_.end()) conocido = tipos_.emplace(codigo, Lee(codigo)).first;
+        return conocido->second;
+    }
+
+private:
+    static std::optional<Byte> Lee(const QString& codigo) {
+        PRO.TIPO = 0;
+        PRO.CODIGO = codigo;
+        if (Access<PROCLIML>().TryFetch(PROCLIML::KEYPRO01) != Level::Benign) return std::nullopt;
+        return PRO.TIPOPROVEEDOR;
+    }
+
+    std::map<QString, std::optional<Byte>> tipos_;
+};
 
 void MuestraErrorLectura() {
     Message(QStringLiteral("Error leyendo documentos. Error: ") + LastErrorText(), QStringLiteral("Mensaje de Error"),
             Icon::Stop);
 }
 
-// Walks the documents the book reaches from the start date; `toma` says
-// whether one goes in, `fin` whether the walk ends there. False, with the
-// error shown, when a read fails.
+// Walks the documents the book reaches from the start date, up to the
+// last one issued by `hasta` (no later one is read); `toma` says whether one
+// goes in, `fin` whether the walk ends there. False, with the error shown,
+// when a read fails.
 template <class Toma, class Fin>
-bool RecorreDocumentos(const KeyName& clave, Toma toma, Fin fin, const std::function<void(const CPDOCUML&)>& escribe) {
+bool RecorreDocumentos(const KeyName& clave, Long hasta, Toma toma, Fin fin,
+                       const std::function<void(const CPDOCUML&)>& escribe) {
     auto documentos = Access<CPDOCUML>();
-    if (documentos.Set(clave) != Level::Benign) {
+    // Only the date bounds the read: a condition on the side as well would
+    // lead the database to a key in another order, sorted again for every
+    // page read.
+    const Filter hastaElFin = {Predicate(QStringLiteral("FECHAEMI"), Op::LessOrEqual, qlonglong(hasta))};
+    if (documentos.Set(clave, From::Buffer, hastaElFin) != Level::Benign) {
         MuestraErrorLectura();
         return false;
     }
@@ -123,6 +147,7 @@ bool RecorreDocumentos(const KeyName& clave, Toma toma, Fin fin, const std::func
         }
         if (fin(CPD)) return true;
         if (toma(CPD)) escribe(CPD);
+        WINDOW_MEN.Serve();
     }
 }
 
@@ -237,22 +262,23 @@ bool ExportaLibro(MSEXCELCLASS& excel, const DefinicionLibro& libro, Long desde,
     PosicionHoja hoja;
     EscribeEncabezadoLibro(excel, hoja, libro.lado, libro.titulo, empresa, GLO::IDIMPUESTO.Clipped());
     Long operacion = 0;
+    TiposProveedor proveedores;
     const auto escribe = [&](const CPDOCUML& d) {
-        const std::optional<Byte> tipoProveedor = libro.lado == LadoLibro::Compras ? LeeTipoProveedor(d) : std::nullopt;
+        const std::optional<Byte> tipoProveedor = libro.lado == LadoLibro::Compras ? proveedores.De(d) : std::nullopt;
         EscribeDocumento(excel, hoja, libro.lado, d, ++operacion, tipoProveedor);
     };
+    const Byte lado = libro.lado == LadoLibro::Compras ? 0 : 1;
     CPD = CPDOCUML();
-    CPD.TIPOPRO = libro.lado == LadoLibro::Compras ? 0 : 1;
+    CPD.TIPOPRO = lado;
     CPD.FECHAEMI = desde;
     bool leido = false;
     if (libro.recorrido == RecorridoLibro::PorFecha) {
         leido = RecorreDocumentos(
-            CPDOCUML::KEYCPD08, [&](const CPDOCUML& d) { return TomaPorFecha(libro.lado, d); },
-            [&](const CPDOCUML& d) { return d.FECHAEMI < desde || d.FECHAEMI > hasta; }, escribe);
+            CPDOCUML::KEYCPD08, hasta, [&](const CPDOCUML& d) { return TomaPorFecha(libro.lado, d); },
+            [](const CPDOCUML&) { return false; }, escribe);
     } else {
-        leido = RecorreDocumentos(
-            CPDOCUML::KEYCPD20, [&](const CPDOCUML& d) { return d.FECHAEMI >= desde && TomaLibroCompras(d); },
-            [&](const CPDOCUML& d) { return d.TIPOPRO != 0 || d.FECHAEMI > hasta; }, escribe);
+        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, hasta, TomaLibroCompras,
+                                  [](const CPDOCUML& d) { return d.TIPOPRO != 0; }, escribe);
     }
     if (!leido) {
         excel.Discard();

@@ -80,11 +80,12 @@ LineaTexto& LineaTexto::Blancos(int columnas) {
 }
 
 bool LineaTexto::Monto(const Picture::Spec& imagen, const Decimal& monto, int ancho) {
-    const QString bloque = FormatNumber(imagen, monto);
-    // The picture shows marks in place of a number too wide for it.
-    if (bloque.startsWith(QLatin1Char('#'))) return false;
-    Agrega(bloque);
-    Blancos(ancho - int(bloque.size()));
+    const qsizetype inicio = bytes_.size();
+    if (!Picture::FormatNumber(imagen, monto, Amplia(imagen.width))) {
+        bytes_.resize(inicio);
+        return false;
+    }
+    Blancos(ancho - imagen.width);
     return true;
 }
 

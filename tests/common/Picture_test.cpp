@@ -1,6 +1,7 @@
 #include "common/picture/Picture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -79,9 +80,16 @@ TEST(Picture, NumbersShowSignsSeparatorsBlanksAndOverflow) {
         {"N12`2", "-0.5", "       -0,50"},
         {"@n7.2", "1.5", "   1.50"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(QString::fromLatin1(c.picture), D(c.value)), QString::fromLatin1(c.shown))
             << c.picture << " " << c.value;
+        // Written straight into bytes: the same columns, and no byte beyond them.
+        const Picture::Spec spec = Picture::Parse(QString::fromLatin1(c.picture));
+        std::string bytes(size_t(spec.width) + 1, '|');
+        const bool fits = Picture::FormatNumber(spec, D(c.value), bytes.data());
+        EXPECT_EQ(bytes, std::string(c.shown) + '|') << c.picture << " " << c.value;
+        EXPECT_EQ(fits, c.shown[0] != '#') << c.picture << " " << c.value;
+    }
 }
 
 TEST(Picture, ShownNumbersReadBackToTheValueShown) {

@@ -396,6 +396,32 @@ TEST_P(FileManagerTest, DeleteRemovesTheRowReadAndCountsFollow) {
     EXPECT_NE(Access<TSTCODES>().Delete(), Level::Benign);
 }
 
+// The rows of one value go in one statement, whatever their letter case;
+// the others stay, and a filter that names no field deletes nothing.
+TEST_P(FileManagerTest, DeleteRowsRemovesExactlyTheRowsThatPassTheFilter) {
+    for (const char* c : {"A1", "A2", "a3"}) ASSERT_EQ(Add(QString::fromLatin1(c), 5, QStringLiteral("Caja")), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("B1"), 5, QStringLiteral("caja")), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("B2"), 6, QStringLiteral("Caja2")), Level::Benign);
+    ASSERT_EQ(Add(QStringLiteral("B3"), 4, QStringLiteral("Otra")), Level::Benign);
+
+    EXPECT_EQ(Access<TSTCODES>().DeleteRows({{QStringLiteral("NOMBRE; DELETE FROM TSTCODES"), Op::Equal, "x"}}),
+              Level::Program);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 6);
+
+    ASSERT_TRUE(db_->Begin());
+    EXPECT_EQ(Access<TSTCODES>().DeleteRows({{QStringLiteral("NOMBRE"), Op::Equal, "CAJA"},
+                                             {QStringLiteral("GRUPO"), Op::LessOrEqual, 5}}),
+              Level::Benign);
+    ASSERT_TRUE(db_->Commit());
+    EXPECT_EQ(ReadAll(TSTCODES::KEYTST01), (QStringList{"B2", "B3"}));
+
+    // Nothing passes: nothing deleted, and no error.
+    EXPECT_EQ(Access<TSTCODES>().DeleteRows({{QStringLiteral("GRUPO"), Op::Equal, 99}}), Level::Benign);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 2);
+    EXPECT_EQ(Access<TSTCODES>().DeleteRows({}), Level::Benign);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 0);
+}
+
 TEST_P(FileManagerTest, AccentedTextRoundTrips) {
     const QString name = QStringLiteral("Ñandú Pérez — Señal «€» ÁÉÍÓÚ üç");
     ASSERT_EQ(Add(QStringLiteral("ACC"), 0, name), Level::Benign);

@@ -4,6 +4,8 @@
 #include "common/testing/Screenshot.h"
 #include "common/testing/WindowTest.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -28,6 +30,38 @@ TEST_F(ProgressWindowTest, ShowsTheThreeLinesAsTheyStandAtEachRedisplay) {
     WINDOW_MEN.Close();
     EXPECT_FALSE(WINDOW_MEN.IsOpen());
     EXPECT_EQ(WINDOW_MEN.Line(1), "");
+}
+
+// A long process displays a line per row: the desktop is served at most
+// once a frame's time, and at once when the first line names a new step.
+TEST_F(ProgressWindowTest, RowsDisplayedInATightLoopServeTheDesktopAtMostOnceAFrame) {
+    GLO::MENSAJE = "Procesando su información..";
+    GLO::MENSAJE2 = "";
+    GLO::MENSAJE3 = "";
+    WINDOW_MEN.Open();
+    int passes = 0;
+    QTimer everyPass;   // fires once at every pass of the event loop
+    everyPass.setInterval(0);
+    QObject::connect(&everyPass, &QTimer::timeout, [&passes] { ++passes; });
+    everyPass.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    constexpr int kRows = 20000;
+    for (int row = 1; row <= kRows; ++row) {
+        GLO::MENSAJE3 = QStringLiteral("Procesando...%1").arg(row);
+        WINDOW_MEN.Display();
+    }
+    const qint64 milliseconds = elapsed.elapsed();
+    EXPECT_LE(passes, milliseconds / 16 + 1) << passes << " passes in " << milliseconds << " ms";
+    EXPECT_EQ(WINDOW_MEN.Line(3), "Procesando...20000");
+
+    const int before = passes;
+    GLO::MENSAJE = "Eliminando registros en tabla temporal...";
+    WINDOW_MEN.Display();
+    EXPECT_GT(passes, before);
+    WINDOW_MEN.Close();
+    GLO::MENSAJE = "";
+    GLO::MENSAJE3 = "";
 }
 
 }  // namespace

@@ -1,0 +1,386 @@
+// The detailed sales book of a generated company through the program's own
+// routines (the collection into TEMPLIBROVENTAS under the progress window,
+// then the sheet through the spreadsheet class), beside the plainest SQL a
+// good engineer would write for the same book on SQLite's C API: one DELETE
+// of the station's rows, one query of the range's client documents joined
+// with their clients, one prepared query of each invoice's lines, one
+// prepared INSERT per row, then one query of the rows in book order written
+// straight through libxlsxwriter. Both sheets are checked equal cell by cell
+// before timing. The collection and the sheet are also timed apart. Sale
+// lines: MERIDAN_BENCH_ROWS (default 100,000), e.g.
+//   MERIDAN_BENCH_ROWS=100000 build/bench/libro_ventas_bench
+// With --display-ratio the collection is also timed on a real X display
+// (an Xvfb of its own) against offscreen, in child processes that take turns.
+#include "bench/BooksCompany.h"
+#include "common/data/tables/TEMPLIBROVENTAS.h"
+#include "front/specialops/ConstruyeLibroVentas.h"
+#include "front/specialops/ExportaLibroVentas.h"
+#include "platform/MSEXCELCLASS.h"
+#include "platform/RecordingSpreadsheetOpener.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <algorithm>
+
+namespace {
+
+using bench::Cells;
+using bench::ColumnText;
+
+bench::Company& Data() {
+    // About 1.95 sale lines per document of the mix.
+    static bench::Company company(std::max(200, int(bench::RowCount(100000) * 37LL / 72)));
+    return company;
+}
+
+// ------------------------------------------------------------------ ours
+
+bool CollectOurs() { return admin::ConstruyeLibroVentas(bench::FirstDay(), bench::LastDay()).has_value(); }
+
+bool SheetOurs(const QString& folder) {
+    RecordingSpreadsheetOpener opener(folder);
+    MSEXCELCLASS excel;
+    excel.StartOnControl(0, 0, 1);
+    return admin::ExportaLibroVentas(excel, admin::LeeAlicuotasLibroVentas(), bench::FirstDay(), bench::LastDay());
+}
+
+// ------------------------------------------------------------------ raw
+
+sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(Data().Raw(), sql, -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(Data().Raw()));
+        std::abort();
+    }
+    return s;
+}
+
+long long RoundedDivision(long long value, long long by) {
+    return value >= 0 ? (value + by / 2) / by : -((-value + by / 2) / by);
+}
+
+// One group of buyers' amounts, in hundredths.
+struct Group {
+    long long exempt = 0, baseA = 0, taxA = 0, totalA = 0, baseB = 0, taxB = 0, totalB = 0;
+    bool Zero() const { return !exempt && !baseA && !taxA && !totalA && !baseB && !taxB && !totalB; }
+};
+
+constexpr long long kRateA = 1600, kRateB = 800;   // IVAA=16, IVAB=8 of the station's file
+
+void AddRate(Group& g, long long rate, long long base, long long tax) {
+    if (rate == kRateA) {
+        g.baseA += base;
+        g.taxA += tax;
+        g.totalA = g.baseA + g.taxA;
+    } else if (rate == kRateB) {
+        g.baseB += base;
+        g.taxB += tax;
+        g.totalB = g.baseB + g.taxB;
+    }
+}
+
+void CollectRaw() {
+    Data().Exec("BEGIN");
+    sqlite3_stmt* clear = Prepare("DELETE FROM TEMPLIBROVENTAS WHERE ESTACION = 'CAJA01'");
+    sqlite3_step(clear);
+    sqlite3_finalize(clear);
+    Data().Exec("DELETE FROM TEMPLIBROVENTAS1");
+    sqlite3_stmt* documents = Prepare(
+        "SELECT d.TIPODOC, d.FECHAEMI, d.NUMEROMOV, d.DATOIMPFISCAL, d.SERIALIMPFISCAL, d.NUMEROFISCAL2, "
+        "d.NUMEROFISCAL, d.NUMEROREF, d.NUMERO, d.NOMBRE, d.RIF, d.MARCA2, d.ALICUOTA, d.MONTO, d.MONTOIVA, "
+        "d.MONTOEXENTO, d.RETIVA, c.TIPOCONTRIBUYENTE "
+        "FROM CPDOCUML d JOIN PROCLIML c ON c.TIPO = 1 AND c.CODIGO = d.CODPROCLI "
+        "WHERE d.TIPOPRO = 1 AND d.FECHAEMI BETWEEN ? AND ? AND d.ESTATUS <> 3 AND d.MARCA = 0 AND d.TIPODOC "
+        "COLLATE BINARY IN ('FAC', 'N/D', 'N/CxFAC', 'N/CxGIRO', 'N/CxN/D', 'DEVxFAC', 'N/CxRETIMP') "
+        "ORDER BY d.FECHAEMI, d.ID");
+    sqlite3_stmt* lines = Prepare("SELECT CANTIDAD, PRECIO, ALICUOTA, MONTOIVA, TOTAL FROM DETMOVML WHERE NUMEROMOV = ?");
+    sqlite3_stmt* insert = Prepare(
+        "INSERT INTO TEMPLIBROVENTAS (ESTACION, LIBRO, FECHA, CAJA, DATOIMPFISCAL, SERIAL, NUMEROFISCAL2, TEXTO1, "
+        "TEXTO2, NUMEROFISCAL, CLASE, NUMEROREF, TIPOCONTRIBUYENTE, NOMBRE, RIF, EXENTOCONT, BASEACONT, IMPACONT, "
+        "TOTALACONT, BASEBCONT, IMPBCONT, TOTALBCONT, EXENTOCF, BASEACF, IMPACF, TOTALACF, BASEBCF, IMPBCF, TOTALBCF, "
+        "RETENIDO, TIPODOC) VALUES ('CAJA01', 1, ?, ?, ?, ?, ?, '0', '0', ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_bind_int(documents, 1, bench::FirstDay());
+    sqlite3_bind_int(documents, 2, bench::LastDay());
+    char fiscal[16];
+    while (sqlite3_step(documents) == SQLITE_ROW) {
+        const std::string type = ColumnText(documents, 0);
+        const std::string kind = ColumnText(documents, 17);
+        const int group = kind == "Contribuyente" ? 0 : kind == "Consumidor Final" ? 1 : -1;
+        Group groups[2];
+        long long withheld = 0;
+        if (type == "FAC" || type == "DEVxFAC") {
+            if (group >= 0) {
+                const std::string movement = ColumnText(documents, 2);
+                sqlite3_bind_text(lines, 1, movement.c_str(), int(movement.size()), SQLITE_STATIC);
+                while (sqlite3_step(lines) == SQLITE_ROW) {
+                    const long long rate = sqlite3_column_int64(lines, 2);
+                    if (rate == 0) {
+                        groups[group].exempt += sqlite3_column_int64(lines, 4);
+                        continue;
+                    }
+                    const long long base =
+                        RoundedDivision(sqlite3_column_int64(lines, 0) * sqlite3_column_int64(lines, 1), 1000);
+                    AddRate(groups[group], rate, base, sqlite3_column_int64(lines, 3));
+                }
+                sqlite3_reset(lines);
+            }
+            if (type == "DEVxFAC") withheld = sqlite3_column_int64(documents, 16);
+        } else if (type == "N/CxRETIMP" || sqlite3_column_int(documents, 11) != 0) {
+            groups[0].taxA = sqlite3_column_int64(documents, 16);
+        } else if (group >= 0) {
+            const long long rate = sqlite3_column_int64(documents, 12);
+            const long long amount = sqlite3_column_int64(documents, 13), tax = sqlite3_column_int64(documents, 14);
+            if (rate == 0) groups[group].exempt = sqlite3_column_int64(documents, 15);
+            else AddRate(groups[group], rate, amount - tax, tax);
+        }
+        if (groups[0].Zero() && groups[1].Zero() && withheld == 0) continue;
+        const bool debit = type == "FAC" || type == "N/D";
+        const std::string movement = ColumnText(documents, 2);
+        int c = 1;
+        sqlite3_bind_int(insert, c++, sqlite3_column_int(documents, 1));
+        const std::string till = movement.size() > 2 ? movement.substr(movement.size() - 2) : movement;
+        sqlite3_bind_text(insert, c++, till.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 3));
+        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 4));
+        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 5));
+        std::snprintf(fiscal, sizeof fiscal, "%010lld", sqlite3_column_int64(documents, 6));
+        sqlite3_bind_text(insert, c++, fiscal, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, c++, debit ? 1 : 2);
+        std::string reference;
+        if (type == "DEVxFAC") {
+            reference = ColumnText(documents, 7);
+        } else if (!debit) {
+            std::snprintf(fiscal, sizeof fiscal, "%010lld", std::atoll(ColumnText(documents, 8).c_str()));
+            reference = fiscal;
+        }
+        sqlite3_bind_text(insert, c++, reference.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, c++, kind.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 9));
+        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 10));
+        const long long sign = debit ? 1 : -1;
+        for (const Group& g : groups)
+            for (long long amount : {g.exempt, g.baseA, g.taxA, g.totalA, g.baseB, g.taxB, g.totalB})
+                sqlite3_bind_int64(insert, c++, sign * amount);
+        sqlite3_bind_int64(insert, c++, withheld);
+        sqlite3_bind_text(insert, c++, type.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE) std::abort();
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(documents);
+    sqlite3_finalize(lines);
+    sqlite3_finalize(insert);
+    Data().Exec("COMMIT");
+}
+
+double Amount(long long hundredths) { return double(hundredths) / 100; }
+
+void SheetRaw(const QString& folder, Cells* record) {
+    bench::RawSheet sheet(folder, record);
+    lxw_format* fiscal = sheet.NumberFormat("########");
+    lxw_format* amount = sheet.NumberFormat("###,###,##0.00");
+    lxw_format* total = sheet.NumberFormat("###,###,###,##0.00");
+    sheet.Text(1, 1, "Comercial Los Andes, C.A.", sheet.name);
+    sheet.Text(2, 1, "Av. Principal de Mérida", sheet.title);
+    sheet.Text(3, 1, "RIF J-30123456-7", sheet.title);
+    sheet.Text(4, 1, "Libro de Ventas", sheet.title);
+    sheet.Text(5, 1, "Periodo: Enero-2024", sheet.title);
+    const char* const headings[] = {"Fecha", "Comp. fiscal", "Caja", "Modelo", "Serial", "Comp. Z",
+                                    "Razón social/Nombre apellido", "RIF/C.I.", "Exentas", "BI 16%",
+                                    "Alicuota 16%", "BI 8%", "Alicuota 8%", "Base mas IVA", "Total Ventas"};
+    for (int c = 1; c <= 15; ++c) sheet.Heading(7, c, headings[c - 1]);
+
+    sqlite3_stmt* rows = Prepare(
+        "SELECT FECHA, NUMEROFISCAL, CAJA, SERIAL, NOMBRE, RIF, EXENTOCONT + EXENTOCF, BASEACONT + BASEACF, "
+        "IMPACONT + IMPACF, BASEBCONT + BASEBCF, IMPBCONT + IMPBCF FROM TEMPLIBROVENTAS WHERE ESTACION = 'CAJA01' "
+        "ORDER BY FECHA, NUMEROFISCAL, ID");
+    long long sums[7] = {};
+    int row = 8;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        ++row;
+        sheet.Number(row, 1, bench::SheetDay(sqlite3_column_int64(rows, 0)), sheet.date);
+        sheet.Number(row, 2, double(std::atoll(ColumnText(rows, 1).c_str())), fiscal);
+        sheet.Text(row, 3, ColumnText(rows, 2));
+        sheet.Text(row, 4, "Samsung");
+        sheet.Text(row, 5, ColumnText(rows, 3));
+        sheet.Text(row, 7, ColumnText(rows, 4));
+        sheet.Text(row, 8, ColumnText(rows, 5));
+        long long values[7];
+        for (int i = 0; i < 5; ++i) values[i] = sqlite3_column_int64(rows, 6 + i);
+        values[5] = values[1] + values[2] + values[3] + values[4];
+        values[6] = values[0] + values[5];
+        for (int i = 0; i < 7; ++i) {
+            sheet.Number(row, 9 + i, Amount(values[i]), amount);
+            sums[i] += values[i];
+        }
+    }
+    sqlite3_finalize(rows);
+    row += 2;
+    sheet.Text(row, 1, "Totales:");
+    for (int i = 0; i < 7; ++i) sheet.Number(row, 9 + i, Amount(sums[i]), total);
+    row += 2;
+    const char* const concepts[] = {"CONCEPTO", "BASE IMPONIBLE", "ALICUOTA"};
+    for (int c = 1; c <= 3; ++c) sheet.Heading(row, c, concepts[c - 1]);
+    row += 2;
+    sheet.Text(row, 1, "Ventas Internas No Gravadas (Exentas)");
+    sheet.Number(row, 2, Amount(sums[0]), total);
+    sheet.Number(row, 3, 0, total);
+    sheet.Text(row + 1, 1, "Ventas Internas Gravadas por Alicuota General 16");
+    sheet.Number(row + 1, 2, Amount(sums[1]), total);
+    sheet.Number(row + 1, 3, Amount(sums[2]), total);
+    sheet.Text(row + 2, 1, "Ventas Internas Gravadas por Alicuota 8");
+    sheet.Number(row + 2, 2, Amount(sums[3]), total);
+    sheet.Number(row + 2, 3, Amount(sums[4]), total);
+    sheet.Width(1, 10);
+    sheet.Width(7, 40);
+    sheet.Close();
+}
+
+// ------------------------------------------------------------------ check
+
+// Both ways once, untimed: the same rows in TEMPLIBROVENTAS, the same cells.
+bool SameBook() {
+    Data();
+    QTemporaryDir folder;
+    Cells ours;
+    {
+        RecordingSheetSink sink;
+        if (!CollectOurs() || !SheetOurs(folder.path()) || sink.books.empty()) return false;
+        ours = bench::RecordedCells(sink.Last());
+    }
+    Cells raw;
+    CollectRaw();
+    SheetRaw(folder.path(), &raw);
+    std::printf("%lld sale lines, %d documents, %zu cells in the sheet\n", Data().SaleLines(), Data().Documents(),
+                raw.size());
+    return bench::SameCells(ours, raw);
+}
+
+// ------------------------------------------------------------------ timed
+
+void BM_Book_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        if (!CollectOurs() || !SheetOurs(folder.path())) state.SkipWithError("book failed");
+    }
+}
+void BM_Book_Raw(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        CollectRaw();
+        SheetRaw(folder.path(), nullptr);
+    }
+}
+void BM_Collection_Ours(benchmark::State& state) {
+    for (auto _ : state)
+        if (!CollectOurs()) state.SkipWithError("collection failed");
+}
+void BM_Collection_Raw(benchmark::State& state) {
+    for (auto _ : state) CollectRaw();
+}
+void BM_Sheet_Ours(benchmark::State& state) {
+    CollectRaw();
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        if (!SheetOurs(folder.path())) state.SkipWithError("sheet failed");
+    }
+}
+void BM_Sheet_Raw(benchmark::State& state) {
+    CollectRaw();
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        SheetRaw(folder.path(), nullptr);
+    }
+}
+
+BENCHMARK(BM_Book_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Book_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Collection_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Collection_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sheet_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sheet_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ------------------------------------------------------------------ display
+
+// A child run: collects `times` times and prints each run's milliseconds.
+int CollectAndPrint(int times) {
+    Data();
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!CollectOurs()) return 1;
+        std::printf("%lld\n", timer.elapsed());
+    }
+    return 0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// One collection in a child process on `platform`; its milliseconds, or -1.
+double ChildCollection(const QProcessEnvironment& environment) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--collect-only=1")});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) return -1;
+    return child.readAllStandardOutput().trimmed().split('\n').constLast().toDouble();
+}
+
+// The collection on an Xvfb display against offscreen, taking turns;
+// the ratio of the medians, or -1 when no Xvfb could be started.
+double DisplayRatio() {
+    QProcess xvfb;
+    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                        QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000)) return -1;
+    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
+    QProcessEnvironment real = QProcessEnvironment::systemEnvironment();
+    real.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    real.insert(QStringLiteral("DISPLAY"), display);
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::vector<double> onDisplay, offDisplay;
+    for (int i = 0; i < 5; ++i) {
+        onDisplay.push_back(ChildCollection(real));
+        offDisplay.push_back(ChildCollection(offscreen));
+    }
+    xvfb.terminate();
+    xvfb.waitForFinished();
+    if (std::count(onDisplay.begin(), onDisplay.end(), -1) || std::count(offDisplay.begin(), offDisplay.end(), -1))
+        return -1;
+    std::printf("  collection on Xvfb %s: %.0f ms, offscreen: %.0f ms (medians)\n", qPrintable(display),
+                Median(onDisplay), Median(offDisplay));
+    return Median(onDisplay) / Median(offDisplay);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::Desktop desktop(argc, argv);
+    GLO::IDIMPUESTO = "IVA";
+    const QStringList arguments = QCoreApplication::arguments();
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QLatin1String("--collect-only=")))
+            return CollectAndPrint(argument.section(u'=', 1).toInt());
+    bench::InitializeInterleaved(argc, argv);
+    const bool same = SameBook();
+    std::printf("sheets %s\n", same ? "equal cell for cell" : "DIFFER");
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios of medians (ours / plain SQL), SQLite:\n");
+    reporter.PrintRatio("detailed sales book", "BM_Book_Ours", "BM_Book_Raw", 1.5);
+    reporter.PrintRatio("  its collection", "BM_Collection_Ours", "BM_Collection_Raw", 1.5);
+    reporter.PrintRatio("  its sheet", "BM_Sheet_Ours", "BM_Sheet_Raw", 1.5);
+    if (arguments.contains(QStringLiteral("--display-ratio"))) {
+        const double ratio = DisplayRatio();
+        if (ratio < 0) std::printf("  (no Xvfb: the real display was not measured)\n");
+        else std::printf("  %-44s %6.2fx  (target 1.1x%s)\n", "collection, Xvfb / offscreen", ratio,
+                         ratio <= 1.1 ? "" : ", MISSED");
+    }
+    benchmark::Shutdown();
+    return same ? 0 : 1;
+}

@@ -1,0 +1,211 @@
+// The purchases and sales books of a generated company (documents of both
+// sides mixed in one table) through the program's own routine (ExportaLibro
+// into the spreadsheet class), beside the plainest SQL a good engineer would
+// write for the same sheet on SQLite's C API: one query of the book's
+// documents of the range (the purchases joined with their suppliers) written
+// straight through libxlsxwriter. Both sheets are checked equal cell by cell
+// before timing. Documents: MERIDAN_BENCH_ROWS (default 100,000), e.g.
+//   MERIDAN_BENCH_ROWS=100000 build/bench/libros_fiscales_bench
+#include "bench/BooksCompany.h"
+#include "front/specialops/LibroFiscalExcel.h"
+#include "platform/MSEXCELCLASS.h"
+#include "platform/RecordingSpreadsheetOpener.h"
+
+
+namespace {
+
+using bench::Cells;
+using bench::ColumnText;
+
+bench::Company& Data() {
+    static bench::Company company(bench::RowCount(100000));
+    return company;
+}
+
+enum class Book { Purchases, Sales, PurchasesByIssue };
+
+admin::DefinicionLibro Definition(Book book) {
+    switch (book) {
+    case Book::Purchases: return admin::LibroDeCompras();
+    case Book::Sales: return admin::LibroDeVentas();
+    case Book::PurchasesByIssue: return admin::LibroDeComprasPorEmision();
+    }
+    return admin::LibroDeCompras();
+}
+
+bool Ours(Book book, const QString& folder) {
+    RecordingSpreadsheetOpener opener(folder);
+    MSEXCELCLASS excel;
+    excel.StartOnControl(0, 0, 1);
+    return admin::ExportaLibro(excel, Definition(book), bench::FirstDay(), bench::LastDay());
+}
+
+// ------------------------------------------------------------------ raw
+
+constexpr int kSelected = 15;   // columns before the supplier's kind
+
+const char* Query(Book book) {
+    switch (book) {
+    case Book::Purchases:
+        return "SELECT d.TIPODOC, d.FECHAEMI, d.RIF, d.NOMBRE, d.NUMCOMPROBANTE, d.NUMERO, d.NUMERONOTA, "
+               "d.SERIALIMPFISCAL, d.NUMEROFISCAL, d.MONTO, d.MONTOEXENTO, d.BASEIMPONIBLE, d.ALICUOTA, d.MONTOIVA, "
+               "d.RETIVA, p.TIPOPROVEEDOR FROM CPDOCUML d "
+               "LEFT JOIN PROCLIML p ON p.TIPO = 0 AND p.CODIGO = d.CODPROCLI "
+               "WHERE d.TIPOPRO = 0 AND d.FECHAEMI BETWEEN ? AND ? AND d.ESTATUS <> 3 AND d.TIPODOC COLLATE BINARY "
+               "IN ('FAC', 'N/DxFAC', 'N/C', 'N/DxGIRO', 'N/DxN/C', 'DEVxFAC') ORDER BY d.FECHAEMI, d.ID";
+    case Book::Sales:
+        return "SELECT TIPODOC, FECHAEMI, RIF, NOMBRE, NUMCOMPROBANTE, NUMERO, NUMERONOTA, SERIALIMPFISCAL, "
+               "NUMEROFISCAL, MONTO, MONTOEXENTO, BASEIMPONIBLE, ALICUOTA, MONTOIVA, RETIVA FROM CPDOCUML "
+               "WHERE TIPOPRO = 1 AND FECHAEMI BETWEEN ? AND ? AND ESTATUS <> 3 AND TIPODOC COLLATE BINARY "
+               "IN ('FAC', 'N/CxFAC', 'N/D', 'N/CxGIRO', 'N/CxN/D', 'DEVxFAC') ORDER BY FECHAEMI, ID";
+    case Book::PurchasesByIssue:
+        return "SELECT d.TIPODOC, d.FECHAEMI, d.RIF, d.NOMBRE, d.NUMCOMPROBANTE, d.NUMERO, d.NUMERONOTA, "
+               "d.SERIALIMPFISCAL, d.NUMEROFISCAL, d.MONTO, d.MONTOEXENTO, d.BASEIMPONIBLE, d.ALICUOTA, d.MONTOIVA, "
+               "d.RETIVA, p.TIPOPROVEEDOR FROM CPDOCUML d "
+               "LEFT JOIN PROCLIML p ON p.TIPO = 0 AND p.CODIGO = d.CODPROCLI "
+               "WHERE d.TIPOPRO = 0 AND d.FECHAEMI BETWEEN ? AND ? AND ("
+               "(d.TIPODOC COLLATE BINARY = 'FAC' AND ((d.ESTATUS = 0 AND d.MARCA = 0) OR (d.ESTATUS = 1 AND d.MARCA = 1))) "
+               "OR (d.TIPODOC COLLATE BINARY = 'N/C' AND d.ESTATUS = 1 AND d.MARCA = 1) "
+               "OR d.TIPODOC COLLATE BINARY = 'DEVxFAC' OR (d.TIPODOC COLLATE BINARY = 'N/DxFAC' AND d.ESTATUS = 1)) "
+               "ORDER BY d.FECHAEMI, d.NUMEROMOV, d.ID";
+    }
+    return "";
+}
+
+bool OneOf(const std::string& type, std::initializer_list<const char*> types) {
+    for (const char* t : types)
+        if (type == t) return true;
+    return false;
+}
+
+void Raw(Book book, const QString& folder, Cells* record) {
+    const bool purchases = book != Book::Sales;
+    bench::RawSheet sheet(folder, record);
+    lxw_format* amount = sheet.NumberFormat("###,###,###,##0.00");
+    lxw_format* rate = sheet.NumberFormat("##0.00");
+    sheet.Text(1, 1, "Comercial Los Andes, C.A.", sheet.name);
+    sheet.Text(2, 1, purchases ? "Libro de Compras" : "Libro de Ventas", sheet.title);
+    const char* const headings[] = {"Oper. Nro.", purchases ? "Fecha de la Factura" : "Fecha", "RIF",
+                                    "Nombre o Razón Social", purchases ? "Tip.Pro." : "",
+                                    purchases ? "Nro.Comp." : "Serial Imp Fiscal",
+                                    purchases ? "Nro.Fac." : "Factura /Control Fiscal", "Nro.ND", "Nro.NC", "Tipo",
+                                    "Afectada", purchases ? "Compras" : "Ventas",
+                                    purchases ? "Sin Derecho" : "No Grav.", "Base", "% IVA", "IVA", "Retenido"};
+    for (int c = 1; c <= 17; ++c) sheet.Heading(8, c, headings[c - 1]);
+
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(Data().Raw(), Query(book), -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(Data().Raw()));
+        std::abort();
+    }
+    sqlite3_bind_int(s, 1, bench::FirstDay());
+    sqlite3_bind_int(s, 2, bench::LastDay());
+    char text[24];
+    int row = 9;
+    long operation = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ++row;
+        const std::string type = ColumnText(s, 0);
+        const bool subtracts = purchases ? OneOf(type, {"DEVxFAC", "N/DxFAC", "N/DxGIRO", "N/DxN/C"})
+                                         : OneOf(type, {"DEVxFAC", "N/CxFAC", "N/CxGIRO", "N/CxN/D"});
+        const std::string number = ColumnText(s, 5);
+        std::snprintf(text, sizeof text, "%6ld", ++operation);
+        sheet.Text(row, 1, text);
+        sheet.Number(row, 2, bench::SheetDay(sqlite3_column_int64(s, 1)), sheet.date);
+        sheet.Text(row, 3, ColumnText(s, 2));
+        sheet.Text(row, 4, ColumnText(s, 3));
+        if (purchases) {
+            if (sqlite3_column_type(s, kSelected) != SQLITE_NULL) {
+                const int kind = sqlite3_column_int(s, kSelected);
+                if (kind == 1 || kind == 2) sheet.Text(row, 5, kind == 1 ? "NR" : "ND");
+            }
+            sheet.Text(row, 6, ColumnText(s, 4));
+            if (type == "FAC") sheet.Text(row, 7, number);
+            if (subtracts) sheet.Text(row, 8, ColumnText(s, 6));
+            if (type == "N/C") sheet.Text(row, 9, number);
+        } else {
+            sheet.Text(row, 6, ColumnText(s, 7));
+            const long long fiscal = sqlite3_column_int64(s, 8);
+            std::snprintf(text, sizeof text, "%010lld", fiscal);
+            sheet.Text(row, 7, type == "FAC" && fiscal == 0 ? number : std::string(text));
+            if (type == "N/D") sheet.Text(row, 8, number);
+            if (subtracts) sheet.Text(row, 9, ColumnText(s, 6));
+        }
+        const char* code = type == "FAC" ? "01"
+                           : subtracts  ? "02"
+                           : purchases && type == "N/C" ? "03"
+                           : !purchases && type == "N/D" ? "02"
+                                                         : "";
+        sheet.Text(row, 10, code);
+        const char* withheldNote = purchases ? "N/DxFAC" : "N/CxFAC";
+        if (type == "DEVxFAC" || type == withheldNote) sheet.Text(row, 11, number);
+        const long long sign = subtracts ? -1 : 1;
+        long long values[6];
+        for (int i = 0; i < 6; ++i) values[i] = sign * sqlite3_column_int64(s, 9 + i);
+        const long long total = type == withheldNote ? values[0] + values[5] : values[0];
+        sheet.Number(row, 12, double(total) / 100, amount);
+        for (int i = 1; i < 6; ++i) sheet.Number(row, 12 + i, double(values[i]) / 100, i == 3 ? rate : amount);
+    }
+    sqlite3_finalize(s);
+    sheet.Width(2, 10);
+    sheet.Width(4, 40);
+    if (!purchases) {
+        sheet.Width(6, 30);
+        sheet.Width(7, 30);
+    }
+    sheet.Close();
+}
+
+// ------------------------------------------------------------------ check
+
+bool SameBook(Book book, const char* name) {
+    QTemporaryDir folder;
+    Cells ours, raw;
+    {
+        RecordingSheetSink sink;
+        if (!Ours(book, folder.path()) || sink.books.empty()) return false;
+        ours = bench::RecordedCells(sink.Last());
+    }
+    Raw(book, folder.path(), &raw);
+    const bool same = bench::SameCells(ours, raw);
+    std::printf("%-34s %zu cells, %s\n", name, raw.size(), same ? "equal cell for cell" : "DIFFER");
+    return same;
+}
+
+// ------------------------------------------------------------------ timed
+
+void BM_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        if (!Ours(Book(state.range(0)), folder.path())) state.SkipWithError("book failed");
+    }
+}
+void BM_Raw(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        Raw(Book(state.range(0)), folder.path(), nullptr);
+    }
+}
+
+BENCHMARK(BM_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 2)->ArgName("book");
+BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 2)->ArgName("book");
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::Desktop desktop(argc, argv);
+    GLO::IDIMPUESTO = "IVA";
+    bench::InitializeInterleaved(argc, argv);
+    std::printf("%d documents of both sides\n", Data().Documents());
+    bool same = SameBook(Book::Purchases, "purchases book");
+    same = SameBook(Book::Sales, "sales book") && same;
+    same = SameBook(Book::PurchasesByIssue, "purchases book by issue date") && same;
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios of medians (ours / plain SQL), SQLite:\n");
+    reporter.PrintRatio("purchases book", "BM_Ours/book:0", "BM_Raw/book:0", 1.3);
+    reporter.PrintRatio("sales book", "BM_Ours/book:1", "BM_Raw/book:1", 1.3);
+    reporter.PrintRatio("purchases book by issue date", "BM_Ours/book:2", "BM_Raw/book:2", 1.3);
+    benchmark::Shutdown();
+    return same ? 0 : 1;
+}
