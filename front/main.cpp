@@ -1,8 +1,8 @@
 // Quillon, the administrative program.
+#include "common/TestigoArranque.h"
 #include "common/ui/DesktopLook.h"
 #include "front/ArranqueAdministrativo.h"
 #include "front/startup/LaunchArguments.h"
-#include "front/startup/TestigoArranque.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
-    admin::IniciaTestigoArranque();   // inert unless a test names its file
+    IniciaTestigoArranque(QStringLiteral("Main_Administrativo"));   // inert unless a test names its file
     admin::SetLaunchArguments(application.arguments().mid(1));
     admin::IniciaGlobales();
     admin::ArranqueAdministrativo();

@@ -5,18 +5,19 @@
 #include "common/ui/Message.h"
 #include "common/ui/PrinterSelection.h"
 #include "common/ui/WindowManager.h"
+#include "platform/PdfModule.h"
 #include "platform/ReportKit.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -40,14 +41,20 @@ bool LinksStayInside(const QString& folder, const QString& path) {
     return canonical.isEmpty() || Inside(QFileInfo(folder).canonicalFilePath(), canonical);
 }
 
-QString PdfErrorText(QPdfDocument::Error error) {
+QString PdfErrorText(PdfError error) {
     switch (error) {
-    case QPdfDocument::Error::FileNotFound: return QStringLiteral("el archivo no existe");
-    case QPdfDocument::Error::InvalidFileFormat: return QStringLiteral("no es un archivo PDF válido");
-    case QPdfDocument::Error::IncorrectPassword:
-    case QPdfDocument::Error::UnsupportedSecurityScheme: return QStringLiteral("el archivo está protegido");
+    case PdfError::FileNotFound: return QStringLiteral("el archivo no existe");
+    case PdfError::InvalidFormat: return QStringLiteral("no es un archivo PDF válido");
+    case PdfError::Protected: return QStringLiteral("el archivo está protegido");
     default: return QStringLiteral("error desconocido");
     }
+}
+
+// Without the PDF module the desktop's own viewer shows the file.
+void OpenInDesktopViewer(const QString& path) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Message(QStringLiteral("No se pudo abrir el reporte %1 en el visor del escritorio.").arg(path), kCaptionError,
+                Icon::Stop);
 }
 
 // A report the program printed itself: its title and where its zoom is kept.
@@ -95,19 +102,22 @@ protected:
 private:
     bool IsPdf() const { return QFileInfo(path_).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0; }
 
+    // The module is loaded by the first preview of a PDF.
     bool ShowPdf() {
-        auto* document = new QPdfDocument(&Window());
-        if (const QPdfDocument::Error error = document->load(path_); error != QPdfDocument::Error::None) {
+        PdfModule* module = LoadModule<PdfModule>(PdfModule::kName);
+        if (!module) {
+            OpenInDesktopViewer(path_);
+            return false;
+        }
+        PdfError error = PdfError::None;
+        pages_ = module->Open(path_, &Window(), &error);
+        if (!pages_) {
             Message(QStringLiteral("No se pudo abrir el reporte %1. Error: %2").arg(path_, PdfErrorText(error)),
                     kCaptionError, Icon::Stop);
             return false;
         }
-        auto* view = new QPdfView(&Window());
-        view->setObjectName(QStringLiteral("VistaPdf"));
-        view->setPageMode(QPdfView::PageMode::MultiPage);
-        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-        view->setDocument(document);
-        Window().Body()->addWidget(view, 1);
+        pages_->View()->setObjectName(QStringLiteral("VistaPdf"));
+        Window().Body()->addWidget(pages_->View(), 1);
         return true;
     }
 
@@ -137,45 +147,37 @@ private:
 
     static INIClass* Settings() { return ProgramSettings(); }
 
-    QPdfView* View() { return Window().findChild<QPdfView*>(QStringLiteral("VistaPdf")); }
-
     void SetZoom(double factor) {
-        QPdfView* view = View();
-        if (!view) return;
-        view->setZoomMode(QPdfView::ZoomMode::Custom);
-        view->setZoomFactor(std::clamp(factor, 0.25, 4.0));
+        if (pages_) pages_->SetZoom(std::clamp(factor, 0.25, 4.0));
     }
 
     void Zoom(double step) {
-        QPdfView* view = View();
-        if (!view) return;
-        SetZoom(view->zoomFactor() * step);
-        if (Settings()) Settings()->Update(printed_->settingsSection, kZoomKey, QString::number(view->zoomFactor()));
+        if (!pages_) return;
+        SetZoom(pages_->Zoom() * step);
+        if (Settings()) Settings()->Update(printed_->settingsSection, kZoomKey, QString::number(pages_->Zoom()));
     }
 
     // Each page goes to the chosen printer as a picture of the page.
     void Print() {
-        QPdfView* view = View();
         PrinterChooser& chooser = PrinterChooser::Current();
-        if (!view || !chooser.Choose(printed_->title)) return;
+        if (!pages_ || !chooser.Choose(printed_->title)) return;
         const PrinterSettings chosen = chooser.CurrentPrinter();
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(chosen.device);
         printer.setOutputFileName(chosen.port);
         printer.setDocName(printed_->title);
         if (const int copies = chosen.copies.toInt(); copies > 0) printer.setCopyCount(copies);
-        QPdfDocument* document = view->document();
         QPainter painter;
         if (!painter.begin(&printer)) {
             Message(QStringLiteral("No se pudo imprimir el reporte %1.").arg(printed_->title), kCaptionError,
                     Icon::Stop);
             return;
         }
-        for (int page = 0; page < document->pageCount(); ++page) {
+        for (int page = 0; page < pages_->PageCount(); ++page) {
             if (page > 0) printer.newPage();
             // Twice the page's size in points: sharp on paper, a few megabytes a page.
-            const QSize picture = (document->pagePointSize(page) * 2).toSize();
-            painter.drawImage(painter.viewport(), document->render(page, picture));
+            const QSize picture = (pages_->PagePointSize(page) * 2).toSize();
+            painter.drawImage(painter.viewport(), pages_->Render(page, picture));
         }
         painter.end();
     }
@@ -184,6 +186,7 @@ private:
     QString argument_;
     QString text_;
     std::optional<PrintedReport> printed_;
+    PdfPages* pages_ = nullptr;   // the PDF's view, owned by the window
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The report kit's runner: shows the report that the kit's globals name
 // (FRB::REPORTFILENAME inside the folder FRB::REPORTSEARCHPATH) in a preview
-// window. PDF files are shown as pages; any other file as text.
+// window. PDF files are shown as pages (through the PDF module, loaded by
+// the first preview; without it the desktop's viewer shows them); any other
+// file as text.
 #include <QString>
 #include <optional>
 

@@ -1,18 +1,13 @@
 #include "platform/WebBrowser.h"
 
 #include "common/ui/Message.h"
+#include "platform/WebModule.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QUrl>
 
-#ifdef MERIDAN_HAVE_WEBENGINE
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
-#include <unistd.h>
-#endif
+#include <optional>
 
 namespace {
 
@@ -21,42 +16,44 @@ WebBrowser::Factory& InstalledFactory() {
     return factory;
 }
 
-#ifdef MERIDAN_HAVE_WEBENGINE
+// Any other scheme would start whatever program owns it, or show a local
+// file (the settings file with its passwords), the page's source or a page
+// made up in the address itself.
+bool IsWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
-// A view on an off-the-record profile, so nothing of the pages visited is
-// written to disk; the history is dropped after every load, as the viewer
-// keeps no back and forward steps.
-// The engine's sandbox cannot run for the superuser, and the engine then
-// ends the whole program; the program runs it without, as Chromium asks.
-QWebEngineView* NewView(QWidget* parent) {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    return new QWebEngineView(parent);
+void TellNotAWebPage(const QString& address) {
+    Message(QStringLiteral("La dirección indicada no es una página web (http o https):|%1").arg(address),
+            QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+}
+
+// The address as a browser takes it, or nothing (the user told) when it is
+// not a web page.
+std::optional<QUrl> WebAddress(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (IsWebAddress(url)) return url;
+    TellNotAWebPage(address);
+    return std::nullopt;
 }
 
 class EmbeddedBrowser final : public WebBrowser {
 public:
-    explicit EmbeddedBrowser(QWidget* parent) : view_(NewView(parent)) {
-        // The profile belongs to the page, so it goes only after the page.
-        auto* profile = new QWebEngineProfile;
-        auto* page = new QWebEnginePage(profile, view_);
-        profile->setParent(page);
-        view_->setPage(page);
-        QObject::connect(page, &QWebEnginePage::loadFinished, view_, [page](bool) { page->history()->clear(); });
+    EmbeddedBrowser(WebModule& module, QWidget* parent)
+        : page_(module.NewPage(parent, IsWebAddress,
+                               [](const QUrl& url) { TellNotAWebPage(url.toDisplayString()); })) {}
+    QWidget* Widget() override { return page_->View(); }
+    void Navigate(const QString& address) override {
+        if (const std::optional<QUrl> url = WebAddress(address)) page_->Load(*url);
     }
-    QWidget* Widget() override { return view_; }
-    void Navigate(const QString& address) override { view_->setUrl(QUrl::fromUserInput(address)); }
 
 private:
-    QWebEngineView* view_;
+    WebPage* page_;   // the view, owned by the window
 };
 
-std::unique_ptr<WebBrowser> MakeRealBrowser(QWidget* parent) { return std::make_unique<EmbeddedBrowser>(parent); }
-
-#else
-
-// Without an embedded engine the window keeps its place for the page and
-// says where each address went.
+// Without the web module the window keeps its place for the page and says
+// where each address went.
 class DesktopBrowser final : public WebBrowser {
 public:
     explicit DesktopBrowser(QWidget* parent) : label_(new QLabel(parent)) {
@@ -73,28 +70,21 @@ private:
     QLabel* label_;
 };
 
-std::unique_ptr<WebBrowser> MakeRealBrowser(QWidget* parent) { return std::make_unique<DesktopBrowser>(parent); }
-
-#endif
-
 }  // namespace
 
 std::unique_ptr<WebBrowser> WebBrowser::Create(QWidget* parent) {
     if (InstalledFactory()) return InstalledFactory()(parent);
-    return MakeRealBrowser(parent);
+    if (WebModule* module = LoadModule<WebModule>(WebModule::kName))
+        return std::make_unique<EmbeddedBrowser>(*module, parent);
+    return std::make_unique<DesktopBrowser>(parent);
 }
 
 void WebBrowser::Install(Factory factory) { InstalledFactory() = std::move(factory); }
 
 bool OpenInDesktopBrowser(const QString& address) {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        Message(QStringLiteral("La dirección indicada no es una página web (http o https):|%1").arg(address),
-                QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
-        return false;
-    }
-    if (!QDesktopServices::openUrl(url)) {
+    const std::optional<QUrl> url = WebAddress(address);
+    if (!url) return false;
+    if (!QDesktopServices::openUrl(*url)) {
         Message(QStringLiteral("No se pudo abrir la página en el navegador del escritorio:|%1").arg(address),
                 QStringLiteral("Mensaje de Error"), Icon::Stop);
         return false;

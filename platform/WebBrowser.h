@@ -1,9 +1,10 @@
 #pragma once
 // The web-browser control of the map viewer: a widget that shows a page and
-// goes to an address when asked. The installed browser is Qt WebEngine when
-// the build has it, kept off the record (no disk cache, no stored cookies)
-// and without history entries; a build without it hands each address to the
-// desktop's own browser. Tests install a recording browser instead.
+// goes to an address when asked. The browser is the web module's embedded
+// one (platform/WebModule.h), loaded when the first browser is made; without
+// the module each address goes to the desktop's own browser. Either way only
+// http and https addresses are shown: any other is refused with a message.
+// Tests install a recording browser instead.
 #include <QString>
 
 #include <functional>

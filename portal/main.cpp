@@ -1,4 +1,5 @@
 // Meridan_Oru, the portal of the suite.
+#include "common/TestigoArranque.h"
 #include "common/ui/DesktopLook.h"
 #include "portal/ArranquePortal.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
+    IniciaTestigoArranque(QStringLiteral("Login"));   // inert unless a benchmark names its file
     portal::IniciaGlobalesPortal();
     portal::ArranquePortal();
     portal::LiberaGlobalesPortal();

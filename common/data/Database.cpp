@@ -2,6 +2,7 @@
 
 #include "common/data/Dictionary.h"
 #include "common/data/Errors.h"
+#include "common/data/SchemaVersion.h"
 #include "common/data/SqlSupport.h"
 #include "common/data/TextCollation.h"
 
@@ -152,7 +153,7 @@ bool Database::Open(const std::vector<const TableDef*>& tables) {
     QSqlDatabase connection = Connection();
     if (!connection.isValid() || !connection.isOpen()) return false;
     std::lock_guard lock(schemaMutex_);
-    if (!sql::ApplySchema(*this, connection, tables)) return false;
+    if (!sql::BringSchemaUpToDate(*this, connection, tables)) return false;
     ClearError();
     return true;
 }

@@ -42,7 +42,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens this thread's connection and brings the schema of every table of
-    // the dictionary up to date (once per process and database). False, with
+    // the dictionary up to date when the database does not hold the
+    // dictionary's schema version yet (common/data/SchemaVersion.h). False, with
     // the error status set, when the database cannot be reached or upgraded;
     // its detail is the database's own reason (LastErrorAndReason()). The
     // embedded file and its side files are made readable by their owner

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     // As the programs do, for the map viewer's embedded browser.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The modules the programs find beside themselves are found here in
+    // the build tree.
+    QCoreApplication::addLibraryPath(QStringLiteral(MERIDAN_MODULE_DIR));
     qtHandler = qInstallMessageHandler(FailOnSuiteFaults);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,8 @@
 #include "platform/ReportRunner.h"
 
 #include "common/globals.h"
+#include "common/testing/UrlCatcher.h"
+#include "common/testing/WithoutModules.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ReportKit.h"
@@ -118,6 +120,17 @@ TEST_F(ReportRunnerTest, UnReportePdfSeMuestraConSusPaginas) {
         .Close();
     QORREPORTES::PROCESOS("1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"PROCESOS"});
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ReportRunnerTest, SinElModuloPdfElVisorDelEscritorioMuestraElReporte) {
+    EscribePdf("Mensual.pdf", 2);
+    FRB::REPORTFILENAME = "Mensual.pdf";
+    const WithoutModules sinModulos;
+    UrlCatcher visor("file");
+    QORREPORTES::PROCESOS("1");
+    EXPECT_EQ(visor.urls, QList<QUrl>{QUrl::fromLocalFile(Reporte("Mensual.pdf"))});
+    EXPECT_TRUE(user.OpenedWindows().isEmpty());
     EXPECT_TRUE(messages.Messages().empty());
 }
 

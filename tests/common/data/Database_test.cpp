@@ -3,6 +3,7 @@
 #include "common/data/Database.h"
 #include "common/data/Dictionary.h"
 #include "common/data/FileManager.h"
+#include "common/data/SchemaVersion.h"
 #include "common/data/tables/ALMACEN.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/OtherProgram.h"
@@ -21,6 +22,7 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -46,6 +48,16 @@ protected:
         q.addBindValue(code);
         if (!q.exec() || !q.next()) return {};
         return q.value(0);
+    }
+
+    bool HasIndex(Database& db, const QString& index) const {
+        QSqlQuery q(db.Connection());
+        q.prepare(GetParam() == Backend::SQLite
+                      ? QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?")
+                      : QStringLiteral("SELECT 1 FROM information_schema.STATISTICS "
+                                       "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME = ?"));
+        q.addBindValue(index);
+        return q.exec() && q.next();
     }
 
     std::unique_ptr<TestDatabase> server_;
@@ -133,6 +145,121 @@ TEST_P(DatabaseTest, TablesTheProgramsOnlyOpenNumberTheirRows) {
     ASSERT_EQ(Access(ALM, db.get()).Insert(), Level::Benign);
     EXPECT_GT(first, 0);
     EXPECT_GT(ALM.ID, first);
+}
+
+// The schema versions a database holds, in the order they came.
+QStringList StoredVersions(Database& db) {
+    QStringList versions;
+    QSqlQuery q(db.Connection());
+    if (q.exec(QStringLiteral("SELECT VERSION FROM MERIDAN_ESQUEMA")))
+        while (q.next()) versions << q.value(0).toString();
+    versions.sort();
+    return versions;
+}
+
+QStringList VersionsOf(std::initializer_list<const TableDef*> dictionaries) {
+    QStringList versions;
+    for (const TableDef* t : dictionaries) versions << QString::fromLatin1(sql::SchemaVersion({t}));
+    versions.sort();
+    return versions;
+}
+
+TEST_P(DatabaseTest, AnOpenChecksTheTablesOnlyWhenTheDatabaseLacksTheDictionarysVersion) {
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open({&TSTCODESOLD::Def()}));
+    EXPECT_EQ(StoredVersions(*db), VersionsOf({&TSTCODESOLD::Def()}));
+    TSTO.CODIGO = "OLD1";
+    TSTO.NOMBRE = "Fila vieja";
+    ASSERT_EQ(Access(TSTO, db.get()).Insert(), Level::Benign);
+    // Proof that the next open of the same version looks at no table: an
+    // index removed behind its back stays removed.
+    ASSERT_TRUE(RunForeign(*db, GetParam() == Backend::SQLite
+                                    ? QStringLiteral("DROP INDEX TSTCODES_KEYTST01")
+                                    : QStringLiteral("DROP INDEX TSTCODES_KEYTST01 ON TSTCODES")));
+    ASSERT_TRUE(server_->Make()->Open({&TSTCODESOLD::Def()}));
+    EXPECT_FALSE(HasIndex(*db, QStringLiteral("TSTCODES_KEYTST01")));
+
+    // Another dictionary is another version: every table is checked again.
+    auto newer = server_->Make();
+    ASSERT_TRUE(newer->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    EXPECT_EQ(StoredVersions(*newer), VersionsOf({&TSTCODESOLD::Def(), &TSTCODES::Def()}));
+    EXPECT_GE(newer->Connection().record(QStringLiteral("TSTCODES")).indexOf(QStringLiteral("GRUPO")), 0);
+    TST = TSTCODES{};
+    TST.CODIGO = "old1";
+    ASSERT_EQ(Access(TST, newer.get()).Fetch(TSTCODES::KEYTST01), Level::Benign);
+    EXPECT_EQ(TST.NOMBRE, "Fila vieja");
+    EXPECT_TRUE(HasIndex(*newer, QStringLiteral("TSTCODES_KEYTST01")));
+}
+
+TEST_P(DatabaseTest, AnOlderProgramOpeningAnUpgradedDatabaseKeepsEveryColumnAndRow) {
+    {
+        auto newer = server_->Make();
+        ASSERT_TRUE(newer->Open({&TSTCODES::Def()}));
+        TST = TSTCODES{};
+        TST.CODIGO = "N1";
+        TST.NOMBRE = "Nueva";
+        TST.GRUPO = 7;
+        ASSERT_EQ(Access(TST, newer.get()).Insert(), Level::Benign);
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto older = server_->Make();
+        ASSERT_TRUE(older->Open({&TSTCODESOLD::Def()})) << LastErrorDetail().toStdString();
+        TSTO = TSTCODESOLD{};
+        TSTO.CODIGO = "n1";
+        ASSERT_EQ(Access(TSTO, older.get()).Fetch(TSTCODESOLD::KEYTST01), Level::Benign);
+        EXPECT_EQ(TSTO.NOMBRE, "Nueva");
+        auto newer = server_->Make();
+        ASSERT_TRUE(newer->Open({&TSTCODES::Def()}));
+        EXPECT_EQ(StoredVersions(*newer), VersionsOf({&TSTCODESOLD::Def(), &TSTCODES::Def()}));
+        TST = TSTCODES{};
+        TST.CODIGO = "N1";
+        ASSERT_EQ(Access(TST, newer.get()).Fetch(TSTCODES::KEYTST01), Level::Benign);
+        EXPECT_EQ(TST.GRUPO, 7);
+    }
+}
+
+// A table of `columns` whole-number columns, declared at run time.
+TableDef WideTable(const QString& name, int columns) {
+    TableDef def(name, QStringLiteral("WID"));
+    for (int c = 0; c < columns; ++c) def.AddField(FieldDef{QStringLiteral("C%1").arg(c), FieldKind::Integer, 4});
+    def.AddKey(QStringLiteral("KEYWID01"), {"C0"}, KeyKind::Unique);
+    return def;
+}
+
+// Two programs (two stations, on the server) that open a database an older
+// program made, at the same moment: both upgrade it, neither fails on the
+// other's new columns, and the database ends with the columns once.
+TEST_P(DatabaseTest, TwoProgramsUpgradingTheSameDatabaseAtOnceBothOpenIt) {
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString name = QStringLiteral("TSTANCHA%1").arg(round);
+        const TableDef narrow = WideTable(name, 1);
+        const TableDef wide = WideTable(name, 40);
+        ASSERT_TRUE(server_->Make()->Open({&narrow}));
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(go[1]);
+            char signal;
+            const bool started = ::read(go[0], &signal, 1) == 1;
+            ::_exit(started && server_->Make()->Open({&wide}) ? 0 : 1);
+        }
+        ::close(go[0]);
+        auto db = server_->Make();
+        ASSERT_TRUE(db->Connection().isOpen());
+        ASSERT_EQ(::write(go[1], "g", 1), 1);   // both start together
+        ::close(go[1]);
+        EXPECT_TRUE(db->Open({&wide})) << LastErrorDetail().toStdString();
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program could not open it";
+        EXPECT_EQ(db->Connection().record(name).count(), 40);
+        EXPECT_EQ(StoredVersions(*db).count(QString::fromLatin1(sql::SchemaVersion({&wide}))), 1);
+    }
 }
 
 TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {

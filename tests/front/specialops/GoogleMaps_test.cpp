@@ -1,6 +1,7 @@
 #include "front/specialops/GoogleMaps.h"
 
 #include "common/globals.h"
+#include "common/testing/LocalWebServer.h"
 #include "common/testing/Screenshot.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/Events.h"
@@ -8,15 +9,11 @@
 #include "front/specialops/DireccionesMapa.h"
 #include "platform/WebBrowser.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTimer>
-#include <QUrl>
-#ifdef MERIDAN_HAVE_WEBENGINE
+#ifdef MERIDAN_HAVE_WEB_MODULE
 #include <QWebEngineView>
 #endif
 
@@ -127,7 +124,7 @@ TEST_F(GoogleMapsTest, TheEntriesShowTwentyCharactersAndTheDefaultPlacesFit) {
 // Serves events until the embedded page has loaded and drawn (at most ten
 // seconds: the picture is then of whatever is there).
 void WaitForThePage(QWidget& window) {
-#ifdef MERIDAN_HAVE_WEBENGINE
+#ifdef MERIDAN_HAVE_WEB_MODULE
     auto* view = window.findChild<QWebEngineView*>();
     ASSERT_NE(view, nullptr);
     QEventLoop loop;
@@ -146,21 +143,19 @@ void WaitForThePage(QWidget& window) {
 TEST_F(GoogleMapsTest, ScreenshotWithTheRealBrowserOnALocalPage) {
     if (Screenshot::Folder().isEmpty()) GTEST_SKIP() << "MERIDAN_SCREENSHOT_DIR not set";
     WebBrowser::Install({});
-    QDir(Folder()).mkpath(QStringLiteral("maps"));
-    QFile index(PathOf(QStringLiteral("maps/index.html")));
-    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("<html><body style='font-family:sans-serif;background:#e8f0e0'>"
-                "<h2>Mapa de prueba</h2><p>P&aacute;gina local que ocupa el lugar del servicio de mapas.</p>"
-                "<div style='width:600px;height:300px;background:#9cc3e6;border:2px solid #456'></div>"
-                "</body></html>");
-    index.close();
+    LocalWebServer server;
+    server.Serve("/maps",
+                 "<html><body style='font-family:sans-serif;background:#e8f0e0'>"
+                 "<h2>Mapa de prueba</h2><p>P&aacute;gina local que ocupa el lugar del servicio de mapas.</p>"
+                 "<div style='width:600px;height:300px;background:#9cc3e6;border:2px solid #456'></div>"
+                 "</body></html>");
     // Root cannot run the engine's sandbox; software drawing, so that the
     // page can be grabbed off screen.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     qputenv("QT_QUICK_BACKEND", "software");
     user.When("GoogleMaps")
-        .Type(Url, QUrl::fromLocalFile(PathOf(QStringLiteral("maps/index.html"))).toString())
+        .Type(Url, server.Address("/maps"))
         .Press(Direcciones)
         .Do([](WindowManager& window) { WaitForThePage(window.Window()); })
         .Screenshot("GoogleMaps")

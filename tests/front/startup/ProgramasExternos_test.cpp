@@ -1,10 +1,10 @@
 #include "front/startup/ProgramasExternos.h"
 
 #include "common/globals.h"
+#include "common/testing/UrlCatcher.h"
 #include "common/testing/WindowTest.h"
 #include "platform/RecordingProgramLauncher.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -109,23 +109,11 @@ TEST_F(ProgramasExternosTest, NoCalculatorIsTold) {
     EXPECT_EQ(messages.Messages()[0].text, "No se encontró una calculadora instalada en este equipo.");
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
-
 TEST_F(ProgramasExternosTest, ADocumentOpensWithTheDesktopWithoutItsTrailingBlanks) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    UrlCatcher catcher("https");
     admin::AbreDocumento(nullptr, "https://ayuda.example.org/meridan   ");
-    QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl("https://ayuda.example.org/meridan"));
 }
 
 }  // namespace
-
-#include "ProgramasExternos_test.moc"

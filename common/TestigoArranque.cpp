@@ -1,4 +1,4 @@
-#include "front/startup/TestigoArranque.h"
+#include "common/TestigoArranque.h"
 
 #include "common/globals.h"
 #include "common/ui/WindowManager.h"
@@ -9,22 +9,22 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace admin {
 namespace {
-
-const QString kMarco = QStringLiteral("Main_Administrativo");
 
 class TestigoArranque final : public WindowObserver {
 public:
-    explicit TestigoArranque(const QString& archivo) : archivo_(archivo) { Escribe({}); }
+    TestigoArranque(const QString& archivo, const QString& ventanaFinal)
+        : archivo_(archivo), ventanaFinal_(ventanaFinal) {
+        Escribe({});
+    }
 
     void Opened(WindowManager& window) override {
         abiertas_ << window.ProcedureName();
-        const bool esMarco = window.ProcedureName() == kMarco;
+        const bool esFinal = window.ProcedureName() == ventanaFinal_;
         QStringList lineas{QStringLiteral("ventanas=") + abiertas_.join(QLatin1Char(','))};
-        if (esMarco) lineas << QStringLiteral("usuario=") + GLO::CODUSER.Clipped();
+        if (esFinal) lineas << QStringLiteral("usuario=") + GLO::CODUSER.Clipped();
         Escribe(lineas);
-        if (!esMarco) return;
+        if (!esFinal) return;
         // Ended once the opening has been handled, the way a person closes it.
         QTimer::singleShot(0, &window.Window(), [&window] { window.End(); });
     }
@@ -42,16 +42,15 @@ private:
     }
 
     QString archivo_;
+    QString ventanaFinal_;
     QStringList abiertas_;
 };
 
 }  // namespace
 
-void IniciaTestigoArranque() {
+void IniciaTestigoArranque(const QString& ventanaFinal) {
     const QString archivo = qEnvironmentVariable("MERIDAN_TESTIGO_ARRANQUE");
     if (archivo.isEmpty()) return;
-    static TestigoArranque testigo(archivo);
+    static TestigoArranque testigo(archivo, ventanaFinal);
     WindowObserver::Install(&testigo);
 }
-
-}  // namespace admin

@@ -1,0 +1,186 @@
+// Start-up of the two programs as whole processes, each against a bare Qt
+// Widgets window (bench/bare_window.cpp), headless: from the moment the
+// process is started to its end once its first window is shown (Quillon's
+// main frame, the portal's login), under the start witness that ends it
+// there (common/TestigoArranque.h). Runs go in interleaved pairs, program
+// then bare window, so that a drift of the machine's speed touches both;
+// each pair gives a ratio of times and one of peak memory (the process's
+// largest resident size), and the medians are printed with the targets.
+//
+// The installation is made in a temporary folder as scripts/run makes one;
+// the portal's first start there creates and seeds the company database and
+// is not counted. Every counted run must have shown its window and ended by
+// itself, or the benchmark fails.
+//   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 21)
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double kTarget = 1.5;
+
+struct Run {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// Starts `program` with `arguments` in `folder`, waits for its end and
+// reads the system's own accounting of it.
+Run Time(const QString& program, const QStringList& arguments, const QString& folder, const QString& witness) {
+    std::vector<QByteArray> storage{QFile::encodeName(program)};
+    for (const QString& a : arguments) storage.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const QByteArray directory = QFile::encodeName(folder);
+    const QByteArray witnessVariable = QFile::encodeName(witness);
+
+    const double start = Now();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("MERIDAN_TESTIGO_ARRANQUE", witnessVariable.constData(), 1);
+        if (chdir(directory.constData()) != 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Run run;
+    if (child < 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return run;
+    run.milliseconds = Now() - start;
+    run.peakMegabytes = usage.ru_maxrss / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The window the witness saw end the start, or nothing.
+bool WitnessSaw(const QString& witness, const QString& window) {
+    QFile file(witness);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("ventanas=")) && line.mid(9).split(QLatin1Char(',')).contains(window))
+            return text.contains(QLatin1String("\nusuario="));
+    return false;
+}
+
+QString LaunchCode() {
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString code;
+    for (int i = 0; i < 8; ++i) code += letters[QRandomGenerator::global()->bounded(int(letters.size()))];
+    return code;
+}
+
+bool Install(const QString& from, const QString& to) {
+    QFile::remove(to);
+    return QFile::copy(from, to) && QFile::setPermissions(to, QFile::permissions(from));
+}
+
+bool CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) return false;
+    return true;
+}
+
+struct Program {
+    const char* name;
+    QString path;
+    QStringList arguments;
+    QString window;   // the window that ends its start
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Interleaved pairs of `program` and the bare window; false when a run of
+// either did not show its window and end by itself.
+bool Compare(const Program& program, const QString& folder, int pairs) {
+    const QString witness = QDir(folder).filePath(QStringLiteral("testigo.txt"));
+    std::vector<double> ms, mb, bareMs, bareMb, timeRatios, memoryRatios;
+    for (int i = 0; i < pairs; ++i) {
+        QFile::remove(witness);
+        const Run ours = Time(program.path, program.arguments, folder, witness);
+        if (!ours.ok || !WitnessSaw(witness, program.window)) {
+            std::fprintf(stderr, "%s did not show %s and end (run %d)\n", program.name,
+                         qPrintable(program.window), i + 1);
+            return false;
+        }
+        const Run bare = Time(QStringLiteral(MERIDAN_BARE_WINDOW_PATH), {}, folder, witness);
+        if (!bare.ok) {
+            std::fprintf(stderr, "the bare window did not end by itself (run %d)\n", i + 1);
+            return false;
+        }
+        ms.push_back(ours.milliseconds);
+        mb.push_back(ours.peakMegabytes);
+        bareMs.push_back(bare.milliseconds);
+        bareMb.push_back(bare.peakMegabytes);
+        timeRatios.push_back(ours.milliseconds / bare.milliseconds);
+        memoryRatios.push_back(ours.peakMegabytes / bare.peakMegabytes);
+    }
+    const double timeRatio = Median(timeRatios);
+    const double memoryRatio = Median(memoryRatios);
+    std::printf("%-12s start to %-19s %7.1f ms %6.1f MB | bare window %6.1f ms %6.1f MB | "
+                "ratio time %.2fx (target <= %.1fx%s) memory %.2fx (target <= %.1fx%s)  [%d pairs, medians]\n",
+                program.name, qPrintable(program.window), Median(ms), Median(mb), Median(bareMs), Median(bareMb),
+                timeRatio, kTarget, timeRatio <= kTarget ? ", met" : ", NOT met", memoryRatio, kTarget,
+                memoryRatio <= kTarget ? ", met" : ", NOT met", pairs);
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    const int asked = qEnvironmentVariableIntValue("MERIDAN_BENCH_RUNS");
+    const int pairs = asked > 0 ? asked : 21;
+    QTemporaryDir installation;
+    const QString folder = installation.path();
+    const QString codeA = LaunchCode();
+    QDir(folder).mkpath(QStringLiteral("MQor"));
+    QDir(folder).mkpath(QStringLiteral("Reportes"));
+    QFile settings(QDir(folder).filePath(QStringLiteral("Meridan.ini")));
+    if (!Install(QStringLiteral(MERIDAN_QUILLON_PATH), QDir(folder).filePath(QStringLiteral("MQor/Quillon"))) ||
+        !Install(QStringLiteral(MERIDAN_PORTAL_PATH), QDir(folder).filePath(QStringLiteral("Meridan_Oru"))) ||
+        !CopyFolder(QStringLiteral(MERIDAN_IMAGES_DIR), QDir(folder).filePath(QStringLiteral("Imagenes"))) ||
+        !settings.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "the installation could not be made in %s\n", qPrintable(folder));
+        return 1;
+    }
+    settings.write(QStringLiteral("[Sistemas]\ndriver=SQLite\ndatabase=Meridan.db\npais=58\nReportes=%1\n\n"
+                                  "[Instalacion]\nModoPortal=1\nCodigoA=%2\nCodigoB=%3\n")
+                       .arg(QDir(folder).filePath(QStringLiteral("Reportes")), codeA, LaunchCode())
+                       .toUtf8());
+    settings.close();
+
+    const Program portal{"Meridan_Oru", QDir(folder).filePath(QStringLiteral("Meridan_Oru")), {}, QStringLiteral("Login")};
+    const Program quillon{"Quillon", QDir(folder).filePath(QStringLiteral("MQor/Quillon")),
+                          {codeA, QStringLiteral("ADMIN"), QStringLiteral("ADMIN,0,1")},
+                          QStringLiteral("Main_Administrativo")};
+    // The first start creates and seeds the database: a warm-up for both.
+    if (!Compare(portal, folder, 1) || !Compare(quillon, folder, 1)) return 1;
+    std::printf("--\n");
+    return Compare(quillon, folder, pairs) && Compare(portal, folder, pairs) ? 0 : 1;
+}

@@ -1,0 +1,80 @@
+// The web module: Qt WebEngine behind WebModule, so that only a program that
+// opens the map viewer loads the engine.
+#include "platform/WebModule.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <unistd.h>
+
+namespace meridan_web {
+
+// The main frame goes only where the program allows, however the address
+// was reached. The refusal is told once the engine's call has returned: a
+// message box would otherwise run inside the engine's navigation.
+class GuardedPage final : public QWebEnginePage {
+public:
+    GuardedPage(QWebEngineProfile* profile, QObject* parent, std::function<bool(const QUrl&)> allowed,
+                std::function<void(const QUrl&)> refused)
+        : QWebEnginePage(profile, parent), allowed_(std::move(allowed)), refused_(std::move(refused)) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (!isMainFrame || allowed_(url)) return true;
+        QTimer::singleShot(0, this, [this, url] { refused_(url); });
+        return false;
+    }
+
+private:
+    std::function<bool(const QUrl&)> allowed_;
+    std::function<void(const QUrl&)> refused_;
+};
+
+// The engine's sandbox cannot run for the superuser, and the engine then
+// ends the whole program; the program runs it without, as Chromium asks.
+void AllowRunningAsSuperuser() {
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// An off-the-record profile (a profile without a storage name), so nothing
+// of the pages visited is written to disk; local pages reach no file. The
+// history is dropped after every load, as the viewer keeps no back and
+// forward steps.
+class EmbeddedView final : public QWebEngineView, public WebPage {
+public:
+    EmbeddedView(QWidget* parent, std::function<bool(const QUrl&)> allowed, std::function<void(const QUrl&)> refused)
+        : QWebEngineView(parent) {
+        auto* profile = new QWebEngineProfile;
+        auto* page = new GuardedPage(profile, this, std::move(allowed), std::move(refused));
+        // The profile belongs to the page, so it goes only after the page.
+        profile->setParent(page);
+        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        setPage(page);
+        connect(page, &QWebEnginePage::loadFinished, this, [page](bool) { page->history()->clear(); });
+    }
+
+    QWidget* View() override { return this; }
+    void Load(const QUrl& address) override { setUrl(address); }
+};
+
+class Module final : public QObject, public WebModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MERIDAN_WEB_MODULE_IID)
+    Q_INTERFACES(WebModule)
+
+public:
+    WebPage* NewPage(QWidget* parent, std::function<bool(const QUrl&)> allowed,
+                     std::function<void(const QUrl&)> refused) override {
+        AllowRunningAsSuperuser();
+        return new EmbeddedView(parent, std::move(allowed), std::move(refused));
+    }
+};
+
+}  // namespace meridan_web
+
+#include "MeridanWeb.moc"
