@@ -1,5 +1,7 @@
 // Quillon, the administrative program.
+#include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "front/ArranqueAdministrativo.h"
 #include "front/startup/LaunchArguments.h"
 #include "front/startup/TestigoArranque.h"
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
+    StandardDialogsLanguage(DCT::LANGUAGE);
     admin::IniciaTestigoArranque();   // inert unless a test names its file
     admin::SetLaunchArguments(application.arguments().mid(1));
     admin::IniciaGlobales();

@@ -1,5 +1,7 @@
 // Meridan_Oru, the portal of the suite.
+#include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "portal/ArranquePortal.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
+    StandardDialogsLanguage(DCT::LANGUAGE);
     portal::IniciaGlobalesPortal();
     portal::ArranquePortal();
     portal::LiberaGlobalesPortal();
