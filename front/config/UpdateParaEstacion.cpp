@@ -17,6 +17,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FileSelection.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
 #include "common/ui/PrinterSelection.h"
 #include "common/ui/WindowManager.h"
@@ -405,7 +406,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         QLineEdit* codigo = w.Entry(Modelo, modelo_, QStringLiteral("@n3"));
         codigo->setMaximumWidth(codigo->fontMetrics().averageCharWidth() * 5 + 16);
         modelo->addWidget(codigo);
-        QPushButton* busca = w.Button(BuscaModelo, QString(), ThemeIcon(QStringLiteral("edit-find")));
+        QPushButton* busca = w.Button(BuscaModelo, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\buscar1.ico")));
         busca->setToolTip(QStringLiteral("Impresoras disponibles"));
         modelo->addWidget(busca);
         QLabel* nombre = w.String(NombreModelo, nombreModelo_, QStringLiteral("@s60"));
