@@ -217,7 +217,10 @@ class UpdateParaEstacionWindow final : public WindowManager {
         int fila = 0;
         const auto agrega = [&](const char* rotulo, QWidget* campo, int ancho) {
             grid->addWidget(Rotulo(QString::fromUtf8(rotulo)), fila, 0);
-            if (ancho > 0) campo->setMaximumWidth(campo->fontMetrics().averageCharWidth() * ancho + 16);
+            // Sized by a digit, which is wider than the average character:
+            // a field shows every character its picture holds.
+            if (ancho > 0)
+                campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QString(ancho, QLatin1Char('0'))) + 16);
             grid->addWidget(campo, fila++, 1, Qt::AlignLeft);
         };
         QLineEdit* nombre = w.DisplayBox(NombreEmpresa, PAR.NOMBRE, QStringLiteral("@s100"));
