@@ -1,6 +1,8 @@
 // Quillon, the administrative program.
 #include "common/TestigoArranque.h"
+#include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "front/ArranqueAdministrativo.h"
 #include "front/startup/LaunchArguments.h"
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
+    StandardDialogsLanguage(DCT::LANGUAGE);
     IniciaTestigoArranque(QStringLiteral("Main_Administrativo"));   // inert unless a test names its file
     admin::SetLaunchArguments(application.arguments().mid(1));
     admin::IniciaGlobales();

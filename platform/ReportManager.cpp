@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "common/data/Errors.h"
 #include "common/picture/Picture.h"
-#include "common/ui/DesktopLook.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
@@ -155,7 +155,7 @@ private:
         w.Body()->addWidget(w.String(F::TextoUsuario, QString()));
         w.Body()->addWidget(w.String(F::Porcentaje, QStringLiteral("0%")), 0, Qt::AlignHCenter);
         QPushButton* cancel =
-            w.Button(F::Cancelar, QStringLiteral("Cancel"), ThemeIcon(QStringLiteral("dialog-cancel")));
+            w.Button(F::Cancelar, QStringLiteral("Cancel"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WACANCEL.ICO")));
         w.SetTooltip(F::Cancelar, QStringLiteral("Cancel Report"));
         w.Body()->addLayout(::Window::ButtonRow({cancel}));
         SetCancelControl(F::Cancelar);

@@ -11,6 +11,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
 #include "portal/ConexionPortal.h"
@@ -34,6 +35,7 @@ class CredentialsWindow final : public WindowManager {
         Build();
         Open();
         DCT::LANGUAGE = 0;
+        StandardDialogsLanguage(DCT::LANGUAGE);
         Window().Alert(Keys::Enter);
         Select(F::Server);
         return Level::Benign;

@@ -14,6 +14,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
 #include "portal/Credentials_MySQL.h"
@@ -65,6 +66,7 @@ private:
         Build();
         Open();
         DCT::LANGUAGE = 0;
+        StandardDialogsLanguage(DCT::LANGUAGE);
         MuestraIngles(false);
         Window().Alert(Keys::Enter);
         Window().Alert(Keys::Esc, F::Clave);
@@ -120,6 +122,12 @@ private:
         QPushButton* globo = w.Button(F::Translate, QString(), ThemeIcon(QStringLiteral("globe")));
         globo->setIconSize(QSize(24, 24));
         globo->setFlat(true);
+        // A flat button on the dark band shows its focus as a white frame.
+        globo->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid transparent; border-radius: 4px; "
+                                            "padding: 3px; }"
+                                            "QPushButton:hover { background: rgba(255,255,255,40); }"
+                                            "QPushButton:focus { border-color: white; "
+                                            "background: rgba(255,255,255,40); }"));
         globo->setToolTip(QStringLiteral("Idioma / Language"));
         fila->addWidget(globo, 0, Qt::AlignTop);
         return banda;
@@ -189,6 +197,7 @@ private:
 
     void AplicaIdioma() {
         const bool ingles = DCT::LANGUAGE == 1;
+        StandardDialogsLanguage(DCT::LANGUAGE);
         MuestraIngles(ingles);
         const QStringList textos = TextosInglesLogin();
         for (int i = 0; i < static_cast<int>(std::size(kControlesTraducidos)); ++i)
@@ -277,6 +286,8 @@ private:
         Update_Idioma();
         Reset();
         AplicaIdioma();
+        // Back to typing the user, in whichever language was chosen.
+        Select(F::Usuario);
     }
 
     CString<23> version_;

@@ -88,12 +88,15 @@ const CaptionTable& TextosInglesPortal() {
     return table;
 }
 
-// Keeps a borderless button laid over the whole of its tile.
+// Keeps a borderless button laid over the whole of its tile, above the
+// tile's texts, so that a click anywhere on the tile, its texts included,
+// presses it.
 class CubreTile final : public QObject {
 public:
     CubreTile(QWidget* tile, QWidget* boton) : QObject(tile), boton_(boton) { tile->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) boton_->setGeometry(static_cast<QWidget*>(watched)->rect());
+        if (event->type() == QEvent::ChildAdded) boton_->raise();
         return false;
     }
 
@@ -203,8 +206,12 @@ class MainPortalWindow final : public WindowManager {
         encima->setParent(tile);
         encima->setFlat(true);
         encima->setCursor(Qt::PointingHandCursor);
-        encima->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"
+        // The focus is a white frame that reads on every tile colour.
+        encima->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
+                                             "border-radius: 6px; }"
                                              "QPushButton:hover { background: rgba(255,255,255,30); }"
+                                             "QPushButton:focus { border: 4px solid white; "
+                                             "background: rgba(255,255,255,40); }"
                                              "QPushButton:disabled { background: rgba(90,90,90,90); }"));
         new CubreTile(tile, encima);
         return tile;

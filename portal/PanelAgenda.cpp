@@ -60,9 +60,14 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
         cabecera->setAlignment(Qt::AlignCenter);
         grid->addWidget(cabecera, 0, dia);
     }
+    // The agenda's day stays marked (checked, drawn in the tile's blue)
+    // when the focus leaves the grid.
     for (int boton = 0; boton < kDias; ++boton) {
         QPushButton* dia = w.Button(F::ChButton1 + boton, QString());
         dia->setMinimumWidth(34);
+        dia->setCheckable(true);
+        dia->setStyleSheet(QStringLiteral("QPushButton:checked { background: #1d4f91; color: white; "
+                                          "font-weight: bold; border: 1px solid #0f2f5a; border-radius: 3px; }"));
         grid->addWidget(dia, 1 + boton / 7, boton % 7);
     }
     layout->addLayout(grid);
@@ -82,6 +87,10 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
         w.Button(F::ChangeAgenda, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
         w.Button(F::DeleteAgenda, QStringLiteral("Eliminar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
     }));
+    // The list was made with the window, ahead of every control: Tab goes
+    // from the last day to the list and on to its buttons.
+    QWidget::setTabOrder(w.Find(F::ChButton1 + kDias - 1)->Widget(), lista_.View());
+    QWidget::setTabOrder(lista_.View(), w.Find(F::InsertAgenda)->Widget());
     return group;
 }
 
@@ -102,13 +111,18 @@ void PanelAgenda::RefreshList() {
     lista_.ResetFromStart();
 }
 
+QPushButton* PanelAgenda::BotonDia(int feq) {
+    return static_cast<QPushButton*>(window_.Window().Find(feq)->Widget());
+}
+
 void PanelAgenda::LimpiaCalendario() {
     ::Window& w = window_.Window();
     for (int boton = 0; boton < kDias; ++boton) {
         const int feq = F::ChButton1 + boton;
         w.Enable(feq);
         w.SetText(feq, QString());
-        if (auto* dia = qobject_cast<QPushButton*>(w.Find(feq)->Widget())) dia->setFlat(false);
+        BotonDia(feq)->setFlat(false);
+        BotonDia(feq)->setChecked(false);
     }
     w.Display();
 }
@@ -118,11 +132,13 @@ void PanelAgenda::LlenaCalendario() {
     ::Window& w = window_.Window();
     const std::array<int, 42> dias = DiasDelCalendario(mes_, anio_);
     const int diaAgenda = DayOf(fechaagenda);
+    const bool mesDeLaAgenda = MonthOf(fechaagenda) == mes_ && YearOf(fechaagenda) == anio_;
     for (int boton = 0; boton < kDias; ++boton) {
         const int dia = dias[static_cast<std::size_t>(boton)];
         if (dia == 0) continue;
         w.SetText(F::ChButton1 + boton, QString::number(dia));
         if (dia == diaAgenda) w.Select(F::ChButton1 + boton);
+        if (dia == diaAgenda && mesDeLaAgenda) BotonDia(F::ChButton1 + boton)->setChecked(true);
     }
     w.Display();
     DesactivaDiasVacios();
@@ -133,9 +149,9 @@ void PanelAgenda::LlenaCalendario() {
 // The blank buttons before the first day and after the last are of no use.
 void PanelAgenda::DesactivaDiasVacios() {
     ::Window& w = window_.Window();
-    const auto apaga = [&w](int feq) {
+    const auto apaga = [this, &w](int feq) {
         w.Disable(feq);
-        if (auto* dia = qobject_cast<QPushButton*>(w.Find(feq)->Widget())) dia->setFlat(true);
+        BotonDia(feq)->setFlat(true);
     };
     for (int boton = 0; boton < kDias && w.TextOf(F::ChButton1 + boton).isEmpty(); ++boton)
         apaga(F::ChButton1 + boton);

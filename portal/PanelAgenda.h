@@ -7,6 +7,7 @@
 #include "common/ui/BrowseClass.h"
 
 class QGroupBox;
+class QPushButton;
 class WindowManager;
 
 namespace portal {
@@ -33,6 +34,7 @@ public:
 private:
     void LimpiaCalendario();
     void DesactivaDiasVacios();
+    QPushButton* BotonDia(int feq);
     Filter Range() const;
 
     WindowManager& window_;

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace portal {
 namespace {
@@ -18,6 +20,14 @@ namespace {
 namespace F = Main_AdministrativoFeq;
 
 constexpr int kContactoForm = 2;   // the main window's procedure for the contact form
+
+// The side panel is narrow: the list asks for the room its columns take,
+// so that none is cut.
+void AnchoDeSusColumnas(QTableView* lista) {
+    int ancho = 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width();
+    for (int columna = 0; columna < lista->model()->columnCount(); ++columna) ancho += lista->columnWidth(columna);
+    lista->setMinimumWidth(ancho);
+}
 
 }  // namespace
 
@@ -47,8 +57,9 @@ QGroupBox* PanelContactos::Build(int groupFeq) {
         lista_.AddColumn(QStringLiteral("Telf 1"), QStringLiteral("TELF_DIR1"), QStringLiteral("@s60"), 14);
         lista_.AddColumn(QStringLiteral("Telf 2"), QStringLiteral("TELF_DIR2"), QStringLiteral("@s60"), 14);
         lista_.AddColumn(QStringLiteral("Correo"), QStringLiteral("CORREO_DIR"), QStringLiteral("@s60"), 24);
-        lista_.StretchColumn(4);
     }
+    AnchoDeSusColumnas(lista_.View());
+    if (!english) lista_.StretchColumn(4);
     const int porNombre = lista_.AddSortOrder(VARDIRECTORIO::KEYVARDI01, Range());
     lista_.SetEntryLocator(porNombre, F::Buscar, QStringLiteral("NOMBREDIR"));
     lista_.SetUpdateButtons(kContactoForm, F::InsertContacto, F::ChangeContacto, F::DeleteContacto);
@@ -60,6 +71,10 @@ QGroupBox* PanelContactos::Build(int groupFeq) {
         w.Button(F::ChangeContacto, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
         w.Button(F::DeleteContacto, QStringLiteral("Eliminar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
     }));
+    // The list was made with the window, ahead of every control: Tab goes
+    // from the search to the list and on to its buttons.
+    QWidget::setTabOrder(buscar, lista_.View());
+    QWidget::setTabOrder(lista_.View(), w.Find(F::InsertContacto)->Widget());
     return group;
 }
 

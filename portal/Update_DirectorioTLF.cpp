@@ -42,7 +42,8 @@ private:
         ::Window& w = Window();
         w.KeepEnterOwnMeaning();
         auto* grid = new QGridLayout;
-        grid->addWidget(w.Prompt(PromptUsuario, QStringLiteral("&Usuario:")), 0, 0);
+        QLabel* usuario = w.Prompt(PromptUsuario, QStringLiteral("&Usuario:"));
+        grid->addWidget(usuario, 0, 0);
         grid->addWidget(w.String(Usuario, VARDI.CODUSER, QStringLiteral("@s10")), 0, 1);
         const struct {
             int prompt, entry;
@@ -61,6 +62,8 @@ private:
             grid->addWidget(w.Entry(campo.entry, campo.field, QStringLiteral("@s60")), fila, 1);
             ++fila;
         }
+        // The owner is only shown: the prompt's key leads to the first field.
+        usuario->setBuddy(w.Find(Nombre)->Widget());
         grid->setColumnMinimumWidth(1, 420);
         w.Body()->addLayout(grid);
         Buttons(Aceptar, Cancelar);

@@ -45,10 +45,14 @@ private:
     void Build() override {
         ::Window& w = Window();
         auto* grid = new QGridLayout;
-        grid->addWidget(w.Prompt(PromptUsuario, QStringLiteral("&Usuario:")), 0, 0);
+        QLabel* usuario = w.Prompt(PromptUsuario, QStringLiteral("&Usuario:"));
+        grid->addWidget(usuario, 0, 0);
         grid->addWidget(w.String(Usuario, VARAG.CODUSER, QStringLiteral("@s10")), 0, 1);
         grid->addWidget(w.Prompt(PromptFecha, QStringLiteral("Fecha:")), 1, 0);
-        grid->addWidget(w.Entry(Fecha, VARAG.FECHAAGENDA, QStringLiteral("@d06b")), 1, 1, Qt::AlignLeft);
+        QLineEdit* fecha = w.Entry(Fecha, VARAG.FECHAAGENDA, QStringLiteral("@d06b"));
+        grid->addWidget(fecha, 1, 1, Qt::AlignLeft);
+        // The owner is only shown: the prompt's key leads to the first field.
+        usuario->setBuddy(fecha);
         grid->addWidget(w.Prompt(PromptMensaje, QStringLiteral("Mensaje:")), 2, 0);
         grid->addWidget(w.Entry(Mensaje, VARAG.TEXTOAGENDA, QStringLiteral("@s60")), 2, 1);
         grid->addWidget(w.Check(Notificar, QStringLiteral("¿Notificar?"), VARAG.NOTIFICAR), 3, 1);

@@ -1,6 +1,8 @@
 // Meridan_Oru, the portal of the suite.
 #include "common/TestigoArranque.h"
+#include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "portal/ArranquePortal.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
     IniciaTestigoArranque(QStringLiteral("Login"));   // inert unless a benchmark names its file
+    StandardDialogsLanguage(DCT::LANGUAGE);
     portal::IniciaGlobalesPortal();
     portal::ArranquePortal();
     portal::LiberaGlobalesPortal();

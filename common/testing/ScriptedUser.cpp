@@ -41,12 +41,15 @@ Control* Usable(WindowManager& window, int feq) {
     return control;
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
-    const QPointF local(target->width() / 2.0, target->height() / 2.0);
+void SendMouseAt(QWidget* target, const QPointF& local, QEvent::Type type, Qt::MouseButton button) {
     const QPointF global = target->mapToGlobal(local);
     QMouseEvent event(type, local, global, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
+    SendMouseAt(target, QPointF(target->width() / 2.0, target->height() / 2.0), type, button);
 }
 
 QWidget* MouseTarget(WindowManager& window, int feq) {
@@ -164,6 +167,20 @@ Script& Script::Click(int feq, Qt::MouseButton button) {
             SendMouse(target, QEvent::MouseButtonPress, button);
             SendMouse(target, QEvent::MouseButtonRelease, button);
         }
+    });
+}
+
+Script& Script::ClickOnTop(int feq) {
+    return Do([feq](WindowManager& window) {
+        Control* control = Usable(window, feq);
+        if (!control) return;
+        QWidget* widget = control->Widget();
+        const QPoint inWindow = widget->mapTo(&window.Window(), widget->rect().center());
+        QWidget* top = window.Window().childAt(inWindow);
+        if (!top) top = &window.Window();
+        const QPointF local = top->mapFrom(&window.Window(), inWindow);
+        SendMouseAt(top, local, QEvent::MouseButtonPress, Qt::LeftButton);
+        SendMouseAt(top, local, QEvent::MouseButtonRelease, Qt::LeftButton);
     });
 }
 

@@ -48,6 +48,9 @@ public:
     Script& Key(QKeyCombination key) { return Key(key.toCombined()); }
     // Clicks a control, or the window itself when feq is 0.
     Script& Click(int feq, Qt::MouseButton button = Qt::LeftButton);
+    // Clicks the middle of a control where the window shows it: whatever
+    // lies on top there takes the click, as under a person's mouse.
+    Script& ClickOnTop(int feq);
     Script& DoubleClick(int feq);
     // Another window takes the focus (the user clicks elsewhere).
     Script& TakeFocusAway();

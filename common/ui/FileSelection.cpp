@@ -83,6 +83,9 @@ public:
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
+        // Wide enough for the Spanish headings of its columns (name, size,
+        // type, date of change) without cutting them.
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(880, 520)));
         for (;;) {
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
             const QString chosen = dialog.selectedFiles().first();

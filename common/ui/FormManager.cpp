@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -106,12 +107,20 @@ void FormManager::Open() {
 }
 
 // The fields show the record and take nothing: entries stay readable and
-// selectable, choices are disabled.
+// selectable, on the window's colour so that none looks open to typing;
+// choices are disabled.
 void FormManager::Lock() {
     for (Control* control : FieldsInTabOrder()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(control->Widget())) edit->setReadOnly(true);
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(control->Widget())) text->setReadOnly(true);
-        else control->Disable();
+        QWidget* widget = control->Widget();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setReadOnly(true);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) text->setReadOnly(true);
+        else {
+            control->Disable();
+            continue;
+        }
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        widget->setPalette(palette);
     }
 }
 

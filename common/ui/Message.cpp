@@ -1,8 +1,12 @@
 #include "common/ui/Message.h"
 
+#include "common/ui/Window.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <map>
 
 namespace {
@@ -46,6 +50,12 @@ public:
                 escape = button;
             }
         }
+        // QMessageBox sizes itself by its text alone; a spacer across its
+        // grid keeps the caption whole in the title bar.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(Window::TitleBarWidth(box, request.caption), 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box.exec();
         auto found = answers.find(box.clickedButton());
         return found == answers.end() ? (escape ? escape : request.defaultButton) : found->second;

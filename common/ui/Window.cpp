@@ -9,15 +9,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSpacerItem>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -38,13 +41,34 @@ Window::Window(QWidget* parent)
       rootLayout_(new QVBoxLayout(this)),
       body_(new QWidget(this)),
       bodyLayout_(new QVBoxLayout(body_)),
+      titleRoom_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed)),
       menus_(*this, this, [this](int event, int feq) { Post(event, feq); }) {
     rootLayout_->setContentsMargins(0, 0, 0, 0);
     rootLayout_->setSpacing(0);
     rootLayout_->addWidget(body_, 1);
+    rootLayout_->addItem(titleRoom_);
     bodyLayout_->setContentsMargins(14, 12, 14, 12);
     bodyLayout_->setSpacing(10);
     qApp->installEventFilter(this);
+}
+
+// The title in a bold face (as title bars draw it) plus the bar's icon and
+// buttons, within the smallest screen the suite serves.
+int Window::TitleBarWidth(const QWidget& window, const QString& title) {
+    constexpr int kTitleBarControls = 160;
+    constexpr int kSmallScreenWidth = 1366 - 16;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return std::min(QFontMetrics(bold).horizontalAdvance(title) + kTitleBarControls, kSmallScreenWidth);
+}
+
+// The title bar shows the whole title: the window is at least as wide as
+// the title bar needs.
+void Window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange || windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    titleRoom_->changeSize(TitleBarWidth(*this, windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    rootLayout_->invalidate();
 }
 
 Window::~Window() {

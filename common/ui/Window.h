@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QSpacerItem;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
@@ -30,6 +31,8 @@ public:
     // Layout: the controls' area and a right-aligned row of buttons.
     QVBoxLayout* Body() const { return bodyLayout_; }
     static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+    // The width a window needs for its title bar to show `title` whole.
+    static int TitleBarWidth(const QWidget& window, const QString& title);
     void SetTitle(const QString& title) { setWindowTitle(title); }
     QString Title() const { return windowTitle(); }
     // A splash-styled window: no title bar, no frame.
@@ -86,6 +89,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QWidget* Owner() override { return body_; }
     void PostEvent(int event, int feq) override;
 
@@ -102,6 +106,7 @@ private:
     QVBoxLayout* rootLayout_;
     QWidget* body_;
     QVBoxLayout* bodyLayout_;
+    QSpacerItem* titleRoom_;   // keeps the window as wide as its title needs
     MenuSet menus_;
     QToolBar* toolBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/ImageLocator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -58,10 +59,10 @@ private:
         grid->setColumnMinimumWidth(1, w.fontMetrics().averageCharWidth() * 62);
         grid->setRowStretch(4, 1);
         w.Body()->addWidget(hoja);
-        QPushButton* ok = w.Button(Ok, QStringLiteral("&OK"), ThemeIcon(QStringLiteral("dialog-ok")));
+        QPushButton* ok = w.Button(Ok, QStringLiteral("&OK"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WAOK.ICO")));
         w.Body()->addLayout(::Window::ButtonRow(
-            {ok, w.Button(Cancel, QStringLiteral("&Cancel"), ThemeIcon(QStringLiteral("dialog-cancel"))),
-             w.Button(Help, QStringLiteral("&Help"), ThemeIcon(QStringLiteral("help-contents")))}));
+            {ok, w.Button(Cancel, QStringLiteral("&Cancel"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WACANCEL.ICO"))),
+             w.Button(Help, QStringLiteral("&Help"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WAHELP.ICO")))}));
         w.SetDefault(Ok);
     }
 

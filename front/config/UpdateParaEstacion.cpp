@@ -17,6 +17,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FileSelection.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
 #include "common/ui/PrinterSelection.h"
 #include "common/ui/WindowManager.h"
@@ -216,7 +217,10 @@ class UpdateParaEstacionWindow final : public WindowManager {
         int fila = 0;
         const auto agrega = [&](const char* rotulo, QWidget* campo, int ancho) {
             grid->addWidget(Rotulo(QString::fromUtf8(rotulo)), fila, 0);
-            if (ancho > 0) campo->setMaximumWidth(campo->fontMetrics().averageCharWidth() * ancho + 16);
+            // Sized by a digit, which is wider than the average character:
+            // a field shows every character its picture holds.
+            if (ancho > 0)
+                campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QString(ancho, QLatin1Char('0'))) + 16);
             grid->addWidget(campo, fila++, 1, Qt::AlignLeft);
         };
         QLineEdit* nombre = w.DisplayBox(NombreEmpresa, PAR.NOMBRE, QStringLiteral("@s100"));
@@ -405,7 +409,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         QLineEdit* codigo = w.Entry(Modelo, modelo_, QStringLiteral("@n3"));
         codigo->setMaximumWidth(codigo->fontMetrics().averageCharWidth() * 5 + 16);
         modelo->addWidget(codigo);
-        QPushButton* busca = w.Button(BuscaModelo, QString(), ThemeIcon(QStringLiteral("edit-find")));
+        QPushButton* busca = w.Button(BuscaModelo, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\buscar1.ico")));
         busca->setToolTip(QStringLiteral("Impresoras disponibles"));
         modelo->addWidget(busca);
         QLabel* nombre = w.String(NombreModelo, nombreModelo_, QStringLiteral("@s60"));

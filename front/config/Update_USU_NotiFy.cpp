@@ -16,6 +16,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/ImageLocator.h"
 #include "front/config/Imp_Notificaciones_Base.h"
 #include "front/config/Imp_Notificaciones_Usuario.h"
 #include "front/config/ReglasNotificacion.h"
@@ -92,7 +93,7 @@ private:
         listas->addLayout(ListaDisponibles(), 1);
         listas->addLayout(ListaDelUsuario(), 1);
         w.Body()->addLayout(listas, 1);
-        QPushButton* base = w.Button(ImprimirBase, QString(), ThemeIcon(QStringLiteral("document-print-preview")));
+        QPushButton* base = w.Button(ImprimirBase, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
         w.SetTooltip(ImprimirBase, QStringLiteral("Imprimir notificaciones base"));
         QPushButton* actualizar = w.Button(Actualizar, QStringLiteral("Actualizar notificaciones"),
                                            ThemeIcon(QStringLiteral("view-refresh")));
@@ -140,7 +141,7 @@ private:
         campo(4, 0, CorreoPrompt, QStringLiteral("email:"), w.Entry(Correo, SECN.CORREOUSU, QStringLiteral("@s60")),
               QStringLiteral("Correo usuario"), 2);
         QPushButton* imprimir =
-            w.Button(ImprimirUsuario, QString(), ThemeIcon(QStringLiteral("document-print-preview")));
+            w.Button(ImprimirUsuario, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
         w.SetTooltip(ImprimirUsuario, QStringLiteral("Imprimir notificacion a las cuales esta\nsuscrito el usuario"));
         grid->addWidget(imprimir, 4, 3, Qt::AlignLeft);
         campo(5, 0, TelefonoPrompt, QStringLiteral("Numero telefónico:"),
@@ -187,8 +188,8 @@ private:
         columna->addWidget(suscritos_.View(), 1);
         columna->addLayout(::Window::ButtonRow(
             {w.Button(InsertarSuscripcion, QStringLiteral("&Insert")),
-             w.Button(ModificarSuscripcion, QStringLiteral("Modificar"), ThemeIcon(QStringLiteral("document-edit"))),
-             w.Button(BorrarSuscripcion, QStringLiteral("Borrar"), ThemeIcon(QStringLiteral("edit-delete")))}));
+             w.Button(ModificarSuscripcion, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
+             w.Button(BorrarSuscripcion, QStringLiteral("Borrar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico")))}));
         return columna;
     }
 

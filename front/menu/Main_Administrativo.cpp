@@ -567,9 +567,9 @@ class MainFrameWindow final : public WindowManager {
         case AccionEstandar::Cortar: SendToFocus("cut"); break;
         case AccionEstandar::Copiar: SendToFocus("copy"); break;
         case AccionEstandar::Pegar: SendToFocus("paste"); break;
-        case AccionEstandar::AyudaContenido:
-        case AccionEstandar::AyudaBuscar:
-        case AccionEstandar::AyudaComoUsar: OpenHelp(); break;
+        case AccionEstandar::AyudaContenido: OpenHelp(QStringLiteral("index.html")); break;
+        case AccionEstandar::AyudaBuscar: OpenHelp(QStringLiteral("temas.html")); break;
+        case AccionEstandar::AyudaComoUsar: OpenHelp(QStringLiteral("como-usar.html")); break;
         // Every window of the program opens on its own: the frame has no
         // child windows to tile, cascade or arrange.
         case AccionEstandar::Mosaico:
@@ -583,8 +583,10 @@ class MainFrameWindow final : public WindowManager {
         if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
     }
 
-    void OpenHelp() {
-        const QString help = QDir(GLO::RUTAPROG).filePath(QStringLiteral("Ayuda/index.html"));
+    // The installed help: its contents, its index of topics or its page on
+    // how it is laid out.
+    void OpenHelp(const QString& page) {
+        const QString help = QDir(GLO::RUTAPROG).filePath(QStringLiteral("Ayuda/") + page);
         if (!QFileInfo::exists(help)) {
             Message(QStringLiteral("No se encuentra el archivo de ayuda ") + QDir::toNativeSeparators(help),
                     QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);

@@ -1,7 +1,7 @@
 #include "front/specialops/Reconversion_WIN.h"
 
 #include "common/globals.h"
-#include "common/ui/DesktopLook.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/WindowManager.h"
 
 #include <QGroupBox>
@@ -53,8 +53,8 @@ class ReconversionWindow final : public WindowManager {
                                   "convertidos por este proceso, debe convertirlos Ud. manualmente."));
         window.Body()->addWidget(marco);
         window.Body()->addLayout(::Window::ButtonRow({
-            window.Button(Feq::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
-            window.Button(Feq::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
+            window.Button(Feq::Aceptar, QStringLiteral("&Aceptar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\aceptar.ico"))),
+            window.Button(Feq::Cancelar, QStringLiteral("&Cancelar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\cancel.ico"))),
         }));
         marco->setFixedWidth(520);
     }

@@ -10,6 +10,11 @@
 #include "portal/LeeEmpresaLogin.h"
 #include "portal/Update_Idioma.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+
 using namespace portal;
 
 namespace {
@@ -193,6 +198,60 @@ TEST_F(LoginTest, TheGlobeChoosesEnglishCaptions) {
     user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(DCT::LANGUAGE, 1);
+}
+
+// Chosen with the keyboard alone: the globe, then a language; the focus
+// comes back to the user field, ready for typing, and the globe shows its
+// focus as a frame on the dark band.
+TEST_F(LoginTest, ALanguageChosenByKeyboardLeavesTheFocusOnTheUser) {
+    for (int idioma : {Update_IdiomaFeq::Ingles, Update_IdiomaFeq::Espanol}) {
+        user.When("Login")
+            .Focus(F::Translate)
+            .Do([](WindowManager& w) {
+                // The globe as it shows on its band.
+                QWidget* globo = w.Window().Find(F::Translate)->Widget();
+                globo->clearFocus();
+                const QImage sin = globo->parentWidget()->grab(globo->geometry()).toImage();
+                globo->setFocus(Qt::TabFocusReason);
+                const QImage con = globo->parentWidget()->grab(globo->geometry()).toImage();
+                int blancos = 0;
+                for (int y = 0; y < con.height(); ++y)
+                    for (int x = 0; x < con.width(); ++x)
+                        blancos += con.pixelColor(x, y).lightness() > 230 && sin.pixelColor(x, y).lightness() < 200;
+                EXPECT_GE(blancos, globo->width() + globo->height());
+            })
+            .Screenshot("login_globo_foco")
+            .Key(Qt::Key_Space)
+            .Do([](WindowManager& w) {
+                EXPECT_TRUE(w.Window().HasFocus(F::Usuario));
+                w.End();
+            });
+        user.When("Update_Idioma").Focus(idioma).Key(Qt::Key_Space);
+        Login();
+        EXPECT_EQ(DCT::LANGUAGE, idioma == Update_IdiomaFeq::Ingles ? 1 : 0);
+    }
+}
+
+// Qt's own dialogs follow the language chosen at the login.
+TEST_F(LoginTest, StandardDialogsSpeakTheLanguageChosen) {
+    const auto dialogos = [](const char* buscarEn, const char* imprimir) {
+        return [=](WindowManager&) {
+            QFileDialog archivos;
+            archivos.setOption(QFileDialog::DontUseNativeDialog);
+            EXPECT_EQ(archivos.findChild<QLabel*>("lookInLabel")->text(), QString::fromUtf8(buscarEn));
+            EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QString::fromUtf8(imprimir));
+        };
+    };
+    user.When("Login")
+        .Do(dialogos("Ver en:", "Imprimir"))
+        .Press(F::Translate)
+        .Do(dialogos("Look in:", "Print"))
+        .Press(F::Translate)
+        .Do(dialogos("Ver en:", "Imprimir"))
+        .Close();
+    user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
+    user.When("Update_Idioma").Press(Update_IdiomaFeq::Espanol);
+    Login();
 }
 
 TEST(TextosInglesLogin, SevenCaptionsInWindowOrder) {

@@ -13,7 +13,9 @@
 #include "portal/Login.h"
 #include "portal/Update_Idioma.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -195,6 +197,65 @@ TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
         .Do([](WindowManager& w) {
             EXPECT_TRUE(w.Window().Hidden(F::Group4));
             EXPECT_TRUE(w.Window().Hidden(F::Button64));
+            w.End();
+        });
+    Main_Administrativo();
+}
+
+// Where the mouse lands on a tile, on its title, on one of its lines or on
+// its empty part, the tile responds.
+TEST_F(MainPortalTest, AClickOnATilesTextPressesTheTile) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .ClickOnTop(F::String26)   // "Contactos"
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::Group5)); })
+        .ClickOnTop(F::String15_2)   // "fecha:" on the agenda tile
+        .Do([](WindowManager& w) {
+            EXPECT_FALSE(w.Window().Hidden(F::Group4));
+            EXPECT_TRUE(w.Window().Hidden(F::Group5));
+        })
+        .ClickOnTop(F::String24 + 6)   // "productos y servicios"
+        .ClickOnTop(F::String23_2)     // "Contabilidad"
+        .ClickOnTop(F::ImageNomina)    // the payroll tile itself
+        .Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    ASSERT_EQ(lanzador.inicios.size(), 3u);
+    EXPECT_TRUE(lanzador.inicios[0].programa.endsWith("/MQor/Quillon"));
+    EXPECT_TRUE(lanzador.inicios[1].programa.endsWith("/MCnt/CorvelMeridanContab"));
+    EXPECT_TRUE(lanzador.inicios[2].programa.endsWith("/MNom/CorvelMeridanNomina"));
+}
+
+// Pixels of a control that change when it takes the focus: a focus a
+// person can see changes a whole frame of them, not a shade.
+int PixelsChangedByFocus(WindowManager& w, int feq) {
+    QWidget* control = w.Window().Find(feq)->Widget();
+    control->clearFocus();
+    const QImage sin = control->parentWidget()->grab(control->geometry()).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    const QImage con = control->parentWidget()->grab(control->geometry()).toImage();
+    int changed = 0;
+    for (int y = 0; y < sin.height(); ++y)
+        for (int x = 0; x < sin.width(); ++x) {
+            const QColor a = sin.pixelColor(x, y), b = con.pixelColor(x, y);
+            changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 120;
+        }
+    return changed;
+}
+
+TEST_F(MainPortalTest, TheFocusOnATileShowsAsAFrame) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& w) {
+            for (int boton : {F::Button2, F::Button54, F::Button55}) {
+                QWidget* tile = w.Window().Find(boton)->Widget();
+                EXPECT_GE(PixelsChangedByFocus(w, boton), tile->width() + tile->height()) << boton;
+            }
+        })
+        .Focus(F::Button54)
+        .Screenshot("portal_main_foco")
+        .Key(Qt::Key_Space)
+        .Do([](WindowManager& w) {
+            EXPECT_FALSE(w.Window().Hidden(F::Group4));
             w.End();
         });
     Main_Administrativo();

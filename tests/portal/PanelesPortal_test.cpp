@@ -11,6 +11,7 @@
 #include "common/data/tables/VARAGENDA.h"
 #include "common/data/tables/VARDIRECTORIO.h"
 #include "common/globals.h"
+#include "common/testing/ScreenFit.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "portal/CalendarioAgenda.h"
@@ -18,7 +19,12 @@
 #include "portal/Update_DirectorioTLF.h"
 #include "portal/Update_VarAgenda.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -274,6 +280,136 @@ TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
     fila.NOMBREDIR = "Diana Rojas";
     ASSERT_EQ(Access(fila).Fetch(VARDIRECTORIO::KEYVARDI01), Level::Benign);
     EXPECT_EQ(fila.TELF_DIR1, "0414-5551234");
+}
+
+// Tab runs through each panel in the order a person reads it: the
+// calendar's last day, then the list, then its buttons; the search, then
+// the contact list, then its buttons.
+TEST_F(PanelesPortalTest, TabGoesFromTheCalendarOrTheSearchToTheListAndOnToItsButtons) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button54)
+        .Focus(BotonDelDia(6, 31))
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::ListAgenda)); })
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::InsertAgenda)); })
+        .Press(F::Button55)
+        .Focus(F::Buscar)
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::ListContactos)); })
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& w) {
+            EXPECT_TRUE(w.Window().HasFocus(F::InsertContacto));
+            w.End();
+        });
+    Main_Administrativo();
+}
+
+// The day whose entries the list shows stays marked when the focus goes
+// elsewhere, and only in its own month.
+TEST_F(PanelesPortalTest, TheAgendaDayStaysMarkedWhenTheFocusLeavesTheGrid) {
+    const auto marcados = [](WindowManager& w) {
+        QList<int> dias;
+        for (int boton = 0; boton < 42; ++boton)
+            if (qobject_cast<QAbstractButton*>(w.Window().Find(F::ChButton1 + boton)->Widget())->isChecked())
+                dias << w.Window().TextOf(F::ChButton1 + boton).toInt();
+        return dias;
+    };
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button54)
+        .Press(BotonDelDia(6, 20))
+        .Focus(F::ListAgenda)
+        .Do([&](WindowManager& w) { EXPECT_EQ(marcados(w), QList<int>{20}); })
+        .Screenshot("portal_agenda_dia")
+        .Press(F::NextYear)
+        .Do([&](WindowManager& w) { EXPECT_TRUE(marcados(w).isEmpty()); })
+        .Press(F::PrevYear)
+        .Press(F::NextMonth)
+        .Do([&](WindowManager& w) {
+            EXPECT_EQ(fechaagenda, DateOf(2024, 4, 20));
+            EXPECT_EQ(marcados(w), QList<int>{20});
+            w.End();
+        });
+    Main_Administrativo();
+}
+
+// Every column of the contact list shows whole, its heading too, with no
+// part of the list out of sight.
+TEST_F(PanelesPortalTest, TheContactListShowsEveryColumnWhole) {
+    Contacto("ANA", "Beatriz Lugo", "Lugo y Asociados");
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .Do([](WindowManager& w) {
+            QTableView* lista = Lista(w, F::ListContactos);
+            const QStringList cabeceras{"Nombre", "Empresa", "Telf 1", "Telf 2", "Correo"};
+            ASSERT_EQ(lista->model()->columnCount(), cabeceras.size());
+            for (int c = 0; c < cabeceras.size(); ++c) {
+                EXPECT_EQ(lista->model()->headerData(c, Qt::Horizontal).toString(), cabeceras[c]);
+                EXPECT_GE(lista->columnWidth(c), lista->fontMetrics().horizontalAdvance(cabeceras[c]) + 8) << c;
+                EXPECT_LE(lista->columnViewportPosition(c) + lista->columnWidth(c), lista->viewport()->width()) << c;
+            }
+            EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
+            EXPECT_TRUE(FitsSmallScreen(w.Window()));
+            w.End();
+        });
+    Main_Administrativo();
+}
+
+// "&Usuario:" of both forms names the owner, who is only shown: its key
+// leads to the first field, so no ampersand shows.
+TEST_F(PanelesPortalTest, TheOwnersPromptLeadsToTheFirstFieldOfBothForms) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button54)
+        .Press(F::InsertAgenda)
+        .Press(F::Button55)
+        .Press(F::InsertContacto)
+        .Do([](WindowManager& w) { w.End(); });
+    user.When("Update_VarAgenda")
+        .Do([](WindowManager& w) {
+            auto* usuario = qobject_cast<QLabel*>(w.Window().Find(A::PromptUsuario)->Widget());
+            EXPECT_EQ(usuario->buddy(), w.Window().Find(A::Fecha)->Widget());
+        })
+        .Screenshot("portal_agenda_frm")
+        .Press(A::Cancelar);
+    user.When("Update_DirectorioTLF")
+        .Do([](WindowManager& w) {
+            auto* usuario = qobject_cast<QLabel*>(w.Window().Find(C::PromptUsuario)->Widget());
+            EXPECT_EQ(usuario->buddy(), w.Window().Find(C::Nombre)->Widget());
+        })
+        .Press(C::Cancelar);
+    Main_Administrativo();
+}
+
+// A contact about to be deleted is shown, not offered for editing: its
+// entries take nothing and are drawn on the window's colour.
+TEST_F(PanelesPortalTest, DeletingAContactShowsItsFieldsClosed) {
+    Contacto("ANA", "Beatriz Lugo", "Lugo y Asociados");
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::Button55)
+        .PickRow(F::ListContactos, 0)
+        .Press(F::DeleteContacto)
+        .Do([this](WindowManager& w) {
+            EXPECT_EQ(Columna(w, F::ListContactos, 0), QStringList{"Beatriz Lugo"});
+            w.End();
+        });
+    user.When("Update_DirectorioTLF")
+        .Do([](WindowManager& w) {
+            for (int campo : {C::Nombre, C::Empresa, C::Telf1, C::Telf2, C::Correo}) {
+                auto* entrada = qobject_cast<QLineEdit*>(w.Window().Find(campo)->Widget());
+                EXPECT_TRUE(entrada->isReadOnly()) << campo;
+                EXPECT_EQ(entrada->palette().color(QPalette::Base), entrada->palette().color(QPalette::Window))
+                    << campo;
+            }
+            EXPECT_EQ(w.Window().TextOf(C::Nombre).trimmed(), "Beatriz Lugo");
+        })
+        .Screenshot("portal_contacto_borrar")
+        .Press(C::Cancelar);
+    Main_Administrativo();
 }
 
 TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending) {

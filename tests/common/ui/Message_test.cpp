@@ -2,6 +2,11 @@
 
 #include "common/testing/MessageResponder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +33,31 @@ TEST(Message, TheDefaultButtonIsTheOneAskedOrElseTheFirstOffered) {
     EXPECT_EQ(responder.Messages()[0].defaultButton, Button::No);
     EXPECT_EQ(responder.Messages()[1].defaultButton, Button::Yes);
     EXPECT_EQ(responder.Messages()[2].defaultButton, Button::Ok);
+}
+
+// The box a person sees: a short text under a long caption still leaves the
+// title bar room for the caption whole (a bold title, the bar's icon and
+// its buttons).
+TEST(MessageBox, TheCaptionShowsWholeOverAShortText) {
+    for (const char* caption :
+         {"Mensaje de Advertencia", "Solicitud de confirmación", "Notificación del centro de mensajes"}) {
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (!box || !box->isVisible()) continue;
+                QFont bold = box->font();
+                bold.setBold(true);
+                needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100;
+                width = box->width();
+                box->buttons().first()->click();
+            }
+        });
+        Message("Listo.", QString::fromUtf8(caption), Icon::Exclamation);
+        EXPECT_GT(needed, 100) << caption;
+        EXPECT_GE(width, needed) << caption;
+    }
 }
 
 TEST(MessageResponder, AnswersByTextOrCaptionAndRecordsEverything) {

@@ -4,8 +4,11 @@
 #include "common/data/tables/TIPOSIMPRESORA.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/WindowManager.h"
 
+#include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 
 namespace {
@@ -43,6 +46,16 @@ TEST_F(TiposImpresoraFrmTest, AddsATypeWithItsFourFields) {
         .Type(Forma::Pais, "Argentina")
         .Type(Forma::Modelo, "255")
         .Type(Forma::Nombre, "SMH/P-441F")
+        .Do([](WindowManager& window) {
+            for (auto [boton, dibujo] : {std::pair{Forma::Ok, "WAOK.ICO"}, std::pair{Forma::Cancel, "WACANCEL.ICO"},
+                                         std::pair{Forma::Help, "WAHELP.ICO"}}) {
+                auto* b = qobject_cast<QAbstractButton*>(window.Window().Find(boton)->Widget());
+                const QImage propio =
+                    ImageLocator::Icon(QStringLiteral("..\\Imagenes\\") + dibujo).pixmap(16, 16).toImage();
+                EXPECT_FALSE(propio.isNull()) << dibujo;
+                EXPECT_EQ(b->icon().pixmap(16, 16).toImage(), propio) << dibujo;
+            }
+        })
         .Screenshot("TiposImpresora_Frm")
         .Press(Forma::Ok);
     Pide(InsertRecord);

@@ -10,6 +10,7 @@
 #include "front/config/UpdateTiposMoneda.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 
 namespace {
 
@@ -37,6 +38,16 @@ QString HighlightedSign(WindowManager& window) {
     return current.isValid() ? view->model()->data(current.siblingAtColumn(0)).toString().trimmed() : QString();
 }
 
+// The title bar of a window as wide as this one shows its title whole:
+// room for the title in a bold face and for the bar's icon and buttons.
+::testing::AssertionResult TitleShowsWhole(const QWidget& window) {
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 100;
+    if (window.width() >= needed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "width " << window.width() << " < " << needed;
+}
+
 class TiposMonedaTest : public WorkstationTest {
 protected:
     TiposMonedaTest() {
@@ -60,7 +71,10 @@ TEST_F(TiposMonedaTest, ListsBySignAndAddsACurrencyThroughTheForm) {
         .Do([](WindowManager& window) { EXPECT_EQ(HighlightedSign(window), "COP"); })
         .Press(Lista::Salir);
     user.When("UpdateTiposMoneda")
-        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().Title(), "Moneda - Agregando registro"); })
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().Title(), "Moneda - Agregando registro");
+            EXPECT_TRUE(TitleShowsWhole(window.Window()));
+        })
         .Type(Forma::Signo, "COP")
         .Key(Qt::Key_Tab)
         .Type(Forma::Factor, "12345678901.25")

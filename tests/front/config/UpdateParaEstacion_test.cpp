@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -287,6 +289,32 @@ TEST_F(UpdateParaEstacionTest, AWholeIpAddressIsKeptAndWritten) {
     admin::UpdateParaEstacion();
     EXPECT_EQ(Clave("ipAddressFiscal"), "192.168.100.250");
     EXPECT_EQ(Clave("portFiscal"), "9100");
+}
+
+// The station's own numbers fill their pictures: 20 characters of an
+// authorization or an emission point, 5 of the station, show whole.
+TEST_F(UpdateParaEstacionTest, TheStationsNumbersShowEveryCharacterTheirPictureHolds) {
+    struct Caso {
+        int campo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {Feq::NroAutoriza, "AUT-2024-0000123456X"},
+        {Feq::NroAutoriza, "98765432109876543210"},
+        {Feq::NroPtoEmision, "PTO-EMISION-00000099"},
+        {Feq::Estacion, "WW088"},
+        {Feq::Sucursal, "M09"},
+    };
+    Script& guion = user.When("UpdateParaEstacion");
+    for (const Caso& caso : casos)
+        guion.Type(caso.campo, QString::fromUtf8(caso.texto)).Do([caso](WindowManager& w) {
+            auto* entrada = qobject_cast<QLineEdit*>(w.Window().Find(caso.campo)->Widget());
+            EXPECT_EQ(entrada->text(), QString::fromUtf8(caso.texto));
+            const int visible = entrada->width() - 2 * entrada->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+            EXPECT_LE(entrada->fontMetrics().horizontalAdvance(entrada->text()), visible) << caso.texto;
+        });
+    guion.Press(Feq::Cancelar);
+    admin::UpdateParaEstacion();
 }
 
 TEST_F(UpdateParaEstacionTest, CancelWritesNothingAndLeavesTheEditsInTheVariables) {

@@ -26,13 +26,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -719,6 +723,92 @@ TEST_F(MainMenuTest, TheNotificationSessionStartsWhenTheCompanyIsRegistered) {
 }
 
 // A picture of the frame with its movements menu open over the panel.
+// The help as the installation lays it out (scripts/run copies Ayuda/).
+QString SourceHelp() {
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../../Ayuda")));
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// Each item of the help menu opens its own page of the installed help in
+// the desktop's browser.
+TEST_F(MainMenuTest, TheHelpItemsOpenTheirPagesOfTheInstalledHelp) {
+    const QDir installed(QDir(GLO::RUTAPROG).filePath(QStringLiteral("Ayuda")));
+    ASSERT_TRUE(QDir().mkpath(installed.path()));
+    for (const QString& file : QDir(SourceHelp()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(SourceHelp()).filePath(file), installed.filePath(file))) << file.toStdString();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    user.When("Main_Administrativo")
+        .Press(F::AyudaContenido)
+        .Press(F::AyudaBuscar)
+        .Press(F::AyudaComoUsar)
+        .Press(F::Salir);
+    StartAs("CAJERA01", "Secreta7");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_TRUE(messages.Messages().empty());
+    ASSERT_EQ(catcher.urls.size(), 3);
+    const struct {
+        const char* page;
+        const char* heading;
+    } expected[] = {{"index.html", "<h1>Ayuda de Meridan</h1>"},
+                    {"temas.html", "<h1>Índice de temas</h1>"},
+                    {"como-usar.html", "<h1>Cómo usar la ayuda</h1>"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString opened = catcher.urls[i].toLocalFile();
+        EXPECT_EQ(QFileInfo(opened).canonicalFilePath(), QFileInfo(installed.filePath(expected[i].page)).canonicalFilePath());
+        QFile page(opened);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << opened.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QString::fromUtf8(expected[i].heading))) << expected[i].page;
+    }
+}
+
+// Without the help installed the item says where it looked.
+TEST_F(MainMenuTest, AMissingHelpIsToldWithItsPlace) {
+    user.When("Main_Administrativo").Press(F::AyudaBuscar).Press(F::Salir);
+    StartAs("CAJERA01", "Secreta7");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.startsWith("No se encuentra el archivo de ayuda "));
+    EXPECT_TRUE(messages.Messages()[0].text.endsWith("temas.html"));
+}
+
+// Every link of the help leads to a page that is there and, when it names
+// a place in the page, to a place that page has; each page is in Spanish
+// and reaches the contents, the index of topics and the page on the help.
+TEST(Ayuda, EveryLinkLeadsToAPageAndPlaceThatExist) {
+    const QDir help(SourceHelp());
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    for (const char* needed : {"index.html", "temas.html", "como-usar.html", "inicio.html", "menu.html",
+                               "configuracion.html", "libros.html", "estaciones.html"})
+        EXPECT_TRUE(pages.contains(QString::fromLatin1(needed))) << needed;
+    QMap<QString, QString> texts;
+    for (const QString& page : pages) {
+        QFile file(help.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        texts[page] = QString::fromUtf8(file.readAll());
+    }
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        EXPECT_TRUE(it.value().contains(QStringLiteral("<html lang=\"es\">"))) << it.key().toStdString();
+        for (const char* always : {"href=\"index.html\"", "href=\"temas.html\"", "href=\"como-usar.html\""})
+            EXPECT_TRUE(it.value().contains(QString::fromLatin1(always))) << it.key().toStdString() << " " << always;
+        for (auto m = link.globalMatch(it.value()); m.hasNext();) {
+            const auto match = m.next();
+            const QString target = match.captured(1).isEmpty() ? it.key() : match.captured(1);
+            ASSERT_TRUE(help.exists(target)) << it.key().toStdString() << " -> " << target.toStdString();
+            if (match.captured(2).isEmpty() || !texts.contains(target)) continue;
+            EXPECT_TRUE(texts[target].contains(QStringLiteral("id=\"%1\"").arg(match.captured(2))))
+                << it.key().toStdString() << " -> " << target.toStdString() << "#" << match.captured(2).toStdString();
+        }
+    }
+}
+
 TEST_F(MainMenuTest, ScreenshotWithAMenuOpen) {
     if (Screenshot::Folder().isEmpty()) GTEST_SKIP() << "screenshots are off";
     user.When("Main_Administrativo")
@@ -747,3 +837,5 @@ TEST_F(MainMenuTest, ScreenshotWithAMenuOpen) {
 }
 
 }  // namespace
+
+#include "Main_Administrativo_test.moc"
