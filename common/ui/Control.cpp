@@ -54,6 +54,29 @@ void Control::Bind(const Binding& binding, const QString& picture) {
     }
 }
 
+void Control::SetRange(const Decimal& low, const Decimal& high) { range_ = std::pair(low, high); }
+
+// A picture without a minus sign shows no negative numbers: a minus typed
+// there has no meaning (an exchange factor, a rate, an amount).
+bool Control::Admits(const Decimal& number) const {
+    if (number.IsNegative() && !Picture::Parse(picture_).leadingMinus) return false;
+    return !range_ || (number >= range_->first && number <= range_->second);
+}
+
+QString Control::RefusalText() const {
+    switch (Picture::KindOf(picture_)) {
+    case Picture::Kind::Date: return QStringLiteral("La fecha indicada no es válida.");
+    case Picture::Kind::Time: return QStringLiteral("La hora indicada no es válida.");
+    default: break;
+    }
+    const auto number = Picture::ReadNumber(picture_, Text());
+    if (number && range_)
+        return QStringLiteral("El número indicado debe estar entre %1 y %2.")
+            .arg(range_->first.ToString(), range_->second.ToString());
+    if (number && number->IsNegative()) return QStringLiteral("El número indicado no puede ser negativo.");
+    return QStringLiteral("El número indicado no es válido.");
+}
+
 void Control::SetCheckValues(const QString& checked, const QString& unchecked) {
     checked_ = checked;
     unchecked_ = unchecked;
@@ -223,7 +246,7 @@ bool Control::UpdateEntry() {
     switch (Picture::KindOf(picture_)) {
     case Picture::Kind::Number: {
         const auto number = Picture::ReadNumber(picture_, shown);
-        if (!number) return false;
+        if (!number || !Admits(*number)) return false;
         const Decimal before = binding_.Number();
         binding_.SetNumber(*number);
         // A number its variable cannot hold (300 in a byte) is refused rather

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QWidget;
@@ -37,6 +39,11 @@ public:
     void Bind(const Binding& binding, const QString& picture = QString());
     const Binding& Bound() const { return binding_; }
     const QString& Picture() const { return picture_; }
+    // A number outside low..high has no meaning here (a percentage, a port):
+    // the entry refuses it as it refuses what its picture cannot hold.
+    void SetRange(const Decimal& low, const Decimal& high);
+    // What the user is told when the shown text is refused.
+    QString RefusalText() const;
     // Check box values stored in the variable when checked and unchecked.
     void SetCheckValues(const QString& checked, const QString& unchecked);
 
@@ -72,6 +79,7 @@ private:
     void SetEnabled(bool enabled);
     QString Shown() const;
     bool UpdateEntry();
+    bool Admits(const Decimal& number) const;
     void Store(const QString& value);
     bool Holds(const QString& value) const;
     void ShowText(const QString& text);
@@ -83,6 +91,7 @@ private:
     Binding binding_;
     QString picture_;
     QString checked_ = "1", unchecked_ = "0";
+    std::optional<std::pair<Decimal, Decimal>> range_;
     bool dirty_ = false;
     bool displaying_ = false;
 };

@@ -293,6 +293,9 @@ void ControlSet::SetTooltip(int feq, const QString& tip) { if (Control* c = Find
 void ControlSet::SetColor(int feq, std::uint32_t foreground, std::int64_t background) {
     if (Control* c = Find(feq)) c->SetColor(foreground, background);
 }
+void ControlSet::SetRange(int feq, const Decimal& low, const Decimal& high) {
+    if (Control* c = Find(feq)) c->SetRange(low, high);
+}
 void ControlSet::Select(int feq) { if (Control* c = Find(feq)) c->Select(); }
 
 void ControlSet::Display() {

@@ -85,6 +85,10 @@ public:
     void SetIcon(int feq, const QIcon& icon);
     void SetTooltip(int feq, const QString& tip);
     void SetColor(int feq, std::uint32_t foreground, std::int64_t background = -1);
+    // The numbers an entry takes (Control::SetRange).
+    void SetRange(int feq, const Decimal& low, const Decimal& high);
+    // A percentage: 0 to 100.
+    void SetPercentage(int feq) { SetRange(feq, Decimal(0), Decimal(100)); }
     void Select(int feq);
     // Variables to screen (all controls, or one). A control the user is
     // editing keeps what the user typed.

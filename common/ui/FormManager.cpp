@@ -177,7 +177,16 @@ Level FormManager::CheckDictionary(int feq) {
     return Refuse(feq, QStringLiteral("El valor indicado no es válido para este campo."));
 }
 
+Level FormManager::CheckRequired(int feq) {
+    const auto required = required_.find(feq);
+    if (!accepting_ || required == required_.end()) return Level::Benign;
+    const Control* control = Window().Find(feq);
+    if (!control || !IsBlank(control->Bound().Text())) return Level::Benign;
+    return Refuse(feq, required->second);
+}
+
 Level FormManager::TakeAccepted(int feq) {
+    if (const Level level = CheckRequired(feq); level != Level::Benign) return level;
     if (const Level level = CheckDictionary(feq); level != Level::Benign) return level;
     return WindowManager::TakeAccepted(feq);
 }

@@ -33,7 +33,8 @@
 // window open on its field) and writes through the table's file manager (a
 // change writes only the fields edited, checked against them as found); a
 // write the database refuses is told in the window's words and the window
-// stays open with everything the user typed. Ctrl+H puts back into the
+// stays open with everything the user typed. A required field left blank
+// stops the write with the form's own message. Ctrl+H puts back into the
 // focused field its value in the last record this form saved in this run
 // (never into a password entry).
 // On closing GLOBALRESPONSE holds completed or cancelled; a form that did
@@ -75,6 +76,9 @@ protected:
     // The text before the runtime's error text when a write fails, in the
     // window's own words ("Error grabando la zona. Error: ").
     void SetWriteErrorText(int request, const QString& text) { writeErrors_[request] = text; }
+    // A field the record cannot be written without (its key, its name): at
+    // "OK" a blank one gets `message` and the focus.
+    void Require(int feq, const QString& message) { required_[feq] = message; }
     // The history key and the controls it serves (all fields unless named).
     void SetHistoryKey(QKeyCombination key) { historyKey_ = key.toCombined(); }
     void SetHistoryFields(std::initializer_list<int> feqs) { historyFields_ = feqs; }
@@ -86,6 +90,8 @@ protected:
     // What must happen once the user has confirmed and before the record is
     // written (telling an outside service), outside the write's transaction.
     void SetBeforeWrite(std::function<void()> step) { beforeWrite_ = std::move(step); }
+    // True while "OK" accepts every field again before the write.
+    bool AcceptingAll() const { return accepting_; }
     // A check that failed: tells the user, selects the control and answers
     // the level that keeps the window open.
     Level Refuse(int feq, const QString& text, const QString& caption = QStringLiteral("Mensaje de Advertencia"),
@@ -95,6 +101,7 @@ private:
     void Lock();
     std::vector<Control*> FieldsInTabOrder();
     int FieldOf(const Control& control) const;
+    Level CheckRequired(int feq);
     Level CheckDictionary(int feq);
     Level AcceptAll();
     Level Write();
@@ -109,6 +116,7 @@ private:
     std::set<int> disallowed_;
     std::map<int, QString> titles_;
     std::map<int, QString> writeErrors_;
+    std::map<int, QString> required_;
     int historyKey_ = QKeyCombination(Qt::CTRL | Qt::Key_H).toCombined();
     std::set<int> historyFields_;
     std::function<Level()> afterWrite_;

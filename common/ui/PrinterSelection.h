@@ -14,6 +14,9 @@ struct PrinterSettings {
     bool operator==(const PrinterSettings&) const = default;
 };
 
+// The printer that writes a PDF file, as the printer dialog names it.
+inline const QString PdfPrinterName = QStringLiteral("Print to File (PDF)");
+
 class PrinterChooser {
 public:
     virtual ~PrinterChooser() = default;

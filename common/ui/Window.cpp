@@ -1,7 +1,6 @@
 #include "common/ui/Window.h"
 
 #include "common/globals.h"
-#include "common/picture/Picture.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/TimerSource.h"
@@ -23,14 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-QString InvalidValueText(const QString& picture) {
-    switch (Picture::KindOf(picture)) {
-    case Picture::Kind::Date: return QStringLiteral("La fecha indicada no es válida.");
-    case Picture::Kind::Time: return QStringLiteral("La hora indicada no es válida.");
-    default: return QStringLiteral("El número indicado no es válido.");
-    }
-}
 
 bool IsEnter(int key) { return key == Keys::Enter; }
 
@@ -180,7 +171,7 @@ bool Window::CommitPending() {
 }
 
 void Window::ReportInvalid(Control* control) {
-    Message(InvalidValueText(control->Picture()), QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+    Message(control->RefusalText(), QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
     control->Select();
 }
 

@@ -60,6 +60,8 @@ private:
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
+        Require(Codigo, QStringLiteral("No ha indicado el código."));
+        Require(Nombre, QStringLiteral("No ha indicado la descripción."));
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         if (Request() == ChangeRecord) Window().Disable(Codigo);
@@ -110,6 +112,7 @@ private:
         };
         entry(RetencionPrompt, QStringLiteral("% retención:"),
               w.Entry(feq(Retencion), campos.retencion, QStringLiteral("@n7.2")), 0);
+        w.SetPercentage(feq(Retencion));
         QGroupBox* aplicar = w.Option(feq(Aplicar), QStringLiteral("Aplicar como base de cálculo"), campos.aplicar,
                                       Qt::Horizontal);
         aplicar->setToolTip(QStringLiteral("Aplicar a 0 Base Imponible, 1 Total mas impuestos"));

@@ -12,6 +12,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/Message.h"
+#include "common/ui/RangeCheck.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/ConfiguracionFacElec.h"
 
@@ -179,6 +180,11 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
     // typed, so that nothing is lost and the user may try again.
     Level Acepta() {
         if (!Update()) return Level::Notify;
+        int documento = 0;
+        for (const Numeracion& n : Documentos()) {
+            if (!CheckRange(Window(), Decimal(n.desde), Decimal(n.hasta), Documento(documento++, Desde)))
+                return Level::Notify;
+        }
         const int answer = Message(QStringLiteral("¿Desea salvar los valores modificados?"), QStringLiteral("Pregunta..."),
                                    Icon::Exclamation, Button::Yes | Button::No, Button::No);
         QString error;

@@ -66,6 +66,7 @@ private:
         for (const int request : {int(InsertRecord), int(ChangeRecord), int(DeleteRecord), int(ViewRecord)})
             SetRequestTitle(request, kTitulo);
         SetHistoryFields({Nombre});
+        Require(Nombre, QStringLiteral("No ha indicado el nombre."));
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
         if (Request() == InsertRecord) N::PrimaPadre();
         nombreLeido_ = N::Nombre().Clipped();

@@ -3,7 +3,9 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
+#include "front/config/ReglasUsuario.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +52,20 @@ class PideususarioCopiaWindow final : public WindowManager {
             {w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
              w.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("window-close")))}));
         w.resize(340, 110);
+    }
+
+    // The copy's code passes the checks the user form makes on a new code;
+    // an empty one closes the dialog, and the list tells that nothing was copied.
+    Level TakeAccepted(int feq) override {
+        if (feq == Aceptar) {
+            Update();
+            if (!GLO::COPIACODUSER.Blank() && GLO::COPIACODUSER.Length() < kLargoMinimoUsuario) {
+                Message(kMinimoUsuario, QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+                Select(NuevoUsuario);
+                return Level::Notify;
+            }
+        }
+        return WindowManager::TakeAccepted(feq);
     }
 
     // Leaving any way but "&Aceptar" abandons the copy.

@@ -6,9 +6,15 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/date/Date.h"
 
+#include <QString>
 #include <map>
 
 namespace admin {
+
+// A new user's code, typed in the form or in the copy dialog, holds at
+// least this many characters; a shorter one gets this warning.
+inline constexpr int kLargoMinimoUsuario = 4;
+inline const QString kMinimoUsuario = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
 
 // Control number -> shown. Controls the rules never touch are not listed.
 using Visibles = std::map<int, bool>;

@@ -421,7 +421,10 @@ class UpdateParaEstacionWindow final : public WindowManager {
         campo(1, 2, "Número de items:", w.Entry(NumItems, numItems_, QStringLiteral("@n-5.1")), 7);
         campo(2, 2, "Números totales:", w.Entry(NumTotales, numTotales_, QStringLiteral("@n-5.1")), 7);
         campo(3, 2, "ip Address:", w.Entry(IpAddress, ipAddress_, QStringLiteral("@s15")), 16);
-        campo(4, 2, "Port:", w.Entry(Port, port_, QStringLiteral("@s4")), 6);
+        // A network port: a number up to 65535, refused rather than cut to
+        // what a four-character text holds.
+        campo(4, 2, "Port:", w.Entry(Port, port_, QStringLiteral("@n6b")), 7);
+        w.SetRange(Port, Decimal(0), Decimal(65535));
         grid->setColumnStretch(4, 1);
         columna->addWidget(grupo);
         columna->addStretch(1);
@@ -723,7 +726,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         return Graba(ini, QStringLiteral("NumItems"), numItems_.Value().ToString()) &&
                Graba(ini, QStringLiteral("NumTotales"), numTotales_.Value().ToString()) &&
                Graba(ini, QStringLiteral("ipAddressFiscal"), ipAddress_.Str()) &&
-               Graba(ini, QStringLiteral("portFiscal"), port_.Str());
+               Graba(ini, QStringLiteral("portFiscal"), QString::number(port_));
     }
 
     bool GrabaFamilia(IniFile& ini) {
@@ -788,7 +791,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
     Dec<5, 1> numItems_;
     Dec<5, 1> numTotales_;
     CString<16> ipAddress_;
-    CString<5> port_;
+    Long port_ = 0;
     CString<40> mensaje1_;
     CString<40> mensaje2_;
     Dec<18, 2> precio_;

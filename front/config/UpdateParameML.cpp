@@ -24,6 +24,7 @@
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
+#include "common/ui/RangeCheck.h"
 #include "front/config/BorraDestinatario.h"
 #include "front/config/ReglasEstacion.h"
 #include "front/config/ReglasParametros.h"
@@ -360,16 +361,26 @@ private:
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Mantenimiento parámetros generales"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("preferences-system")));
+        // Two rows: the name beside the address, the telephones beside the
+        // address's second line, whose ditto mark stands under "Dirección:".
+        // The keyboard goes name, address, its second line, telephones.
         auto* cabecera = new QGridLayout;
         Rejilla empresa(w, cabecera, 2);
-        empresa.Campo(Nombre, QStringLiteral("Nombre empresa:"), w.Entry(Nombre, PAR.NOMBRE, QStringLiteral("@s60")));
-        empresa.Campo(NumTel, QStringLiteral("Teléfonos:"), w.Entry(NumTel, PAR.NUMTEL, QStringLiteral("@s40")));
-        empresa.Campo(Direcc1, QStringLiteral("Dirección:"), w.Entry(Direcc1, PAR.DIRECC1, QStringLiteral("@s40")));
-        empresa.Campo(Direcc2, QStringLiteral("\""), w.Entry(Direcc2, PAR.DIRECC2, QStringLiteral("@s40")));
+        QLineEdit* nombre = w.Entry(Nombre, PAR.NOMBRE, QStringLiteral("@s60"));
+        QLineEdit* direccion = w.Entry(Direcc1, PAR.DIRECC1, QStringLiteral("@s40"));
+        QLineEdit* segundaLinea = w.Entry(Direcc2, PAR.DIRECC2, QStringLiteral("@s40"));
+        QLineEdit* telefonos = w.Entry(NumTel, PAR.NUMTEL, QStringLiteral("@s40"));
+        empresa.Campo(Nombre, QStringLiteral("Nombre empresa:"), nombre);
+        empresa.Campo(Direcc1, QStringLiteral("Dirección:"), direccion);
+        empresa.Campo(NumTel, QStringLiteral("Teléfonos:"), telefonos);
+        empresa.Campo(Direcc2, QStringLiteral("\""), segundaLinea);
         cabecera->setColumnStretch(4, 0);
         cabecera->setColumnStretch(1, 3);
         cabecera->setColumnStretch(3, 2);
         w.Body()->addLayout(cabecera);
+        QWidget::setTabOrder(nombre, direccion);
+        QWidget::setTabOrder(direccion, segundaLinea);
+        QWidget::setTabOrder(segundaLinea, telefonos);
         QTabWidget* hoja = w.Sheet(Hoja);
         BuildCorrelativos(w.Tab(TabCorrelativos, Hoja, QStringLiteral("  &Correlativos  ")));
         BuildFinancieros(w.Tab(TabFinancieros, Hoja, QStringLiteral("  Financieros - Otros")));
@@ -643,7 +654,8 @@ private:
         i2.Campo(IdImpuesto2, QStringLiteral("Nombre impuesto 2:"),
                  Ancho(w.Entry(IdImpuesto2, PAR.IDIMPUESTO2, QStringLiteral("@s8")), 9));
         i2.Campo(ImpPor2, QStringLiteral("Porcentaje de"),
-                 Ancho(w.Entry(ImpPor2, PAR.IMPPOR2, QStringLiteral("@n6.2")), 7));
+                 ConEco(Ancho(w.Entry(ImpPor2, PAR.IMPPOR2, QStringLiteral("@n6.2")), 7), EcoImpPor2,
+                        PAR.IDIMPUESTO2));
         a.Solo(imp2);
         a.Solo(w.Check(ActImp3, QStringLiteral("Activar impuesto 3:"), PAR.ACTIMP3));
         QGroupBox* imp3 = w.Group(GrupoImp3, QString());
@@ -651,7 +663,8 @@ private:
         i3.Campo(IdImpuesto3, QStringLiteral("Nombre impuesto 3:"),
                  Ancho(w.Entry(IdImpuesto3, PAR.IDIMPUESTO3, QStringLiteral("@s8")), 9));
         i3.Campo(ImpPor3, QStringLiteral("Porcentaje de"),
-                 Ancho(w.Entry(ImpPor3, PAR.IMPPOR3, QStringLiteral("@n6.2")), 7));
+                 ConEco(Ancho(w.Entry(ImpPor3, PAR.IMPPOR3, QStringLiteral("@n6.2")), 7), EcoImpPor3,
+                        PAR.IDIMPUESTO3));
         a.Solo(imp3);
         a.Estira();
         columnas->addWidget(izquierda);
@@ -665,7 +678,9 @@ private:
                 ConEco(Ancho(w.Entry(PorRetImpCli, PAR.PORRETIMPCLI, QStringLiteral("@n6.2")), 7), EcoPorRetImpCli));
         auto* igtf = new QHBoxLayout;
         igtf->addWidget(w.Check(Igtf, QStringLiteral("¿IGTF?"), DCT::IGTF));
-        igtf->addWidget(Ancho(w.Entry(IgtfPorcentaje, DCT::IGTFPORCENTAJE, QStringLiteral("@s3")), 4));
+        // Kept as text in the station's file, as the other programs read it,
+        // but typed as the number it is.
+        igtf->addWidget(Ancho(w.Entry(IgtfPorcentaje, DCT::IGTFPORCENTAJE, QStringLiteral("@n3")), 4));
         igtf->addWidget(w.String(IgtfSigno, QStringLiteral("%")));
         igtf->addStretch(1);
         auto* igtfCaja = new QWidget;
@@ -682,14 +697,17 @@ private:
         b.Solo(operacion);
         b.Estira();
         columnas->addWidget(derecha);
+        for (const int porcentaje : {ImpPor, PorA, PorB, PorC, ImpPor2, ImpPor3, PorRetImp, PorRetImpCli, IgtfPorcentaje})
+            w.SetPercentage(porcentaje);
     }
 
-    // A field followed by the main tax's name.
-    QWidget* ConEco(QWidget* campo, int eco) {
+    // A field after a tax's name (the main tax's unless another is named),
+    // which ends the field's caption.
+    QWidget* ConEco(QWidget* campo, int eco, CString<9>& impuesto = PAR.IDIMPUESTO) {
         auto* caja = new QWidget;
         auto* fila = new QHBoxLayout(caja);
         fila->setContentsMargins(0, 0, 0, 0);
-        fila->addWidget(Window().String(eco, PAR.IDIMPUESTO, QStringLiteral("@s8")));
+        fila->addWidget(Window().String(eco, impuesto, QStringLiteral("@s8")));
         fila->addWidget(campo);
         fila->addStretch(1);
         return caja;
@@ -958,6 +976,9 @@ private:
         case CodPro: return AceptaServicio();
         case BuscaServicio: BuscaServicios(); break;
         case ActivarIvaReducido: MuestraDescuento(); break;
+        case IdImpuesto:
+        case IdImpuesto2:
+        case IdImpuesto3: break;   // the captions that end with the tax's name
         case ActImp2: Muestra({GrupoImp2}, PAR.ACTIMP2 == 1); break;
         case ActImp3: Muestra({GrupoImp3}, PAR.ACTIMP3 == 1); break;
         case Igtf: MuestraIgtf(); break;
@@ -1153,6 +1174,7 @@ private:
         }
         if (const Rechazo rechazo = ValidaParametros(PAR, YearOf(Clock::Today())); rechazo.Hay())
             return Refuse(CampoDe(rechazo.campo), rechazo.texto);
+        if (!CheckRange(Window(), Decimal(PAR.FEC_PER_INI), Decimal(PAR.FEC_PER_FIN), FecPerIni)) return Level::Notify;
         if (ContadoresDe(PAR) != contadores_ && !ConfirmaContadores()) {
             Select(NroIniFac);
             return Level::Notify;

@@ -41,6 +41,7 @@ enum : int {
     ConEspecial = 147, PorRetImp = 148, PorRetImpCli = 149, Igtf = 150, IgtfPorcentaje = 151, IgtfSigno = 152,
     IgtfValor = 153, IgtfDescripcion = 154, IgtfTipoOperacion = 155, EcoImpPor = 158, EcoPorRetImp = 159,
     EcoPorRetImpCli = 160, PagoA = 161, PagoB = 162, PagoC = 163, EcoMontoMax = 164, EcoMontoMax2 = 165,
+    EcoImpPor2 = 166, EcoImpPor3 = 167,
 
     // Inventory categories and geographic levels.
     NomCat1 = 170, NomCat2 = 171, NomCat3 = 172, NomDetDir1 = 173, NomDetDir2 = 174, NomDetDir3 = 175,

@@ -33,6 +33,7 @@ private:
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
+        Require(Signo, QStringLiteral("No ha indicado el signo monetario."));
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
         ::Window& w = Window();
         w.ClearAliases();

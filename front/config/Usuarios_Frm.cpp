@@ -47,7 +47,6 @@ using namespace Usuarios_FrmFeq;
 
 constexpr std::uint32_t kRojo = 0xFF;
 const QString kError = QStringLiteral("Mensaje de Error");
-const QString kMinimoUsuario = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
 
 QIcon Icono(const QString& suitePath, const QString& themeName) {
     const QString found = ImageLocator::Find(suitePath);
@@ -420,6 +419,8 @@ private:
                     Ancho(w.Entry(PORMAXDESPAR, SEC.PORMAXDESPAR, "@n6.2"), 6)});
         cols.Linea({w.Prompt(PORMAXDESGLO_Prompt, QStringLiteral("% máximo de descuento global:")),
                     Ancho(w.Entry(PORMAXDESGLO, SEC.PORMAXDESGLO, "@n6.2"), 6)});
+        w.SetPercentage(PORMAXDESPAR);
+        w.SetPercentage(PORMAXDESGLO);
         QGroupBox* tipo = w.Option(CLIRAPTIPOCLIENT, QStringLiteral("Tipo de Cliente"), SEC.CLIRAPTIPOCLIENT);
         const std::tuple<int, const char*, const char*> radios[] = {
             {TipoContribuyente, "Contribuyente", "Contribuyente"},
@@ -661,11 +662,11 @@ private:
         case DESCRIP:
             if (CodigoEditable() && SEC.CODUSER.Blank())
                 return Refuse(CODUSER, QStringLiteral("No ha indicado el Usuario"));
-            if (CodigoEditable() && SEC.CODUSER.Length() < 4) return Refuse(CODUSER, kMinimoUsuario);
+            if (CodigoEditable() && SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
             break;
         case CLAVE:
             if (SEC.DESCRIP.Blank()) return Refuse(DESCRIP, QStringLiteral("No ha indicado el nombre del usuario."));
-            if (CodigoEditable() && SEC.CODUSER.Length() < 4) return Refuse(CODUSER, kMinimoUsuario);
+            if (CodigoEditable() && SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
             break;
         case ACCRES:
             if (SEC.ACCPRE.Blank()) return Refuse(ACCPRE, QStringLiteral("No ha indicado la pregunta secreta."));
@@ -684,6 +685,9 @@ private:
     Level TakeAccepted(int feq) override {
         if (ReadOnly()) return FormManager::TakeAccepted(feq);
         if (const Level level = ChequeoAlAceptar(feq); level != Level::Benign) return level;
+        // At "&Aceptar" every field is accepted again to check it: the rules
+        // that tick, clear, show and hide ran when the user changed the check.
+        if (AcceptingAll()) return FormManager::TakeAccepted(feq);
         EstadoUsuario estado = Estado();
         ReglaDependencia(feq, estado);
         Aplica(estado);
@@ -701,7 +705,7 @@ private:
             // At "&Aceptar" the checks of the focus path run too, so a click
             // never saves what the keyboard refuses.
             if (aceptando_ && SEC.CODUSER.Blank()) return Refuse(CODUSER, QStringLiteral("No ha indicado el Usuario"));
-            if (SEC.CODUSER.Length() < 4) return Refuse(CODUSER, kMinimoUsuario);
+            if (SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
             return Level::Benign;
         case DESCRIP:
             if (aceptando_ && SEC.DESCRIP.Blank())
@@ -720,19 +724,20 @@ private:
                 return Refuse(ACCRES, QStringLiteral("No ha indicado la respuesta a la pregunta secreta."));
             return Level::Benign;
         case VALCLIENTE:
-            if (SEC.ACTCLIENTE) return Level::Benign;
+            // An empty default names nothing to read: the user picks each time.
+            if (SEC.ACTCLIENTE || SEC.VALCLIENTE.Blank()) return Level::Benign;
             PRO = PROCLIML{};
             PRO.TIPO = 1;
             PRO.CODIGO = SEC.VALCLIENTE;
             return Busqueda(feq, Access<PROCLIML>().TryFetch(PROCLIML::KEYPRO01), "Leyendo cliente . Error :");
         case VALVENDEDOR:
-            if (SEC.ACTVENDEDOR) return Level::Benign;
+            if (SEC.ACTVENDEDOR || SEC.VALVENDEDOR.Blank()) return Level::Benign;
             return Vendedor(feq, SEC.VALVENDEDOR, "Leyendo vendedor . Error :");
         case VALDEPOSITO:
-            if (SEC.ACTDEPOSITO) return Level::Benign;
+            if (SEC.ACTDEPOSITO || SEC.VALDEPOSITO.Blank()) return Level::Benign;
             return Almacen(feq, SEC.VALDEPOSITO);
         case VALDEPOSITOCOM:
-            if (SEC.ACTDEPOSITOCOM) return Level::Benign;
+            if (SEC.ACTDEPOSITOCOM || SEC.VALDEPOSITOCOM.Blank()) return Level::Benign;
             return Almacen(feq, SEC.VALDEPOSITOCOM);
         case VALCOBRADOR:
             if (SEC.VALCOBRADOR.Blank()) return Level::Benign;

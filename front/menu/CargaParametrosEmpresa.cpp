@@ -65,7 +65,7 @@ void CompletaEmpresa(RefrescoEmpresa& refresco) {
     }
     FijaPais();
     refresco.cortesFiscalesVisibles = GLO::IMPFISCAL != 0;
-    refresco.lineaEstado = LineaEstado(VarianteLineaEstado::RefrescoEmpresa);
+    refresco.lineaEstado = LineaEstado();
 }
 
 RefrescoEmpresa CargaParametrosEmpresa() {

@@ -16,18 +16,9 @@ struct Etiquetas {
     const char* pais;
 };
 
-Etiquetas EtiquetasDe(VarianteLineaEstado variante, bool ingles) {
-    if (!ingles) {
-        const char* pais = variante == VarianteLineaEstado::RefrescoEmpresa ? " País: "
-                           : variante == VarianteLineaEstado::TrasMonedaOParametros ? " País:"
-                                                                                      : " Pais: ";
-        return {" Estación: ", " Moneda: ", " Factor: ", " Usuario: ", " Ver: ", pais};
-    }
-    const bool refresco = variante == VarianteLineaEstado::RefrescoEmpresa;
-    const char* pais = variante == VarianteLineaEstado::TrasMonedaOParametros ? " Country:"
-                                                                              : " Country: ";
-    return {" Station: ", " Currency: ", " Factor: ", " User: ", refresco ? " Ser: " : " See: ",
-            pais};
+Etiquetas EtiquetasDe(bool ingles) {
+    if (ingles) return {" Station: ", " Currency: ", " Factor: ", " User: ", " Ser: ", " Country: "};
+    return {" Estación: ", " Moneda: ", " Factor: ", " Usuario: ", " Ver: ", " País: "};
 }
 
 }  // namespace
@@ -41,8 +32,8 @@ QString FactorComoTexto(const Decimal& factor) {
     return texto;
 }
 
-QString LineaEstado(VarianteLineaEstado variante) {
-    const Etiquetas e = EtiquetasDe(variante, DCT::LANGUAGE == 1);
+QString LineaEstado() {
+    const Etiquetas e = EtiquetasDe(DCT::LANGUAGE == 1);
     auto etiqueta = [](const char* texto) { return QString::fromUtf8(texto); };
     // The user code is held padded; the line shows it as typed.
     const QString linea = etiqueta(e.estacion) + DCT::ESTACION.Str() + etiqueta(e.moneda) +

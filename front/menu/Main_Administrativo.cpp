@@ -320,14 +320,19 @@ class MainFrameWindow final : public WindowManager {
             if (DCT::MODIFFEC == 1) CambioFecha();
         } else if (key == (Qt::ALT | Qt::Key_M).toCombined()) {
             CambioMoneda();
-            mensajeMenu_ = LineaEstado(VarianteLineaEstado::TrasMonedaOParametros);
-            Window().Display();
+            ShowStatusLine();
         }
         return level;
     }
 
-    // The status line keeps the previous user until the next refresh; the
-    // rights and the cash-desk item follow the new user at once.
+    // The status line names the station, currency, user and country as
+    // they are now: rebuilt after everything that may change one of them.
+    void ShowStatusLine() {
+        mensajeMenu_ = LineaEstado();
+        Window().Display();
+    }
+
+    // The status line, the rights and the cash-desk item follow the new user at once.
     Level ChangeUser() {
         if (Login() == 0) {
             Message(QStringLiteral("No seleccionó un nuevo usuario, el programa finalizará."),
@@ -340,6 +345,7 @@ class MainFrameWindow final : public WindowManager {
         Window().ClearAliases();
         GiveBackTakenKeys();
         ApplyRights();
+        ShowStatusLine();
         return Level::Benign;
     }
 
@@ -472,6 +478,8 @@ class MainFrameWindow final : public WindowManager {
         command->documento.Aplica();
         if (command->llamada) {
             command->llamada();
+            // The workstation forms may have changed the station's number.
+            ShowStatusLine();
             return 0;
         }
         return RunSteps(command->pasos);
@@ -499,8 +507,7 @@ class MainFrameWindow final : public WindowManager {
             return 0;
         case Pasos::CierreMensual:
             RereadCompany();
-            mensajeMenu_ = LineaEstado(VarianteLineaEstado::OperacionesEspeciales);
-            Window().Display();
+            ShowStatusLine();
             QORPROCESOS::CIERRE_INVENTARIO();
             return 0;
         case Pasos::CorteX: CorteFiscalX(); return 0;
@@ -521,8 +528,7 @@ class MainFrameWindow final : public WindowManager {
         UpdateParameML();
         RereadCompany();
         ShowFiscalCuts(GLO::IMPFISCAL != 0);
-        mensajeMenu_ = LineaEstado(VarianteLineaEstado::TrasMonedaOParametros);
-        Window().Display();
+        ShowStatusLine();
         return ApplyRights();
     }
 
@@ -533,9 +539,11 @@ class MainFrameWindow final : public WindowManager {
         return EjecutaTransferenciaDatos();
     }
 
+    // The exports to the accounting product warn before they write: the
+    // question carries the exclamation icon.
     static bool Confirm(const QString& question) {
-        return Message(question, QStringLiteral("Mensaje de Confirmación"), Icon::Question, Button::Yes | Button::No,
-                       Button::No) == Button::Yes;
+        return Message(question, QStringLiteral("Mensaje de Confirmación"), Icon::Exclamation,
+                       Button::Yes | Button::No, Button::No) == Button::Yes;
     }
 
     // A failed read is not reported: the globals then stand as they are.

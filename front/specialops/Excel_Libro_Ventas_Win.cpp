@@ -15,8 +15,7 @@ void Excel_Libro_Ventas_Win() {
             if (!alicuotas) return;
             excel.StartOnControl(1, 1, 1);
             ExportaLibroVentas(excel, *alicuotas, GLO::FECHADESDE, GLO::FECHAHASTA);
-        },
-        OrdenFechas::Exigido);
+        });
 }
 
 }  // namespace admin

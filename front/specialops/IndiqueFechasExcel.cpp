@@ -4,6 +4,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/RangeCheck.h"
 #include "common/ui/WindowManager.h"
 
 #include <QFormLayout>
@@ -18,9 +19,8 @@ namespace Feq = IndiqueFechasExcelFeq;
 
 class IndiqueFechasExcelWindow final : public WindowManager {
 public:
-    IndiqueFechasExcelWindow(QString procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta,
-                             OrdenFechas orden)
-        : procedimiento_(std::move(procedimiento)), exporta_(exporta), orden_(orden) {}
+    IndiqueFechasExcelWindow(QString procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta)
+        : procedimiento_(std::move(procedimiento)), exporta_(exporta) {}
 
 private:
     Level Init() override {
@@ -66,8 +66,8 @@ private:
         excel_.StartOnControl(1, 1, 1);
         if (GLO::FECHADESDE == 0) return FaltaFecha(QStringLiteral("No ha indicado la fecha inicial del proceso."), Feq::FechaDesde);
         if (GLO::FECHAHASTA == 0) return FaltaFecha(QStringLiteral("No ha indicado la fecha final del proceso."), Feq::FechaHasta);
-        if (orden_ == OrdenFechas::Exigido && GLO::FECHADESDE > GLO::FECHAHASTA)
-            return FaltaFecha(QStringLiteral("las fecha indicadas son erroneas."), Feq::FechaDesde);
+        if (!CheckRange(Window(), Decimal(GLO::FECHADESDE), Decimal(GLO::FECHAHASTA), Feq::FechaDesde))
+            return Level::Notify;
         // The export lets the desktop's events through between rows: a second
         // press must not start another book over the tables being read.
         Window().Disable(Feq::Aceptar);
@@ -84,15 +84,13 @@ private:
 
     QString procedimiento_;
     std::function<void(MSEXCELCLASS&)> exporta_;
-    OrdenFechas orden_;
     MSEXCELCLASS excel_;
 };
 
 }  // namespace
 
-void IndiqueFechasExcel(const QString& procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta,
-                        OrdenFechas orden) {
-    IndiqueFechasExcelWindow(procedimiento, exporta, orden).Run();
+void IndiqueFechasExcel(const QString& procedimiento, const std::function<void(MSEXCELCLASS&)>& exporta) {
+    IndiqueFechasExcelWindow(procedimiento, exporta).Run();
 }
 
 }  // namespace admin

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/RangeCheck.h"
 #include "common/ui/WindowManager.h"
 
 #include <QFormLayout>
@@ -57,6 +58,9 @@ private:
     }
 
     Level TakeAccepted(int feq) override {
+        if (feq == Feq::Aceptar &&
+            !CheckRange(Window(), Decimal(GLO::FECHADESDE), Decimal(GLO::FECHAHASTA), Feq::FechaDesde))
+            return Level::Notify;
         if (feq == Feq::Cancelar || (feq == Feq::Aceptar && ventana_.aceptarCierra)) {
             End();
             return Level::Benign;

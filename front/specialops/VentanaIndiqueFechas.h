@@ -1,9 +1,9 @@
 #pragma once
 // The small window "Indique fechas" with the two entries bound to
 // GLO:FECHADESDE and GLO:FECHAHASTA: whatever is typed is the shared range
-// at once, and stays when the window closes by either button. It validates
-// nothing and shows no message. Opening it sets GLO:ENTER to 1 for the rest
-// of the run.
+// at once, and stays when the window closes by either button. "&Aceptar"
+// refuses a start after the end (CheckRange). Opening it sets GLO:ENTER to
+// 1 for the rest of the run.
 #include <QString>
 
 namespace admin {

@@ -245,6 +245,57 @@ TEST_F(ConceptosRetTest, AConceptIsAddedWithItsClassValuesAndItsCodeStaysOnChang
     EXPECT_EQ(row->PNR_PORRETENCION.Value(), Decimal(0));
 }
 
+// After the step: the window is open, the last message is `text` (a
+// warning) and the focus is on `feq`.
+Script::Step Told(MessageResponder& messages, QString text, int feq) {
+    return [&messages, text, feq](WindowManager& window) {
+        EXPECT_FALSE(window.Ending()) << text.toStdString();
+        ASSERT_FALSE(messages.Messages().empty()) << text.toStdString();
+        EXPECT_EQ(messages.Messages().back().text, text);
+        EXPECT_EQ(messages.Messages().back().caption, "Mensaje de Advertencia");
+        EXPECT_EQ(messages.Messages().back().icon, Icon::Exclamation);
+        EXPECT_TRUE(window.Window().HasFocus(feq)) << text.toStdString();
+        messages.Clear();
+    };
+}
+
+TEST_F(ConceptosRetTest, ABlankConceptAndRatesOrSubtrahendsWithoutMeaningAreRefused) {
+    const QString kPorcentaje = QStringLiteral("El número indicado debe estar entre 0 y 100.");
+    const int retencion = Forma::Clase(2, Forma::Retencion);
+    const int sustraendo = Forma::Clase(2, Forma::Sustraendo);
+    user.When("ConceptosRet_brw").Press(Agregar).Press(Salir);
+    user.When("Conceptosret_Frm")
+        .Press(Forma::Aceptar)
+        .Do(Told(messages, QStringLiteral("No ha indicado el código."), Forma::Codigo))
+        .Type(Forma::Codigo, "X9")
+        .Press(Forma::Aceptar)
+        .Do(Told(messages, QStringLiteral("No ha indicado la descripción."), Forma::Nombre))
+        .Type(Forma::Nombre, "Prueba de límites")
+        .Do([](WindowManager& window) { window.Window().Select(Forma::TabPNNR); })
+        .Type(retencion, "150")
+        .Key(Qt::Key_Tab)
+        .Do(Told(messages, kPorcentaje, retencion))
+        .Type(retencion, "100.01")   // the first value past the last one taken
+        .Key(Qt::Key_Tab)
+        .Do(Told(messages, kPorcentaje, retencion))
+        .Type(retencion, "-1")
+        .Key(Qt::Key_Tab)
+        .Do(Told(messages, kPorcentaje, retencion))
+        .Type(retencion, "100")
+        .Type(sustraendo, "-10")
+        .Key(Qt::Key_Tab)
+        .Do(Told(messages, QStringLiteral("El número indicado no puede ser negativo."), sustraendo))
+        .Type(sustraendo, "10")
+        .Press(Forma::Aceptar);
+    admin::ConceptosRet_brw();
+    EXPECT_FALSE(Stored(""));
+    const auto row = Stored("X9");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->PNNR_PORRETENCION.Value().ToString(2), "100.00");
+    EXPECT_EQ(row->PNNR_SUSTRAENDO.Value().ToString(2), "10.00");
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
+}
+
 TEST_F(ConceptosRetTest, TheHiddenAutomaticFlagKeepsItsStoredValue) {
     RET.CODRET = "A1";
     RET.NOMBRE = "Automatico";

@@ -277,6 +277,34 @@ TEST_F(RegionesTest, TheFormShowsTheLevelNameEvenWhenEmptyAndOnlyClosesWhenViewi
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
 
+TEST_F(RegionesTest, AnEntityWithoutANameIsNotWritten) {
+    for (int nivel : {1, 2, 3}) {
+        SCOPED_TRACE(nivel);
+        messages.Clear();
+        const long long antes = nivel == 1 ? Access<ENTIDADGEO1>().Records()
+                                : nivel == 2 ? Access<ENTIDADGEO2>().Records()
+                                             : Access<ENTIDADGEO3>().Records();
+        GLOBALREQUEST = InsertRecord;
+        user.When(QStringLiteral("Update_Regiones%1").arg(nivel))
+            .Type(Forma::Nombre, "   ")
+            .Press(Forma::Aceptar)
+            .Do([this](WindowManager& window) {
+                EXPECT_FALSE(window.Ending());
+                ASSERT_EQ(messages.Messages().size(), 1u);
+                EXPECT_EQ(messages.Messages()[0].text, "No ha indicado el nombre.");
+                EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Advertencia");
+                EXPECT_TRUE(window.Window().HasFocus(Forma::Nombre));
+            })
+            .Press(Forma::Cancelar);
+        admin::MantenimientoRegion(nivel);
+        EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+        const long long despues = nivel == 1 ? Access<ENTIDADGEO1>().Records()
+                                  : nivel == 2 ? Access<ENTIDADGEO2>().Records()
+                                               : Access<ENTIDADGEO3>().Records();
+        EXPECT_EQ(despues, antes);
+    }
+}
+
 TEST(ReglasRegiones, TheMessagesNameTheEntity) {
     EXPECT_TRUE(admin::TextoNoBorrarConHijas(" SELECCIONE").contains("\"SELECCIONE\""));
     EXPECT_TRUE(admin::TextoNoRenombrarConHijas("Valencia").contains("\"Valencia\""));

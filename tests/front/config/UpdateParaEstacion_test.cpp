@@ -317,6 +317,32 @@ TEST_F(UpdateParaEstacionTest, TheStationsNumbersShowEveryCharacterTheirPictureH
     admin::UpdateParaEstacion();
 }
 
+TEST_F(UpdateParaEstacionTest, APortBeyondWhatANetworkHoldsIsRefusedNeverCut) {
+    user.When("UpdateParaEstacion")
+        .Do(Pestana(Feq::ImpresoraFiscal))
+        .Type(Feq::Port, "65536")   // the first port past the last one
+        .Key(Qt::Key_Tab)
+        .Do([this](WindowManager& window) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "El número indicado debe estar entre 0 y 65535.");
+            EXPECT_TRUE(window.Window().HasFocus(Feq::Port));
+            EXPECT_EQ(window.Window().TextOf(Feq::Port), "65536") << "what was typed stays to be mended";
+            messages.Clear();
+        })
+        .Type(Feq::Port, "9100x")
+        .Key(Qt::Key_Tab)
+        .Do([this](WindowManager&) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "El número indicado no es válido.");
+            messages.Clear();
+        })
+        .Type(Feq::Port, "65535")
+        .Press(Feq::Aceptar);
+    admin::UpdateParaEstacion();
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(Clave("portFiscal"), "65535");
+}
+
 TEST_F(UpdateParaEstacionTest, CancelWritesNothingAndLeavesTheEditsInTheVariables) {
     user.When("UpdateParaEstacion").Type(Feq::Estacion, "99").Key(Qt::Key_Tab).Press(Feq::Cancelar);
     admin::UpdateParaEstacion();

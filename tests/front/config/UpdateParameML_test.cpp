@@ -350,6 +350,85 @@ TEST_F(UpdateParameMLTest, ALineLengthOutsideItsRuleTurnsRedAndKeepsTheFocus) {
     EXPECT_EQ(Empresa().LNGOBS03, 60);
 }
 
+TEST_F(UpdateParameMLTest, TheHeaderIsTypedNameAddressSecondLineTelephonesWithTheDittoUnderTheAddress) {
+    user.When(kVentana)
+        .Focus(Feq::Nombre)
+        .Do([](WindowManager& window) {
+            std::vector<int> recorrido;
+            for (int i = 0; i < 4; ++i) {
+                for (int feq : {Feq::Nombre, Feq::Direcc1, Feq::Direcc2, Feq::NumTel})
+                    if (window.Window().HasFocus(feq)) recorrido.push_back(feq);
+                window.Window().PressKey(Qt::Key_Tab);
+            }
+            EXPECT_EQ(recorrido, (std::vector<int>{Feq::Nombre, Feq::Direcc1, Feq::Direcc2, Feq::NumTel}));
+            QWidget* direccion = window.Window().Find(Feq::Prompt(Feq::Direcc1))->Widget();
+            QWidget* ditto = window.Window().Find(Feq::Prompt(Feq::Direcc2))->Widget();
+            EXPECT_EQ(window.Window().TextOf(Feq::Prompt(Feq::Direcc2)), "\"");
+            EXPECT_EQ(ditto->mapTo(&window.Window(), QPoint()).x(), direccion->mapTo(&window.Window(), QPoint()).x());
+            EXPECT_GT(ditto->mapTo(&window.Window(), QPoint()).y(), direccion->mapTo(&window.Window(), QPoint()).y());
+        })
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+}
+
+TEST_F(UpdateParameMLTest, TheRatesOfTaxesTwoAndThreeNameTheirTax) {
+    CambiaEmpresa([](PARAMEML& p) {
+        p.ACTIMP2 = 1;
+        p.IDIMPUESTO2 = "I.L.A.";
+        p.ACTIMP3 = 1;
+    });
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabImpuestos))
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().TextOf(Feq::Prompt(Feq::ImpPor2)), "Porcentaje de");
+            EXPECT_EQ(window.Window().TextOf(Feq::EcoImpPor2).trimmed(), "I.L.A.");
+            EXPECT_EQ(window.Window().TextOf(Feq::EcoImpPor3).trimmed(), "");
+        })
+        .Type(Feq::IdImpuesto3, "I.C.L.")
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& window) {
+            EXPECT_EQ(window.Window().TextOf(Feq::EcoImpPor3).trimmed(), "I.C.L.");
+            EXPECT_FALSE(window.Window().Hidden(Feq::EcoImpPor3));
+        })
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML();
+}
+
+TEST_F(UpdateParameMLTest, PercentagesStayWithinZeroAndOneHundredAndTheStationGetsANumber) {
+    SetStation("Sistemas", "IGTF", "1");
+    const QString kFuera = QStringLiteral("El número indicado debe estar entre 0 y 100.");
+    struct Caso {
+        int campo;
+        const char* tecleado;
+        QString mensaje;   // empty: taken
+    };
+    const Caso casos[] = {
+        {Feq::IgtfPorcentaje, "abc", QStringLiteral("El número indicado no es válido.")},
+        {Feq::IgtfPorcentaje, "101", kFuera},
+        {Feq::IgtfPorcentaje, "-1", kFuera},
+        {Feq::ImpPor, "100.01", kFuera},
+        {Feq::PorA, "150", kFuera},
+        {Feq::ImpPor, "100", {}},
+        {Feq::IgtfPorcentaje, "3", {}},
+        {Feq::PorA, "0", {}},
+    };
+    Script& script = user.When(kVentana).Do(Pestana(Feq::TabImpuestos));
+    for (const Caso& c : casos) {
+        script.Type(c.campo, c.tecleado).Key(Qt::Key_Tab).Do([this, c](WindowManager&) {
+            SCOPED_TRACE(c.tecleado);
+            if (c.mensaje.isEmpty()) return;   // what is taken shows in what is saved
+            ASSERT_FALSE(messages.Messages().empty());
+            EXPECT_EQ(messages.Messages().back().text, c.mensaje);
+        });
+    }
+    script.Press(Feq::Aceptar);
+    admin::UpdateParameML();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    EXPECT_EQ(Empresa().IMPPOR.Value().ToString(2), "100.00");
+    const IniFile estacion(PathOf("Meridan.ini"));
+    EXPECT_EQ(estacion.Read("Sistemas", "porcentajeIGTF", " "), "3");
+}
+
 TEST_F(UpdateParameMLTest, EscInTheFirstAddressLineClosesWithoutSavingElsewhereItGoesBack) {
     user.When(kVentana)
         .Type(Feq::NumTel, "0212-1")
@@ -570,6 +649,9 @@ TEST_F(UpdateParameMLTest, EveryTabFitsTheScreen) {
         p.IDFISCAL = "R.I.F.";
         p.ACTIVARIVAREDUCIDO = 1;
         p.ACTIMP2 = 1;
+        p.IDIMPUESTO2 = "I.L.A.";
+        p.ACTIMP3 = 1;
+        p.IDIMPUESTO3 = "I.C.L.";
         p.APLICAESTADPROD = 1;
         p.NROAUTOSER = 1;
         p.RECONVERSION = 1;

@@ -89,4 +89,36 @@ TEST_F(UpdateTiposMonedaTest, ASignAlreadyThereIsRefusedAndTheFormStaysOpen) {
     EXPECT_EQ(Access<TIPOSMONEDA>().Records(), 1);
 }
 
+TEST_F(UpdateTiposMonedaTest, ANewCurrencyNeedsItsSignAndAFactorThatIsNotNegative) {
+    GLOBALREQUEST = InsertRecord;
+    user.When("UpdateTiposMoneda")
+        .Type(Factor, "-5")
+        .Key(Qt::Key_Tab)
+        .Do([this](WindowManager& window) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "El número indicado no puede ser negativo.");
+            EXPECT_TRUE(Focused(window, Factor));
+            messages.Clear();
+        })
+        .Type(Factor, "0")   // the last value that is not negative
+        .Press(Aceptar)
+        .Do([this](WindowManager& window) {
+            EXPECT_FALSE(window.Ending());
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "No ha indicado el signo monetario.");
+            EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Advertencia");
+            EXPECT_TRUE(Focused(window, Signo));
+        })
+        .Type(Signo, "COP")
+        .Type(Factor, "0.01")
+        .Press(Aceptar);
+    admin::UpdateTiposMoneda();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    TMO = TIPOSMONEDA();
+    TMO.CODIGO = "COP";
+    ASSERT_EQ(Access<TIPOSMONEDA>().Fetch(TIPOSMONEDA::KEYTMO01), Level::Benign);
+    EXPECT_EQ(TMO.FACTORCAMBIO.Value().ToString(2), "0.01");
+    EXPECT_EQ(Access<TIPOSMONEDA>().Records(), 2);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/ui/SelectorCodigos.h"
 #include "common/ui/WindowManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
@@ -308,6 +309,60 @@ TEST_F(UsuariosFrmTest, TheDefaultsAreLookedUpAndAFailedReadGluesItsErrorToTheTe
     OpenTab(s, TabCxC).Type(VALCOBRADOR, "").Key(Qt::Key_Tab).Press(Cancelar);
     RunForm(ChangeRecord, "PEDRO01");
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A plain user: the header, "¿Mantenimiento de usuarios?" ticked, no sales or purchase rights.
+Script& TypePlainUser(Script& s) {
+    s.Type(CODUSER, "CAJA01")
+        .Type(DESCRIP, "Cajera del turno")
+        .Type(CLAVE, "Clave123")
+        .Type(ACCPRE, "Color favorito")
+        .Type(ACCRES, "Azul");
+    return OpenTab(s, TabAccesos).Press(ACCEUSU);
+}
+
+TEST_F(UsuariosFrmTest, AUserWithoutSalesOrPurchaseRightsIsSavedWithItsEmptyDefaultsUnread) {
+    TypePlainUser(user.When("Usuarios_Frm")).Press(Aceptar);
+    EXPECT_EQ(RunForm(InsertRecord), RequestCompleted);
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
+    const SECUSUML saved = Stored("CAJA01");
+    EXPECT_EQ(saved.ACCEUSU, 1);
+    EXPECT_EQ(saved.ACCFAC, 0);
+    EXPECT_EQ(saved.ACCCOM, 0);
+    EXPECT_TRUE(saved.VALCLIENTE.Blank());
+    EXPECT_TRUE(saved.VALDEPOSITOCOM.Blank());
+}
+
+TEST_F(UsuariosFrmTest, ACheckThatFailsAtAceptarChangesNoTabAndNoTick) {
+    Script& s = TypePlainUser(user.When("Usuarios_Frm")).Press(ACCFAC);
+    OpenTab(s, TabMovVentas).Press(FACFACTURACION);
+    OpenTab(s, TabFacturas)
+        .Type(VALCLIENTE, "C001")
+        .Key(Qt::Key_Tab)
+        // Another workstation deletes the customer before the save.
+        .Do([](WindowManager&) {
+            PROCLIML gone;
+            gone.TIPO = 1;
+            gone.CODIGO = "C001";
+            ASSERT_EQ(Access<PROCLIML>(gone).Fetch(PROCLIML::KEYPRO01), Level::Benign);
+            ASSERT_EQ(Access<PROCLIML>(gone).Delete(), Level::Benign);
+        })
+        .Press(Aceptar)
+        .Do([this](WindowManager& w) {
+            EXPECT_FALSE(w.Ending());
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "Leyendo cliente . Error :El registro no se encuentra");
+            EXPECT_TRUE(Focused(w, VALCLIENTE));
+            for (int tab : {TabCxC, TabCxP, TabSMS, TabMovInvent, TabMovCompras})
+                EXPECT_TRUE(w.Window().Hidden(tab)) << tab;
+            EXPECT_TRUE(qobject_cast<QAbstractButton*>(w.Window().Find(ACCEUSU)->Widget())->isChecked());
+            EXPECT_EQ(SEC.ACCEUSU, 1);
+        })
+        .Type(VALCLIENTE, "")
+        .Press(Aceptar);
+    EXPECT_EQ(RunForm(InsertRecord), RequestCompleted);
+    EXPECT_EQ(Stored("CAJA01").ACCEUSU, 1);
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 TEST_F(UsuariosFrmTest, CategoryAndZoneCodesAreChosenInTheirSelectors) {

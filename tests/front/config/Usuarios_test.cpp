@@ -2,6 +2,7 @@
 
 #include "common/data/FileManager.h"
 #include "common/data/tables/CAJAH.h"
+#include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
@@ -9,8 +10,10 @@
 #include "front/config/CopiaUsuario.h"
 #include "front/config/Pideususario_copia.h"
 #include "front/config/Usuarios_Frm.h"
+#include "front/startup/Login.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 
 namespace {
@@ -236,6 +239,47 @@ TEST_F(UsuariosListTest, AbandoningTheDialogOrAnExistingCodeAddsNothing) {
         EXPECT_EQ(Stored("PEDRO01").DESCRIP, "Pedro Pérez") << c.name;
         EXPECT_FALSE(HasCashRegister("PEDRO01")) << c.name << ": no register for a copy that was not added";
     }
+}
+
+TEST_F(UsuariosListTest, TheCopysCodeMeetsTheFormsRulesAndTheCopyCannotLogInWithoutAPassword) {
+    AddRichUser("ANA01", "Ana Rojas", 0);
+    const QString kCorto = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
+    user.When("Usuarios").PickRow(Lista::Lista, 0).Press(Lista::Copiar).Press(Lista::Salir);
+    user.When("Pideususario_copia")
+        .Type(Copia::NuevoUsuario, "ab")
+        .Press(Copia::Aceptar)
+        .Type(Copia::NuevoUsuario, "abc")   // the last length refused
+        .Press(Copia::Aceptar)
+        .Do([this, kCorto](WindowManager& w) {
+            EXPECT_FALSE(w.Ending());
+            EXPECT_EQ(QApplication::focusWidget(), w.Window().Find(Copia::NuevoUsuario)->Widget());
+            ASSERT_EQ(messages.Messages().size(), 2u);
+            for (const ShownMessage& m : messages.Messages()) {
+                EXPECT_EQ(m.text, kCorto);
+                EXPECT_EQ(m.caption, "Mensaje de Advertencia");
+                EXPECT_EQ(m.icon, Icon::Exclamation);
+            }
+        })
+        .Type(Copia::NuevoUsuario, "abcd")   // the first length taken
+        .Press(Copia::Aceptar);
+    admin::Usuarios();
+    EXPECT_FALSE(Exists("ab"));
+    EXPECT_FALSE(Exists("abc"));
+    ASSERT_TRUE(Exists("ABCD"));
+    EXPECT_TRUE(Stored("abcd").CLAVE.Blank());
+
+    // The copy has no password: it cannot log in until it is given one.
+    AddCompany();
+    CFI = CONFIGFISCAL();
+    CFI.CODIGO = "1";
+    ASSERT_EQ(Access<CONFIGFISCAL>().Insert(), Level::Benign);
+    messages.Clear();
+    namespace L = admin::LoginFeq;
+    user.When("Login").Type(L::Usuario, "abcd").Type(L::Clave, "cualquiera").Press(L::Aceptar).Press(L::Cancelar);
+    EXPECT_EQ(admin::Login(), 0);
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().text,
+              "El usuario no tiene clave asignada.|Consulte al administrador del sistema.");
 }
 
 TEST_F(UsuariosListTest, CopyingFromAnEmptyListToldAndNothingAsked) {

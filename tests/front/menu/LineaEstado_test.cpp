@@ -22,35 +22,16 @@ protected:
     void TearDown() override { DCT::LANGUAGE = 0; }
 };
 
-TEST_F(LineaDeEstado, EtiquetasDeCadaLugarEnAmbosIdiomas) {
-    struct Caso {
-        VarianteLineaEstado variante;
-        Byte idioma;
-        QString esperado;
+TEST_F(LineaDeEstado, EtiquetasEnAmbosIdiomas) {
+    const std::pair<Byte, QString> casos[] = {
+        {0, " Estación: 01 Moneda: Bs Factor: 1.5 Usuario: ANA Ver: 7.1b País: Colombia"},
+        {1, " Station: 01 Currency: Bs Factor: 1.5 User: ANA Ser: 7.1b Country: Colombia"},
+        {2, " Estación: 01 Moneda: Bs Factor: 1.5 Usuario: ANA Ver: 7.1b País: Colombia"},   // not English: Spanish
     };
-    const Caso casos[] = {
-        {VarianteLineaEstado::RefrescoEmpresa, 0,
-         " Estación: 01 Moneda: Bs Factor: 1.5 Usuario: ANA Ver: 7.1b País: Colombia"},
-        {VarianteLineaEstado::TrasMonedaOParametros, 0,
-         " Estación: 01 Moneda: Bs Factor: 1.5 Usuario: ANA Ver: 7.1b País:Colombia"},
-        {VarianteLineaEstado::OperacionesEspeciales, 0,
-         " Estación: 01 Moneda: Bs Factor: 1.5 Usuario: ANA Ver: 7.1b Pais: Colombia"},
-        {VarianteLineaEstado::RefrescoEmpresa, 1,
-         " Station: 01 Currency: Bs Factor: 1.5 User: ANA Ser: 7.1b Country: Colombia"},
-        {VarianteLineaEstado::TrasMonedaOParametros, 1,
-         " Station: 01 Currency: Bs Factor: 1.5 User: ANA See: 7.1b Country:Colombia"},
-        {VarianteLineaEstado::OperacionesEspeciales, 1,
-         " Station: 01 Currency: Bs Factor: 1.5 User: ANA See: 7.1b Country: Colombia"},
-    };
-    for (const Caso& c : casos) {
-        DCT::LANGUAGE = c.idioma;
-        EXPECT_EQ(LineaEstado(c.variante), c.esperado);
+    for (const auto& [idioma, esperado] : casos) {
+        DCT::LANGUAGE = idioma;
+        EXPECT_EQ(LineaEstado(), esperado) << int(idioma);
     }
-}
-
-TEST_F(LineaDeEstado, CualquierIdiomaQueNoSeaUnoEsEspanol) {
-    DCT::LANGUAGE = 2;
-    EXPECT_TRUE(LineaEstado(VarianteLineaEstado::RefrescoEmpresa).startsWith(" Estación: "));
 }
 
 TEST_F(LineaDeEstado, FactorComoNumeroLlano) {
@@ -73,7 +54,7 @@ TEST_F(LineaDeEstado, NoPasaDe254Caracteres) {
     DCT::VERSIONBETA = QString(12, QLatin1Char('B'));
     GLO::CODUSER = QString(19, QLatin1Char('U'));
     DCT::ESTACION = QString(6, QLatin1Char('E'));
-    const QString linea = LineaEstado(VarianteLineaEstado::RefrescoEmpresa);
+    const QString linea = LineaEstado();
     EXPECT_LE(linea.size(), 254);
     EXPECT_TRUE(linea.contains(QString(19, QLatin1Char('U')) + " Ver: "));
 }

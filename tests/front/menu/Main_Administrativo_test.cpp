@@ -16,6 +16,8 @@
 #include "front/menu/ComandosMenu.h"
 #include "front/menu/MenuPrincipal.h"
 #include "front/menu/PlanDerechosMenu.h"
+#include "front/config/UpdateParaEstacion.h"
+#include "front/config/UpdateParameML.h"
 #include "front/startup/Login.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
@@ -461,6 +463,13 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
     EXPECT_TRUE(noAnswers.Messages()[1].text.startsWith("Fase II"));
     EXPECT_EQ(noAnswers.Messages()[2].text, "¿Desea generar el texto para contabilización al sistema Ostrel©.?");
     EXPECT_EQ(noAnswers.Messages()[2].caption, "Mensaje de Confirmación");
+    // Both exports to the accounting product ask with the exclamation icon;
+    // the transfer program's own question keeps the question icon.
+    EXPECT_EQ(noAnswers.Messages()[0].text, "FASE I ¿Desea generar el texto para exportación al sistema Ostrel©.?");
+    EXPECT_EQ(noAnswers.Messages()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(noAnswers.Messages()[0].defaultButton, Button::No);
+    EXPECT_EQ(noAnswers.Messages()[1].icon, Icon::Question);
+    EXPECT_EQ(noAnswers.Messages()[2].icon, Icon::Exclamation);
     EXPECT_EQ(noAnswers.Messages()[2].defaultButton, Button::No);
 }
 
@@ -635,8 +644,8 @@ TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack
             for (int feq : {F::BtnFact, F::Facturacion, F::MnuDatosGenerales, F::BtnBancos, F::BtnMovBanco,
                             F::MnuBancosCaja, F::AperturasCierres})
                 EXPECT_TRUE(frame.Window().Hidden(feq)) << "control " << feq << " for the restricted user";
-            EXPECT_TRUE(frame.Window().TextOf(F::MensajeMenu).contains("Usuario: CAJERA01"))
-                << "the status line waits for the next refresh";
+            EXPECT_TRUE(frame.Window().TextOf(F::MensajeMenu).contains(" Usuario: VENDEDOR Ver: "))
+                << "the status line names the new user at once";
         })
         .Key(Qt::Key_F5)
         .Key(Qt::Key_F2)
@@ -652,6 +661,29 @@ TEST_F(MainMenuTest, AChangeOfUserAppliesTheNewUsersRightsAndGivesTheOldOnesBack
     StartAs("CAJERA01", "Secreta7");
     EXPECT_EQ(CalledNames(), QStringList{"CLIENTES_BRW"}) << "F2 serves the clients list again";
     EXPECT_EQ(GLO::CODUSER, "CAJERA01");
+}
+
+TEST_F(MainMenuTest, TheStatusLineShowsTheStationSavedAndKeepsItsLabelsAfterTheGeneralParameters) {
+    QString atStart;
+    user.When("UpdateParaEstacion").Type(admin::UpdateParaEstacionFeq::Estacion, "07").Press(
+        admin::UpdateParaEstacionFeq::Aceptar);
+    user.When("UpdateParameML").Press(admin::UpdateParameMLFeq::Cancelar);
+    user.When("Main_Administrativo")
+        .Do([&atStart](WindowManager& frame) { atStart = frame.Window().TextOf(F::MensajeMenu); })
+        .Press(F::ParametrosEstacion)
+        .Do([&atStart](WindowManager& frame) {
+            const QString line = frame.Window().TextOf(F::MensajeMenu);
+            EXPECT_TRUE(line.startsWith(" Estación: 07 Moneda: ")) << line.toStdString();
+            atStart.replace(QRegularExpression(QStringLiteral("^ Estación: \\S* ")), QStringLiteral(" Estación: 07 "));
+            EXPECT_EQ(line, atStart);
+        })
+        .Press(F::ParametrosGenerales)
+        .Do([&atStart](WindowManager& frame) {
+            EXPECT_EQ(frame.Window().TextOf(F::MensajeMenu), atStart) << "the same spacing as at start";
+        })
+        .Press(F::Salir);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_TRUE(atStart.contains(" País: ")) << atStart.toStdString();
 }
 
 TEST_F(MainMenuTest, AChangeOfUserWithoutAUserEndsTheProgram) {

@@ -110,10 +110,19 @@ TEST_F(GeneraTextoContabilizacionTest, TheRangesInvoicesWithBothEndsAndTheGeneri
     EXPECT_EQ(leyendas.mid(262, 2), "PA");
 }
 
-TEST_F(GeneraTextoContabilizacionTest, AStartAfterTheEndGivesNoInvoices) {
+TEST_F(GeneraTextoContabilizacionTest, AStartAfterTheEndIsRefusedAndLeavingWithItGivesNoInvoices) {
     AgregaDatosMaestros();
     AgregaFacturas();
-    Fechas("31/03/2024", "01/03/2024", Feq::Aceptar);
+    user.When("PideFechadesdeHasta")
+        .Type(Feq::FechaDesde, "31/03/2024")
+        .Type(Feq::FechaHasta, "01/03/2024")
+        .Press(Feq::Aceptar)
+        .Do([this](WindowManager& window) {
+            EXPECT_FALSE(window.Ending());
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "las fecha indicadas son erroneas.");
+        })
+        .Press(Feq::Cancelar);
     Exporta();
     EXPECT_TRUE(Seccion(kArchivo, "08").isEmpty());
     EXPECT_TRUE(Seccion(kArchivo, "09").isEmpty());

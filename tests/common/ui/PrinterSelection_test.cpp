@@ -1,0 +1,76 @@
+#include "common/ui/PrinterSelection.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The person at the printer dialog: notes the printers it offers and
+// confirms it with Enter, as soon as it shows. A dialog that never takes the
+// Enter is closed after a few seconds, so the test cannot hang.
+class PrintDialogUser {
+public:
+    PrintDialogUser() {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Act(); });
+        poll_.start();
+        waited_.start();
+    }
+    QStringList offered;
+    bool shown = false;
+
+private:
+    void Act() {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog && !shown) {
+            shown = true;
+            for (QComboBox* list : dialog->findChildren<QComboBox*>(QStringLiteral("printers")))
+                for (int i = 0; i < list->count(); ++i) offered << list->itemText(i);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+            return;
+        }
+        if (waited_.elapsed() > 5000) {
+            poll_.stop();
+            if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
+        }
+    }
+    QTimer poll_;
+    QElapsedTimer waited_;
+};
+
+TEST(PrinterSelection, ThePdfPrinterConfirmedInTheDialogIsKeptByItsName) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("documento.pdf"));
+    PrinterChooser& chooser = PrinterChooser::Current();
+    chooser.SetCurrentPrinter({PdfPrinterName, file, QStringLiteral("2"), QStringLiteral("A4")});
+
+    PrintDialogUser user;
+    ASSERT_TRUE(chooser.Choose(QStringLiteral("Seleccione la impresora")));
+    EXPECT_TRUE(user.shown);
+    EXPECT_TRUE(user.offered.isEmpty() || user.offered.contains(PdfPrinterName)) << user.offered.join(", ").toStdString();
+
+    const PrinterSettings chosen = chooser.CurrentPrinter();
+    EXPECT_EQ(chosen.device, PdfPrinterName);
+    EXPECT_EQ(chosen.port, file);
+    EXPECT_EQ(chosen.copies, QStringLiteral("2"));
+    EXPECT_EQ(chosen.paper, QStringLiteral("A4"));
+
+    // What was kept makes the same printer current again.
+    chooser.SetCurrentPrinter({PdfPrinterName, QString(), QStringLiteral("1"), QStringLiteral("A4")});
+    EXPECT_EQ(chooser.CurrentPrinter().device, PdfPrinterName);
+    chooser.SetCurrentPrinter(chosen);
+    EXPECT_EQ(chooser.CurrentPrinter(), chosen);
+}
+
+}  // namespace
