@@ -49,6 +49,15 @@ QString NombreBase(const ConexionEmpresa& conexion, const QString& archivo) {
     return conexion.database.trimmed() + QStringLiteral(" (") + conexion.server.trimmed() + QLatin1Char(')');
 }
 
+// Why the company database did not open; an embedded file is named, since
+// it may be a file that is not a database at all.
+QString NoSeAbre(const QString& archivo) {
+    if (archivo.isEmpty())
+        return QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
+    return QStringLiteral("El archivo ") + QDir::toNativeSeparators(archivo) +
+           QStringLiteral(" no es una base de datos de la empresa que se pueda abrir.|Error: ") + LastErrorAndReason();
+}
+
 // A program that never creates the company database opens only one the
 // portal has seeded: an empty file, a file that is not a database or a
 // database the portal never prepared is named and left as it is, before any
@@ -67,11 +76,7 @@ bool Preparada(Database& base, const ConexionEmpresa& conexion, const QString& a
     case Siembra::SinSembrar: *motivo = sinPreparar; return false;
     case Siembra::Fallo: break;
     }
-    *motivo = archivo.isEmpty()
-                  ? QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason()
-                  : QStringLiteral("El archivo ") + nombre +
-                        QStringLiteral(" no es una base de datos de la empresa que se pueda abrir.|Error: ") +
-                        LastErrorAndReason();
+    *motivo = NoSeAbre(archivo);
     return false;
 }
 
@@ -161,7 +166,7 @@ std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseF
     auto database = std::make_unique<Database>(ParaAbrir(conexion));
     if (siFalta == BaseFaltante::Rehusarla && !Preparada(*database, conexion, archivo, motivo)) return nullptr;
     if (!database->Open()) {
-        *motivo = QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
+        *motivo = NoSeAbre(archivo);
         return nullptr;
     }
     database->MakeCurrent();

@@ -117,7 +117,13 @@ TEST_F(GlobalLibraryTest, AFileThatIsNoSeededDatabaseIsNamedAndLeftAsItIs) {
         EXPECT_EQ(AbreBaseEmpresa(LeeConexion(), BaseFaltante::Rehusarla, &motivo), nullptr) << caso.nombre;
         EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(caso.motivo) + QDir::toNativeSeparators(archivo)))
             << motivo.toStdString();
-        if (caso.contenido.isEmpty()) EXPECT_TRUE(motivo.contains(sinPreparar)) << motivo.toStdString();
+        if (caso.contenido.isEmpty()) {
+            EXPECT_TRUE(motivo.contains(sinPreparar)) << motivo.toStdString();
+        } else {
+            // Not even the portal, which creates a missing database, takes
+            // over a file that is something else.
+            EXPECT_EQ(AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo), nullptr) << caso.nombre;
+        }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), caso.contenido) << caso.nombre << ": the file is not rewritten";
         file.close();

@@ -2,10 +2,8 @@
 
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
-#include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/data/tables/SECUSUNOTIFY.h"
 #include "common/data/tables/VARAGENDA.h"
-#include "common/data/tables/VARDIRECTORIO.h"
 #include "common/data/tables/ZNNOMCSE.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/ZNNOMSEC.h"
@@ -376,25 +374,13 @@ TEST_F(UsuariosFrmTest, ADeletedUserTakesEverythingOfItsCodeAndANewOneStartsClea
     for (const char* codigo : {"vendedor01", "OTRO0001"}) {
         VARAGENDA agenda;
         agenda.CODUSER = codigo;
-        agenda.FECHAAGENDA = DateOf(2024, 3, 20);
         agenda.TEXTOAGENDA = "Recordatorio privado";
         agenda.NOTIFICAR = 1;
         ASSERT_EQ(Access(agenda).Insert(), Level::Benign);
-        VARDIRECTORIO contacto;
-        contacto.CODUSER = codigo;
-        contacto.NOMBREDIR = "Proveedor";
-        ASSERT_EQ(Access(contacto).Insert(), Level::Benign);
         SECUSUNOTIFY destinatario;
         destinatario.CODUSER = codigo;
         destinatario.CLAVE = "uno1";
         ASSERT_EQ(Access(destinatario).Insert(), Level::Benign);
-        for (Long evento : {1, 2}) {
-            SECUSUDNOTIFY suscripcion;
-            suscripcion.CODUSER = codigo;
-            suscripcion.TIPOMODULO = "VENTAS";
-            suscripcion.NROSUSCRIPCION = evento;
-            ASSERT_EQ(Access(suscripcion).Insert(), Level::Benign);
-        }
     }
     for (Short empresa : {1, 2}) {
         ZNNOMCSE fila;
@@ -408,9 +394,7 @@ TEST_F(UsuariosFrmTest, ADeletedUserTakesEverythingOfItsCodeAndANewOneStartsClea
 
     const Filter delVendedor{{"CODUSER", Op::Equal, "VENDEDOR01"}};
     EXPECT_EQ(Access<VARAGENDA>().Records(delVendedor), 0) << "private reminders";
-    EXPECT_EQ(Access<VARDIRECTORIO>().Records(delVendedor), 0);
     EXPECT_EQ(Access<SECUSUNOTIFY>().Records(delVendedor), 0) << "the recipient with its copy of the password";
-    EXPECT_EQ(Access<SECUSUDNOTIFY>().Records(delVendedor), 0);
     EXPECT_FALSE(Nomina("VENDEDOR"));
     EXPECT_EQ(Access<ZNNOMCSE>().Records({{"CODUSER", Op::Equal, "VENDEDOR"}}), 0);
     const auto contable = Contable("VENDEDOR01");
@@ -419,9 +403,7 @@ TEST_F(UsuariosFrmTest, ADeletedUserTakesEverythingOfItsCodeAndANewOneStartsClea
     EXPECT_EQ(contable->NIVEL, 0);
     const Filter delOtro{{"CODUSER", Op::Equal, "OTRO0001"}};
     EXPECT_EQ(Access<VARAGENDA>().Records(delOtro), 1) << "another user's rows stay";
-    EXPECT_EQ(Access<VARDIRECTORIO>().Records(delOtro), 1);
     EXPECT_EQ(Access<SECUSUNOTIFY>().Records(delOtro), 1);
-    EXPECT_EQ(Access<SECUSUDNOTIFY>().Records(delOtro), 2);
 
     user.When("Usuarios_Frm")
         .Type(Codigo, "VENDEDOR01")

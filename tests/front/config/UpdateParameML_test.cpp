@@ -157,13 +157,14 @@ TEST_F(UpdateParameMLTest, OpeningFillsBlankValuesIntoTheRecordAndCreatesTheRefe
 // form fills; each saves a field of its own, and neither save is refused.
 TEST_F(UpdateParameMLTest, TwoStationsSaveDifferentFieldsOfARecordTheOpeningCompleted) {
     user.When(kVentana)
-        .Type(Feq::Nombre, "Comercial Los Andes 2024, C.A.")
-        .Do([](WindowManager&) {
+        .Do([](WindowManager& primera) {
             // The second station, with a record buffer of its own.
-            const PARAMEML primera = PAR;
+            const PARAMEML leida = PAR;
             admin::UpdateParameML();
-            PAR = primera;
+            PAR = leida;
+            primera.Window().Display();
         })
+        .Type(Feq::Nombre, "Comercial Los Andes 2024, C.A.")
         .Press(Feq::Aceptar);
     user.When(kVentana).Type(Feq::NumTel, "0212-5551234").Press(Feq::Aceptar);
     admin::UpdateParameML();

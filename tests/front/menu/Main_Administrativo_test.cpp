@@ -162,6 +162,7 @@ TEST_F(MainFrameTest, AnExpiredPasswordPutOffAtTheArgumentsCountsItsDeferral) {
     SEC.VENCE = 1;
     SEC.DIASVENCE = 30;
     SEC.FECHACLAVE = DateOf(2024, 3, 15) - 29;   // the last day in force
+    SEC.PRORROGAS = 0;
     ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
     user.When("Main_Administrativo").Press(F::Salir);
     StartWith(LaunchCode() + " VENCIDO Secreta7,0,1");
