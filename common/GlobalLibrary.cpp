@@ -1,5 +1,6 @@
 #include "common/GlobalLibrary.h"
 
+#include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/globals.h"
@@ -41,14 +42,52 @@ ConnectionSettings ParaAbrir(const ConexionEmpresa& conexion) {
     return settings;
 }
 
+// The company database as a message names it: the file, or the database
+// on its server.
+QString NombreBase(const ConexionEmpresa& conexion, const QString& archivo) {
+    if (!archivo.isEmpty()) return QDir::toNativeSeparators(archivo);
+    return conexion.database.trimmed() + QStringLiteral(" (") + conexion.server.trimmed() + QLatin1Char(')');
+}
+
+// Why the company database did not open; an embedded file is named, since
+// it may be a file that is not a database at all.
+QString NoSeAbre(const QString& archivo) {
+    if (archivo.isEmpty())
+        return QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
+    return QStringLiteral("El archivo ") + QDir::toNativeSeparators(archivo) +
+           QStringLiteral(" no es una base de datos de la empresa que se pueda abrir.|Error: ") + LastErrorAndReason();
+}
+
+// A program that never creates the company database opens only one the
+// portal has seeded: an empty file, a file that is not a database or a
+// database the portal never prepared is named and left as it is, before any
+// table could be created in it. An empty file is not even opened.
+bool Preparada(Database& base, const ConexionEmpresa& conexion, const QString& archivo, QString* motivo) {
+    const QString nombre = NombreBase(conexion, archivo);
+    const QString sinPreparar = QStringLiteral("La base de datos de la empresa ") + nombre +
+                                QStringLiteral(" no ha sido preparada.|Inicie primero el portal Meridan_Oru, que la "
+                                               "prepara en su primera ejecución.");
+    if (!archivo.isEmpty() && QFileInfo(archivo).size() == 0) {
+        *motivo = sinPreparar;
+        return false;
+    }
+    switch (EstadoSiembra(base)) {
+    case Siembra::Sembrada: return true;
+    case Siembra::SinSembrar: *motivo = sinPreparar; return false;
+    case Siembra::Fallo: break;
+    }
+    *motivo = NoSeAbre(archivo);
+    return false;
+}
+
 }  // namespace
 
 Installation LeeInstalacion() {
     const IniFile file = StationFile();
     Installation installation;
     installation.modoPortal = static_cast<Byte>(SettingsNumber(Setting(file, QStringLiteral("ModoPortal"), "0")));
-    installation.codigoA = Setting(file, kCodigoA, QStringLiteral("QRL7X2M9"));
-    installation.codigoB = Setting(file, kCodigoB, QStringLiteral("QRC4K8P3"));
+    installation.codigoA = Setting(file, kCodigoA, QString());
+    installation.codigoB = Setting(file, kCodigoB, QString());
     installation.usuarioInicial = Setting(file, QStringLiteral("UsuarioInicial"), QStringLiteral("ADMIN"));
     installation.claveInicial = Setting(file, QStringLiteral("ClaveInicial"), QStringLiteral("ADMIN"));
     installation.servidorMapas = Setting(file, QStringLiteral("ServidorMapas"), QStringLiteral("www.google.com"));
@@ -64,14 +103,18 @@ QString CodigoLanzamientoAlAzar() {
     return codigo;
 }
 
-bool CompletaCodigosLanzamiento() {
+QString CompletaCodigosLanzamiento() {
     IniFile file = StationFile();
     file.SetOwnerOnly(true);
+    IniFile::Batch codigos;
+    bool faltan = false;
     for (const QString& clave : {kCodigoA, kCodigoB}) {
         if (!IsBlank(file.Read(kInstalacion, clave, QString()))) continue;
-        if (!file.Write(kInstalacion, clave, CodigoLanzamientoAlAzar())) return false;
+        codigos.Set(kInstalacion, clave, CodigoLanzamientoAlAzar());
+        faltan = true;
     }
-    return true;
+    if (!faltan || file.Write(codigos)) return QString();
+    return QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini.|") + file.ErrorText();
 }
 
 ConexionEmpresa LeeConexion() {
@@ -138,8 +181,9 @@ std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseF
         return nullptr;
     }
     auto database = std::make_unique<Database>(ParaAbrir(conexion));
+    if (siFalta == BaseFaltante::Rehusarla && !Preparada(*database, conexion, archivo, motivo)) return nullptr;
     if (!database->Open()) {
-        *motivo = QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
+        *motivo = NoSeAbre(archivo);
         return nullptr;
     }
     database->MakeCurrent();

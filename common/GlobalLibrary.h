@@ -32,9 +32,10 @@ inline Long NUMERO = 0;
 }  // namespace DCT
 
 // Settings of the installation rather than of the workstation: section
-// "Instalacion" of Meridan.ini. Each has a default, so an installation made
-// before the installation wrote its own launch codes still works; none is
-// ever logged or shown.
+// "Instalacion" of Meridan.ini; none is ever logged or shown. The launch
+// codes have no default: a code the installation did not write is blank, and
+// a blank code admits nobody. The others have defaults, so a fresh
+// installation works.
 struct Installation {
     Byte modoPortal = 0;
     QString codigoA;          // launch code of the administrative and payroll programs
@@ -53,8 +54,9 @@ Installation LeeInstalacion();
 // Gives the installation launch codes of its own where "CodigoA" or
 // "CodigoB" is missing: eight random capital letters and digits each, written
 // into [Instalacion] of the owner-only Meridan.ini. Codes already there stay.
-// False when the file could not be written.
-bool CompletaCodigosLanzamiento();
+// Empty when the installation has its codes; otherwise the message that
+// says why they could not be written.
+QString CompletaCodigosLanzamiento();
 
 // A launch code as the installation writes it.
 QString CodigoLanzamientoAlAzar();
@@ -84,15 +86,18 @@ void IniciaLibreriaGlobal();
 // "SQLite"), as an absolute path in the working folder; empty for a server.
 QString RutaBaseEmbebida(const ConexionEmpresa& conexion);
 
-// Only the portal's first run creates the company database; Quillon opens
-// one that exists.
+// Only the portal's first run creates and seeds the company database;
+// Quillon opens one the portal has seeded.
 enum class BaseFaltante { Crearla, Rehusarla };
 
 // Opens the company database of `conexion` and brings its tables up to date;
 // it is the current database of the program for as long as it lives. An
-// embedded file that is missing is created only with BaseFaltante::Crearla.
-// Nothing when it cannot be opened: `motivo` then holds the Spanish message
-// to show. The working folder's Meridan.ini, when it holds a password or the
-// launch codes, and the embedded file with its side files are made their
-// owner's only, as an older installation may have left them open to all.
+// embedded file that is missing is created only with BaseFaltante::Crearla;
+// with BaseFaltante::Rehusarla only a database the portal has seeded opens
+// (an empty file, one that is not a database or one never seeded is named
+// and left untouched). Nothing when it cannot be opened: `motivo` then holds
+// the Spanish message to show. The working folder's Meridan.ini, when it
+// holds a password or the launch codes, and the embedded file with its side
+// files are made their owner's only, as an older installation may have left
+// them open to all.
 std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo);

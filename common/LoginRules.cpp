@@ -68,34 +68,49 @@ void ControlAcceso::Avisa(const QString& texto) const {
 
 bool ControlAcceso::BuscaUsuario(const QString& codigo, Momento momento) const {
     if (LeeUsuario(codigo)) return true;
-    QApplication::beep();
-    Avisa(momento == Momento::AlDejarUsuario ? kNoRegistrado + QLatin1Char('.') : kNoRegistrado);
-    ventana_.enfocaUsuario();
+    AvisaDesconocido(momento);
     return false;
 }
 
+void ControlAcceso::AvisaDesconocido(Momento momento) const {
+    QApplication::beep();
+    Avisa(momento == Momento::AlDejarUsuario ? kNoRegistrado + QLatin1Char('.') : kNoRegistrado);
+    ventana_.enfocaUsuario();
+}
+
+std::optional<ControlAcceso::Rechazo> ControlAcceso::PrimerRechazo(const QString& codigo, const QString& clave) {
+    if (IsBlank(codigo)) return Rechazo::SinUsuario;
+    if (IsBlank(clave)) return Rechazo::SinClave;
+    if (!LeeUsuario(codigo)) return Rechazo::UsuarioDesconocido;
+    // A user copied from another gets no password: such a user stays out
+    // until the administrator gives one.
+    if (SEC.CLAVE.Blank()) return Rechazo::UsuarioSinClave;
+    if (!ClaveCoincide(clave, SEC.CLAVE)) return Rechazo::ClaveErronea;
+    return std::nullopt;
+}
+
 bool ControlAcceso::CompruebaClave(const QString& codigo, const QString& clave) {
-    if (IsBlank(codigo)) {
+    const std::optional<Rechazo> rechazo = PrimerRechazo(codigo, clave);
+    if (!rechazo) return true;
+    switch (*rechazo) {
+    case Rechazo::SinUsuario:
         Avisa(QStringLiteral("No ha indicado el usuario."));
         ventana_.enfocaUsuario();
-        return false;
-    }
-    if (IsBlank(clave)) {
+        break;
+    case Rechazo::SinClave:
         Avisa(QStringLiteral("No ha indicado la clave."));
         ventana_.enfocaClave();
-        return false;
-    }
-    if (!BuscaUsuario(codigo, Momento::AlEntrarClave)) return false;
-    if (SEC.CLAVE.Blank()) {
-        // A user copied from another gets no password: such a user stays out
-        // until the administrator gives one, and spends no attempt on it.
+        break;
+    case Rechazo::UsuarioDesconocido: AvisaDesconocido(Momento::AlEntrarClave); break;
+    case Rechazo::UsuarioSinClave:
+        // Spends no attempt: the user cannot know a password never given.
         QApplication::beep();
         Avisa(QStringLiteral("El usuario no tiene clave asignada.|Consulte al administrador del sistema."));
         ventana_.enfocaUsuario();
-        return false;
+        break;
+    case Rechazo::ClaveErronea: return CuentaClaveErronea();
     }
-    if (!ClaveCoincide(clave, SEC.CLAVE)) return CuentaClaveErronea();
-    return true;
+    return false;
 }
 
 bool ControlAcceso::CuentaClaveErronea() {
@@ -111,10 +126,13 @@ bool ControlAcceso::CuentaClaveErronea() {
     return false;
 }
 
-PasoTrasVencimiento ControlAcceso::Vencimiento(Long hoy) const {
-    const Icon icono = ventana_.iconoPregunta;
+PasoTrasVencimiento PreguntaVencimiento(Long hoy, Icon icono) {
     return ResuelveVencimiento(hoy, [icono](const QString& pregunta) {
         return Message(pregunta, QStringLiteral("Mensaje de Confirmación"), icono, Button::Yes | Button::No,
                        Button::Yes) == Button::Yes;
     });
+}
+
+PasoTrasVencimiento ControlAcceso::Vencimiento(Long hoy) const {
+    return PreguntaVencimiento(hoy, ventana_.iconoPregunta);
 }

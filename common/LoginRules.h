@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct SECUSUML;
 
@@ -42,6 +43,8 @@ enum class PasoTrasVencimiento {
 // and keeps the user out: otherwise a record that refuses writes would give
 // deferrals without end.
 PasoTrasVencimiento ResuelveVencimiento(Long hoy, const std::function<bool(const QString&)>& pregunta);
+// The same, asked in message boxes with `icono`.
+PasoTrasVencimiento PreguntaVencimiento(Long hoy, Icon icono);
 
 // The check sequence both login windows run, in the order and with the texts
 // the user meets in either program: empty user, empty password, unknown user,
@@ -68,6 +71,15 @@ public:
     // focus back to the user entry.
     bool BuscaUsuario(const QString& codigo, Momento momento) const;
 
+    // The checks on the user and the password, in the order the user meets
+    // them.
+    enum class Rechazo { SinUsuario, SinClave, UsuarioDesconocido, UsuarioSinClave, ClaveErronea };
+    // The first check that `codigo` and `clave` fail; nothing when the
+    // password matches, and SEC then holds the user's record. Tells nothing:
+    // a start without a window (the portal's launch arguments) runs the
+    // same checks as the windows.
+    static std::optional<Rechazo> PrimerRechazo(const QString& codigo, const QString& clave);
+
     // Checks the user and the password; the first check that fails is told,
     // moves the focus and ends the checks. True when the password matches:
     // SEC then holds the user's record.
@@ -80,6 +92,7 @@ public:
 
 private:
     void Avisa(const QString& texto) const;
+    void AvisaDesconocido(Momento momento) const;
     bool CuentaClaveErronea();
 
     Ventana ventana_;

@@ -1,5 +1,6 @@
 #include "portal/EspejosUsuario.h"
 
+#include "common/BajaUsuario.h"
 #include "common/UsuarioNomina.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
@@ -43,10 +44,13 @@ Espejos ActualizaNomina(const QString& codigo, const SECUSUML& usuario) {
     return Resultado(*hallada ? Access<ZNNOMSEC>().TryUpdate() : Access<ZNNOMSEC>().TryInsert());
 }
 
+// The row a deleted user left behind: no password and no level.
+bool SinDueno(const CWCONUSU& fila) { return fila.CLAVE.Blank() && fila.NIVEL == 0; }
+
 Espejos ActualizaContabilidad(const QString& codigo, const SECUSUML& usuario) {
     const std::optional<bool> hallada = BuscaFila<CWCONUSU>(CWCONUSU::KEYPWD01, codigo);
     if (!hallada) return Espejos::Fallo;
-    CopiaEnContabilidad(usuario, PWD, !*hallada);
+    CopiaEnContabilidad(usuario, PWD, !*hallada || SinDueno(PWD));
     return Resultado(*hallada ? Access<CWCONUSU>().TryUpdate() : Access<CWCONUSU>().TryInsert());
 }
 
@@ -76,14 +80,13 @@ Espejos ActualizaEspejos(const QString& codigo, const SECUSUML& usuario) {
 }
 
 Espejos BorraEspejos(const QString& codigo) {
+    if (!BorraPertenenciasUsuario(codigo)) return Espejos::Fallo;
     switch (DuenoDeNomina(codigo)) {
-    case DuenoNomina::Propia: break;
+    case DuenoNomina::Propia: return Espejos::Hechos;
     case DuenoNomina::Ajena: return Espejos::NominaAjena;
-    case DuenoNomina::Fallo: return Espejos::Fallo;
+    case DuenoNomina::Fallo: break;
     }
-    const std::optional<bool> hallada = BuscaFila<ZNNOMSEC>(ZNNOMSEC::KEYSEC01, codigo);
-    if (!hallada) return Espejos::Fallo;
-    return *hallada ? Resultado(Access<ZNNOMSEC>().TryDelete()) : Espejos::Hechos;
+    return Espejos::Fallo;
 }
 
 }  // namespace portal

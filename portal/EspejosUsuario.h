@@ -2,8 +2,9 @@
 // The copies of a suite user that the payroll program (ZNNOMSEC) and the
 // accounting program (CWCONUSU) keep in tables of their own. Their texts are
 // upper-cased and cut to the copies' widths; the accounting copy's level
-// (9 for a user who maintains users, 8 otherwise) is given only to a new row,
-// since the accounting program's own administrator may have changed it.
+// (9 for a user who maintains users, 8 otherwise) is given only to a new row
+// (or to the row a deleted user left, which has none), since the accounting
+// program's own administrator may have changed it.
 #include <QString>
 
 struct CWCONUSU;
@@ -26,8 +27,10 @@ enum class Espejos {
 // Brings both copies of the user `codigo` in step with `usuario`: a row
 // found is updated, a missing one added. Works on the SEC1 and PWD buffers.
 Espejos ActualizaEspejos(const QString& codigo, const SECUSUML& usuario);
-// Removes the user's payroll row; the accounting row stays, as the
-// accounting program keeps the history of who posted what.
+// Removes everything that belongs to the deleted user (BajaUsuario.h): the
+// payroll row among it, when it is the user's own; the accounting row stays,
+// as the accounting program keeps the history of who posted what, but
+// without password, level or access.
 Espejos BorraEspejos(const QString& codigo);
 
 }  // namespace portal

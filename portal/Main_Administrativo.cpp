@@ -109,13 +109,13 @@ class MainPortalWindow final : public WindowManager {
         if (FaltanCredenciales()) Credentials_MySQL();
         SetProcedureName(QStringLiteral("Main_Administrativo"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
+        if (!CompletaInstalacion()) return Termina();
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
         DCT::NUMERO = QRandomGenerator::global()->bounded(1, 11);
         // The credentials window edits the connection in the globals in place.
         if (!AbreTablas(ConexionPublicada())) return Termina();
         IniFile(ArchivoMeridanIni()).Read(QStringLiteral("Sistemas"), QStringLiteral("pais"), DCT::CODIGOPAIS);
-        if (PrimeraEjecucion()) CompletaInstalacion();
         if (!SiembraPortal(LeeInstalacion())) return Termina();
         version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         if (Login() == 0) return Termina();
@@ -150,16 +150,16 @@ class MainPortalWindow final : public WindowManager {
         return true;
     }
 
-    // An installation's first run: nobody can have logged in yet.
-    static bool PrimeraEjecucion() { return Access<SECUSUML>().Records() == 0; }
-
-    // An installation that did not write its own launch codes gets them now,
-    // before any program is started with them. Without them the programs
-    // still agree on the built-in codes, so the start goes on.
-    static void CompletaInstalacion() {
-        if (CompletaCodigosLanzamiento()) return;
-        Message(QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini."),
-                QStringLiteral("Mensaje de Error"), Icon::Stop);
+    // An installation that has no launch codes of its own gets them now,
+    // whatever the company database holds (a second workstation on a shared
+    // database, an installation older than the codes), before any program
+    // is started with them. The programs accept no other code, so a start
+    // that cannot write them stops.
+    static bool CompletaInstalacion() {
+        const QString motivo = CompletaCodigosLanzamiento();
+        if (motivo.isEmpty()) return true;
+        Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
+        return false;
     }
 
     void Build() {

@@ -1,5 +1,7 @@
 #include "portal/SiembraPortal.h"
 
+#include "common/MarcaSiembra.h"
+#include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
@@ -231,8 +233,18 @@ void DerechosUsuarioInicial(SECUSUML& s) {
 }
 
 bool SiembraPortal(const Installation& instalacion) {
+    switch (EstadoSiembra(*Database::Current())) {
+    case Siembra::Sembrada: return true;
+    case Siembra::SinSembrar: break;
+    case Siembra::Fallo:
+        Falla(QStringLiteral("Leyendo la marca de siembra de la base de datos. Error: ") + LastErrorText());
+        return false;
+    }
     SiembraEmpresa();
-    return SiembraUsuario(instalacion) && SiembraNomina(instalacion) && SiembraContabilidad(instalacion);
+    if (!SiembraUsuario(instalacion) || !SiembraNomina(instalacion) || !SiembraContabilidad(instalacion)) return false;
+    if (MarcaSiembra(Clock::Today())) return true;
+    Falla(QStringLiteral("Marcando la base de datos como sembrada. Error: ") + LastErrorText());
+    return false;
 }
 
 }  // namespace portal

@@ -1,5 +1,6 @@
 #include "portal/Usuarios_Frm.h"
 
+#include "common/BajaUsuario.h"
 #include "common/UsuarioNomina.h"
 #include "common/data/Errors.h"
 #include "common/data/tables/SECUSUML.h"
@@ -87,6 +88,7 @@ private:
         } else {
             Window().Disable(Codigo);
             codigoEntrada_ = SEC.CODUSER;
+            manteniaUsuarios_ = SEC.ACCEUSU == 1;
         }
         Window().ClearAliases();
         // Shift+Tab moves back by itself, except from the code, where it leaves.
@@ -217,6 +219,7 @@ private:
 
     Level EscribeEspejos() {
         const QString codigo = CodigoDeEspejos();
+        if (!EscrituraUsuarioAdmitida(Request(), codigo, manteniaUsuarios_)) return Level::Notify;
         const Espejos hecho = Request() == DeleteRecord ? BorraEspejos(codigo) : ActualizaEspejos(codigo, SEC);
         if (hecho == Espejos::Fallo) {
             Message(QStringLiteral("Error grabando el usuario en nómina y contabilidad. Error: ") + LastErrorText(),
@@ -239,6 +242,7 @@ private:
     }
 
     CString<20> codigoEntrada_;
+    bool manteniaUsuarios_ = false;   // the user held the users right as the form read it
     bool nominaAjena_ = false;
 };
 

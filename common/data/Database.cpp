@@ -158,6 +158,13 @@ bool Database::Open(const std::vector<const TableDef*>& tables) {
     return true;
 }
 
+std::optional<bool> Database::HoldsTable(const QString& name) {
+    QSqlDatabase connection = Connection();
+    if (!connection.isValid() || !connection.isOpen()) return std::nullopt;
+    ClearError();
+    return connection.tables(QSql::Tables).contains(name, Qt::CaseInsensitive);
+}
+
 QSqlDatabase Database::Connection() {
     if (ThreadConnection* c = FindThreadConnection(id_)) return QSqlDatabase::database(c->name, false);
     auto c = std::make_unique<ThreadConnection>();

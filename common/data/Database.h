@@ -9,6 +9,7 @@
 #include <QString>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 struct ConnectionSettings {
@@ -53,6 +54,12 @@ public:
     bool Open();
     // The same with a chosen list of tables (tests and tools).
     bool Open(const std::vector<const TableDef*>& tables);
+
+    // Whether the database holds the table `name` already; nothing is
+    // created, so a program that must not create the database can look
+    // before Open(). Nothing, with the error status set, when the database
+    // cannot be reached or is not a database at all.
+    std::optional<bool> HoldsTable(const QString& name);
 
     bool IsServer() const { return server_; }
     // The embedded database's file (absolute path); empty for a server.

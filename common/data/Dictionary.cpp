@@ -56,6 +56,7 @@
 #include "common/data/tables/IGTFRECORDS.h"
 #include "common/data/tables/SERIALES.h"
 #include "common/data/tables/SERVIDORES.h"
+#include "common/data/tables/SIEMBRAML.h"
 #include "common/data/tables/TABDETALLE.h"
 #include "common/data/tables/TABHEADER.h"
 #include "common/data/tables/TEMPCPDOCU.h"
@@ -172,6 +173,7 @@ const std::vector<const TableDef*>& AllTables() {
         &VARAGENDA::Def(),
         &VARDIRECTORIO::Def(),
         &ZELBARPOSSERIALDEVICES::Def(),
+        &SIEMBRAML::Def(),
     };
     return tables;
 }

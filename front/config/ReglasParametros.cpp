@@ -55,6 +55,15 @@ void ApagaRegimenSinFacturacion(PARAMEML& par) {
     par.NOMREGIMEN1 = QString();
 }
 
+void ValoresAlAbrir(PARAMEML& par, const QString& logoPorDefecto) {
+    CompletaObservaciones(par);
+    CorrigeLongitudes(par);
+    ApagaRegimenSinFacturacion(par);
+    if (par.CONESPECIAL == 0) par.PORRETIMP = Decimal(0);
+    if (par.LOGOEMPRESA.Blank()) par.LOGOEMPRESA = logoPorDefecto;
+    CompletaValoresVacios(par);
+}
+
 QString RotuloFactura(const PARAMEML& par) {
     if (par.FACXREGIMEN != 1) return QStringLiteral("Factura:");
     return par.NOMREGIMEN1.Clipped() + QLatin1Char(':');

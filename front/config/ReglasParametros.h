@@ -22,6 +22,10 @@ void CompletaObservaciones(PARAMEML& par);
 void CompletaValoresVacios(PARAMEML& par);
 // Without regime invoicing the flag is 0 and the regime-1 label blank.
 void ApagaRegimenSinFacturacion(PARAMEML& par);
+// Every value the company record takes when the form opens: the ones above,
+// a blank logo as `logoPorDefecto`, and no withholding percentage for a
+// company that is not a special taxpayer.
+void ValoresAlAbrir(PARAMEML& par, const QString& logoPorDefecto);
 // The invoice counter's caption: the regime-1 label while regime invoicing is on.
 QString RotuloFactura(const PARAMEML& par);
 

@@ -168,8 +168,6 @@ private:
         PreparaListas();
         LeeEstacion();
         contadores_ = ContadoresDe(PAR);
-        if (PAR.LOGOEMPRESA.Blank()) PAR.LOGOEMPRESA = LogoPorDefecto();
-        CompletaObservaciones(PAR);
         MuestraIgtf();
         RotulaPrecios();
         AplicaVisibilidad();
@@ -183,12 +181,36 @@ private:
     }
 
     static bool LeeEmpresa() {
-        PAR.NUMEMPRESA = 1;
-        if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
+        if (LeeRegistroEmpresa()) {
+            GrabaValoresAlAbrir();
+            return true;
+        }
         Message(QStringLiteral("Error leyendo los parámetros de la empresa; no se podrán grabar. Error: ") +
                     LastErrorText(),
                 kError, Icon::Stop);
         return false;
+    }
+
+    static bool LeeRegistroEmpresa() {
+        PAR.NUMEMPRESA = 1;
+        return Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign;
+    }
+
+    // The values the form fills on opening are written into the record
+    // before the form takes it as read, as the start does with the company's
+    // other defaults: they never count as this user's changes, so the save
+    // of another station that wrote them first is not refused for them. A
+    // station that wrote them meanwhile is read again and its values stand.
+    static void GrabaValoresAlAbrir() {
+        for (int intento = 0; intento < 2; ++intento) {
+            const PARAMEML leida = PAR;
+            ValoresAlAbrir(PAR, LogoPorDefecto());
+            if (Access<PARAMEML>().TryUpdateChanged(leida) == Level::Benign) return;
+            if (ErrorCode() != FileError::RecordChanged || !LeeRegistroEmpresa()) break;
+        }
+        Message(QStringLiteral("Error grabando los valores iniciales de los parámetros de la empresa. Error: ") +
+                    LastErrorText(),
+                kError, Icon::Stop);
     }
 
     static QString LogoPorDefecto() {
@@ -285,19 +307,14 @@ private:
 
     // The steps that follow the window's opening.
     void AlAbrir() {
-        CorrigeLongitudes(PAR);
-        ApagaRegimenSinFacturacion(PAR);
         Muestra({GrupoRegimen}, PAR.FACXREGIMEN == 1);
         Window().SetText(Prompt(NroIniFac), RotuloFactura(PAR));
         Muestra({Prompt(FecPerIni), FecPerIni, Prompt(FecPerFin), FecPerFin}, PAR.APLICAESTADPROD == 1);
         Muestra({Prompt(NomCat1), NomCat1}, PAR.CAT1 == 1);
-        if (PAR.CONESPECIAL == 0) PAR.PORRETIMP = Decimal(0);
         MuestraRetenciones(PAR.CONESPECIAL != 0);
         Muestra({Prompt(ContadorSer), ContadorSer}, PAR.NROAUTOSER == 1);
         MuestraReconversion();
         Muestra({GrupoSms}, PAR.ACT_MSN == 1);
-        if (PAR.LOGOEMPRESA.Blank()) PAR.LOGOEMPRESA = LogoPorDefecto();
-        CompletaValoresVacios(PAR);
         Muestra({GrupoServicio}, PAR.ACTIVARDRAVIK == 1);
         MuestraDescuento();
         LeeIgtf();

@@ -3,6 +3,7 @@
 // user works, checks the first fields and looks the default codes up.
 #include "front/config/Usuarios_Frm.h"
 
+#include "common/BajaUsuario.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/ALMACEN.h"
@@ -109,7 +110,10 @@ private:
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
+        SetAfterWrite([this] { return CompletaEscritura(); });
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
+        codigoAlAbrir_ = SEC.CODUSER.Str();
+        manteniaUsuarios_ = Request() != InsertRecord && SEC.ACCEUSU == 1;
         if (Request() == InsertRecord) PreparaNuevoUsuario(SEC);
         ZonaDelUsuario();
         if (GLO::ENTER) W().Alert(Keys::Enter);
@@ -879,6 +883,18 @@ private:
 
     static bool EsElUsuarioConectado() { return !GLO::CODUSER.Blank() && SEC.CODUSER == GLO::CODUSER.Str(); }
 
+    // Inside the write's transaction: someone must still maintain users, and
+    // a deleted user leaves nothing that a new user of the code would inherit.
+    Level CompletaEscritura() {
+        if (!EscrituraUsuarioAdmitida(Request(), codigoAlAbrir_, manteniaUsuarios_)) return Level::Notify;
+        if (Request() != DeleteRecord || BorraPertenenciasUsuario(codigoAlAbrir_)) return Level::Benign;
+        Message(QStringLiteral("Error borrando los datos del usuario. Error: ") + LastErrorText(),
+                QStringLiteral("Mensaje de Error"), Icon::Stop);
+        return Level::Notify;
+    }
+
+    QString codigoAlAbrir_;
+    bool manteniaUsuarios_ = false;   // the user held the users right as the form read it
     bool aceptando_ = false;
     QPalette colorZoom_;
 };

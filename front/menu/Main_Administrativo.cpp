@@ -176,13 +176,14 @@ class MainFrameWindow final : public WindowManager {
     }
 
     // In portal mode (as the global library published it) the portal's
-    // launch arguments log the user in; any mismatch ends the start without
-    // a word.
+    // launch arguments log the user in, under the login windows' checks; any
+    // mismatch ends the start without a word.
     static bool LogIn(const Installation& instalacion) {
         if (DCT::MODOPORTAL != 1) return Login() != 0;
         DCT::FECHAPROCESO = Clock::Today();
         LeeConfiguracionEstacion();
-        const std::optional<QString> usuario = LoginPorArgumentos(LaunchArguments(), instalacion.codigoA);
+        const std::optional<QString> usuario =
+            LoginPorArgumentos(LaunchArguments(), instalacion.codigoA, DCT::FECHAPROCESO);
         if (!usuario) return false;
         GLO::CODUSER = *usuario;
         CargaDerechosUsuario();

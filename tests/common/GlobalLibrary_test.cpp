@@ -1,10 +1,12 @@
 #include "common/GlobalLibrary.h"
 
+#include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,12 +33,10 @@ const QRegularExpression kFormaDeCodigo(QStringLiteral("^[A-Z0-9]{8}$"));
 
 TEST_F(GlobalLibraryTest, AnInstallationWithoutCodesGetsRandomOnesInAnOwnerOnlyFile) {
     Write("Sistemas", "driver", "SQLite");
-    ASSERT_TRUE(CompletaCodigosLanzamiento());
+    ASSERT_EQ(CompletaCodigosLanzamiento(), QString());
     const Installation instalacion = LeeInstalacion();
     EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoA).hasMatch()) << instalacion.codigoA.toStdString();
     EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoB).hasMatch()) << instalacion.codigoB.toStdString();
-    EXPECT_NE(instalacion.codigoA, "QRL7X2M9") << "not the code written in the source";
-    EXPECT_NE(instalacion.codigoB, "QRC4K8P3");
     EXPECT_NE(instalacion.codigoA, instalacion.codigoB);
     EXPECT_EQ(QFile::permissions(PathOf("Meridan.ini")) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
                                                           QFile::WriteOther),
@@ -46,19 +46,29 @@ TEST_F(GlobalLibraryTest, AnInstallationWithoutCodesGetsRandomOnesInAnOwnerOnlyF
 
 TEST_F(GlobalLibraryTest, CodesAlreadyWrittenStayAndTwoInstallationsDrawDifferentCodes) {
     Write("Instalacion", "CodigoA", "PROPIO01");
-    ASSERT_TRUE(CompletaCodigosLanzamiento());
+    ASSERT_EQ(CompletaCodigosLanzamiento(), QString());
     const Installation instalacion = LeeInstalacion();
     EXPECT_EQ(instalacion.codigoA, "PROPIO01");
     EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoB).hasMatch());
-    ASSERT_TRUE(CompletaCodigosLanzamiento());
+    ASSERT_EQ(CompletaCodigosLanzamiento(), QString());
     EXPECT_EQ(LeeInstalacion().codigoB, instalacion.codigoB) << "a second run keeps the first run's codes";
     EXPECT_NE(CodigoLanzamientoAlAzar(), CodigoLanzamientoAlAzar());
 }
 
-TEST_F(GlobalLibraryTest, AnInstallationMadeBeforeKeepsTheBuiltInCodes) {
+TEST_F(GlobalLibraryTest, AnInstallationThatNeverWroteItsCodesHasNone) {
+    Write("Instalacion", "ModoPortal", "1");
     const Installation instalacion = LeeInstalacion();
-    EXPECT_EQ(instalacion.codigoA, "QRL7X2M9");
-    EXPECT_EQ(instalacion.codigoB, "QRC4K8P3");
+    EXPECT_EQ(instalacion.codigoA, QString()) << "no code of the source stands in for the installation's";
+    EXPECT_EQ(instalacion.codigoB, QString());
+}
+
+TEST_F(GlobalLibraryTest, CodesThatCannotBeWrittenAreToldWithTheReason) {
+    // A folder where the file should be: no rewrite can replace it.
+    ASSERT_TRUE(QDir(PathOf(".")).mkdir("Meridan.ini"));
+    const QString motivo = CompletaCodigosLanzamiento();
+    EXPECT_TRUE(motivo.startsWith("Error: grabando los códigos de arranque en Meridan.ini.|")) << motivo.toStdString();
+    EXPECT_GT(motivo.size(), QString("Error: grabando los códigos de arranque en Meridan.ini.|").size());
+    EXPECT_EQ(LeeInstalacion().codigoA, QString());
 }
 
 // Files an older installation left readable by everyone: the settings
@@ -102,9 +112,66 @@ TEST_F(GlobalLibraryTest, AMissingEmbeddedDatabaseIsNamedAndNotCreatedUnlessAske
     ASSERT_NE(base, nullptr) << motivo.toStdString();
     EXPECT_EQ(Database::Current(), base.get());
     EXPECT_TRUE(QFile::exists(archivo));
+    EXPECT_TRUE(MarcaSiembra(DateOf(2024, 3, 15))) << "as the portal marks the database it seeded";
     base.reset();
     EXPECT_EQ(Database::Current(), nullptr) << "the program's database ends with its owner";
-    EXPECT_NE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo), nullptr) << "an existing one opens";
+    EXPECT_NE(AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo), nullptr) << "a seeded one opens";
+}
+
+// Quillon opens only a database the portal has seeded: whatever else the
+// file holds is named and left exactly as it was, no table created in it.
+TEST_F(GlobalLibraryTest, AFileThatIsNoSeededDatabaseIsNamedAndLeftAsItIs) {
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;   // empty: an empty file
+        const char* motivo;
+    };
+    const QString sinPreparar = QStringLiteral(" no ha sido preparada.|Inicie primero el portal Meridan_Oru");
+    const Caso casos[] = {
+        {"vacia", QByteArray(), "La base de datos de la empresa "},
+        {"texto", QByteArray(4096, 'x'), "El archivo "},
+        {"cabecera", QByteArray("SQLite format 3") + QByteArray(4081, '\xff'), "El archivo "},
+    };
+    for (const Caso& caso : casos) {
+        const QString archivo = PathOf(QStringLiteral("%1.db").arg(caso.nombre));
+        QFile file(archivo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(caso.contenido);
+        file.close();
+        Write("Sistemas", "database", QFileInfo(archivo).fileName());
+        QString motivo;
+        EXPECT_EQ(AbreBaseEmpresa(LeeConexion(), BaseFaltante::Rehusarla, &motivo), nullptr) << caso.nombre;
+        EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(caso.motivo) + QDir::toNativeSeparators(archivo)))
+            << motivo.toStdString();
+        if (caso.contenido.isEmpty()) {
+            EXPECT_TRUE(motivo.contains(sinPreparar)) << motivo.toStdString();
+        } else {
+            // Not even the portal, which creates a missing database, takes
+            // over a file that is something else.
+            EXPECT_EQ(AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo), nullptr) << caso.nombre;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), caso.contenido) << caso.nombre << ": the file is not rewritten";
+        file.close();
+        EXPECT_EQ(Database::Current(), nullptr);
+    }
+}
+
+TEST_F(GlobalLibraryTest, ADatabaseThePortalNeverSeededGetsNoTableFromQuillon) {
+    ConnectionSettings settings;
+    settings.folder = PathOf(".");
+    settings.database = QStringLiteral("Meridan.db");
+    {
+        Database otroPrograma(settings);   // a database of another program, with no table of ours
+        ASSERT_TRUE(otroPrograma.Open({}));
+    }
+    QString motivo;
+    EXPECT_EQ(AbreBaseEmpresa(LeeConexion(), BaseFaltante::Rehusarla, &motivo), nullptr);
+    EXPECT_TRUE(motivo.startsWith("La base de datos de la empresa " +
+                                  QDir::toNativeSeparators(PathOf("Meridan.db")) + " no ha sido preparada."))
+        << motivo.toStdString();
+    Database despues(settings);
+    EXPECT_EQ(despues.HoldsTable("SECUSUML"), false) << "nothing was created in it";
 }
 
 TEST_F(GlobalLibraryTest, TheConnectionIsReadAsTypedAndPublishedOnce) {

@@ -22,6 +22,7 @@ protected:
         AddCompany();
         AddUser("CAJERA01", "Secreta7");
         SetStation("Instalacion", "ModoPortal", "1");
+        SetStation("Instalacion", "CodigoA", "K4T9Q2WX");
         LibraryJournal().clear();
         admin::IniciaGlobales();
     }

@@ -5,7 +5,12 @@
 
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
+#include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/SECUSUNOTIFY.h"
+#include "common/data/tables/VARAGENDA.h"
+#include "common/data/tables/VARDIRECTORIO.h"
+#include "common/data/tables/ZNNOMCSE.h"
 #include "common/data/tables/ZNNOMSEC.h"
 #include "tests/common/data/TestDatabases.h"
 
@@ -23,7 +28,10 @@ protected:
             GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
         server_ = std::make_unique<TestDatabase>(GetParam());
         db_ = server_->Make();
-        ASSERT_TRUE(db_->Open({&SECUSUML::Def(), &ZNNOMSEC::Def(), &CWCONUSU::Def()}));
+        // A deleted user's copies go with everything else of the code.
+        ASSERT_TRUE(db_->Open({&SECUSUML::Def(), &ZNNOMSEC::Def(), &ZNNOMCSE::Def(), &CWCONUSU::Def(),
+                               &VARAGENDA::Def(), &VARDIRECTORIO::Def(), &SECUSUNOTIFY::Def(),
+                               &SECUSUDNOTIFY::Def()}));
         db_->MakeCurrent();
     }
     void TearDown() override {

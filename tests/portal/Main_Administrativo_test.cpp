@@ -309,6 +309,38 @@ TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProg
     EXPECT_EQ(lanzador.inicios[1].argumentos.value(0), codigoB);
 }
 
+// A workstation set up by hand on a database another station seeded: the
+// portal's first start there gives it codes of its own all the same.
+TEST_F(PrimeraEjecucionPortalTest, AStationOnASeededDatabaseGetsCodesOfItsOwn) {
+    AddCompany();
+    AddUser("ANA", "CLAVE1", "Ana Pérez");
+    user.When("Login").Type(L::Usuario, "ANA").Type(L::Clave, "CLAVE1").Press(L::Button1);
+    user.When("Main_Administrativo").Press(F::Button2).Do([](WindowManager& w) { w.End(); });
+    Main_Administrativo();
+    const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
+    const QString codigoA = Codigo("CodigoA");
+    EXPECT_TRUE(forma.match(codigoA).hasMatch()) << codigoA.toStdString();
+    EXPECT_TRUE(forma.match(Codigo("CodigoB")).hasMatch());
+    ASSERT_EQ(lanzador.inicios.size(), 1u);
+    EXPECT_EQ(lanzador.inicios[0].argumentos.value(0), codigoA) << "Quillon gets the code written here";
+}
+
+TEST_F(PrimeraEjecucionPortalTest, AStartThatCannotWriteTheCodesStopsWithTheReason) {
+    AddCompany();
+    AddUser("ANA", "CLAVE1", "Ana Pérez");
+    // A folder where Meridan.ini should be: no rewrite can replace it.
+    QFile::remove(PathOf("Meridan.ini"));
+    ASSERT_TRUE(QDir(Folder()).mkdir("Meridan.ini"));
+    Main_Administrativo();
+    EXPECT_TRUE(user.OpenedWindows().isEmpty()) << "nobody logs in to start programs without their codes";
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Error");
+    EXPECT_TRUE(messages.Messages()[0].text.startsWith("Error: grabando los códigos de arranque en Meridan.ini.|"))
+        << messages.Messages()[0].text.toStdString();
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+    EXPECT_TRUE(lanzador.inicios.empty());
+}
+
 TEST_F(PrimeraEjecucionPortalTest, CodesTheInstallationWroteStay) {
     SetStation("Instalacion", "CodigoA", "INSTAL01");
     SetStation("Instalacion", "CodigoB", "INSTAL02");

@@ -1,5 +1,6 @@
 #include "portal/SiembraPortal.h"
 
+#include "common/MarcaSiembra.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
 #include "common/data/tables/PARAMEML.h"
@@ -8,6 +9,7 @@
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
+#include "tests/common/data/TestDatabases.h"
 
 using namespace portal;
 
@@ -132,7 +134,7 @@ TEST_F(SiembraPortalTest, TheFirstUserGetsExactlyTheSeededRights) {
     EXPECT_TRUE(SEC.VALDEPOSITO.Blank());
 }
 
-TEST_F(SiembraPortalTest, OnlyTheEmptyTablesAreSeeded) {
+TEST_F(SiembraPortalTest, OnlyTheEmptyTablesOfADatabaseNeverSeededAreSeeded) {
     AddCompany();
     AddUser("OTRO", "clave");
     ASSERT_TRUE(SiembraPortal(Instalacion()));
@@ -143,6 +145,51 @@ TEST_F(SiembraPortalTest, OnlyTheEmptyTablesAreSeeded) {
     ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
     EXPECT_EQ(PAR.NOMBRE.Str(), "Comercial Los Andes, C.A.");
 }
+
+// A database seeded once is never seeded again: with every user gone (on
+// any station), no start brings the first user and its known password back.
+class SiembraUnicaTest : public WindowTest, public ::testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::MariaDB && !MariaDbAvailable())
+            GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+        server_ = std::make_unique<TestDatabase>(GetParam());
+        for (auto* estacion : {&primera_, &segunda_}) {
+            *estacion = server_->Make();
+            ASSERT_TRUE((*estacion)->Open());
+        }
+    }
+    void TearDown() override {
+        primera_.reset();
+        segunda_.reset();
+        server_.reset();
+    }
+    std::unique_ptr<TestDatabase> server_;
+    std::unique_ptr<Database> primera_, segunda_;
+};
+
+TEST_P(SiembraUnicaTest, EmptyingTheUsersNeverSeedsTheFirstUserAgain) {
+    primera_->MakeCurrent();
+    EXPECT_EQ(EstadoSiembra(*primera_), Siembra::SinSembrar);
+    ASSERT_TRUE(SiembraPortal(Instalacion()));
+    EXPECT_EQ(EstadoSiembra(*primera_), Siembra::Sembrada);
+
+    segunda_->MakeCurrent();
+    EXPECT_EQ(EstadoSiembra(*segunda_), Siembra::Sembrada) << "the mark is the database's, not the station's";
+    SEC.CODUSER = "PRIMERO";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    ASSERT_EQ(Access<SECUSUML>().Delete(), Level::Benign);
+    ASSERT_EQ(Access<SECUSUML>().Records(), 0);
+    for (Database* estacion : {segunda_.get(), primera_.get()}) {
+        estacion->MakeCurrent();
+        ASSERT_TRUE(SiembraPortal(Instalacion()));
+        EXPECT_EQ(Access<SECUSUML>().Records(), 0);
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, SiembraUnicaTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         [](const auto& info) { return std::string(BackendName(info.param)); });
 
 struct CasoPais {
     const char* codigo;

@@ -2,6 +2,9 @@
 
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
+#include "common/data/tables/SECUSUNOTIFY.h"
+#include "common/data/tables/VARAGENDA.h"
+#include "common/data/tables/ZNNOMCSE.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/globals.h"
@@ -33,6 +36,7 @@ protected:
         GLO::CODUSER = "ADMIN";
         GLO::CLAVE = "admin1";
         AccesoAdministrativo = AccesoNomina = AccesoContabilidad = AccesoUsuarios = 1;
+        Usuario("ADMIN", "Administrador", "admin1", 1);   // the logged-in user, who maintains users
     }
     ~UsuariosFrmTest() override { DCT::LANGUAGE = 0; }
 
@@ -199,6 +203,8 @@ TEST_P(UsuariosFrmEspejos, TheCopiesFollowTheUser) {
         ASSERT_EQ(contable.has_value(), caso.filas) << "the accounting copy stays";
         if (contable) {
             EXPECT_EQ(contable->DESCRIP.Str(), "VIEJO");
+            EXPECT_TRUE(contable->CLAVE.Blank()) << "but hands nobody the deleted user's password";
+            EXPECT_EQ(contable->NIVEL, 0);
         }
         return;
     }
@@ -354,6 +360,100 @@ TEST_F(UsuariosFrmTest, APayrollRowSharedByTwoCodesIsLeftAloneAndTheUserIsTold) 
     EXPECT_EQ(Abre(ChangeRecord, "VENDEDOR01"), RequestCompleted);
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(Nomina("VENDEDOR")->DESCRIP.Str(), "VENDEDOR SOLO") << "alone again, the first user keeps it in step";
+}
+
+// --- Deleting a user.
+
+// Everything of the deleted code goes in the delete's transaction; another
+// user's rows stay, and a new user of the same code starts clean.
+TEST_F(UsuariosFrmTest, ADeletedUserTakesEverythingOfItsCodeAndANewOneStartsClean) {
+    Usuario("VENDEDOR01", "Vendedor Uno", "uno1");
+    Usuario("OTRO0001", "Otro Usuario", "otro1");
+    FilaNomina("VENDEDOR", "VENDEDOR UNO", "UNO1");
+    FilaContable("VENDEDOR01", "VENDEDOR UNO", "UNO1", 9);
+    for (const char* codigo : {"vendedor01", "OTRO0001"}) {
+        VARAGENDA agenda;
+        agenda.CODUSER = codigo;
+        agenda.TEXTOAGENDA = "Recordatorio privado";
+        agenda.NOTIFICAR = 1;
+        ASSERT_EQ(Access(agenda).Insert(), Level::Benign);
+        SECUSUNOTIFY destinatario;
+        destinatario.CODUSER = codigo;
+        destinatario.CLAVE = "uno1";
+        ASSERT_EQ(Access(destinatario).Insert(), Level::Benign);
+    }
+    for (Short empresa : {1, 2}) {
+        ZNNOMCSE fila;
+        fila.CODUSER = "VENDEDOR";
+        fila.EMPRESA = empresa;
+        ASSERT_EQ(Access(fila).Insert(), Level::Benign);
+    }
+    messages.AnswerCaption("Mensaje de Confirmación", Button::Yes);
+    user.When("Usuarios_Frm").Press(Aceptar);
+    ASSERT_EQ(Abre(DeleteRecord, "VENDEDOR01"), RequestCompleted);
+
+    const Filter delVendedor{{"CODUSER", Op::Equal, "VENDEDOR01"}};
+    EXPECT_EQ(Access<VARAGENDA>().Records(delVendedor), 0) << "private reminders";
+    EXPECT_EQ(Access<SECUSUNOTIFY>().Records(delVendedor), 0) << "the recipient with its copy of the password";
+    EXPECT_FALSE(Nomina("VENDEDOR"));
+    EXPECT_EQ(Access<ZNNOMCSE>().Records({{"CODUSER", Op::Equal, "VENDEDOR"}}), 0);
+    const auto contable = Contable("VENDEDOR01");
+    ASSERT_TRUE(contable) << "the accounting program keeps who posted what";
+    EXPECT_TRUE(contable->CLAVE.Blank());
+    EXPECT_EQ(contable->NIVEL, 0);
+    const Filter delOtro{{"CODUSER", Op::Equal, "OTRO0001"}};
+    EXPECT_EQ(Access<VARAGENDA>().Records(delOtro), 1) << "another user's rows stay";
+    EXPECT_EQ(Access<SECUSUNOTIFY>().Records(delOtro), 1);
+
+    user.When("Usuarios_Frm")
+        .Type(Codigo, "VENDEDOR01")
+        .Type(Nombre, "Vendedor Nuevo")
+        .Type(Clave, "nuevo1")
+        .Press(Aceptar);
+    ASSERT_EQ(Abre(InsertRecord), RequestCompleted);
+    EXPECT_EQ(Contable("VENDEDOR01")->NIVEL, 8) << "the level of a new user, not the deleted one's 9";
+    EXPECT_EQ(Contable("VENDEDOR01")->CLAVE.Str(), "NUEVO1");
+    EXPECT_EQ(Access<VARAGENDA>().Records(delVendedor), 0) << "no reminder inherited";
+}
+
+TEST_F(UsuariosFrmTest, NobodyDeletesHimselfAndTheLastWhoMaintainsUsersKeepsTheRight) {
+    Usuario("JEFE0001", "Jefe de tienda", "jefe1", 1);
+    messages.AnswerCaption("Mensaje de Confirmación", Button::Yes);
+
+    user.When("Usuarios_Frm").Press(Aceptar).Press(Cancelar);
+    EXPECT_EQ(Abre(DeleteRecord, "admin"), RequestCancelled);
+    EXPECT_TRUE(Guardado("ADMIN"));
+    EXPECT_TRUE(Textos().contains("No puede borrar el usuario con el que ha iniciado la sesión."))
+        << Textos().join(" / ").toStdString();
+
+    // Another station has just taken the right from the logged-in user:
+    // the other user is now the last who has it.
+    SEC.CODUSER = "ADMIN";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    SEC.ACCEUSU = 0;
+    ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    messages.Clear();
+    user.When("Usuarios_Frm").Press(Aceptar).Press(Cancelar);
+    EXPECT_EQ(Abre(DeleteRecord, "JEFE0001"), RequestCancelled);
+    EXPECT_TRUE(Guardado("JEFE0001"));
+    EXPECT_TRUE(Textos().contains("No se puede borrar el último usuario con acceso al mantenimiento de usuarios."))
+        << Textos().join(" / ").toStdString();
+
+    messages.Clear();
+    user.When("Usuarios_Frm").Press(CajaUsuarios).Press(Aceptar).Press(Cancelar);
+    EXPECT_EQ(Abre(ChangeRecord, "JEFE0001"), RequestCancelled);
+    EXPECT_EQ(Guardado("JEFE0001")->ACCEUSU, 1);
+    EXPECT_TRUE(
+        Textos().contains("No se puede quitar el acceso al mantenimiento de usuarios al último usuario que lo tiene."))
+        << Textos().join(" / ").toStdString();
+
+    messages.Clear();
+    user.When("Usuarios_Frm").Press(CajaUsuarios).Press(Aceptar);
+    EXPECT_EQ(Abre(ChangeRecord, "ADMIN"), RequestCompleted);
+    user.When("Usuarios_Frm").Press(CajaUsuarios).Press(Aceptar);
+    EXPECT_EQ(Abre(ChangeRecord, "JEFE0001"), RequestCompleted) << "with a second one, the right may go";
+    EXPECT_EQ(Guardado("JEFE0001")->ACCEUSU, 0);
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 // --- The logged-in user.

@@ -119,7 +119,7 @@ protected:
     }
 };
 
-TEST_F(UpdateParameMLTest, OpeningFillsBlankValuesAndCreatesTheReferenceCurrencyEvenWhenCancelled) {
+TEST_F(UpdateParameMLTest, OpeningFillsBlankValuesIntoTheRecordAndCreatesTheReferenceCurrencyEvenWhenCancelled) {
     CambiaEmpresa([](PARAMEML& p) {
         p.LNGOBS01 = 0;
         p.LNGOBS07 = 25;
@@ -148,8 +148,31 @@ TEST_F(UpdateParameMLTest, OpeningFillsBlankValuesAndCreatesTheReferenceCurrency
     EXPECT_EQ(igtf->VALOR.Clipped(), "5.04");
     EXPECT_EQ(igtf->TIPOOPERACION.Clipped(), "1");
     EXPECT_EQ(igtf->CODIGO.Clipped(), "00");
-    EXPECT_EQ(Empresa().LNGOBS07, 25) << "a cancel writes nothing of the company";
-    EXPECT_TRUE(Empresa().PREFIJO_MOVIL1.Blank());
+    EXPECT_EQ(Empresa().LNGOBS07, 60) << "the opening values are the record's, not the user's changes";
+    EXPECT_EQ(Empresa().PREFIJO_MOVIL1.Str(), "414");
+    EXPECT_EQ(Empresa().NOMOBSERV02.Clipped(), "Observacion 02");
+}
+
+// Two stations open the form on a record that still lacks the values the
+// form fills; each saves a field of its own, and neither save is refused.
+TEST_F(UpdateParameMLTest, TwoStationsSaveDifferentFieldsOfARecordTheOpeningCompleted) {
+    user.When(kVentana)
+        .Do([](WindowManager& primera) {
+            // The second station, with a record buffer of its own.
+            const PARAMEML leida = PAR;
+            admin::UpdateParameML();
+            PAR = leida;
+            primera.Window().Display();
+        })
+        .Type(Feq::Nombre, "Comercial Los Andes 2024, C.A.")
+        .Press(Feq::Aceptar);
+    user.When(kVentana).Type(Feq::NumTel, "0212-5551234").Press(Feq::Aceptar);
+    admin::UpdateParameML();
+    EXPECT_TRUE(MensajesDe("Mensaje de Error").isEmpty()) << MensajesDe("Mensaje de Error").join(" / ").toStdString();
+    const PARAMEML guardada = Empresa();
+    EXPECT_EQ(guardada.NOMBRE.Clipped(), "Comercial Los Andes 2024, C.A.");
+    EXPECT_EQ(guardada.NUMTEL.Clipped(), "0212-5551234") << "the second station's save stays";
+    EXPECT_EQ(guardada.PREFIJO_MOVIL1.Str(), "414");
 }
 
 TEST_F(UpdateParameMLTest, AStoredReferenceCurrencyWithoutValueGetsTheFirstValuesFromTheSaveWithoutADuplicate) {

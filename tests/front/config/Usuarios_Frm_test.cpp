@@ -3,10 +3,12 @@
 #include "common/data/FileManager.h"
 #include "common/data/tables/ALMACEN.h"
 #include "common/data/tables/CAJAH.h"
+#include "common/data/tables/CWCONUSU.h"
 #include "common/data/tables/DEPARTML.h"
 #include "common/data/tables/GRUPOS.h"
 #include "common/data/tables/PROCLIML.h"
 #include "common/data/tables/SECUSUML.h"
+#include "common/data/tables/VARAGENDA.h"
 #include "common/data/tables/VENDEDORES.h"
 #include "common/data/tables/ZONAS.h"
 #include "common/globals.h"
@@ -529,6 +531,36 @@ TEST_F(UsuariosFrmTest, DeletingAUserDeletesOnlyItsRow) {
     CAJAH kept;
     kept.CODIGO = "PEDRO01";
     EXPECT_EQ(Access<CAJAH>(kept).TryFetch(CAJAH::KEYCAJ01), Level::Benign);
+}
+
+TEST_F(UsuariosFrmTest, ADeletedUserLeavesNothingToInheritAndNobodyDeletesHimself) {
+    AddFullUser("PEDRO01");
+    AddFullUser("ANA01");
+    VARAGENDA agenda;
+    agenda.CODUSER = "PEDRO01";
+    agenda.TEXTOAGENDA = "Recordatorio privado";
+    ASSERT_EQ(Access<VARAGENDA>(agenda).Insert(), Level::Benign);
+    CWCONUSU contable;
+    contable.CODUSER = "PEDRO01";
+    contable.CLAVE = "CLAVE123";
+    contable.NIVEL = 9;
+    ASSERT_EQ(Access<CWCONUSU>(contable).Insert(), Level::Benign);
+    GLO::CODUSER = "ANA01";
+    messages.AnswerCaption("Mensaje de Confirmación", Button::Yes);
+    user.When("Usuarios_Frm").Press(Aceptar);
+    EXPECT_EQ(RunForm(DeleteRecord, "PEDRO01"), RequestCompleted);
+    EXPECT_EQ(Access<VARAGENDA>().Records({{"CODUSER", Op::Equal, "PEDRO01"}}), 0);
+    ASSERT_EQ(Access<CWCONUSU>(contable).TryFetch(CWCONUSU::KEYPWD01), Level::Benign);
+    EXPECT_TRUE(contable.CLAVE.Blank());
+    EXPECT_EQ(contable.NIVEL, 0);
+
+    user.When("Usuarios_Frm").Press(Aceptar).Press(Cancelar);
+    EXPECT_EQ(RunForm(DeleteRecord, "ANA01"), RequestCancelled);
+    EXPECT_TRUE(Exists("ANA01"));
+    bool dicho = false;
+    for (const ShownMessage& m : messages.Messages())
+        dicho = dicho || m.text == "No puede borrar el usuario con el que ha iniciado la sesión.";
+    EXPECT_TRUE(dicho);
 }
 
 TEST_F(UsuariosFrmTest, ViewingWritesNothingAndRunsNoSelector) {

@@ -51,6 +51,7 @@ protected:
         AddCompany();
         AddUser("CAJERA01", "Secreta7");
         SetStation("Sistemas", "Estacion", "002");
+        SetStation("Instalacion", "CodigoA", "K4T9Q2WX");
         DCT::MODOPORTAL = 1;
     }
     ~MainFrameTest() override { DCT::MODOPORTAL = 0; }
@@ -109,6 +110,84 @@ TEST_F(MainFrameTest, AnyMismatchOnTheLaunchArgumentsEndsWithoutAWord) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+TEST_F(MainFrameTest, NoCodeButTheOneWrittenForThisInstallationLetsIn) {
+    const QString cases[] = {
+        "QRL7X2M9 CAJERA01 Secreta7,0,1",   // the code older versions had built in
+        "QRC4K8P3 CAJERA01 Secreta7,0,1",
+    };
+    for (const QString& commandLine : cases) {
+        StartWith(commandLine);
+        EXPECT_TRUE(user.OpenedWindows().isEmpty()) << commandLine.toStdString();
+    }
+    SetStation("Instalacion", "CodigoA", "");
+    StartWith(" CAJERA01 Secreta7,0,1");
+    EXPECT_TRUE(user.OpenedWindows().isEmpty()) << "an installation without codes admits nobody";
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+// What the portal's login and its administrative tile refuse, the launch
+// arguments refuse too.
+TEST_F(MainFrameTest, TheArgumentsLetInOnlyWhomThePortalsLoginLetsIn) {
+    struct Caso {
+        const char* codigo;
+        Byte administrativo;
+        Byte vence;
+        Byte prorrogas;
+    };
+    const Caso casos[] = {
+        {"SINADMIN", 0, 0, 0},     // no access to the administrative program
+        {"BLOQUEADO", 1, 1, 5},    // deferred five times: blocked, whatever its date
+    };
+    for (const Caso& caso : casos) {
+        AddUser(caso.codigo, "Secreta7");
+        SEC.CODUSER = caso.codigo;
+        ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        SEC.ACCQORORU = caso.administrativo;
+        SEC.VENCE = caso.vence;
+        SEC.DIASVENCE = 30;
+        SEC.FECHACLAVE = DateOf(2024, 3, 15);
+        SEC.PRORROGAS = caso.prorrogas;
+        ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    }
+    messages.AnswerCaption("Mensaje de Confirmación", Button::No);
+    for (const Caso& caso : casos) {
+        StartWith(LaunchCode() + " " + caso.codigo + " Secreta7,0,1");
+        EXPECT_EQ(GLOBALRESPONSE, 3) << caso.codigo;
+    }
+    EXPECT_TRUE(user.OpenedWindows().isEmpty());
+    ASSERT_EQ(messages.Messages().size(), 1u) << "the blocked password's question of the login windows";
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Su clave de acceso al sistema ha expirado.|No se permitirá el acceso al sistema.|Desea Ud. cambiarla ahora.");
+}
+
+TEST_F(MainFrameTest, AnExpiredPasswordPutOffAtTheArgumentsCountsItsDeferral) {
+    AddUser("VENCIDO", "Secreta7");
+    SEC.CODUSER = "VENCIDO";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    SEC.VENCE = 1;
+    SEC.DIASVENCE = 30;
+    SEC.FECHACLAVE = DateOf(2024, 3, 15) - 29;   // the last day in force
+    SEC.PRORROGAS = 0;
+    ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    user.When("Main_Administrativo").Press(F::Salir);
+    StartWith(LaunchCode() + " VENCIDO Secreta7,0,1");
+    EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
+    EXPECT_TRUE(messages.Messages().empty()) << "still in force: nothing asked";
+
+    SEC.CODUSER = "VENCIDO";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    SEC.FECHACLAVE = DateOf(2024, 3, 15) - 30;   // one day past
+    ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    messages.AnswerCaption("Mensaje de Confirmación", Button::No);
+    user.When("Main_Administrativo").Press(F::Salir);
+    StartWith(LaunchCode() + " VENCIDO Secreta7,0,1");
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"Main_Administrativo", "Main_Administrativo"}));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    SEC.CODUSER = "VENCIDO";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    EXPECT_EQ(SEC.PRORROGAS, 1) << "the deferral the portal's login would have counted";
+}
+
 TEST_F(MainFrameTest, TheMonthCloseReminderComesBeforeTheLogin) {
     Clock::Set(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
     StartWith("CODIGOXX CAJERA01 Secreta7");
@@ -163,6 +242,24 @@ TEST_F(MainFrameWithoutDatabaseTest, AMissingDatabaseIsNamedAndNotCreated) {
         EXPECT_TRUE(shown.text.contains(QDir(folder_.path()).absoluteFilePath("Meridan.db"))) << shown.text.toStdString();
         EXPECT_FALSE(QFile::exists(QDir(folder_.path()).filePath("Meridan.db")));
     }
+}
+
+TEST_F(MainFrameWithoutDatabaseTest, AnEmptyDatabaseFileIsNamedAndNeitherBuiltNorSeeded) {
+    const QString archivo = QDir(folder_.path()).absoluteFilePath("Meridan.db");
+    QFile vacio(archivo);
+    ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
+    vacio.close();
+    admin::SetLaunchArguments({});
+    admin::Main_Administrativo();
+    EXPECT_TRUE(user.OpenedWindows().isEmpty());
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text,
+              "La base de datos de la empresa " + QDir::toNativeSeparators(archivo) +
+                  " no ha sido preparada.|Inicie primero el portal Meridan_Oru, que la prepara en su primera "
+                  "ejecución.");
+    EXPECT_EQ(QFileInfo(archivo).size(), 0) << "Quillon wrote nothing into it";
+    EXPECT_EQ(Database::Current(), nullptr);
 }
 
 TEST(MonthCloseReminder, NamesTheMonthAfterTheLastClosingOnceItHasPassed) {
