@@ -3,8 +3,9 @@
 // (MSEXCELCLASS: formats after their values, the heading formatter's
 // two-row blocks, texts turned into dates by their format) and once straight
 // through libxlsxwriter writing the identical sheet (values, formats,
-// merges, widths), both in libxlsxwriter's constant-memory mode. Time is the
-// median of repeated runs; peak memory is measured with each writer alone in
+// merges, widths), both in libxlsxwriter's constant-memory mode. The two take
+// turns run by run, and the time ratio is the median of the pairs' ratios
+// (MERIDAN_BENCH_PAIRS pairs, default 11); peak memory is measured with each writer alone in
 // a process of its own, also as a median. The ratios (ours / raw) are
 // printed at the end:
 //   MERIDAN_BENCH_ROWS=100000 build/bench/xlsx_bench
@@ -18,9 +19,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 #include <xlsxwriter.h>
@@ -206,20 +207,51 @@ void WriteRaw(const std::vector<Row>& rows, const QString& folder) {
 
 using Writer = void (*)(const std::vector<Row>&, const QString&);
 
-void Run(benchmark::State& state, Writer writer) {
-    const std::vector<Row>& rows = Rows();
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        writer(rows, folder.path());
-    }
-    state.SetItemsProcessed(state.iterations() * int64_t(rows.size()));
+// Milliseconds one writer takes for the whole book, into a folder of its own.
+double TimedMs(Writer writer, const std::vector<Row>& rows) {
+    QTemporaryDir folder;
+    const auto start = std::chrono::steady_clock::now();
+    writer(rows, folder.path());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_PurchasesBook_Ours(benchmark::State& state) { Run(state, WriteOurs); }
-void BM_PurchasesBook_Raw(benchmark::State& state) { Run(state, WriteRaw); }
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
-BENCHMARK(BM_PurchasesBook_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_PurchasesBook_Raw)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// Each iteration is one pair: the book written by ours and by the raw
+// writer, one right after the other, the one that goes first alternating.
+// A shift in the machine's load then weighs on both sides of a pair alike,
+// and the ratio reported is the median of the pairs' ratios.
+void BM_PurchasesBook_OursOverRaw(benchmark::State& state) {
+    const std::vector<Row>& rows = Rows();
+    std::vector<double> ours, raw, ratios;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double o, r;
+        if (oursFirst) {
+            o = TimedMs(WriteOurs, rows);
+            r = TimedMs(WriteRaw, rows);
+        } else {
+            r = TimedMs(WriteRaw, rows);
+            o = TimedMs(WriteOurs, rows);
+        }
+        oursFirst = !oursFirst;
+        ours.push_back(o);
+        raw.push_back(r);
+        ratios.push_back(o / r);
+    }
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["raw_ms"] = Median(raw);
+    state.counters["ratio"] = Median(ratios);
+}
+
+int PairCount() {
+    const int pairs = qEnvironmentVariableIntValue("MERIDAN_BENCH_PAIRS");
+    return pairs > 0 ? pairs : 11;
+}
 
 // Peak resident memory of this process in kB (VmHWM).
 long PeakKb() {
@@ -250,18 +282,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median) medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+            const auto found = r.counters.find("ratio");
+            if (found != r.counters.end()) ratio = found->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double TimeRatio() const {
-        const auto o = medians.find("BM_PurchasesBook_Ours"), r = medians.find("BM_PurchasesBook_Raw");
-        return o == medians.end() || r == medians.end() || r->second <= 0 ? -1 : o->second / r->second;
-    }
-
-private:
-    std::map<std::string, double> medians;
+    double ratio = -1;
 };
 
 }  // namespace
@@ -278,12 +304,15 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     Rows();
+    benchmark::RegisterBenchmark("BM_PurchasesBook_OursOverRaw", BM_PurchasesBook_OursOverRaw)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(PairCount());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const long ours = MedianPeakKb(QCoreApplication::applicationFilePath(), "ours");
     const long raw = MedianPeakKb(QCoreApplication::applicationFilePath(), "raw");
     std::printf("\nRatios (ours / raw libxlsxwriter), %d rows:\n", RowCount());
-    std::printf("  time (medians)               %6.2fx\n", reporter.TimeRatio());
+    std::printf("  time (median of %d pairs)    %6.2fx\n", PairCount(), reporter.ratio);
     std::printf("  peak memory (medians, kB)    %6.2fx  (%ld / %ld)\n", raw > 0 ? double(ours) / raw : -1.0, ours, raw);
     benchmark::Shutdown();
     return 0;
