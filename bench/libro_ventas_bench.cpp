@@ -6,7 +6,8 @@
 // with their clients, one prepared query of each invoice's lines, one
 // prepared INSERT per row, then one query of the rows in book order written
 // straight through libxlsxwriter. Both sheets are checked equal cell by cell
-// before timing. The collection and the sheet are also timed apart. Sale
+// before timing; the two then take turns run by run. The collection and the
+// sheet are also timed apart. Sale
 // lines: MERIDAN_BENCH_ROWS (default 100,000), e.g.
 //   MERIDAN_BENCH_ROWS=100000 build/bench/libro_ventas_bench
 // With --display-ratio the collection is also timed on a real X display
@@ -258,47 +259,31 @@ bool SameBook() {
 
 // ------------------------------------------------------------------ timed
 
-void BM_Book_Ours(benchmark::State& state) {
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        if (!CollectOurs() || !SheetOurs(folder.path())) state.SkipWithError("book failed");
-    }
+bool BookOurs() {
+    QTemporaryDir folder;
+    return CollectOurs() && SheetOurs(folder.path());
 }
-void BM_Book_Raw(benchmark::State& state) {
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        CollectRaw();
-        SheetRaw(folder.path(), nullptr);
-    }
-}
-void BM_Collection_Ours(benchmark::State& state) {
-    for (auto _ : state)
-        if (!CollectOurs()) state.SkipWithError("collection failed");
-}
-void BM_Collection_Raw(benchmark::State& state) {
-    for (auto _ : state) CollectRaw();
-}
-void BM_Sheet_Ours(benchmark::State& state) {
+bool BookRaw() {
+    QTemporaryDir folder;
     CollectRaw();
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        if (!SheetOurs(folder.path())) state.SkipWithError("sheet failed");
-    }
+    SheetRaw(folder.path(), nullptr);
+    return true;
 }
-void BM_Sheet_Raw(benchmark::State& state) {
+bool CollectionRaw() {
     CollectRaw();
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        SheetRaw(folder.path(), nullptr);
-    }
+    return true;
 }
-
-BENCHMARK(BM_Book_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Book_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Collection_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Collection_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Sheet_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Sheet_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The sheets alone read the rows SameBook and the timed collections left in
+// TEMPLIBROVENTAS (every collection leaves the same rows).
+bool SheetOfRowsOurs() {
+    QTemporaryDir folder;
+    return SheetOurs(folder.path());
+}
+bool SheetOfRowsRaw() {
+    QTemporaryDir folder;
+    SheetRaw(folder.path(), nullptr);
+    return true;
+}
 
 // ------------------------------------------------------------------ display
 
@@ -314,11 +299,6 @@ int CollectAndPrint(int times) {
     return 0;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // One collection in a child process on `platform`; its milliseconds, or -1.
 double ChildCollection(const QProcessEnvironment& environment) {
     QProcess child;
@@ -328,8 +308,8 @@ double ChildCollection(const QProcessEnvironment& environment) {
     return child.readAllStandardOutput().trimmed().split('\n').constLast().toDouble();
 }
 
-// The collection on an Xvfb display against offscreen, taking turns;
-// the ratio of the medians, or -1 when no Xvfb could be started.
+// The collection on an Xvfb display against offscreen, taking turns; the
+// median of the pairs' ratios, or -1 when no Xvfb could be started.
 double DisplayRatio() {
     QProcess xvfb;
     xvfb.setProcessChannelMode(QProcess::SeparateChannels);
@@ -343,18 +323,19 @@ double DisplayRatio() {
     real.insert(QStringLiteral("DISPLAY"), display);
     QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    std::vector<double> onDisplay, offDisplay;
-    for (int i = 0; i < 5; ++i) {
+    std::vector<double> onDisplay, offDisplay, ratios;
+    for (int i = 0; i < bench::PairCount(); ++i) {
         onDisplay.push_back(ChildCollection(real));
         offDisplay.push_back(ChildCollection(offscreen));
+        ratios.push_back(onDisplay.back() / offDisplay.back());
     }
     xvfb.terminate();
     xvfb.waitForFinished();
     if (std::count(onDisplay.begin(), onDisplay.end(), -1) || std::count(offDisplay.begin(), offDisplay.end(), -1))
         return -1;
     std::printf("  collection on Xvfb %s: %.0f ms, offscreen: %.0f ms (medians)\n", qPrintable(display),
-                Median(onDisplay), Median(offDisplay));
-    return Median(onDisplay) / Median(offDisplay);
+                bench::Median(onDisplay), bench::Median(offDisplay));
+    return bench::Median(ratios);
 }
 
 }  // namespace
@@ -366,15 +347,18 @@ int main(int argc, char** argv) {
     for (const QString& argument : arguments)
         if (argument.startsWith(QLatin1String("--collect-only=")))
             return CollectAndPrint(argument.section(u'=', 1).toInt());
-    bench::InitializeInterleaved(argc, argv);
+    benchmark::Initialize(&argc, argv);
     const bool same = SameBook();
     std::printf("sheets %s\n", same ? "equal cell for cell" : "DIFFER");
+    bench::RegisterPairs("BM_Book", BookOurs, BookRaw);
+    bench::RegisterPairs("BM_Collection", CollectOurs, CollectionRaw);
+    bench::RegisterPairs("BM_Sheet", SheetOfRowsOurs, SheetOfRowsRaw);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of medians (ours / plain SQL), SQLite:\n");
-    reporter.PrintRatio("detailed sales book", "BM_Book_Ours", "BM_Book_Raw", 1.5);
-    reporter.PrintRatio("  its collection", "BM_Collection_Ours", "BM_Collection_Raw", 1.5);
-    reporter.PrintRatio("  its sheet", "BM_Sheet_Ours", "BM_Sheet_Raw", 1.5);
+    std::printf("\nMedians of the pairs' ratios (ours / plain SQL), SQLite:\n");
+    reporter.PrintRatio("detailed sales book", "BM_Book", 1.5);
+    reporter.PrintRatio("  its collection", "BM_Collection", 1.5);
+    reporter.PrintRatio("  its sheet", "BM_Sheet", 1.5);
     if (arguments.contains(QStringLiteral("--display-ratio"))) {
         const double ratio = DisplayRatio();
         if (ratio < 0) std::printf("  (no Xvfb: the real display was not measured)\n");

@@ -4,13 +4,12 @@
 // write for the same sheet on SQLite's C API: one query of the book's
 // documents of the range (the purchases joined with their suppliers) written
 // straight through libxlsxwriter. Both sheets are checked equal cell by cell
-// before timing. Documents: MERIDAN_BENCH_ROWS (default 100,000), e.g.
+// before timing; the two then take turns run by run. Documents: MERIDAN_BENCH_ROWS (default 100,000), e.g.
 //   MERIDAN_BENCH_ROWS=100000 build/bench/libros_fiscales_bench
 #include "bench/BooksCompany.h"
 #include "front/specialops/LibroFiscalExcel.h"
 #include "platform/MSEXCELCLASS.h"
 #include "platform/RecordingSpreadsheetOpener.h"
-
 
 namespace {
 
@@ -174,38 +173,40 @@ bool SameBook(Book book, const char* name) {
 
 // ------------------------------------------------------------------ timed
 
-void BM_Ours(benchmark::State& state) {
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        if (!Ours(Book(state.range(0)), folder.path())) state.SkipWithError("book failed");
-    }
+// The two sides of one book's comparison, each into a folder of its own.
+void RegisterBook(const char* name, Book book) {
+    bench::RegisterPairs(
+        name,
+        [book] {
+            QTemporaryDir folder;
+            return Ours(book, folder.path());
+        },
+        [book] {
+            QTemporaryDir folder;
+            Raw(book, folder.path(), nullptr);
+            return true;
+        });
 }
-void BM_Raw(benchmark::State& state) {
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        Raw(Book(state.range(0)), folder.path(), nullptr);
-    }
-}
-
-BENCHMARK(BM_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 2)->ArgName("book");
-BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 2)->ArgName("book");
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::Desktop desktop(argc, argv);
     GLO::IDIMPUESTO = "IVA";
-    bench::InitializeInterleaved(argc, argv);
+    benchmark::Initialize(&argc, argv);
     std::printf("%d documents of both sides\n", Data().Documents());
     bool same = SameBook(Book::Purchases, "purchases book");
     same = SameBook(Book::Sales, "sales book") && same;
     same = SameBook(Book::PurchasesByIssue, "purchases book by issue date") && same;
+    RegisterBook("BM_Purchases", Book::Purchases);
+    RegisterBook("BM_Sales", Book::Sales);
+    RegisterBook("BM_PurchasesByIssue", Book::PurchasesByIssue);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of medians (ours / plain SQL), SQLite:\n");
-    reporter.PrintRatio("purchases book", "BM_Ours/book:0", "BM_Raw/book:0", 1.3);
-    reporter.PrintRatio("sales book", "BM_Ours/book:1", "BM_Raw/book:1", 1.3);
-    reporter.PrintRatio("purchases book by issue date", "BM_Ours/book:2", "BM_Raw/book:2", 1.3);
+    std::printf("\nMedians of the pairs' ratios (ours / plain SQL), SQLite:\n");
+    reporter.PrintRatio("purchases book", "BM_Purchases", 1.3);
+    reporter.PrintRatio("sales book", "BM_Sales", 1.3);
+    reporter.PrintRatio("purchases book by issue date", "BM_PurchasesByIssue", 1.3);
     benchmark::Shutdown();
     return same ? 0 : 1;
 }

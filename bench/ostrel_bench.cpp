@@ -3,8 +3,9 @@
 // file written aside, the desktop served under the progress window's rule),
 // beside the same file written by plain code: one prepared SQLite statement
 // over the same rows, lines composed by hand, one buffered stream. Both
-// files must be equal byte for byte. Repetitions are interleaved; the ratio
-// of the medians (ours / raw) is printed at the end, with its target.
+// files must be equal byte for byte. The two take turns run by run; the
+// median of the pairs' ratios (ours / raw) is printed at the end, with its
+// target.
 // Products: MERIDAN_BENCH_ROWS (default 1,000,000), e.g.
 //   MERIDAN_BENCH_ROWS=1000000 build/bench/ostrel_bench
 #include "bench/BenchSupport.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <sqlite3.h>
 #include <string>
 
@@ -97,10 +97,8 @@ Fixture& Data() {
 std::string OursPath() { return Data().folder.filePath(QStringLiteral("ours.txt")).toStdString(); }
 std::string RawPath() { return Data().folder.filePath(QStringLiteral("raw.txt")).toStdString(); }
 
-void BM_Export_Ours(benchmark::State& state) {
-    const QString path = QString::fromStdString(OursPath());
-    for (auto _ : state)
-        if (!admin::EscribeArchivoOstrel(admin::ArchivoOstrel::Migracion, path)) state.SkipWithError("export failed");
+bool ExportOurs() {
+    return admin::EscribeArchivoOstrel(admin::ArchivoOstrel::Migracion, QString::fromStdString(OursPath()));
 }
 
 // ------------------------------------------------------------------ raw
@@ -209,95 +207,74 @@ long long Hundredths(long long thousandths) {
     return thousandths >= 0 ? (thousandths + 5) / 10 : -((-thousandths + 5) / 10);
 }
 
-void BM_Export_Raw(benchmark::State& state) {
-    Fixture& f = Data();
+bool ExportRaw() {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(f.raw,
+    sqlite3_prepare_v2(Data().raw,
                        "SELECT CODIGO, CODGRU, CODLIN, CODPRO, DESCRIP1, DESCRIP2, DESCRIP3, COSPRO, PRECIO1, PRECIO2, "
                        "PRECIO3, EXENTO, IMPPOR, EXISTEN1 + EXISTEN2 + EXISTEN3 + EXISTEN4 + EXISTEN5, USASERIAL "
                        "FROM INVENTML WHERE TIPINV <> 1 AND EXCLUYE2 <> 1 ORDER BY CODPRO",
                        -1, &s, nullptr);
     static char buffer[1 << 16];
-    for (auto _ : state) {
-        std::ofstream out;
-        out.rdbuf()->pubsetbuf(buffer, sizeof buffer);
-        out.open(RawPath(), std::ios::binary | std::ios::trunc);
-        for (int section : {1, 2, 3, 6, 7, 8, 9, 10}) WriteComments(out, section);
-        std::string line;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            line.assign("10 ");
-            const auto text = [&](int column, int width) {
-                Text(line, sqlite3_column_text(s, column), width);
-                line += ' ';
-            };
-            text(0, 15);
-            text(1, 15);
-            text(2, 15);
-            line.append(32, ' ');
-            text(3, 15);
-            text(4, 40);
-            text(5, 40);
-            text(6, 40);
-            for (int column = 7; column <= 10; ++column) {
-                Amount(line, sqlite3_column_int64(s, column), 14, 20);
-                line += ' ';
-            }
+    std::ofstream out;
+    out.rdbuf()->pubsetbuf(buffer, sizeof buffer);
+    out.open(RawPath(), std::ios::binary | std::ios::trunc);
+    for (int section : {1, 2, 3, 6, 7, 8, 9, 10}) WriteComments(out, section);
+    std::string line;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        line.assign("10 ");
+        const auto text = [&](int column, int width) {
+            Text(line, sqlite3_column_text(s, column), width);
             line += ' ';
-            line += std::to_string(sqlite3_column_int(s, 11));
-            line.append(2, ' ');
-            Amount(line, sqlite3_column_int64(s, 12), 14, 20);
+        };
+        text(0, 15);
+        text(1, 15);
+        text(2, 15);
+        line.append(32, ' ');
+        text(3, 15);
+        text(4, 40);
+        text(5, 40);
+        text(6, 40);
+        for (int column = 7; column <= 10; ++column) {
+            Amount(line, sqlite3_column_int64(s, column), 14, 20);
             line += ' ';
-            Amount(line, Hundredths(sqlite3_column_int64(s, 13)), 14, 20);
-            line += ' ';
-            line += std::to_string(sqlite3_column_int(s, 14));
-            line += "\r\n";
-            out << line;
         }
-        sqlite3_reset(s);
-        WriteComments(out, 11);
-        out.close();
-        if (!out) state.SkipWithError("write failed");
+        line += ' ';
+        line += std::to_string(sqlite3_column_int(s, 11));
+        line.append(2, ' ');
+        Amount(line, sqlite3_column_int64(s, 12), 14, 20);
+        line += ' ';
+        Amount(line, Hundredths(sqlite3_column_int64(s, 13)), 14, 20);
+        line += ' ';
+        line += std::to_string(sqlite3_column_int(s, 14));
+        line += "\r\n";
+        out << line;
     }
     sqlite3_finalize(s);
+    WriteComments(out, 11);
+    out.close();
+    return bool(out);
 }
 
-BENCHMARK(BM_Export_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Export_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Keeps the median time per run of each benchmark, to print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // False when the two files differ.
-    bool PrintRatio() const {
-        QFile ours(QString::fromStdString(OursPath())), raw(QString::fromStdString(RawPath()));
-        const bool read = ours.open(QIODevice::ReadOnly) && raw.open(QIODevice::ReadOnly);
-        const bool equal = read && ours.readAll() == raw.readAll();
-        std::printf("\n%d products; files %s\n", Data().rows, equal ? "equal byte for byte" : "DIFFER");
-        auto o = medians.find("BM_Export_Ours"), r = medians.find("BM_Export_Raw");
-        if (o != medians.end() && r != medians.end() && r->second > 0)
-            std::printf("Ratio of medians (ours / raw): %.2fx (target 1.5x)\n", o->second / r->second);
-        return equal;
-    }
-
-private:
-    std::map<std::string, double> medians;
-};
+// False when the two files differ.
+bool SameFiles() {
+    QFile ours(QString::fromStdString(OursPath())), raw(QString::fromStdString(RawPath()));
+    const bool read = ours.open(QIODevice::ReadOnly) && raw.open(QIODevice::ReadOnly);
+    const bool equal = read && ours.readAll() == raw.readAll();
+    std::printf("\n%d products; files %s\n", Data().rows, equal ? "equal byte for byte" : "DIFFER");
+    return equal;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::Desktop desktop(argc, argv);
-    bench::InitializeInterleaved(argc, argv);
+    benchmark::Initialize(&argc, argv);
     Data();
-    RatioReporter reporter;
+    bench::RegisterPairs("BM_Export", ExportOurs, ExportRaw);
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool equal = reporter.PrintRatio();
+    const bool equal = SameFiles();
+    reporter.PrintRatio("migration file (ours / raw)", "BM_Export", 1.5);
     benchmark::Shutdown();
     return equal ? 0 : 1;
 }

@@ -12,6 +12,8 @@
 // is not counted. Every counted run must have shown its window and ended by
 // itself, or the benchmark fails.
 //   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 21)
+#include "bench/PairedRuns.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -110,12 +112,6 @@ struct Program {
     QString window;   // the window that ends its start
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Interleaved pairs of `program` and the bare window; false when a run of
 // either did not show its window and end by itself.
 bool Compare(const Program& program, const QString& folder, int pairs) {
@@ -141,11 +137,12 @@ bool Compare(const Program& program, const QString& folder, int pairs) {
         timeRatios.push_back(ours.milliseconds / bare.milliseconds);
         memoryRatios.push_back(ours.peakMegabytes / bare.peakMegabytes);
     }
-    const double timeRatio = Median(timeRatios);
-    const double memoryRatio = Median(memoryRatios);
+    const double timeRatio = bench::Median(timeRatios);
+    const double memoryRatio = bench::Median(memoryRatios);
     std::printf("%-12s start to %-19s %7.1f ms %6.1f MB | bare window %6.1f ms %6.1f MB | "
                 "ratio time %.2fx (target <= %.1fx%s) memory %.2fx (target <= %.1fx%s)  [%d pairs, medians]\n",
-                program.name, qPrintable(program.window), Median(ms), Median(mb), Median(bareMs), Median(bareMb),
+                program.name, qPrintable(program.window), bench::Median(ms), bench::Median(mb),
+                bench::Median(bareMs), bench::Median(bareMb),
                 timeRatio, kTarget, timeRatio <= kTarget ? ", met" : ", NOT met", memoryRatio, kTarget,
                 memoryRatio <= kTarget ? ", met" : ", NOT met", pairs);
     return true;

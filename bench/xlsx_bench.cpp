@@ -3,12 +3,12 @@
 // (MSEXCELCLASS: formats after their values, the heading formatter's
 // two-row blocks, texts turned into dates by their format) and once straight
 // through libxlsxwriter writing the identical sheet (values, formats,
-// merges, widths), both in libxlsxwriter's constant-memory mode. The two take
-// turns run by run, and the time ratio is the median of the pairs' ratios
-// (MERIDAN_BENCH_PAIRS pairs, default 11); peak memory is measured with each writer alone in
-// a process of its own, also as a median. The ratios (ours / raw) are
-// printed at the end:
+// merges, widths), both in libxlsxwriter's constant-memory mode. The two
+// take turns run by run and the time ratio is the median of the pairs'
+// ratios; peak memory is measured with each writer alone in a process of its
+// own, as a median. The ratios (ours / raw) are printed at the end:
 //   MERIDAN_BENCH_ROWS=100000 build/bench/xlsx_bench
+#include "bench/PairedRuns.h"
 #include "platform/MSEXCELCLASS.h"
 #include "platform/RecordingSpreadsheetOpener.h"
 
@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <string>
@@ -27,11 +26,6 @@
 #include <xlsxwriter.h>
 
 namespace {
-
-int RowCount() {
-    const int rows = qEnvironmentVariableIntValue("MERIDAN_BENCH_ROWS");
-    return rows > 0 ? rows : 100000;
-}
 
 constexpr int kColumns = 17;
 const char* const kAmount = "###,###,###,##0.00";
@@ -84,7 +78,7 @@ std::vector<Row> MakeRows(int count) {
 }
 
 const std::vector<Row>& Rows() {
-    static const std::vector<Row> rows = MakeRows(RowCount());
+    static const std::vector<Row> rows = MakeRows(bench::RowCount(100000));
     return rows;
 }
 
@@ -207,50 +201,13 @@ void WriteRaw(const std::vector<Row>& rows, const QString& folder) {
 
 using Writer = void (*)(const std::vector<Row>&, const QString&);
 
-// Milliseconds one writer takes for the whole book, into a folder of its own.
-double TimedMs(Writer writer, const std::vector<Row>& rows) {
-    QTemporaryDir folder;
-    const auto start = std::chrono::steady_clock::now();
-    writer(rows, folder.path());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Each iteration is one pair: the book written by ours and by the raw
-// writer, one right after the other, the one that goes first alternating.
-// A shift in the machine's load then weighs on both sides of a pair alike,
-// and the ratio reported is the median of the pairs' ratios.
-void BM_PurchasesBook_OursOverRaw(benchmark::State& state) {
-    const std::vector<Row>& rows = Rows();
-    std::vector<double> ours, raw, ratios;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        double o, r;
-        if (oursFirst) {
-            o = TimedMs(WriteOurs, rows);
-            r = TimedMs(WriteRaw, rows);
-        } else {
-            r = TimedMs(WriteRaw, rows);
-            o = TimedMs(WriteOurs, rows);
-        }
-        oursFirst = !oursFirst;
-        ours.push_back(o);
-        raw.push_back(r);
-        ratios.push_back(o / r);
-    }
-    state.counters["ours_ms"] = Median(ours);
-    state.counters["raw_ms"] = Median(raw);
-    state.counters["ratio"] = Median(ratios);
-}
-
-int PairCount() {
-    const int pairs = qEnvironmentVariableIntValue("MERIDAN_BENCH_PAIRS");
-    return pairs > 0 ? pairs : 11;
+// One side of the comparison: the whole book into a folder of its own.
+bench::Side Book(Writer writer) {
+    return [writer] {
+        QTemporaryDir folder;
+        writer(Rows(), folder.path());
+        return true;
+    };
 }
 
 // Peak resident memory of this process in kB (VmHWM).
@@ -278,18 +235,6 @@ long MedianPeakKb(const QString& program, const char* which) {
     return peaks[1];
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const auto found = r.counters.find("ratio");
-            if (found != r.counters.end()) ratio = found->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double ratio = -1;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -304,15 +249,13 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     Rows();
-    benchmark::RegisterBenchmark("BM_PurchasesBook_OursOverRaw", BM_PurchasesBook_OursOverRaw)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(PairCount());
-    RatioReporter reporter;
+    bench::RegisterPairs("BM_PurchasesBook", Book(WriteOurs), Book(WriteRaw));
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const long ours = MedianPeakKb(QCoreApplication::applicationFilePath(), "ours");
     const long raw = MedianPeakKb(QCoreApplication::applicationFilePath(), "raw");
-    std::printf("\nRatios (ours / raw libxlsxwriter), %d rows:\n", RowCount());
-    std::printf("  time (median of %d pairs)    %6.2fx\n", PairCount(), reporter.ratio);
+    std::printf("\nRatios (ours / raw libxlsxwriter), %d rows:\n", bench::RowCount(100000));
+    std::printf("  time (median of %d pairs)    %6.2fx\n", bench::PairCount(), reporter.Ratio("BM_PurchasesBook"));
     std::printf("  peak memory (medians, kB)    %6.2fx  (%ld / %ld)\n", raw > 0 ? double(ours) / raw : -1.0, ours, raw);
     benchmark::Shutdown();
     return 0;

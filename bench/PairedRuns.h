@@ -1,0 +1,100 @@
+#pragma once
+// How every benchmark here times the program against its baseline: the two
+// take turns run by run, the one that goes first alternating, so that a
+// change in the machine's load weighs on both sides of a pair alike; the
+// figure is the median of the pairs' ratios. Needs no desktop, so that the
+// whole-program benchmark uses it too.
+#include <QtGlobal>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The size a benchmark runs at: MERIDAN_BENCH_ROWS, or its own default.
+inline int RowCount(int fallback) {
+    const int rows = qEnvironmentVariableIntValue("MERIDAN_BENCH_ROWS");
+    return rows > 100 ? rows : fallback;
+}
+
+// How many pairs each comparison runs: MERIDAN_BENCH_PAIRS, default 11.
+inline int PairCount() {
+    const int pairs = qEnvironmentVariableIntValue("MERIDAN_BENCH_PAIRS");
+    return pairs > 0 ? pairs : 11;
+}
+
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One side of a comparison: answers false when the run failed.
+using Side = std::function<bool()>;
+
+// Times `side` in milliseconds into `ms`; false when it failed.
+inline bool Timed(const Side& side, double& ms) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = side();
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return done;
+}
+
+// Registers `name` as one benchmark whose iterations are pairs of `ours` and
+// `base`; it reports their median times and the median of the pairs' ratios
+// as the counters ours_ms, base_ms and ratio.
+inline void RegisterPairs(const std::string& name, Side ours, Side base) {
+    benchmark::RegisterBenchmark(name.c_str(), [ours, base](benchmark::State& state) {
+        std::vector<double> oursMs, baseMs, ratios;
+        bool oursFirst = true;
+        for (auto _ : state) {
+            double o = 0, b = 0;
+            const bool done = oursFirst ? Timed(ours, o) && Timed(base, b) : Timed(base, b) && Timed(ours, o);
+            if (!done) {
+                state.SkipWithError("a run failed");
+                break;
+            }
+            oursFirst = !oursFirst;
+            oursMs.push_back(o);
+            baseMs.push_back(b);
+            ratios.push_back(o / b);
+        }
+        state.counters["ours_ms"] = Median(oursMs);
+        state.counters["base_ms"] = Median(baseMs);
+        state.counters["ratio"] = Median(ratios);
+    })->Unit(benchmark::kMillisecond)->Iterations(PairCount());
+}
+
+// Keeps each paired benchmark's ratio by name, to print it with its target.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (const auto found = r.counters.find("ratio"); found != r.counters.end() && !r.error_occurred)
+                ratios_[r.run_name.function_name] = found->second;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // The ratio of `name`, or -1 when it did not run.
+    double Ratio(const std::string& name) const {
+        const auto found = ratios_.find(name);
+        return found == ratios_.end() ? -1 : found->second;
+    }
+    // Prints the ratio with its target; false when it misses the target.
+    bool PrintRatio(const char* label, const std::string& name, double target) const {
+        const double ratio = Ratio(name);
+        if (ratio < 0) return true;
+        std::printf("  %-44s %6.2fx  (target %.1fx%s)\n", label, ratio, target, ratio <= target ? "" : ", MISSED");
+        return ratio <= target;
+    }
+
+private:
+    std::map<std::string, double> ratios_;
+};
+
+}  // namespace bench
