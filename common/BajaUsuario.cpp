@@ -99,3 +99,5 @@ bool BorraPertenenciasUsuario(const QString& codigo) {
            BorraFilas<SECUSUNOTIFY>(SECUSUNOTIFY::KEYSECN01, codigo) && BorraNomina(codigo) &&
            VaciaContabilidad(codigo);
 }
+
+bool ContabilidadSinDueno(const CWCONUSU& fila) { return fila.CLAVE.Blank() && fila.NIVEL == 0; }

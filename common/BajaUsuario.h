@@ -23,3 +23,8 @@ bool EscrituraUsuarioAdmitida(int request, const QString& codigo, bool manteniaU
 // the history of who posted what, but with no password, level or access.
 // False (error status set) when a read or write failed.
 bool BorraPertenenciasUsuario(const QString& codigo);
+
+struct CWCONUSU;
+// Whether the accounting program's user row is one a deleted user left:
+// no password and no level (what BorraPertenenciasUsuario leaves of it).
+bool ContabilidadSinDueno(const CWCONUSU& fila);

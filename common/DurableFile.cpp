@@ -163,3 +163,15 @@ MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason
     in.remove();   // the book is in its place: what is left is a copy
     return MoveResult::Moved;
 }
+
+bool RestrictToOwner(const QString& path, QString* reason) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT) return true;
+    } else if ((info.st_mode & 077) == 0 || ::chmod(name.constData(), info.st_mode & 07700) == 0) {
+        return true;
+    }
+    if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}

@@ -52,3 +52,8 @@ private:
 // under `to` and `reason` is the system's message.
 enum class MoveResult { Moved, NameTaken, Failed };
 MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason);
+
+// Takes the group's and others' rights off the file at `path`, for a file
+// that holds secrets. True when it is its owner's only or does not exist;
+// otherwise `reason` is the system's message.
+bool RestrictToOwner(const QString& path, QString* reason);

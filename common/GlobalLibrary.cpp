@@ -4,6 +4,7 @@
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/globals.h"
+#include "common/settings/CompletaConfiguracion.h"
 #include "common/settings/IniFile.h"
 
 #include <QDir>
@@ -23,11 +24,6 @@ IniFile StationFile() { return IniFile(QDir::currentPath() + QStringLiteral("/Me
 QString Setting(const IniFile& file, const QString& key, const QString& fallback) {
     const QString value = Clip(file.Read(kInstalacion, key, QString()).trimmed());
     return value.isEmpty() ? fallback : value;
-}
-
-bool EsEmbebida(const QString& driver) {
-    const QString nombre = driver.trimmed();
-    return nombre.isEmpty() || nombre.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0;
 }
 
 ConnectionSettings ParaAbrir(const ConexionEmpresa& conexion) {
@@ -104,17 +100,11 @@ QString CodigoLanzamientoAlAzar() {
 }
 
 QString CompletaCodigosLanzamiento() {
-    IniFile file = StationFile();
-    file.SetOwnerOnly(true);
-    IniFile::Batch codigos;
-    bool faltan = false;
-    for (const QString& clave : {kCodigoA, kCodigoB}) {
-        if (!IsBlank(file.Read(kInstalacion, clave, QString()))) continue;
-        codigos.Set(kInstalacion, clave, CodigoLanzamientoAlAzar());
-        faltan = true;
-    }
-    if (!faltan || file.Write(codigos)) return QString();
-    return QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini.|") + file.ErrorText();
+    const QString motivo = CompletaConfiguracion(StationFile().Path(),
+                                                 {{kInstalacion, kCodigoA, CodigoLanzamientoAlAzar()},
+                                                  {kInstalacion, kCodigoB, CodigoLanzamientoAlAzar()}});
+    if (motivo.isEmpty()) return QString();
+    return QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini.|") + motivo;
 }
 
 ConexionEmpresa LeeConexion() {
@@ -150,11 +140,7 @@ void IniciaLibreriaGlobal() {
     LeeCodigoPaisEstacion();
 }
 
-QString RutaBaseEmbebida(const ConexionEmpresa& conexion) {
-    if (!EsEmbebida(conexion.driver)) return QString();
-    const QString archivo = Clip(conexion.database).trimmed();
-    return QDir::current().absoluteFilePath(archivo.isEmpty() ? QStringLiteral("Meridan.db") : archivo);
-}
+QString RutaBaseEmbebida(const ConexionEmpresa& conexion) { return Database::EmbeddedFilePath(ParaAbrir(conexion)); }
 
 namespace {
 

@@ -13,6 +13,11 @@
 
 struct SECUSUML;
 
+// A new user's code holds at least this many characters in both programs
+// (in the portal a password too); a shorter code gets this warning.
+inline constexpr int kLargoMinimoUsuario = 4;
+inline const QString kMinimoUsuario = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
+
 // Passwords compare without regard to letter case and trailing blanks; an
 // empty stored password matches nothing.
 bool ClaveCoincide(const QString& tecleada, const QString& guardada);

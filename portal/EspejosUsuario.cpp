@@ -44,13 +44,10 @@ Espejos ActualizaNomina(const QString& codigo, const SECUSUML& usuario) {
     return Resultado(*hallada ? Access<ZNNOMSEC>().TryUpdate() : Access<ZNNOMSEC>().TryInsert());
 }
 
-// The row a deleted user left behind: no password and no level.
-bool SinDueno(const CWCONUSU& fila) { return fila.CLAVE.Blank() && fila.NIVEL == 0; }
-
 Espejos ActualizaContabilidad(const QString& codigo, const SECUSUML& usuario) {
     const std::optional<bool> hallada = BuscaFila<CWCONUSU>(CWCONUSU::KEYPWD01, codigo);
     if (!hallada) return Espejos::Fallo;
-    CopiaEnContabilidad(usuario, PWD, !*hallada || SinDueno(PWD));
+    CopiaEnContabilidad(usuario, PWD, !*hallada || ContabilidadSinDueno(PWD));
     return Resultado(*hallada ? Access<CWCONUSU>().TryUpdate() : Access<CWCONUSU>().TryInsert());
 }
 

@@ -3,7 +3,6 @@
 namespace portal {
 namespace {
 
-const QString kCodigoCorto = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
 const QString kSinNombre = QStringLiteral("No ha indicado el nombre del usuario.");
 
 bool Corto(const QString& texto) { return texto.trimmed().size() < kLargoMinimoUsuario; }
@@ -11,7 +10,7 @@ bool Corto(const QString& texto) { return texto.trimmed().size() < kLargoMinimoU
 }  // namespace
 
 std::optional<Reparo> CodigoAceptado(const QString& codigo, bool codigoEditable) {
-    if (codigoEditable && Corto(codigo)) return Reparo{kCodigoCorto, CampoUsuario::Codigo};
+    if (codigoEditable && Corto(codigo)) return Reparo{kMinimoUsuario, CampoUsuario::Codigo};
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // password must be, and when each is looked at. Each check answers what the
 // user is told and the field the focus goes back to, or nothing when it
 // passes.
+#include "common/LoginRules.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,9 +16,6 @@ struct Reparo {
     QString texto;
     CampoUsuario foco;
 };
-
-// Codes and passwords hold at least this many characters.
-inline constexpr int kLargoMinimoUsuario = 4;
 
 // A code is looked at only while it can be typed (a new user): an existing
 // user keeps the code he has, whatever its length.

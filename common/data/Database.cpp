@@ -1,5 +1,7 @@
 #include "common/data/Database.h"
 
+#include "common/DurableFile.h"
+
 #include "common/data/Dictionary.h"
 #include "common/data/Errors.h"
 #include "common/data/SchemaVersion.h"
@@ -64,6 +66,9 @@ ThreadConnection* FindThreadConnection(quint64 id) {
     return it == threadConnections.byDatabase.end() ? nullptr : it->second.get();
 }
 
+// The names beside the database file that SQLite keeps its log and journal under.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
 // The file holds the users' passwords: it is made its owner's only right
 // after SQLite opens it (a new file is still empty then), and so are the
 // side files an older installation left readable by everyone. SQLite gives
@@ -71,12 +76,8 @@ ThreadConnection* FindThreadConnection(quint64 id) {
 // chmod() works on the name: only SQLite ever opens the file (see
 // KeepTheLog).
 void KeepOwnerOnly(const QString& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const QByteArray name = QFile::encodeName(path + QLatin1String(suffix));
-        struct stat info {};
-        if (::stat(name.constData(), &info) == 0 && (info.st_mode & 077) != 0)
-            ::chmod(name.constData(), info.st_mode & 0700);
-    }
+    RestrictToOwner(path, nullptr);
+    for (const char* suffix : kSideFiles) RestrictToOwner(path + QLatin1String(suffix), nullptr);
 }
 
 // A process's advisory locks on a file go with the first close() of any
@@ -131,11 +132,28 @@ Database::Database(ConnectionSettings settings)
       id_(nextDatabaseId++) {
     driverName_ = server_ ? ServerDriverName() : QStringLiteral("QSQLITE");
     collation_ = server_ ? QStringLiteral("utf8mb4_uca1400_as_ci") : QString::fromLatin1(kTextCollationName);
-    if (kind_ == DriverKind::Embedded) {
-        const QString file = settings_.database.trimmed().isEmpty() ? QStringLiteral("Meridan.db")
-                                                                    : settings_.database.trimmed();
-        filePath_ = QDir(settings_.folder.isEmpty() ? QDir::currentPath() : settings_.folder).absoluteFilePath(file);
-    }
+    filePath_ = EmbeddedFilePath(settings_);
+}
+
+QString Database::EmbeddedFilePath(const ConnectionSettings& settings) {
+    if (KindOfDriver(settings.driver) != DriverKind::Embedded) return QString();
+    const QString file = settings.database.trimmed().isEmpty() ? QStringLiteral("Meridan.db") : settings.database.trimmed();
+    return QDir(settings.folder.isEmpty() ? QDir::currentPath() : settings.folder).absoluteFilePath(file);
+}
+
+bool Database::IsOwnFile(const QString& path) const {
+    if (filePath_.isEmpty()) return false;
+    struct stat chosen {};
+    if (::stat(QFile::encodeName(path).constData(), &chosen) != 0) return false;
+    const auto same = [&chosen](const QString& name) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(name).constData(), &info) == 0 && info.st_dev == chosen.st_dev &&
+               info.st_ino == chosen.st_ino;
+    };
+    if (same(filePath_)) return true;
+    for (const char* suffix : kSideFiles)
+        if (same(filePath_ + QLatin1String(suffix))) return true;
+    return false;
 }
 
 Database::~Database() {

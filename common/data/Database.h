@@ -64,6 +64,12 @@ public:
     bool IsServer() const { return server_; }
     // The embedded database's file (absolute path); empty for a server.
     const QString& FilePath() const { return filePath_; }
+    // The file an embedded database of `settings` lives in; empty for a server.
+    static QString EmbeddedFilePath(const ConnectionSettings& settings);
+    // Whether `path` names this database's file or one of its side files,
+    // told by the file's identity on disk (stat() opens nothing), so that
+    // another spelling of the path or a link to it counts as well.
+    bool IsOwnFile(const QString& path) const;
     // This thread's connection, opened on demand; an invalid QSqlDatabase
     // (with the error status set) when it cannot be opened.
     QSqlDatabase Connection();

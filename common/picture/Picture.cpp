@@ -8,7 +8,6 @@
 #include <cstring>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 namespace Picture {
@@ -84,23 +83,16 @@ constexpr int kMostSpelled = 2 * kMostDigits;   // digits, group marks, mark and
 // written backwards so that it ends just before `end`; answers how many
 // characters it took. Spelled from the right straight from its units: lists
 // show numbers by the thousand and files by the million.
-template <class Char>
-Char Ascii(char c) {
-    if constexpr (std::is_same_v<Char, QChar>) return QLatin1Char(c);
-    else return c;
-}
-
-template <class Char>
-int SpellNumber(const Spec& spec, const Decimal& value, Char* end) {
+int SpellNumber(const Spec& spec, const Decimal& value, char* end) {
     const Decimal::Units units = value.UnitsAt(spec.places);
     const bool negative = units < 0;
     const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
-    const Char decimalMark = Ascii<Char>(spec.decimalComma ? ',' : '.');
-    const Char groupMark = Ascii<Char>(spec.decimalComma ? '.' : ',');
+    const char decimalMark = spec.decimalComma ? ',' : '.';
+    const char groupMark = spec.decimalComma ? '.' : ',';
     const int fractionWidth = spec.places > 0 ? spec.places + 1 : 0;
     const int leastWholeDigits =
         spec.zeroFilled ? std::clamp(spec.width - fractionWidth - (negative ? 1 : 0), 1, kMostDigits) : 1;
-    Char* at = end;
+    char* at = end;
     // Dividing 128 bits is slow, and amounts fit in 64.
     const bool fits64 = magnitude <= std::numeric_limits<std::uint64_t>::max();
     std::uint64_t rest64 = fits64 ? std::uint64_t(magnitude) : 0;
@@ -114,7 +106,7 @@ int SpellNumber(const Spec& spec, const Decimal& value, Char* end) {
             digit = int(rest128 % 10);
             rest128 /= 10;
         }
-        return Ascii<Char>(char('0' + digit));
+        return char('0' + digit);
     };
     const auto restIsZero = [&] { return fits64 ? rest64 == 0 : rest128 == 0; };
     for (int i = 0; i < spec.places; ++i) *--at = nextDigit();
@@ -125,25 +117,17 @@ int SpellNumber(const Spec& spec, const Decimal& value, Char* end) {
         *--at = nextDigit();
         ++wholeDigits;
     } while (!restIsZero() || wholeDigits < leastWholeDigits);
-    if (negative) *--at = Ascii<Char>('-');
+    if (negative) *--at = '-';
     return int(end - at);
-}
-
-QString SpellNumber(const Spec& spec, const Decimal& value) {
-    std::array<QChar, kMostSpelled> text;
-    const int size = SpellNumber(spec, value, text.data() + text.size());
-    return QString(text.data() + text.size() - size, size);
 }
 
 }  // namespace
 
 QString FormatNumber(const Spec& spec, const Decimal& value) {
     if (spec.kind != Kind::Number) return value.ToString();
-    if (spec.blankWhenZero && value.UnitsAt(spec.places) == 0) return QString(spec.width, QLatin1Char(' '));
-    const QString text = SpellNumber(spec, value);
-    // A cut number would be a wrong number: show that it does not fit.
-    if (text.size() > spec.width) return QString(spec.width, QLatin1Char('#'));
-    return text.rightJustified(spec.width, QLatin1Char(' '));
+    QByteArray text(std::max(spec.width, 0), ' ');
+    FormatNumber(spec, value, text.data());
+    return QString::fromLatin1(text);
 }
 
 bool FormatNumber(const Spec& spec, const Decimal& value, char* out) {
@@ -154,6 +138,7 @@ bool FormatNumber(const Spec& spec, const Decimal& value, char* out) {
     }
     std::array<char, kMostSpelled> text;
     const int size = SpellNumber(spec, value, text.data() + text.size());
+    // A cut number would be a wrong number: show that it does not fit.
     if (size > width) {
         std::memset(out, '#', size_t(width));
         return false;
@@ -445,7 +430,8 @@ std::optional<Decimal> ReadNumber(const QString& picture, const QString& shown) 
     if (!value) return std::nullopt;
     const Decimal rounded = value->Rounded(spec.places);
     // What the picture cannot show is refused rather than kept unseen.
-    if (SpellNumber(spec, rounded).size() > spec.width) return std::nullopt;
+    std::array<char, kMostSpelled> spelled;
+    if (SpellNumber(spec, rounded, spelled.data() + spelled.size()) > spec.width) return std::nullopt;
     return rounded;
 }
 

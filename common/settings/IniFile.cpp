@@ -1,5 +1,7 @@
 #include "common/settings/IniFile.h"
 
+#include "common/DurableFile.h"
+
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -404,11 +406,9 @@ void IniFile::Read(const QString& section, const QString& key, Long& into, const
 
 bool IniFile::RestrictToOwner() {
     errorText_.clear();
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) return errno == ENOENT;
-    if ((info.st_mode & 077) == 0 || ::chmod(name.constData(), info.st_mode & 07700) == 0) return true;
-    errorText_ = QStringLiteral("No se pudo proteger el archivo %1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+    QString reason;
+    if (::RestrictToOwner(path_, &reason)) return true;
+    errorText_ = QStringLiteral("No se pudo proteger el archivo %1: %2").arg(path_, reason);
     return false;
 }
 

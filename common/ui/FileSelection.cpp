@@ -11,25 +11,13 @@
 #include <QMimeDatabase>
 #include <QSortFilterProxyModel>
 
-#include <sys/stat.h>
 
 namespace {
 
 // Whether the path names the company database or one of its side files.
-// Decided by the file's identity on disk (stat() opens nothing), so another
-// spelling of the same path or a link to it is caught as well.
 bool IsDatabaseFile(const QString& path) {
     const Database* database = Database::Current();
-    if (!database || database->FilePath().isEmpty()) return false;
-    struct stat chosen {};
-    if (::stat(QFile::encodeName(path).constData(), &chosen) != 0) return false;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        struct stat side {};
-        if (::stat(QFile::encodeName(database->FilePath() + QLatin1String(suffix)).constData(), &side) == 0 &&
-            side.st_dev == chosen.st_dev && side.st_ino == chosen.st_ino)
-            return true;
-    }
-    return false;
+    return database && database->IsOwnFile(path);
 }
 
 // A file's type and icon told from its name alone. Qt's own provider reads

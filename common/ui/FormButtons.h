@@ -7,3 +7,7 @@ class QHBoxLayout;
 class Window;
 
 QHBoxLayout* AcceptCancelRow(Window& w, int aceptar, int cancelar);
+
+// The closing row of the record forms drawn with the suite's own pictures:
+// "&OK", "&Cancel" and "&Help".
+QHBoxLayout* OkCancelHelpRow(Window& w, int ok, int cancel, int help);

@@ -3,6 +3,7 @@
 // controls each right shows or hides. A state is the record being edited and
 // the visibility of the controls the rules act on, by control number; the
 // form applies the state to its window, the tests read it directly.
+#include "common/LoginRules.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/date/Date.h"
 
@@ -10,11 +11,6 @@
 #include <map>
 
 namespace admin {
-
-// A new user's code, typed in the form or in the copy dialog, holds at
-// least this many characters; a shorter one gets this warning.
-inline constexpr int kLargoMinimoUsuario = 4;
-inline const QString kMinimoUsuario = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
 
 // Control number -> shown. Controls the rules never touch are not listed.
 using Visibles = std::map<int, bool>;

@@ -6,13 +6,12 @@
 #include "common/data/tables/TIPOSIMPRESORA.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/ImageLocator.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace admin {
@@ -59,10 +58,7 @@ private:
         grid->setColumnMinimumWidth(1, w.fontMetrics().averageCharWidth() * 62);
         grid->setRowStretch(4, 1);
         w.Body()->addWidget(hoja);
-        QPushButton* ok = w.Button(Ok, QStringLiteral("&OK"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WAOK.ICO")));
-        w.Body()->addLayout(::Window::ButtonRow(
-            {ok, w.Button(Cancel, QStringLiteral("&Cancel"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WACANCEL.ICO"))),
-             w.Button(Help, QStringLiteral("&Help"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WAHELP.ICO")))}));
+        w.Body()->addLayout(OkCancelHelpRow(w, Ok, Cancel, Help));
         w.SetDefault(Ok);
     }
 

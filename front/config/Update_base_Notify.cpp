@@ -9,14 +9,13 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/ImageLocator.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace admin {
@@ -92,13 +91,10 @@ private:
         grid->setColumnMinimumWidth(1, w.fontMetrics().averageCharWidth() * 62);
         grid->setRowStretch(5, 1);
         w.Body()->addWidget(hoja);
-        QPushButton* ok = w.Button(Ok, QStringLiteral("&OK"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WAOK.ICO")));
+        w.Body()->addLayout(OkCancelHelpRow(w, Ok, Cancel, Help));
         w.SetTooltip(Ok, QStringLiteral("Accept data and close the window"));
-        QPushButton* cancel = w.Button(Cancel, QStringLiteral("&Cancel"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WACANCEL.ICO")));
         w.SetTooltip(Cancel, QStringLiteral("Cancel operation"));
-        QPushButton* help = w.Button(Help, QStringLiteral("&Help"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\WAHELP.ICO")));
         w.SetTooltip(Help, QStringLiteral("See Help Window"));
-        w.Body()->addLayout(::Window::ButtonRow({ok, cancel, help}));
         w.SetDefault(Ok);
     }
 

@@ -222,7 +222,12 @@ TEST_P(DatabaseTest, AnOlderProgramOpeningAnUpgradedDatabaseKeepsEveryColumnAndR
 // A table of `columns` whole-number columns, declared at run time.
 TableDef WideTable(const QString& name, int columns) {
     TableDef def(name, QStringLiteral("WID"));
-    for (int c = 0; c < columns; ++c) def.AddField(FieldDef{QStringLiteral("C%1").arg(c), FieldKind::Integer, 4});
+    for (int c = 0; c < columns; ++c) {
+        FieldDef field;
+        field.name = QStringLiteral("C%1").arg(c);
+        field.length = 4;
+        def.AddField(field);
+    }
     def.AddKey(QStringLiteral("KEYWID01"), {"C0"}, KeyKind::Unique);
     return def;
 }
