@@ -33,10 +33,6 @@ protected:
     MSEXCELCLASS excel;
 };
 
-bool Sent(const RecordingSheetSink::Book& book, int row) {
-    return std::find(book.rowsInOrder.begin(), book.rowsInOrder.end(), row) != book.rowsInOrder.end();
-}
-
 TEST_F(MSEXCELCLASSTest, FormatsArrivingAfterTheirWriteReachTheCellAndRowsLeaveOnceClosed) {
     excel.WriteCell(1, 1, QStringLiteral("Comercial Los Andes"));
     excel.SetBold(1);

@@ -155,8 +155,10 @@ TEST_F(UsuariosListTest, ACopyTakesEveryRightButNoneOfTheSecrets) {
         EXPECT_TRUE(copy.ACCRES.Blank());
         EXPECT_TRUE(copy.USUARIO_SMS.Blank());
         EXPECT_TRUE(copy.CLAVE_SMS.Blank());
-        for (const FieldDef& f : SECUSUML::Def().Fields())
-            if (!kNoCopiados.contains(f.name)) EXPECT_EQ(f.get(&copy), f.get(&original)) << f.name.toStdString();
+        for (const FieldDef& f : SECUSUML::Def().Fields()) {
+            if (kNoCopiados.contains(f.name)) continue;
+            EXPECT_EQ(f.get(&copy), f.get(&original)) << f.name.toStdString();
+        }
     }
 }
 
