@@ -16,7 +16,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -86,11 +86,9 @@ bool WitnessSaw(const QString& witness, const QString& window) {
     return false;
 }
 
-QString LaunchCode() {
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    QString code;
-    for (int i = 0; i < 8; ++i) code += letters[QRandomGenerator::global()->bounded(int(letters.size()))];
-    return code;
+// The launch code the portal's first start wrote for this installation.
+QString LaunchCode(const QString& settingsPath) {
+    return QSettings(settingsPath, QSettings::IniFormat).value(QStringLiteral("Instalacion/CodigoA")).toString();
 }
 
 bool Install(const QString& from, const QString& to) {
@@ -155,7 +153,6 @@ int main() {
     const int pairs = asked > 0 ? asked : 21;
     QTemporaryDir installation;
     const QString folder = installation.path();
-    const QString codeA = LaunchCode();
     QDir(folder).mkpath(QStringLiteral("MQor"));
     QDir(folder).mkpath(QStringLiteral("Reportes"));
     QFile settings(QDir(folder).filePath(QStringLiteral("Meridan.ini")));
@@ -167,17 +164,19 @@ int main() {
         return 1;
     }
     settings.write(QStringLiteral("[Sistemas]\ndriver=SQLite\ndatabase=Meridan.db\npais=58\nReportes=%1\n\n"
-                                  "[Instalacion]\nModoPortal=1\nCodigoA=%2\nCodigoB=%3\n")
-                       .arg(QDir(folder).filePath(QStringLiteral("Reportes")), codeA, LaunchCode())
+                                  "[Instalacion]\nModoPortal=1\n")
+                       .arg(QDir(folder).filePath(QStringLiteral("Reportes")))
                        .toUtf8());
     settings.close();
 
     const Program portal{"Meridan_Oru", QDir(folder).filePath(QStringLiteral("Meridan_Oru")), {}, QStringLiteral("Login")};
+    // The portal's first start creates and seeds the database and writes the
+    // installation's launch codes: a warm-up for both programs.
+    if (!Compare(portal, folder, 1)) return 1;
     const Program quillon{"Quillon", QDir(folder).filePath(QStringLiteral("MQor/Quillon")),
-                          {codeA, QStringLiteral("ADMIN"), QStringLiteral("ADMIN,0,1")},
+                          {LaunchCode(settings.fileName()), QStringLiteral("ADMIN"), QStringLiteral("ADMIN,0,1")},
                           QStringLiteral("Main_Administrativo")};
-    // The first start creates and seeds the database: a warm-up for both.
-    if (!Compare(portal, folder, 1) || !Compare(quillon, folder, 1)) return 1;
+    if (!Compare(quillon, folder, 1)) return 1;
     std::printf("--\n");
     return Compare(quillon, folder, pairs) && Compare(portal, folder, pairs) ? 0 : 1;
 }
