@@ -1,10 +1,10 @@
 #include "common/BajaUsuario.h"
 
+#include "common/SuscripcionesUsuario.h"
 #include "common/UsuarioNomina.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CWCONUSU.h"
-#include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/SECUSUNOTIFY.h"
 #include "common/data/tables/VARAGENDA.h"
@@ -24,11 +24,10 @@ bool MismoCodigo(const QString& a, const QString& b) {
 }
 
 // Deletes every row of T whose CODUSER is `codigo` (as the database compares
-// codes: without regard to letter case), read in the order of `orden`. Each
-// row is read again by its unique key `unica` into a buffer of its own and
-// goes through the table's checked delete.
+// codes: without regard to letter case), a page at a time in the order of
+// `orden`, each through the table's checked delete of the row as read.
 template <class T>
-bool BorraFilas(const KeyName& orden, const KeyName& unica, const QString& codigo) {
+bool BorraFilas(const KeyName& orden, const QString& codigo) {
     const Filter delUsuario{{QStringLiteral("CODUSER"), Op::Equal, codigo}};
     for (;;) {
         const auto filas =
@@ -36,26 +35,21 @@ bool BorraFilas(const KeyName& orden, const KeyName& unica, const QString& codig
         if (!filas) return false;
         if (filas->empty()) return true;
         for (const T& fila : *filas) {
-            T borrada = fila;
-            if (Access(borrada).TryFetch(unica) != Level::Benign || Access(borrada).TryDelete() != Level::Benign)
+            T borrada;
+            if (Access(borrada).Reget(fila) != Level::Benign || Access(borrada).TryDelete() != Level::Benign)
                 return false;
         }
     }
 }
 
-template <class T>
-bool BorraFilas(const KeyName& unica, const QString& codigo) {
-    return BorraFilas<T>(unica, unica, codigo);
-}
-
-bool BorraNomina(const QString& codigo) {
-    switch (DuenoDeNomina(codigo)) {
-    case DuenoNomina::Propia: break;
-    case DuenoNomina::Ajena: return true;
-    case DuenoNomina::Fallo: return false;
-    }
+// Whose the payroll row was; Fallo when it could not be told or deleted.
+DuenoNomina BorraNomina(const QString& codigo) {
+    const DuenoNomina dueno = DuenoDeNomina(codigo);
+    if (dueno != DuenoNomina::Propia) return dueno;
     const QString nomina = CodigoNomina(codigo);
-    return BorraFilas<ZNNOMSEC>(ZNNOMSEC::KEYSEC01, nomina) && BorraFilas<ZNNOMCSE>(ZNNOMCSE::KEYCSE01, nomina);
+    const bool borrada =
+        BorraFilas<ZNNOMSEC>(ZNNOMSEC::KEYSEC01, nomina) && BorraFilas<ZNNOMCSE>(ZNNOMCSE::KEYCSE01, nomina);
+    return borrada ? DuenoNomina::Propia : DuenoNomina::Fallo;
 }
 
 bool VaciaContabilidad(const QString& codigo) {
@@ -92,12 +86,14 @@ bool EscrituraUsuarioAdmitida(int request, const QString& codigo, bool manteniaU
     return !reparo;
 }
 
-bool BorraPertenenciasUsuario(const QString& codigo) {
-    return BorraFilas<VARAGENDA>(VARAGENDA::KEYVARAG01, VARAGENDA::KEYID, codigo) &&
-           BorraFilas<VARDIRECTORIO>(VARDIRECTORIO::KEYVARDI01, VARDIRECTORIO::KEYID, codigo) &&
-           BorraFilas<SECUSUDNOTIFY>(SECUSUDNOTIFY::KEYSECD01, codigo) &&
-           BorraFilas<SECUSUNOTIFY>(SECUSUNOTIFY::KEYSECN01, codigo) && BorraNomina(codigo) &&
-           VaciaContabilidad(codigo);
+Pertenencias BorraPertenenciasUsuario(const QString& codigo) {
+    if (!BorraFilas<VARAGENDA>(VARAGENDA::KEYVARAG01, codigo) ||
+        !BorraFilas<VARDIRECTORIO>(VARDIRECTORIO::KEYVARDI01, codigo) ||
+        BorraSuscripciones(codigo) != Level::Benign || !BorraFilas<SECUSUNOTIFY>(SECUSUNOTIFY::KEYSECN01, codigo))
+        return {};
+    const DuenoNomina nomina = BorraNomina(codigo);
+    if (nomina == DuenoNomina::Fallo || !VaciaContabilidad(codigo)) return {};
+    return {true, nomina};
 }
 
 bool ContabilidadSinDueno(const CWCONUSU& fila) { return fila.CLAVE.Blank() && fila.NIVEL == 0; }

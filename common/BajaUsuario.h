@@ -4,6 +4,8 @@
 // maintain users, and nothing of a deleted user that a new user with the
 // same code would inherit. Both run inside the write's transaction, after
 // SECUSUML was written, so that a refusal or a failure undoes the write.
+#include "common/UsuarioNomina.h"
+
 #include <QString>
 #include <optional>
 
@@ -21,8 +23,14 @@ bool EscrituraUsuarioAdmitida(int request, const QString& codigo, bool manteniaU
 // payroll row with its companies when they are the user's own (see
 // UsuarioNomina.h). The accounting program keeps its user row, as it keeps
 // the history of who posted what, but with no password, level or access.
-// False (error status set) when a read or write failed.
-bool BorraPertenenciasUsuario(const QString& codigo);
+// False (error status set) when a read or write failed; the payroll row's
+// owner as found, so that the caller can tell a row left to another user.
+struct Pertenencias {
+    bool borradas = false;
+    DuenoNomina nomina = DuenoNomina::Fallo;
+    explicit operator bool() const { return borradas; }
+};
+Pertenencias BorraPertenenciasUsuario(const QString& codigo);
 
 struct CWCONUSU;
 // Whether the accounting program's user row is one a deleted user left:

@@ -1,11 +1,11 @@
 #include "common/GlobalLibrary.h"
-
 #include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/globals.h"
 #include "common/settings/CompletaConfiguracion.h"
 #include "common/settings/IniFile.h"
+#include "common/ui/Message.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ const QString kInstalacion = QStringLiteral("Instalacion");
 const QString kCodigoA = QStringLiteral("CodigoA");
 const QString kCodigoB = QStringLiteral("CodigoB");
 
-IniFile StationFile() { return IniFile(QDir::currentPath() + QStringLiteral("/Meridan.ini")); }
+IniFile StationFile() { return IniFile(ArchivoMeridanIni()); }
 
 QString Setting(const IniFile& file, const QString& key, const QString& fallback) {
     const QString value = Clip(file.Read(kInstalacion, key, QString()).trimmed());
@@ -78,6 +78,10 @@ bool Preparada(Database& base, const ConexionEmpresa& conexion, const QString& a
 
 }  // namespace
 
+void FijaCarpetaTrabajo() { GLO::RUTAPROG = QDir::currentPath(); }
+
+QString ArchivoMeridanIni() { return QDir(GLO::RUTAPROG).filePath(QStringLiteral("Meridan.ini")); }
+
 Installation LeeInstalacion() {
     const IniFile file = StationFile();
     Installation installation;
@@ -110,29 +114,26 @@ QString CompletaCodigosLanzamiento() {
 ConexionEmpresa LeeConexion() {
     const IniFile file = StationFile();
     ConexionEmpresa conexion;
-    conexion.server = Clip(file.Read(kSistemas, QStringLiteral("server")));
-    conexion.database = Clip(file.Read(kSistemas, QStringLiteral("database")));
-    conexion.user = Clip(file.Read(kSistemas, QStringLiteral("user")));
-    conexion.password = Clip(file.Read(kSistemas, QStringLiteral("password")));
-    conexion.driver = Clip(file.Read(kSistemas, QStringLiteral("driver")));
-    conexion.port = Clip(file.Read(kSistemas, QStringLiteral("port")));
+#define LEE_CONEXION(campo, global) conexion.campo = Clip(file.Read(kSistemas, QStringLiteral(#campo)));
+    CONEXION_EMPRESA(LEE_CONEXION)
+#undef LEE_CONEXION
     return conexion;
 }
 
 ConexionEmpresa ConexionPublicada() {
-    return {DCT::DRIVER_MYSQL.Clipped(), DCT::SERVER_MYSQL.Clipped(), DCT::DATABASE_MYSQL.Clipped(),
-            DCT::USER_MYSQL.Clipped(),   DCT::PASSWORD_MYSQL.Clipped(), DCT::PORT_MYSQL.Clipped()};
+    ConexionEmpresa conexion;
+#define CONEXION_DE_GLOBAL(campo, global) conexion.campo = DCT::global.Clipped();
+    CONEXION_EMPRESA(CONEXION_DE_GLOBAL)
+#undef CONEXION_DE_GLOBAL
+    return conexion;
 }
 
 void PublicaInstalacion(const Installation& instalacion, const ConexionEmpresa& conexion) {
     DCT::VERSION = QStringLiteral(MERIDAN_VERSION);
     DCT::MODOPORTAL = instalacion.modoPortal;
-    DCT::SERVER_MYSQL = conexion.server;
-    DCT::DATABASE_MYSQL = conexion.database;
-    DCT::USER_MYSQL = conexion.user;
-    DCT::PASSWORD_MYSQL = conexion.password;
-    DCT::DRIVER_MYSQL = conexion.driver;
-    DCT::PORT_MYSQL = conexion.port;
+#define PUBLICA_CONEXION(campo, global) DCT::global = conexion.campo;
+    CONEXION_EMPRESA(PUBLICA_CONEXION)
+#undef PUBLICA_CONEXION
 }
 
 void IniciaLibreriaGlobal() {
@@ -174,4 +175,13 @@ std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseF
     }
     database->MakeCurrent();
     return database;
+}
+
+bool AbreTablasEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, std::unique_ptr<Database>& abierta) {
+    if (Database::Current()) return true;
+    QString motivo;
+    abierta = AbreBaseEmpresa(conexion, siFalta, &motivo);
+    if (abierta) return true;
+    Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
+    return false;
 }

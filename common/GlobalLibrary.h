@@ -31,6 +31,15 @@ inline CString<129> OWNER;
 inline Long NUMERO = 0;
 }  // namespace DCT
 
+// The working folder is the installation folder, the current folder a
+// program starts in: each program takes its absolute path as GLO::RUTAPROG
+// once, at start, before it reads any setting.
+void FijaCarpetaTrabajo();
+
+// Meridan.ini of the working folder: the installation's and the
+// workstation's settings, and the company database's connection.
+QString ArchivoMeridanIni();
+
 // Settings of the installation rather than of the workstation: section
 // "Instalacion" of Meridan.ini; none is ever logged or shown. The launch
 // codes have no default: a code the installation did not write is blank, and
@@ -62,7 +71,12 @@ QString CompletaCodigosLanzamiento();
 QString CodigoLanzamientoAlAzar();
 
 // The company database's connection as section "Sistemas" of Meridan.ini
-// holds it, each value as typed.
+// holds it, each value as typed. One list names each setting, which is also
+// its key in the file, with the DCT global that publishes it, in the order
+// they are written.
+#define CONEXION_EMPRESA(X)                                                                         \
+    X(server, SERVER_MYSQL) X(database, DATABASE_MYSQL) X(user, USER_MYSQL) X(password, PASSWORD_MYSQL) \
+    X(driver, DRIVER_MYSQL) X(port, PORT_MYSQL)
 struct ConexionEmpresa {
     QString driver, server, database, user, password, port;
 };
@@ -101,3 +115,10 @@ enum class BaseFaltante { Crearla, Rehusarla };
 // files are made their owner's only, as an older installation may have left
 // them open to all.
 std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo);
+
+// How a main frame opens its tables: the company database stands for them,
+// and the program's first connection upgrades every table. A database
+// already current is used as it is; otherwise the one of `conexion` is
+// opened into `abierta`, which the frame keeps while it runs. False, after
+// the user has been told why, when it cannot be opened.
+bool AbreTablasEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, std::unique_ptr<Database>& abierta);

@@ -1,11 +1,10 @@
 #include "common/globals_station.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
 
-#include <QDir>
-
 void LeeCodigoPaisEstacion() {
-    const IniFile estacion(QDir::currentPath() + QStringLiteral("/Meridan.ini"));
+    const IniFile estacion(ArchivoMeridanIni());
     estacion.Read(QStringLiteral("Sistemas"), QStringLiteral("pais"), DCT::CODIGOPAIS);
 }

@@ -1,8 +1,10 @@
 #include "front/ArranqueAdministrativo.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/ProgramObjects.h"
 #include "common/ui/ErrorManager.h"
 #include "front/menu/Main_Administrativo.h"
+#include "front/startup/LaunchArguments.h"
 #include "platform/Libraries.h"
 #include "platform/ReportKit.h"
 
@@ -32,14 +34,15 @@ void IniciaGlobales() {
     g.program.Make();
 }
 
-void ArranqueAdministrativo() {
+void ArranqueAdministrativo(const QStringList& argumentos) {
     GlobalObjects& g = Globals();
+    FijaCarpetaTrabajo();
     ErrorManager& errors = ErrorManager::Instance();
     g.program.Start(QStringLiteral(".\\Lumbrex.INI"));
     FRB::STYLECLASS = g.reportStyle.get();
     for (const LibraryEntry& library : SuiteLibraries()) library.INIT(errors, g.program.Settings());
 
-    Main_Administrativo();
+    Main_Administrativo(SplitLaunchArguments(argumentos));
 
     g.program.Settings().Update();
     for (const LibraryEntry& library : SuiteLibraries()) library.KILL();

@@ -4,7 +4,6 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/StandardDialogsLanguage.h"
 #include "front/ArranqueAdministrativo.h"
-#include "front/startup/LaunchArguments.h"
 
 #include <QApplication>
 
@@ -16,9 +15,8 @@ int main(int argc, char** argv) {
     ApplyDesktopLook();
     StandardDialogsLanguage(DCT::LANGUAGE);
     IniciaTestigoArranque(QStringLiteral("Main_Administrativo"));   // inert unless a test names its file
-    admin::SetLaunchArguments(application.arguments().mid(1));
     admin::IniciaGlobales();
-    admin::ArranqueAdministrativo();
+    admin::ArranqueAdministrativo(application.arguments().mid(1));
     admin::TerminaModulo();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/FiscalPrinter.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
 
@@ -32,7 +33,7 @@ FiscalPrinterLibrary& FiscalPrinterLibrary::Current() { return installed ? *inst
 void FiscalPrinterLibrary::Install(FiscalPrinterLibrary* library) { installed = library; }
 
 QString VasqAddsLibrary::ConfiguredPath() {
-    const IniFile station(QDir(GLO::RUTAPROG).filePath(QStringLiteral("Meridan.ini")));
+    const IniFile station(ArchivoMeridanIni());
     QString path = station.Read(QStringLiteral("Sistemas"), QStringLiteral("LibreriaFiscal")).trimmed();
     if (path.isEmpty()) return QString();
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -27,24 +27,17 @@ QStringList& LibraryJournal();
 // True while the named library holds the managers of an initialisation.
 bool LibraryReady(const QString& name);
 
+// The twelve business modules, in the order the program body initialises
+// them; the global library comes before them all.
+#define MERIDAN_BUSINESS_LIBRARIES(X)                                                             \
+    X(QORBANCOS) X(QORCOMPRAS) X(QORCXC) X(QORCXP) X(QORINVENTARIO) X(QORPROCESOS) X(QORREPORTES) \
+    X(QORVENTAS) X(QORCONSULTAS) X(QORCONTABILIZAR) X(QORCAJA) X(QORVENTASPOS)
+#define MERIDAN_SUITE_LIBRARIES(X) X(QORGLOBAL) MERIDAN_BUSINESS_LIBRARIES(X)
+
 #define MERIDAN_LIBRARY(NAME)                                \
     namespace NAME {                                         \
     void INIT(ErrorManager& errors, INIClass& settings);     \
     void KILL();                                             \
     }
-
-MERIDAN_LIBRARY(QORGLOBAL)
-MERIDAN_LIBRARY(QORBANCOS)
-MERIDAN_LIBRARY(QORCOMPRAS)
-MERIDAN_LIBRARY(QORCXC)
-MERIDAN_LIBRARY(QORCXP)
-MERIDAN_LIBRARY(QORINVENTARIO)
-MERIDAN_LIBRARY(QORPROCESOS)
-MERIDAN_LIBRARY(QORREPORTES)
-MERIDAN_LIBRARY(QORVENTAS)
-MERIDAN_LIBRARY(QORCONSULTAS)
-MERIDAN_LIBRARY(QORCONTABILIZAR)
-MERIDAN_LIBRARY(QORCAJA)
-MERIDAN_LIBRARY(QORVENTASPOS)
-
+MERIDAN_SUITE_LIBRARIES(MERIDAN_LIBRARY)
 #undef MERIDAN_LIBRARY

@@ -11,7 +11,4 @@ inline Byte AccesoAdministrativo = 0;   // SEC:ACCQORORU
 inline Byte AccesoNomina = 0;           // SEC:ACCNOMORU
 inline Byte AccesoContabilidad = 0;     // SEC:ACCCONTAB
 inline Byte AccesoUsuarios = 0;         // SEC:ACCEUSU
-
-// The workstation settings file of the installation, GLO::RUTAPROG/Meridan.ini.
-QString ArchivoMeridanIni();
 }  // namespace portal

@@ -5,10 +5,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/ProgramObjects.h"
-#include "common/globals.h"
 #include "portal/Main_Administrativo.h"
-
-#include <QDir>
 
 namespace portal {
 namespace {
@@ -24,7 +21,7 @@ void IniciaGlobalesPortal() { Globals().Make(); }
 
 void ArranquePortal() {
     ProgramObjects& g = Globals();
-    GLO::RUTAPROG = QDir::currentPath();
+    FijaCarpetaTrabajo();
     IniciaLibreriaGlobal();
     g.Start(QStringLiteral(".\\Meridan_Oru.INI"));
 

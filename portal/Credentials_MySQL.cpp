@@ -112,14 +112,11 @@ class CredentialsWindow final : public WindowManager {
     bool Escribe() {
         IniFile archivo(ArchivoMeridanIni());
         archivo.SetOwnerOnly(true);
-        const std::pair<const char*, QString> claves[] = {
-            {"server", DCT::SERVER_MYSQL},     {"database", DCT::DATABASE_MYSQL},
-            {"user", DCT::USER_MYSQL},         {"password", DCT::PASSWORD_MYSQL},
-            {"driver", DCT::DRIVER_MYSQL},     {"port", DCT::PORT_MYSQL},
-        };
         // All six in one rewrite of the file: never a half-changed connection.
         IniFile::Batch cambios;
-        for (const auto& [clave, valor] : claves) cambios.Set(kSistemas, QString::fromLatin1(clave), valor);
+#define GRABA_CONEXION(campo, global) cambios.Set(kSistemas, QStringLiteral(#campo), DCT::global);
+        CONEXION_EMPRESA(GRABA_CONEXION)
+#undef GRABA_CONEXION
         if (archivo.Write(cambios)) return true;
         Message(QStringLiteral("Error: grabando la conexión en Meridan.ini. Error: ") + archivo.ErrorText(),
                 QStringLiteral("Mensaje de Error"), Icon::Stop);

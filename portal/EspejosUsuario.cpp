@@ -77,13 +77,9 @@ Espejos ActualizaEspejos(const QString& codigo, const SECUSUML& usuario) {
 }
 
 Espejos BorraEspejos(const QString& codigo) {
-    if (!BorraPertenenciasUsuario(codigo)) return Espejos::Fallo;
-    switch (DuenoDeNomina(codigo)) {
-    case DuenoNomina::Propia: return Espejos::Hechos;
-    case DuenoNomina::Ajena: return Espejos::NominaAjena;
-    case DuenoNomina::Fallo: break;
-    }
-    return Espejos::Fallo;
+    const Pertenencias borradas = BorraPertenenciasUsuario(codigo);
+    if (!borradas) return Espejos::Fallo;
+    return borradas.nomina == DuenoNomina::Ajena ? Espejos::NominaAjena : Espejos::Hechos;
 }
 
 }  // namespace portal

@@ -5,6 +5,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/LoginWindowBase.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
@@ -61,8 +62,7 @@ private:
         SetProcedureName(QStringLiteral("Login"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         EmpiezaSinUsuario();
-        PAR.NUMEMPRESA = 1;
-        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+        LeeRegistroEmpresa();
         Build();
         Open();
         DCT::LANGUAGE = 0;

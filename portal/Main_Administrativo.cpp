@@ -1,6 +1,7 @@
 #include "portal/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
@@ -55,35 +56,35 @@ const QString kDiasIngles = QStringLiteral("Sunday   Monday   Tuesday  Wednesday
 
 const CaptionTable& TextosInglesPortal() {
     static const CaptionTable table(QString(), {
-        {F::String46, QStringLiteral("fendra meridan oru")},
-        {F::String23, QStringLiteral("Invoice Management")},
-        {F::String24 + 0, QStringLiteral("clients")},
-        {F::String24 + 1, QStringLiteral("invoices")},
-        {F::String24 + 2, QStringLiteral("accounts receivable")},
-        {F::String24 + 3, QStringLiteral("providers")},
-        {F::String24 + 4, QStringLiteral("orders")},
-        {F::String24 + 5, QStringLiteral("accounts payable")},
-        {F::String24 + 6, QStringLiteral("products and services")},
-        {F::String24 + 7, QStringLiteral("banks")},
-        {F::String23_2, QStringLiteral("Financial Processes")},
-        {F::String24_12 + 0, QStringLiteral("Bank accounts")},
-        {F::String24_12 + 1, QStringLiteral("Vouchers")},
-        {F::String24_12 + 2, QStringLiteral("financial reports")},
-        {F::String23_3, QStringLiteral("Payroll System")},
-        {F::String24_15 + 0, QStringLiteral("employees")},
-        {F::String24_15 + 1, QStringLiteral("concepts")},
-        {F::String24_15 + 2, QStringLiteral("payments")},
-        {F::String24_9, QStringLiteral("Users")},
-        {F::String24_10, QStringLiteral("System access")},
-        {F::String24_11, QStringLiteral("Calendar")},
-        {F::String15, QStringLiteral("user:")},
-        {F::String15_2, QStringLiteral("date:")},
-        {F::String15_3, QStringLiteral("time:")},
-        {F::String26, QStringLiteral("Contacts")},
-        {F::String15_4, QStringLiteral("user:")},
-        {F::String12, QStringLiteral("Client:")},
-        {F::String12_2, QStringLiteral("SSN/ITIN/EIN:")},
-        {F::String45, QStringLiteral("Version:")},
+        {F::Producto, QStringLiteral("fendra meridan oru")},
+        {F::TituloAdministrativo, QStringLiteral("Invoice Management")},
+        {F::LineasAdministrativo + 0, QStringLiteral("clients")},
+        {F::LineasAdministrativo + 1, QStringLiteral("invoices")},
+        {F::LineasAdministrativo + 2, QStringLiteral("accounts receivable")},
+        {F::LineasAdministrativo + 3, QStringLiteral("providers")},
+        {F::LineasAdministrativo + 4, QStringLiteral("orders")},
+        {F::LineasAdministrativo + 5, QStringLiteral("accounts payable")},
+        {F::LineasAdministrativo + 6, QStringLiteral("products and services")},
+        {F::LineasAdministrativo + 7, QStringLiteral("banks")},
+        {F::TituloContabilidad, QStringLiteral("Financial Processes")},
+        {F::LineasContabilidad + 0, QStringLiteral("Bank accounts")},
+        {F::LineasContabilidad + 1, QStringLiteral("Vouchers")},
+        {F::LineasContabilidad + 2, QStringLiteral("financial reports")},
+        {F::TituloNomina, QStringLiteral("Payroll System")},
+        {F::LineasNomina + 0, QStringLiteral("employees")},
+        {F::LineasNomina + 1, QStringLiteral("concepts")},
+        {F::LineasNomina + 2, QStringLiteral("payments")},
+        {F::TituloUsuarios, QStringLiteral("Users")},
+        {F::LineaUsuarios, QStringLiteral("System access")},
+        {F::TituloAgenda, QStringLiteral("Calendar")},
+        {F::PromptUsuario, QStringLiteral("user:")},
+        {F::PromptFecha, QStringLiteral("date:")},
+        {F::PromptHora, QStringLiteral("time:")},
+        {F::TituloContactos, QStringLiteral("Contacts")},
+        {F::PromptUsuarioContactos, QStringLiteral("user:")},
+        {F::PromptNombre, QStringLiteral("Client:")},
+        {F::PromptNumFiscal, QStringLiteral("SSN/ITIN/EIN:")},
+        {F::PromptVersion, QStringLiteral("Version:")},
     });
     return table;
 }
@@ -114,8 +115,9 @@ class MainPortalWindow final : public WindowManager {
         GLOBALRESPONSE = 0;
         DCT::NUMERO = QRandomGenerator::global()->bounded(1, 11);
         // The credentials window edits the connection in the globals in place.
-        if (!AbreTablas(ConexionPublicada())) return Termina();
-        IniFile(ArchivoMeridanIni()).Read(QStringLiteral("Sistemas"), QStringLiteral("pais"), DCT::CODIGOPAIS);
+        // The portal's first run is the one start that creates the database.
+        if (!AbreTablasEmpresa(ConexionPublicada(), BaseFaltante::Crearla, base_)) return Termina();
+        LeeCodigoPaisEstacion();
         if (!SiembraPortal(LeeInstalacion())) return Termina();
         version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         if (Login() == 0) return Termina();
@@ -135,19 +137,6 @@ class MainPortalWindow final : public WindowManager {
     Level Termina() {
         GLOBALRESPONSE = 3;
         return Level::Fatal;
-    }
-
-    // The program's first connection creates or upgrades every table: the
-    // portal's first run is the one start that creates the database.
-    bool AbreTablas(const ConexionEmpresa& conexion) {
-        if (Database::Current()) return true;
-        QString motivo;
-        base_ = AbreBaseEmpresa(conexion, BaseFaltante::Crearla, &motivo);
-        if (!base_) {
-            Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
-            return false;
-        }
-        return true;
     }
 
     // An installation that has no launch codes of its own gets them now,
@@ -170,14 +159,14 @@ class MainPortalWindow final : public WindowManager {
         w.StatusZones({-1, 10, 10, 240, 90});
 
         auto* cabecera = new QHBoxLayout;
-        QLabel* producto = w.String(F::String46, QStringLiteral("fendra meridan orú"));
+        QLabel* producto = w.String(F::Producto, QStringLiteral("fendra meridan orú"));
         QFont grande = producto->font();
         grande.setPointSizeF(grande.pointSizeF() * 1.8);
         producto->setFont(grande);
         producto->setStyleSheet(QStringLiteral("color: #1d4f91;"));
         cabecera->addWidget(producto);
         cabecera->addStretch(1);
-        cabecera->addWidget(w.Button(F::Button61, QStringLiteral("SMS"), ThemeIcon(QStringLiteral("mail-message"))));
+        cabecera->addWidget(w.Button(F::BtnSms, QStringLiteral("SMS"), ThemeIcon(QStringLiteral("mail-message"))));
         w.Body()->addLayout(cabecera);
 
         auto* centro = new QHBoxLayout;
@@ -240,55 +229,55 @@ class MainPortalWindow final : public WindowManager {
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
 
-        QWidget* adm = Tile(F::ImageAdministrativo, "#2b5797", F::Button2);
-        static_cast<QVBoxLayout*>(adm->layout())->addWidget(Titulo(F::String23, QStringLiteral("Administrativo")));
-        Lineas(adm, F::String24, kLineasAdministrativo);
+        QWidget* adm = Tile(F::ImageAdministrativo, "#2b5797", F::BtnAdministrativo);
+        static_cast<QVBoxLayout*>(adm->layout())->addWidget(Titulo(F::TituloAdministrativo, QStringLiteral("Administrativo")));
+        Lineas(adm, F::LineasAdministrativo, kLineasAdministrativo);
         static_cast<QVBoxLayout*>(adm->layout())->addStretch(1);
         grid->addWidget(adm, 0, 0, 2, 1);
 
-        QWidget* con = Tile(F::ImageContabilidad, "#7e3878", F::Button62);
-        static_cast<QVBoxLayout*>(con->layout())->addWidget(Titulo(F::String23_2, QStringLiteral("Contabilidad")));
-        Lineas(con, F::String24_12, kLineasContabilidad);
+        QWidget* con = Tile(F::ImageContabilidad, "#7e3878", F::BtnContabilidad);
+        static_cast<QVBoxLayout*>(con->layout())->addWidget(Titulo(F::TituloContabilidad, QStringLiteral("Contabilidad")));
+        Lineas(con, F::LineasContabilidad, kLineasContabilidad);
         static_cast<QVBoxLayout*>(con->layout())->addStretch(1);
         grid->addWidget(con, 0, 1);
 
         QWidget* nom = Tile(F::ImageNomina, "#1e7145",
-                            F::Button3);
+                            F::BtnNomina);
         static_cast<QVBoxLayout*>(nom->layout())
-            ->addWidget(Titulo(F::String23_3, QStringLiteral("Planilla / Nómina")));
-        Lineas(nom, F::String24_15, kLineasNomina);
+            ->addWidget(Titulo(F::TituloNomina, QStringLiteral("Planilla / Nómina")));
+        Lineas(nom, F::LineasNomina, kLineasNomina);
         static_cast<QVBoxLayout*>(nom->layout())->addStretch(1);
         grid->addWidget(nom, 1, 1);
 
-        QWidget* usu = Tile(F::ImageUsuarios, "#da532c", F::Button4);
-        static_cast<QVBoxLayout*>(usu->layout())->addWidget(Titulo(F::String24_9, QStringLiteral("Usuarios")));
+        QWidget* usu = Tile(F::ImageUsuarios, "#da532c", F::BtnUsuarios);
+        static_cast<QVBoxLayout*>(usu->layout())->addWidget(Titulo(F::TituloUsuarios, QStringLiteral("Usuarios")));
         static_cast<QVBoxLayout*>(usu->layout())
-            ->addWidget(w.String(F::String24_10, QStringLiteral("accesos a los sistemas")));
+            ->addWidget(w.String(F::LineaUsuarios, QStringLiteral("accesos a los sistemas")));
         static_cast<QVBoxLayout*>(usu->layout())->addStretch(1);
         grid->addWidget(usu, 2, 0);
 
-        QWidget* age = Tile(F::ImageAgenda, "#e3a21a", F::Button54);
+        QWidget* age = Tile(F::ImageAgenda, "#e3a21a", F::BtnAgenda);
         auto* ageLayout = static_cast<QVBoxLayout*>(age->layout());
-        ageLayout->addWidget(Titulo(F::String24_11, QStringLiteral("Agenda")));
+        ageLayout->addWidget(Titulo(F::TituloAgenda, QStringLiteral("Agenda")));
         auto* datos = new QGridLayout;
         datos->setVerticalSpacing(1);
-        datos->addWidget(w.String(F::String15, QStringLiteral("usuario:")), 0, 0);
+        datos->addWidget(w.String(F::PromptUsuario, QStringLiteral("usuario:")), 0, 0);
         datos->addWidget(w.String(F::Usuario, usuario_, QStringLiteral("@s20")), 0, 1);
-        datos->addWidget(w.String(F::String15_2, QStringLiteral("fecha:")), 1, 0);
+        datos->addWidget(w.String(F::PromptFecha, QStringLiteral("fecha:")), 1, 0);
         datos->addWidget(w.String(F::Fecha, fecha_, QStringLiteral("@s20")), 1, 1);
-        datos->addWidget(w.String(F::String15_3, QStringLiteral("hora:")), 2, 0);
+        datos->addWidget(w.String(F::PromptHora, QStringLiteral("hora:")), 2, 0);
         datos->addWidget(w.String(F::Hora, hora_, QStringLiteral("@s20")), 2, 1);
         datos->setColumnStretch(1, 1);
         ageLayout->addLayout(datos);
         ageLayout->addStretch(1);
         grid->addWidget(age, 2, 1);
 
-        QWidget* cto = Tile(F::ImagContactos, "#00aba9", F::Button55);
+        QWidget* cto = Tile(F::ImagContactos, "#00aba9", F::BtnContactos);
         auto* ctoLayout = static_cast<QVBoxLayout*>(cto->layout());
-        ctoLayout->addWidget(Titulo(F::String26, QStringLiteral("Contactos")));
+        ctoLayout->addWidget(Titulo(F::TituloContactos, QStringLiteral("Contactos")));
         auto* fila = new QHBoxLayout;
-        fila->addWidget(w.String(F::String15_4, QStringLiteral("usuario:")));
-        fila->addWidget(w.String(F::Usuario_2, usuario_, QStringLiteral("@s20")), 1);
+        fila->addWidget(w.String(F::PromptUsuarioContactos, QStringLiteral("usuario:")));
+        fila->addWidget(w.String(F::UsuarioContactos, usuario_, QStringLiteral("@s20")), 1);
         ctoLayout->addLayout(fila);
         ctoLayout->addStretch(1);
         grid->addWidget(cto, 3, 0, 1, 2);
@@ -297,17 +286,17 @@ class MainPortalWindow final : public WindowManager {
 
     QWidget* Paneles() {
         ::Window& w = Window();
-        QGroupBox* caja = w.Group(F::Box1, QString());
+        QGroupBox* caja = w.Group(F::CajaPaneles, QString());
         auto* layout = new QVBoxLayout(caja);
-        QPushButton* atras = w.Button(F::Button64, QString(),
+        QPushButton* atras = w.Button(F::BtnCierraPanel, QString(),
                                       ImageLocator::Icon(QStringLiteral("..\\Imagenes\\FlechaLeft.png")));
         atras->setFlat(true);
         atras->setToolTip(QStringLiteral("Cerrar panel"));
         layout->addWidget(atras, 0, Qt::AlignLeft);
-        layout->addWidget(agenda_.Build(F::Group4), 1);
-        layout->addWidget(contactos_.Build(F::Group5), 1);
-        layout->addWidget(sms_.Build(F::Group6), 1);
-        for (int feq : {F::Group4, F::Group5, F::Group6, F::Button64, F::Box1}) w.Hide(feq);
+        layout->addWidget(agenda_.Build(F::GrupoAgenda), 1);
+        layout->addWidget(contactos_.Build(F::GrupoContactos), 1);
+        layout->addWidget(sms_.Build(F::GrupoSms), 1);
+        for (int feq : {F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::BtnCierraPanel, F::CajaPaneles}) w.Hide(feq);
         return caja;
     }
 
@@ -315,16 +304,16 @@ class MainPortalWindow final : public WindowManager {
         ::Window& w = Window();
         auto* pie = new QGridLayout;
         pie->setHorizontalSpacing(8);
-        QLabel* flecha = w.Image(F::Image1, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
+        QLabel* flecha = w.Image(F::FlechaSalir, QStringLiteral("..\\Imagenes\\FlechaLeft.png"));
         QWidget* panel = w.Region(F::Panel1, flecha);
         panel->setCursor(Qt::PointingHandCursor);
         panel->setToolTip(QStringLiteral("Salir"));
         pie->addWidget(flecha, 0, 0, 3, 1, Qt::AlignVCenter);
-        pie->addWidget(w.Prompt(F::String12, QStringLiteral("Cliente:")), 0, 1);
+        pie->addWidget(w.Prompt(F::PromptNombre, QStringLiteral("Cliente:")), 0, 1);
         pie->addWidget(w.String(F::Nombre, PAR.NOMBRE, QStringLiteral("@s60")), 0, 2);
-        pie->addWidget(w.Prompt(F::String12_2, QStringLiteral("Doc.Fiscal:")), 1, 1);
+        pie->addWidget(w.Prompt(F::PromptNumFiscal, QStringLiteral("Doc.Fiscal:")), 1, 1);
         pie->addWidget(w.String(F::NumFiscal, PAR.NUMFISCAL, QStringLiteral("@s20")), 1, 2);
-        pie->addWidget(w.Prompt(F::String45, QStringLiteral("Versión:")), 2, 1);
+        pie->addWidget(w.Prompt(F::PromptVersion, QStringLiteral("Versión:")), 2, 1);
         pie->addWidget(w.String(F::Version, version_, QStringLiteral("@s22")), 2, 2);
         pie->setColumnStretch(2, 1);
         return pie;
@@ -390,19 +379,19 @@ class MainPortalWindow final : public WindowManager {
         AccesoNomina = SEC.ACCNOMORU;
         AccesoContabilidad = SEC.ACCCONTAB;
         ::Window& w = Window();
-        AccesoAdministrativo != 0 ? w.Enable(F::Button2) : w.Disable(F::Button2);
-        Muestra({F::ImageNomina, F::String23_3, F::String24_15, F::String24_15 + 1, F::String24_15 + 2,
-                 F::Button3},
+        AccesoAdministrativo != 0 ? w.Enable(F::BtnAdministrativo) : w.Disable(F::BtnAdministrativo);
+        Muestra({F::ImageNomina, F::TituloNomina, F::LineasNomina, F::LineasNomina + 1, F::LineasNomina + 2,
+                 F::BtnNomina},
                 AccesoNomina != 0);
-        Muestra({F::ImageContabilidad, F::String23_2, F::String24_12, F::String24_12 + 1, F::String24_12 + 2,
-                 F::Button62},
+        Muestra({F::ImageContabilidad, F::TituloContabilidad, F::LineasContabilidad, F::LineasContabilidad + 1, F::LineasContabilidad + 2,
+                 F::BtnContabilidad},
                 AccesoContabilidad != 0);
-        Muestra({F::String24 + 0, F::String24 + 1}, SEC.ACCCLIENTES == 1);
-        Muestra({F::String24 + 2}, SEC.ACCCXC == 1);
-        Muestra({F::String24 + 3, F::String24 + 4}, SEC.ACCPROVEEDORES == 1);
-        Muestra({F::String24 + 5}, SEC.ACCCXP == 1);
-        Muestra({F::String24 + 6}, SEC.ACCPRODUCTOS == 1);
-        Muestra({F::String24 + 7}, SEC.ACCBANCOS == 1);
+        Muestra({F::LineasAdministrativo + 0, F::LineasAdministrativo + 1}, SEC.ACCCLIENTES == 1);
+        Muestra({F::LineasAdministrativo + 2}, SEC.ACCCXC == 1);
+        Muestra({F::LineasAdministrativo + 3, F::LineasAdministrativo + 4}, SEC.ACCPROVEEDORES == 1);
+        Muestra({F::LineasAdministrativo + 5}, SEC.ACCCXP == 1);
+        Muestra({F::LineasAdministrativo + 6}, SEC.ACCPRODUCTOS == 1);
+        Muestra({F::LineasAdministrativo + 7}, SEC.ACCBANCOS == 1);
         w.Display();
     }
 
@@ -412,38 +401,37 @@ class MainPortalWindow final : public WindowManager {
 
     // A company record that cannot be read leaves the fields as they are.
     void MuestraEmpresa() {
-        PAR.NUMEMPRESA = 1;
-        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+        LeeRegistroEmpresa();
         Window().Display();
     }
 
     Level TakeAccepted(int feq) override {
         switch (feq) {
-        case F::Button2:
+        case F::BtnAdministrativo:
             Inicia(Programa::Administrativo, AccesoAdministrativo,
                    QStringLiteral("Ud. no tiene acceso al sistema administrativo."));
             break;
-        case F::Button62:
+        case F::BtnContabilidad:
             Inicia(Programa::Contabilidad, AccesoContabilidad,
                    QStringLiteral("Ud. no tiene acceso al sistema de contabilidad."));
             break;
-        case F::Button3:
+        case F::BtnNomina:
             Inicia(Programa::Nomina, AccesoNomina, QStringLiteral("Ud . no tiene acceso al sistema de nomina."));
             break;
-        case F::Button4: Usuarios(); break;
-        case F::Button54:
-            MuestraPanel(F::Group4);
+        case F::BtnUsuarios: Usuarios(); break;
+        case F::BtnAgenda:
+            MuestraPanel(F::GrupoAgenda);
             agenda_.LlenaCalendario();
             break;
-        case F::Button55:
-            MuestraPanel(F::Group5);
+        case F::BtnContactos:
+            MuestraPanel(F::GrupoContactos);
             contactos_.Show();
             break;
-        case F::Button61:
-            MuestraPanel(F::Group6);
+        case F::BtnSms:
+            MuestraPanel(F::GrupoSms);
             sms_.Show();
             break;
-        case F::Button64: Muestra({F::Group4, F::Group5, F::Group6, F::Box1, F::Button64}, false); break;
+        case F::BtnCierraPanel: Muestra({F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::CajaPaneles, F::BtnCierraPanel}, false); break;
         case F::Panel1:
             if (Message(QStringLiteral("¿Seguro desea salir de la aplicación?"), QStringLiteral("Pregunta"),
                         Icon::Exclamation, Button::Yes | Button::No, Button::No) == Button::Yes)
@@ -483,8 +471,8 @@ class MainPortalWindow final : public WindowManager {
     }
 
     void MuestraPanel(int grupo) {
-        Muestra({F::Group4, F::Group5, F::Group6}, false);
-        Muestra({grupo, F::Button64, F::Box1}, true);
+        Muestra({F::GrupoAgenda, F::GrupoContactos, F::GrupoSms}, false);
+        Muestra({grupo, F::BtnCierraPanel, F::CajaPaneles}, true);
     }
 
     Level Kill() override {

@@ -3,6 +3,7 @@
 // of it (its login opens in Spanish at every start).
 #include "portal/Update_Idioma.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/CaptionTable.h"

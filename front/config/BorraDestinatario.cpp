@@ -1,5 +1,6 @@
 #include "front/config/BorraDestinatario.h"
 
+#include "common/SuscripcionesUsuario.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUNOTIFY.h"

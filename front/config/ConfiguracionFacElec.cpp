@@ -1,5 +1,6 @@
 #include "front/config/ConfiguracionFacElec.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/globals_factelec.h"
 #include "common/globals_station.h"
 #include "common/settings/IniFile.h"
@@ -45,7 +46,7 @@ const QList<ClaveFacElec>& Claves() {
 }
 
 void LeeSeccion(const QString& seccion) {
-    const IniFile ini(ArchivoConfiguracionEstacion());
+    const IniFile ini(ArchivoMeridanIni());
     for (const ClaveFacElec& c : Claves())
         std::visit([&](auto* global) { ini.Read(seccion, c.clave, *global); }, c.global);
 }
@@ -53,7 +54,7 @@ void LeeSeccion(const QString& seccion) {
 }  // namespace
 
 void LeeInterruptoresFacElec() {
-    const IniFile ini(ArchivoConfiguracionEstacion());
+    const IniFile ini(ArchivoMeridanIni());
     ini.Read(SeccionFacElec, QStringLiteral("Activa"), GLO::IMPELECTRONICA, QStringLiteral("0"));
     ini.Read(SeccionFacElec, QStringLiteral("ModoPrueba"), GLO::MODOPRUEBA, QStringLiteral("0"));
 }
@@ -77,7 +78,7 @@ bool GrabaFacElec(QString* error) {
         }
     }
     // The file holds passwords: only its owner may read it.
-    IniFile ini(ArchivoConfiguracionEstacion());
+    IniFile ini(ArchivoMeridanIni());
     ini.SetOwnerOnly(true);
     if (ini.Write(claves)) return true;
     if (error) *error = ini.ErrorText();

@@ -20,8 +20,6 @@ void FijaPeriodoProceso(Long fechaCierre);
 // The device fields of the fiscal record, and their DCT copies, set to 0:
 // the station has no fiscal printer.
 void ApagaImpresoraFiscal(CONFIGFISCAL& fiscal);
-// The DCT copies of the fiscal record's device fields take its values.
-void CopiaImpresoraFiscal(const CONFIGFISCAL& fiscal);
 
 // Which family the station's printer type belongs to: only model 1 of the
 // manufacturers "Rigazsa" and "VMax" counts.
@@ -36,9 +34,5 @@ FamiliaImpresora FamiliaDe(const QString& fabricante, Byte modelo);
 std::optional<Byte> ModeloDeTexto(const QString& texto);
 inline const QString ModeloFueraDeRango =
     QStringLiteral("El modelo de impresora debe ser un número entre 0 y 255.");
-
-// The company globals the workstation form refreshes after its save, each
-// from its field of the thread's PAR buffer.
-void RefrescaEmpresaEstacion();
 
 }  // namespace admin

@@ -1,30 +1,8 @@
 #include "front/config/ReglasNotificacion.h"
 
-#include "common/data/FileManager.h"
-#include "common/data/tables/SECUSUDNOTIFY.h"
+#include "common/SuscripcionesUsuario.h"
 
 namespace admin {
-
-namespace {
-
-// The subscriptions of one user, read a page at a time in key order.
-template <class Visit>
-bool RecorreSuscripciones(const QString& codUsuario, Visit visit) {
-    SECUSUDNOTIFY desde;
-    desde.CODUSER = codUsuario;
-    auto file = Access(desde);
-    const Filter delUsuario{{QStringLiteral("CODUSER"), Op::Equal, desde.CODUSER.Clipped()}};
-    KeyPosition posicion = file.ValuesOf(SECUSUDNOTIFY::KEYSECD01, desde, 1);
-    for (;;) {
-        const auto pagina = file.ReadPage(SECUSUDNOTIFY::KEYSECD01, Direction::Forward, posicion, 50, delUsuario);
-        if (!pagina) return false;
-        for (const SECUSUDNOTIFY& fila : *pagina) visit(fila);
-        if (pagina->size() < 50) return true;
-        posicion = file.PositionOf(SECUSUDNOTIFY::KEYSECD01, pagina->back());
-    }
-}
-
-}  // namespace
 
 QString ArmaPerfil(const std::vector<long>& numeros) {
     QStringList partes;
@@ -53,18 +31,6 @@ QStringList AvisosServicio(int activado, long idAplicacion, const QString& token
         avisos << (operacion == Operacion::Actualizacion ? QStringLiteral("Dravik sin inicio de sesión")
                                                          : QStringLiteral("Dravik sin incio de sesión"));
     return avisos;
-}
-
-Level BorraSuscripciones(const QString& codUsuario) {
-    std::vector<SECUSUDNOTIFY> filas;
-    if (!RecorreSuscripciones(codUsuario, [&filas](const SECUSUDNOTIFY& fila) { filas.push_back(fila); }))
-        return Level::Notify;
-    for (const SECUSUDNOTIFY& fila : filas) {
-        SECUSUDNOTIFY registro;
-        auto file = Access(registro);
-        if (file.Reget(fila) != Level::Benign || file.TryDelete() != Level::Benign) return Level::Notify;
-    }
-    return Level::Benign;
 }
 
 }  // namespace admin

@@ -1,8 +1,7 @@
 #pragma once
 // The notification recipient's rules that do not need a window: the
 // subscription profile sent to the notification service, the state warnings
-// shown before a call to it, and the removal of a recipient's subscriptions.
-#include "common/Level.h"
+// shown before a call to it.
 
 #include <QString>
 #include <QStringList>
@@ -31,8 +30,5 @@ bool SesionAbierta(const QString& token);
 // word the last one "incio", the profile update "inicio", as the users know them.
 enum class Operacion { Registro, Actualizacion, Eliminacion };
 QStringList AvisosServicio(int activado, long idAplicacion, const QString& token, Operacion operacion);
-
-// Deletes every subscription of `codUsuario`; Level::Benign when all went.
-Level BorraSuscripciones(const QString& codUsuario);
 
 }  // namespace admin

@@ -125,21 +125,7 @@ void LimpiaImpuestosInactivos(PARAMEML& par) {
 }
 
 void RefrescaEmpresaTrasParametros() {
-    const CString<16> signo = DCT::SIGNOMONEDA;
-    const Byte autoServicios = DCT::NROAUTOSER;
-    const Byte dravik = DCT::ACTIVARDRAVIK;
-    const String<1> operacion = DCT::MULTIPLICA_DIVIDE;
-    const Long observaciones[10] = {GLO::LONOBS01, GLO::LONOBS02, GLO::LONOBS03, GLO::LONOBS04, GLO::LONOBS05,
-                                    GLO::LONOBS06, GLO::LONOBS07, GLO::LONOBS08, GLO::LONOBS09, GLO::LONOBS10};
-    CopiaEmpresaGrupoA();
-    CopiaEmpresaGrupoB();
-    DCT::SIGNOMONEDA = signo;
-    DCT::NROAUTOSER = autoServicios;
-    DCT::ACTIVARDRAVIK = dravik;
-    DCT::MULTIPLICA_DIVIDE = operacion;
-    Long* const globales[10] = {&GLO::LONOBS01, &GLO::LONOBS02, &GLO::LONOBS03, &GLO::LONOBS04, &GLO::LONOBS05,
-                                &GLO::LONOBS06, &GLO::LONOBS07, &GLO::LONOBS08, &GLO::LONOBS09, &GLO::LONOBS10};
-    for (int i = 0; i < 10; ++i) *globales[i] = observaciones[i];
+    RefrescaEmpresaEspejo();
     DCT::CONTRIFORMAL = PAR.CONTRIFORMAL;
     DCT::USAOPERACIONES = PAR.USAOPERACIONES;
     DCT::OPERACOBLIGA = PAR.OPEROBLIGA;

@@ -6,6 +6,7 @@
 #include "front/config/UpdateParaEstacion.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/INVENTML.h"
@@ -25,6 +26,7 @@
 #include "front/config/ReglasEstacion.h"
 #include "front/config/TiposImpresora_Brw.h"
 #include "front/startup/ClavesEstacion.h"
+#include "front/startup/EspejoEmpresa.h"
 #include "front/startup/GrabaConfiguracionEstacion.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
 #include "front/startup/ProgramasExternos.h"
@@ -93,12 +95,12 @@ class UpdateParaEstacionWindow final : public WindowManager {
     // --- Opening.
 
     void LeeRegistros() {
-        PAR.NUMEMPRESA = 1;
-        empresaLeida_ = Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign;
+        const LecturaEmpresa empresa = LeeRegistroEmpresa();
+        empresaLeida_ = empresa.leida;
         if (empresaLeida_) empresaComoLeida_ = PAR;
         else
             Message(QStringLiteral("Error leyendo los parámetros de la empresa; no se grabarán. Error: ") +
-                        LastErrorText(), kError, Icon::Stop);
+                        empresa.error, kError, Icon::Stop);
         // A failed read of the fiscal record is told by the settings loader.
         CFI.CODIGO = "1";
         fiscalLeido_ = Access<CONFIGFISCAL>().TryFetch(CONFIGFISCAL::KEYCFI01) == Level::Benign;
@@ -159,7 +161,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
 
     void AbreImpresoraFiscal() {
         CFI.DOSLINEASDESCRIP = 0;
-        const IniFile ini(ArchivoConfiguracionEstacion());
+        const IniFile ini(ArchivoMeridanIni());
         ini.Read(SeccionSistemas, QStringLiteral("Codenfacfis"), DCT::CODENFACFIS, QStringLiteral("0"));
         if (GLO::IMPFISCAL == 1) {
             ini.Read(SeccionSistemas, QStringLiteral("NumItems"), numItems_);
@@ -697,7 +699,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         DCT::MSGVISORL1 = mensaje1_;
         DCT::MSGVISORL2 = mensaje2_;
         if (modelo_ != CFI.MODELOIMPFISCAL && !AceptaModelo()) return Level::Notify;
-        IniFile ini(ArchivoConfiguracionEstacion());
+        IniFile ini(ArchivoMeridanIni());
         if (!Graba(ini, QStringLiteral("Codenfacfis"), QString::number(DCT::CODENFACFIS))) return Level::Notify;
         if (IsBlank(DCT::ESTACION.Str())) {
             Message(QStringLiteral("No ha indicado el numero de la estación."), kUsuario, Icon::Exclamation);
@@ -761,9 +763,8 @@ class UpdateParaEstacionWindow final : public WindowManager {
 
     void RefrescaEmpresa() {
         if (!empresaLeida_) return;
-        PAR.NUMEMPRESA = 1;
-        if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) != Level::Benign) {
-            Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + LastErrorText(), kError,
+        if (const LecturaEmpresa empresa = LeeRegistroEmpresa(); !empresa) {
+            Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + empresa.error, kError,
                     Icon::Stop);
             return;
         }

@@ -6,6 +6,8 @@
 // reaches the file only through Aceptar.
 #include "front/config/UpdateParaEstacion_POS.h"
 
+#include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/INVENTML.h"
 #include "common/data/tables/PARAMEML.h"
@@ -63,8 +65,7 @@ private:
         GLOBALREQUEST = ChangeRecord;
         // Only shown: a record that cannot be read shows what the buffer
         // holds, and nothing here writes it.
-        PAR.NUMEMPRESA = 1;
-        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+        LeeRegistroEmpresa();
         LeeDescripcionesTeclas();
         Build();
         SetOkControl(Aceptar);
@@ -87,14 +88,14 @@ private:
         zelbarpos_ = DCT::ZELBARPOS;
         LeeDispositivo();
         MuestraDispositivo(zelbarpos_ == 1);
-        parametros_ = LeeParametrosPOS(IniFile(ArchivoConfiguracionEstacion()));
+        parametros_ = LeeParametrosPOS(IniFile(ArchivoMeridanIni()));
         Window().Display();
     }
 
     // A device that no row matches shows nothing.
     void LeeDispositivo() {
         ZPSD = ZELBARPOSSERIALDEVICES();
-        IniFile(ArchivoConfiguracionEstacion()).Read(SeccionSistemas, kClaveDispositivo, ZPSD.SERIALCONTROL);
+        IniFile(ArchivoMeridanIni()).Read(SeccionSistemas, kClaveDispositivo, ZPSD.SERIALCONTROL);
         if (Access<ZELBARPOSSERIALDEVICES>().TryFetch(ZELBARPOSSERIALDEVICES::KEY01_BYSERIALCONTROL) != Level::Benign) {
             const Long control = ZPSD.SERIALCONTROL;
             ZPSD = ZELBARPOSSERIALDEVICES();
@@ -331,7 +332,7 @@ private:
 
     Level Confirma() {
         if (!Update() || !ProductosConocidos()) return Level::Notify;
-        IniFile ini(ArchivoConfiguracionEstacion());
+        IniFile ini(ArchivoMeridanIni());
         if (!ini.Write(ClavesDelFormulario())) {
             Message(QStringLiteral("No se pudo grabar la configuración de la estación. Error: ") + ini.ErrorText(),
                     kError, Icon::Stop);

@@ -7,6 +7,7 @@
 #include "front/config/UpdateParameML.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/RutaLogoEmpresa.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
@@ -26,6 +27,7 @@
 #include "common/ui/ProgressWindow.h"
 #include "common/ui/RangeCheck.h"
 #include "front/config/BorraDestinatario.h"
+#include "front/config/ConfiguracionFacElec.h"
 #include "front/config/ReglasEstacion.h"
 #include "front/config/ReglasParametros.h"
 #include "front/config/Update_USU_NotiFy.h"
@@ -181,19 +183,15 @@ private:
     }
 
     static bool LeeEmpresa() {
-        if (LeeRegistroEmpresa()) {
+        const LecturaEmpresa lectura = LeeRegistroEmpresa();
+        if (lectura) {
             GrabaValoresAlAbrir();
             return true;
         }
         Message(QStringLiteral("Error leyendo los parámetros de la empresa; no se podrán grabar. Error: ") +
-                    LastErrorText(),
+                    lectura.error,
                 kError, Icon::Stop);
         return false;
-    }
-
-    static bool LeeRegistroEmpresa() {
-        PAR.NUMEMPRESA = 1;
-        return Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign;
     }
 
     // The values the form fills on opening are written into the record
@@ -215,28 +213,14 @@ private:
 
     static QString LogoPorDefecto() {
         return RutaLogoEmpresa(
-            IniFile(ArchivoConfiguracionEstacion()).Read(SeccionSistemas, QStringLiteral("Reportes")));
+            IniFile(ArchivoMeridanIni()).Read(SeccionSistemas, QStringLiteral("Reportes")));
     }
 
     void LeeEstacion() {
-        const IniFile ini(ArchivoConfiguracionEstacion());
-        ini.Read(SeccionSistemas, QStringLiteral("Impfiscal"), GLO::IMPFISCAL);
-        ini.Read(SeccionSistemas, QStringLiteral("Copias"), GLO::COPIAS);
-        ini.Read(SeccionSistemas, QStringLiteral("PuertoFiscal"), GLO::PUERTOFISCAL);
-        ini.Read(SeccionSistemas, QStringLiteral("PuertoGaveta"), GLO::PUERTOGAVETA);
-        ini.Read(SeccionSistemas, QStringLiteral("Visor"), GLO::VISOR);
-        ini.Read(SeccionSistemas, QStringLiteral("PuertoVisor"), GLO::PUERTOVISOR);
-        ini.Read(SeccionSistemas, QStringLiteral("termicafiscal"), GLO::TERMICAFISCAL);
-        ini.Read(SeccionSistemas, QStringLiteral("ivafiscal"), GLO::IVAFISCAL);
-        ini.Read(SeccionSistemas, QStringLiteral("IGTF"), DCT::IGTF);
-        ini.Read(SeccionSistemas, QStringLiteral("porcentajeIGTF"), DCT::IGTFPORCENTAJE);
-        const QString facturaElectronica = QStringLiteral("Factura Electronica");
-        ini.Read(facturaElectronica, QStringLiteral("Activa"), GLO::IMPELECTRONICA, QStringLiteral("0"));
-        ini.Read(facturaElectronica, QStringLiteral("ModoPrueba"), GLO::MODOPRUEBA, QStringLiteral("0"));
+        LeeClaves(IniFile(ArchivoMeridanIni()), ClavesParametrosGenerales(porA_, porB_, porC_));
+        // A station that invoices electronically does not use the fiscal printer.
+        LeeInterruptoresFacElec();
         if (GLO::IMPELECTRONICA == 1) GLO::IMPFISCAL = 0;
-        ini.Read(SeccionSistemas, QStringLiteral("IVAA"), porA_);
-        ini.Read(SeccionSistemas, QStringLiteral("IVAB"), porB_);
-        ini.Read(SeccionSistemas, QStringLiteral("IVAC"), porC_);
     }
 
     void PreparaListas() {
@@ -1234,8 +1218,10 @@ private:
                     Icon::Stop);
             return Level::Notify;
         }
-        IniFile ini(ArchivoConfiguracionEstacion());
-        if (!ini.Write(ClavesEstacion())) {
+        IniFile::Batch claves;
+        AgregaClaves(claves, ClavesParametrosGenerales(porA_, porB_, porC_));
+        IniFile ini(ArchivoMeridanIni());
+        if (!ini.Write(claves)) {
             Message(QStringLiteral("No se pudo grabar la configuración de la estación. Error: ") + ini.ErrorText(),
                     kError, Icon::Stop);
             return Level::Notify;
@@ -1244,29 +1230,9 @@ private:
         return Level::Benign;
     }
 
-    IniFile::Batch ClavesEstacion() const {
-        IniFile::Batch claves;
-        const QString s = SeccionSistemas;
-        claves.Set(s, QStringLiteral("Impfiscal"), qint64(GLO::IMPFISCAL));
-        claves.Set(s, QStringLiteral("Copias"), qint64(GLO::COPIAS));
-        claves.Set(s, QStringLiteral("PuertoFiscal"), GLO::PUERTOFISCAL);
-        claves.Set(s, QStringLiteral("PuertoGaveta"), GLO::PUERTOGAVETA);
-        claves.Set(s, QStringLiteral("Visor"), qint64(GLO::VISOR));
-        claves.Set(s, QStringLiteral("PuertoVisor"), GLO::PUERTOVISOR);
-        claves.Set(s, QStringLiteral("termicafiscal"), qint64(GLO::TERMICAFISCAL));
-        claves.Set(s, QStringLiteral("ivafiscal"), GLO::IVAFISCAL);
-        claves.Set(s, QStringLiteral("IVAA"), porA_);
-        claves.Set(s, QStringLiteral("IVAB"), porB_);
-        claves.Set(s, QStringLiteral("IVAC"), porC_);
-        claves.Set(s, QStringLiteral("IGTF"), qint64(DCT::IGTF));
-        claves.Set(s, QStringLiteral("porcentajeIGTF"), DCT::IGTFPORCENTAJE);
-        return claves;
-    }
-
     void RefrescaGlobales() {
-        PAR.NUMEMPRESA = 1;
-        if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) != Level::Benign) {
-            Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + LastErrorText(), kError,
+        if (const LecturaEmpresa empresa = LeeRegistroEmpresa(); !empresa) {
+            Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + empresa.error, kError,
                     Icon::Stop);
             return;
         }

@@ -8,6 +8,7 @@
 // eight digits or with places) stays as stored unless the user edits it.
 #include "front/config/Update_Form_RD.h"
 
+#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
@@ -78,9 +79,9 @@ private:
     }
 
     static bool LeeEmpresa() {
-        PAR.NUMEMPRESA = 1;
-        if (Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
-        Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + LastErrorText(),
+        const LecturaEmpresa lectura = LeeRegistroEmpresa();
+        if (lectura) return true;
+        Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + lectura.error,
                 QStringLiteral("Mensaje de Error"), Icon::Stop);
         return false;
     }

@@ -5,6 +5,7 @@
 // notificaciones". The state warnings before a call never stop it.
 #include "front/config/Update_USU_NotiFy.h"
 
+#include "common/SuscripcionesUsuario.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"

@@ -1,5 +1,7 @@
 #include "front/menu/AplicaDerechosMenu.h"
 
+#include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -66,15 +68,14 @@ unsigned char AplicaDerechosMenu(::Window& ventana, bool* usuarioLeido) {
     Aplica(plan, ventana);
     DCT::VERCIERREDIARIO = SEC.VERCIERREDIARIO;
     DCT::CAMBIAFECCIERRED = plan.cambiaFecCierreD;
-    IniFile(GLO::RUTAPROG + QStringLiteral("/Meridan.ini"))
+    IniFile(ArchivoMeridanIni())
         .Write(QStringLiteral("Sistemas"), QStringLiteral("MODFECCD"), qint64(DCT::CAMBIAFECCIERRED));
     ventana.Display();
     return 0;
 }
 
 unsigned char ReleeParametrosEmpresa(::Window& ventana) {
-    PAR.NUMEMPRESA = 1;
-    Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+    LeeRegistroEmpresa();
     ventana.Display();
     return 0;
 }

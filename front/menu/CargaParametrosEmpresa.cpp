@@ -1,8 +1,7 @@
 #include "front/menu/CargaParametrosEmpresa.h"
 
-#include "common/CompletaEmpresa.h"
-#include "common/data/FileManager.h"
-#include "common/data/tables/PARAMEML.h"
+#include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
@@ -15,12 +14,10 @@ namespace {
 const QString PaisPorOmision = QStringLiteral("58");
 const QString NombrePaisPorOmision = QStringLiteral("Venezuela");
 
-void Advierte(const QString& texto) {
-    Message(texto + LastErrorText(), "Mensaje de Advertencia", Icon::Exclamation);
-}
+void Advierte(const QString& texto) { Message(texto, "Mensaje de Advertencia", Icon::Exclamation); }
 
 void FijaPais() {
-    const QString archivo = ArchivoConfiguracionEstacion();
+    const QString archivo = ArchivoMeridanIni();
     const QString pais = Clip(GetIni(SeccionSistemas, "pais", IniFile::BlankDefault, archivo));
     DCT::CODIGOPAIS = (pais.isEmpty() || pais == "0") ? PaisPorOmision : pais;
 
@@ -43,23 +40,16 @@ void FijaPais() {
 
 bool LeeEmpresa(RefrescoEmpresa& refresco) {
     refresco.detener = 0;
-    PAR.NUMEMPRESA = 1;
-    if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
-    Advierte("Error: leyendo archivo de Empresa 01. Error : ");
+    const LecturaEmpresa lectura = LeeRegistroEmpresa();
+    if (lectura) return true;
+    Advierte(lectura.Aviso());
     refresco.detener = 1;
     return false;
 }
 
 void CompletaEmpresa(RefrescoEmpresa& refresco) {
-    DCT::USAOPERACIONES = PAR.USAOPERACIONES;
-    DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
-    // Written back only when a default was filled in, and only the defaults,
-    // checked against them as read: the counters other workstations advance
-    // meanwhile are kept.
-    const PARAMEML leido = PAR;
-    if (CompletaValoresEmpresa("@n-12.2", ArchivoConfiguracionEstacion()) &&
-        Access<PARAMEML>().TryUpdateChanged(leido) != Level::Benign) {
-        Advierte("Error: Actualizando Empresa 1. Error: ");
+    if (const QString fallo = CompletaRegistroEmpresa("@n-12.2", ArchivoMeridanIni()); !fallo.isEmpty()) {
+        Advierte(fallo);
         refresco.detener = 1;
         return;
     }

@@ -1,5 +1,6 @@
 #include "front/menu/CorteFiscal.h"
 
+#include "common/RegistroEmpresa.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -25,10 +26,9 @@ bool SeparaCampos(const QString& valor) {
 QString Letra(TipoCorte tipo) { return tipo == TipoCorte::X ? QStringLiteral("X") : QStringLiteral("Z"); }
 
 bool LeeEmpresa() {
-    PAR.NUMEMPRESA = 1;
-    if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
-    Message(QStringLiteral("Error: leyendo archivo de parametros. Error: ") + LastErrorText(), kCaptionError,
-            Icon::Stop);
+    const LecturaEmpresa lectura = LeeRegistroEmpresa();
+    if (lectura) return true;
+    Message(QStringLiteral("Error: leyendo archivo de parametros. Error: ") + lectura.error, kCaptionError, Icon::Stop);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "front/menu/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
@@ -26,9 +27,9 @@
 #include "front/menu/ReportesDinamicos.h"
 #include "front/specialops/OperacionesEspeciales.h"
 #include "front/startup/CargaDerechosUsuario.h"
+#include "front/startup/ClavesEstacion.h"
 #include "front/startup/EspejoEmpresa.h"
 #include "front/startup/FilasIniciales.h"
-#include "front/startup/LaunchArguments.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
 #include "front/startup/LlenaColaFormatos.h"
 #include "front/startup/Login.h"
@@ -62,8 +63,6 @@ namespace F = Main_AdministrativoFeq;
 enum : int { ZONE_HELP = 1, ZONE_DATE = 4, ZONE_TIME = 5 };
 
 constexpr int kClockHundredths = 100;
-
-const QString kSistemas = QStringLiteral("Sistemas");
 
 // The frame's alert keys; the rights add the function keys they take over.
 const int kAlertas[] = {
@@ -113,6 +112,10 @@ void FacturaEnVentas() {
 }
 
 class MainFrameWindow final : public WindowManager {
+public:
+    explicit MainFrameWindow(const QStringList& argumentos) : argumentos_(argumentos) {}
+
+private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Main_Administrativo"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
@@ -123,14 +126,17 @@ class MainFrameWindow final : public WindowManager {
         waitCursor_ = true;
 
         const Installation instalacion = LeeInstalacion();
-        if (!OpenTables(LeeConexion())) return Fail();
+        // Only the portal's first run creates the database; a missing one is named and refused.
+        if (!AbreTablasEmpresa(LeeConexion(), BaseFaltante::Rehusarla, base_)) return Fail();
         SiembraFilasIniciales();
-        ReadCompanyRecord();
+        // A failed read is not reported here: the company refresh at the end
+        // of the start reads the record again and reports it.
+        LeeRegistroEmpresa();
         CopiaEmpresaGrupoA();
         RemindOfMonthClose();
         CopiaEmpresaGrupoB();
         SiembraFilasTrasEmpresa();
-        if (!LogIn(instalacion)) return Fail();
+        if (!LogIn(instalacion, argumentos_)) return Fail();
         LlenaColaFormatos();
         Build();
         Open();
@@ -146,27 +152,6 @@ class MainFrameWindow final : public WindowManager {
         return Level::Fatal;
     }
 
-    // The company database stands for the tables the frame opens: the
-    // program's first connection upgrades every table. Only the portal's
-    // first run creates the database; a missing one is named and refused.
-    bool OpenTables(const ConexionEmpresa& conexion) {
-        if (Database::Current()) return true;
-        QString motivo;
-        base_ = AbreBaseEmpresa(conexion, BaseFaltante::Rehusarla, &motivo);
-        if (!base_) {
-            Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
-            return false;
-        }
-        return true;
-    }
-
-    // A failed read is not reported here: the company refresh at the end of
-    // the start reads the record again and reports it.
-    void ReadCompanyRecord() {
-        PAR.NUMEMPRESA = 1;
-        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
-    }
-
     void RemindOfMonthClose() {
         const PendingClose pending = MonthAfterClosing(GLO::FECCIERRE);
         GLO::FECPRODES = pending.fecProDes;
@@ -175,15 +160,14 @@ class MainFrameWindow final : public WindowManager {
             Message(*reminder, QStringLiteral("Mensaje Recordatorio"), Icon::Stop);
     }
 
-    // In portal mode (as the global library published it) the portal's
-    // launch arguments log the user in, under the login windows' checks; any
-    // mismatch ends the start without a word.
-    static bool LogIn(const Installation& instalacion) {
-        if (DCT::MODOPORTAL != 1) return Login() != 0;
+    // In portal mode the portal's launch arguments log the user in, under
+    // the login windows' checks; any mismatch ends the start without a word.
+    static bool LogIn(const Installation& instalacion, const QStringList& argumentos) {
+        if (instalacion.modoPortal != 1) return Login() != 0;
         DCT::FECHAPROCESO = Clock::Today();
         LeeConfiguracionEstacion();
         const std::optional<QString> usuario =
-            LoginPorArgumentos(LaunchArguments(), instalacion.codigoA, DCT::FECHAPROCESO);
+            LoginPorArgumentos(argumentos, instalacion.codigoA, DCT::FECHAPROCESO);
         if (!usuario) return false;
         GLO::CODUSER = *usuario;
         CargaDerechosUsuario();
@@ -191,12 +175,10 @@ class MainFrameWindow final : public WindowManager {
     }
 
     void ReadStationDevices() {
-        const IniFile station(GLO::RUTAPROG + QStringLiteral("/Meridan.ini"));
-        station.Read(kSistemas, QStringLiteral("zelbarpos"), DCT::ZELBARPOS);
-        station.Read(kSistemas, QStringLiteral("IGTF"), DCT::IGTF);
-        station.Read(kSistemas, QStringLiteral("porcentajeIGTF"), DCT::IGTFPORCENTAJE);
+        const IniFile station(ArchivoMeridanIni());
+        LeeClaves(station, ClavesDispositivos());
         Byte cashFlow = 0;
-        station.Read(kSistemas, QStringLiteral("CONTROLFLUJOEFECTIVO"), cashFlow);
+        station.Read(SeccionSistemas, QStringLiteral("CONTROLFLUJOEFECTIVO"), cashFlow);
         for (int feq : {F::Denominaciones, F::AbrirCaja})
             cashFlow != 0 ? Window().Unhide(feq) : Window().Hide(feq);
     }
@@ -371,8 +353,7 @@ class MainFrameWindow final : public WindowManager {
         Window().ClearAliases();
         ApplyRights();
         ReleeParametrosEmpresa(Window());
-        PAR.NUMEMPRESA = 1;
-        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
+        LeeRegistroEmpresa();
         if (PAR.ACTIVIDADAUTOMOTRIZ == 0) {
             Window().Hide(F::SepCampoAdicional);
             Window().Hide(F::ConsultaCampoAdicional);
@@ -507,7 +488,7 @@ class MainFrameWindow final : public WindowManager {
             QORVENTAS::FACTURACIONCONINFO_EIP();
             return 0;
         case Pasos::CierreMensual:
-            RereadCompany();
+            LeeRegistroEmpresa();   // a failed read leaves the globals as they are
             ShowStatusLine();
             QORPROCESOS::CIERRE_INVENTARIO();
             return 0;
@@ -527,7 +508,7 @@ class MainFrameWindow final : public WindowManager {
 
     Byte GeneralParameters() {
         UpdateParameML();
-        RereadCompany();
+        LeeRegistroEmpresa();
         ShowFiscalCuts(GLO::IMPFISCAL != 0);
         ShowStatusLine();
         return ApplyRights();
@@ -547,14 +528,8 @@ class MainFrameWindow final : public WindowManager {
                        Button::Yes | Button::No, Button::No) == Button::Yes;
     }
 
-    // A failed read is not reported: the globals then stand as they are.
-    static void RereadCompany() {
-        PAR.NUMEMPRESA = 1;
-        Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01);
-    }
-
     void OpenProductPage() {
-        const IniFile settings(GLO::RUTAPROG + QStringLiteral("/Meridan.ini"));
+        const IniFile settings(ArchivoMeridanIni());
         QString address;
         settings.Read(QStringLiteral("Instalacion"), QStringLiteral("PaginaInformacion"), address);
         if (IsBlank(address)) {
@@ -617,6 +592,7 @@ class MainFrameWindow final : public WindowManager {
         return level;
     }
 
+    const QStringList argumentos_;
     CString<255> mensajeMenu_;
     CString<41> fechaMenu_;
     CString<20> horaMenu_;
@@ -627,8 +603,8 @@ class MainFrameWindow final : public WindowManager {
 
 }  // namespace
 
-void Main_Administrativo() {
-    MainFrameWindow frame;
+void Main_Administrativo(const QStringList& argumentos) {
+    MainFrameWindow frame(argumentos);
     // A start that failed has left its own response (3) for the program body.
     if (frame.Run() == Level::Benign) GLOBALRESPONSE = frame.Response();
 }

@@ -5,8 +5,12 @@
 // reminds of a pending month close and logs the user in (from the portal's
 // launch arguments in portal mode, through the login window otherwise).
 
+#include <QStringList>
+
 namespace admin {
-void Main_Administrativo();
+// `argumentos`: the command line as SplitLaunchArguments gives it, which
+// logs the user in when the installation is in portal mode.
+void Main_Administrativo(const QStringList& argumentos = {});
 }
 
 // The frame's control numbers, declared once for the frame, its menu and

@@ -1,5 +1,6 @@
 #include "front/menu/ReportesDinamicos.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
@@ -30,7 +31,7 @@ bool EsGrupoDeFormatos(const PFMENRPT& registro) {
 
 Long ReportesDinamicos::LeeCantidadMenus() {
     Long cantidad = 0;
-    IniFile(QDir(GLO::RUTAPROG).filePath(QStringLiteral("Meridan.ini")))
+    IniFile(ArchivoMeridanIni())
         .Read(QStringLiteral("Sistemas"), QStringLiteral("CanTMenu"), cantidad);
     return cantidad;
 }

@@ -1,5 +1,6 @@
 #include "front/specialops/ConstruyeLibroVentas.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PROCLIML.h"
@@ -164,7 +165,7 @@ bool Colecciona(Coleccion& c) {
 }  // namespace
 
 AlicuotasLibroVentas LeeAlicuotasLibroVentas() {
-    const IniFile estacion(GLO::RUTAPROG + QStringLiteral("/Meridan.ini"));
+    const IniFile estacion(ArchivoMeridanIni());
     AlicuotasLibroVentas alicuotas;
     estacion.Read(QStringLiteral("Sistemas"), QStringLiteral("IVAA"), alicuotas.a);
     estacion.Read(QStringLiteral("Sistemas"), QStringLiteral("IVAB"), alicuotas.b);

@@ -1,5 +1,6 @@
 #include "front/specialops/ExportaLibroVentas.h"
 
+#include "common/RegistroEmpresa.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -45,10 +46,9 @@ QString ComprobanteFiscal(const QString& numeroFiscal) {
 
 EmpresaLibroVentas LeeEmpresa() {
     PAR = PARAMEML();
-    PAR.NUMEMPRESA = 1;
     // A company that cannot be read leaves its lines empty: the book itself
     // does not depend on them.
-    if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) != Level::Benign) return {};
+    if (!LeeRegistroEmpresa()) return {};
     return {PAR.NOMBRE.Clipped(), PAR.DIRECC1.Clipped(), PAR.NUMFISCAL.Clipped()};
 }
 

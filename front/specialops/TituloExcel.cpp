@@ -1,5 +1,6 @@
 #include "front/specialops/TituloExcel.h"
 
+#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "platform/MSEXCELCLASS.h"
@@ -10,8 +11,7 @@ QString FechaArchivo(Long fecha) { return ToQDate(fecha).toString(QStringLiteral
 }  // namespace
 
 std::optional<QString> LeeNombreEmpresa() {
-    PAR.NUMEMPRESA = 1;
-    if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) != Level::Benign) return std::nullopt;
+    if (!LeeRegistroEmpresa()) return std::nullopt;
     return PAR.NOMBRE.Clipped();
 }
 

@@ -198,9 +198,15 @@ QList<ClaveEstacion> ArmaClaves() {
     return claves;
 }
 
-}  // namespace
+// The key of a global, from the loader's table or the devices'.
+ClaveEstacion ClaveDe(GlobalEstacion global) {
+    for (const QList<ClaveEstacion>* tabla : {&ClavesEnOrdenDeLectura(), &ClavesDispositivos()})
+        for (const ClaveEstacion& c : *tabla)
+            if (c.global == global) return c;
+    Q_UNREACHABLE();
+}
 
-QString ArchivoConfiguracionEstacion() { return GLO::RUTAPROG + QStringLiteral("/Meridan.ini"); }
+}  // namespace
 
 const QList<ClaveEstacion>& ClavesEnOrdenDeLectura() {
     static const QList<ClaveEstacion> claves = ArmaClaves();
@@ -220,6 +226,45 @@ QList<ClaveEstacion> ClavesEnOrdenDeGrabacion() {
     const auto trasFactura = porNombre("factura") + 1;
     std::rotate(trasFactura, factura2, factura2 + 1);
     return claves;
+}
+
+const QList<ClaveEstacion>& ClavesDispositivos() {
+    const auto D = GrupoClave::Dispositivos;
+    static const QList<ClaveEstacion> claves = {Sistemas("zelbarpos", D, &DCT::ZELBARPOS),
+                                                Sistemas("IGTF", D, &DCT::IGTF),
+                                                Sistemas("porcentajeIGTF", D, &DCT::IGTFPORCENTAJE)};
+    return claves;
+}
+
+QList<ClaveEstacion> ClavesDelGrupo(GrupoClave grupo) {
+    QList<ClaveEstacion> claves;
+    for (const ClaveEstacion& c : ClavesEnOrdenDeLectura())
+        if (c.grupo == grupo) claves << c;
+    return claves;
+}
+
+QList<ClaveEstacion> ClavesParametrosGenerales(Dec<7, 2>& ivaA, Dec<7, 2>& ivaB, Dec<7, 2>& ivaC) {
+    QList<ClaveEstacion> claves;
+    for (const GlobalEstacion global : {GlobalEstacion(&GLO::IMPFISCAL), GlobalEstacion(&GLO::COPIAS),
+                                        GlobalEstacion(&GLO::PUERTOFISCAL), GlobalEstacion(&GLO::PUERTOGAVETA),
+                                        GlobalEstacion(&GLO::VISOR), GlobalEstacion(&GLO::PUERTOVISOR),
+                                        GlobalEstacion(&GLO::TERMICAFISCAL), GlobalEstacion(&GLO::IVAFISCAL)})
+        claves << ClaveDe(global);
+    const auto E = GrupoClave::Estacion;
+    claves << Sistemas("IVAA", E, &ivaA) << Sistemas("IVAB", E, &ivaB) << Sistemas("IVAC", E, &ivaC);
+    for (const GlobalEstacion global : {GlobalEstacion(&DCT::IGTF), GlobalEstacion(&DCT::IGTFPORCENTAJE)})
+        claves << ClaveDe(global);
+    return claves;
+}
+
+void LeeClaves(const IniFile& ini, const QList<ClaveEstacion>& claves) {
+    for (const ClaveEstacion& c : claves)
+        std::visit([&](auto* global) { ini.Read(c.seccion, c.clave, *global, c.porDefecto); }, c.global);
+}
+
+void AgregaClaves(IniFile::Batch& lote, const QList<ClaveEstacion>& claves) {
+    for (const ClaveEstacion& c : claves)
+        std::visit([&](auto* global) { lote.Set(c.seccion, c.clave, *global); }, c.global);
 }
 
 }  // namespace admin

@@ -4,138 +4,119 @@
 #include "common/globals.h"
 
 namespace admin {
-
-void CopiaEmpresaImpuestosYCierre() {
-    GLO::IDIMPUESTO = PAR.IDIMPUESTO;
-    GLO::MONEDA = PAR.MONEDA;
-    GLO::IMPVENTAS = PAR.IMPVENTAS;
-    GLO::IMPCOMPRAS = PAR.IMPCOMPRAS;
-    GLO::IMPPOR = PAR.IMPPOR;
-    GLO::FPRECIO1 = PAR.FPRECIO1;
-    GLO::ACTPRECIO1 = PAR.ACTPRECIO1;
-    GLO::FPRECIO2 = PAR.FPRECIO2;
-    GLO::ACTPRECIO2 = PAR.ACTPRECIO2;
-    GLO::FPRECIO3 = PAR.FPRECIO3;
-    GLO::ACTPRECIO3 = PAR.ACTPRECIO3;
-    GLO::CODPROAU = PAR.CODPROAU;
-    GLO::IDFISCAL = PAR.IDFISCAL;
-    GLO::IDFISCAL2 = PAR.IDFISCAL2;
-    GLO::REDONDEO = PAR.REDONDEO;
-    GLO::FECCIERRE = PAR.FECCIERRE;
-}
-
-void CopiaEmpresaGrupoA() {
-    CopiaEmpresaImpuestosYCierre();
-    DCT::ACTIVARIVAREDUCIDO = PAR.ACTIVARIVAREDUCIDO;
-    DCT::BASEREDUCEIVA = PAR.MONTOMAXDCTOIVA;
-    DCT::BASEREDUCEIVA2 = PAR.MONTOMAXDCTOIVA2;
-}
-
 namespace {
 
-void CopiaPreciosYCategorias() {
-    GLO::TITPRECIO1 = PAR.TITPRECIO1;
-    GLO::TITPRECIO2 = PAR.TITPRECIO2;
-    GLO::TITPRECIO3 = PAR.TITPRECIO3;
-    // The global is a byte: it keeps the low byte of the company's due days.
-    GLO::DIASVEN = static_cast<Byte>(PAR.DIASVEN);
-    DCT::USACONTABILIDAD = PAR.USACONTABILIDAD;
-    DCT::CAT1 = PAR.CAT1;
-    DCT::CAT2 = PAR.CAT2;
-    DCT::CAT3 = PAR.CAT3;
-    DCT::CAT4 = PAR.CAT4;
-    DCT::CAT5 = PAR.CAT5;
-    DCT::NOMCAT1 = PAR.NOMCAT1;
-    DCT::NOMCAT2 = PAR.NOMCAT2;
-    DCT::NOMCAT3 = PAR.NOMCAT3;
-    DCT::NOMCAT4 = PAR.NOMCAT4;
-    DCT::NOMCAT5 = PAR.NOMCAT5;
-    DCT::SIGNOMONEDA = PAR.MONEDA;
+// Each mirror is one list of X(global, field of PAR, after parameters, after
+// station): `Siempre` when the refresh after a save of the general parameters
+// copies it again, `AlArrancar` when the global keeps its value until the next
+// start; `Estacion` when the workstation form's refresh copies it too.
+
+// Taxes, currency, price formulas, fiscal identifiers, rounding, closing date.
+#define ESPEJO_IMPUESTOS_Y_CIERRE(X)                                                                    \
+    X(GLO::IDIMPUESTO, IDIMPUESTO, Siempre, Estacion) X(GLO::MONEDA, MONEDA, Siempre, Estacion)                            \
+    X(GLO::IMPVENTAS, IMPVENTAS, Siempre, Estacion) X(GLO::IMPCOMPRAS, IMPCOMPRAS, Siempre, Estacion)                      \
+    X(GLO::IMPPOR, IMPPOR, Siempre, Estacion) X(GLO::FPRECIO1, FPRECIO1, Siempre, Estacion)                                \
+    X(GLO::ACTPRECIO1, ACTPRECIO1, Siempre, Estacion) X(GLO::FPRECIO2, FPRECIO2, Siempre, Estacion)                        \
+    X(GLO::ACTPRECIO2, ACTPRECIO2, Siempre, Estacion) X(GLO::FPRECIO3, FPRECIO3, Siempre, Estacion)                        \
+    X(GLO::ACTPRECIO3, ACTPRECIO3, Siempre, Estacion) X(GLO::CODPROAU, CODPROAU, Siempre, Estacion)                        \
+    X(GLO::IDFISCAL, IDFISCAL, Siempre, Estacion) X(GLO::IDFISCAL2, IDFISCAL2, Siempre, Estacion)                          \
+    X(GLO::REDONDEO, REDONDEO, Siempre, Estacion) X(GLO::FECCIERRE, FECCIERRE, Siempre, Estacion)
+
+#define ESPEJO_IVA_REDUCIDO(X)                                                                          \
+    X(DCT::ACTIVARIVAREDUCIDO, ACTIVARIVAREDUCIDO, Siempre, NoEstacion) X(DCT::BASEREDUCEIVA, MONTOMAXDCTOIVA, Siempre, NoEstacion) \
+    X(DCT::BASEREDUCEIVA2, MONTOMAXDCTOIVA2, Siempre, NoEstacion)
+
+// Price titles and categories. The due days' global is a byte: it keeps the
+// low byte of the company's.
+#define ESPEJO_PRECIOS_Y_CATEGORIAS(X)                                                                  \
+    X(GLO::TITPRECIO1, TITPRECIO1, Siempre, Estacion) X(GLO::TITPRECIO2, TITPRECIO2, Siempre, Estacion)                    \
+    X(GLO::TITPRECIO3, TITPRECIO3, Siempre, Estacion) X(GLO::DIASVEN, DIASVEN, Siempre, NoEstacion)                          \
+    X(DCT::USACONTABILIDAD, USACONTABILIDAD, Siempre, NoEstacion) X(DCT::CAT1, CAT1, Siempre, NoEstacion)                      \
+    X(DCT::CAT2, CAT2, Siempre, NoEstacion) X(DCT::CAT3, CAT3, Siempre, NoEstacion) X(DCT::CAT4, CAT4, Siempre, NoEstacion)                 \
+    X(DCT::CAT5, CAT5, Siempre, NoEstacion) X(DCT::NOMCAT1, NOMCAT1, Siempre, NoEstacion) X(DCT::NOMCAT2, NOMCAT2, Siempre, NoEstacion)    \
+    X(DCT::NOMCAT3, NOMCAT3, Siempre, NoEstacion) X(DCT::NOMCAT4, NOMCAT4, Siempre, NoEstacion)                                \
+    X(DCT::NOMCAT5, NOMCAT5, Siempre, NoEstacion) X(DCT::SIGNOMONEDA, MONEDA, AlArrancar, NoEstacion)
+
+// Withholdings, further taxes, messages, notification service, regimes, conversion.
+#define ESPEJO_IMPUESTOS_Y_MENSAJES(X)                                                                  \
+    X(DCT::CONESPECIAL, CONESPECIAL, Siempre, NoEstacion) X(DCT::PORRETIMP, PORRETIMP, Siempre, NoEstacion)                    \
+    X(DCT::PORRETIMPCLI, PORRETIMPCLI, Siempre, NoEstacion) X(DCT::IDIMPUESTO2, IDIMPUESTO2, Siempre, Estacion)              \
+    X(DCT::IDIMPUESTO3, IDIMPUESTO3, Siempre, Estacion) X(DCT::IMPPOR2, IMPPOR2, Siempre, Estacion)                        \
+    X(DCT::IMPPOR3, IMPPOR3, Siempre, Estacion) X(DCT::ACTIMP2, ACTIMP2, Siempre, Estacion) X(DCT::ACTIMP3, ACTIMP3, Siempre, Estacion) \
+    X(DCT::NROAUTOSER, NROAUTOSER, AlArrancar, NoEstacion) X(DCT::ACT_MSN, ACT_MSN, Siempre, NoEstacion)                       \
+    X(DCT::MSN_VENTAS_MENOS_COSTO, MSN_VENTAS_MENOS_COSTO, Siempre, NoEstacion)                                    \
+    X(DCT::MSN_VENTAS_MENOS_MINIMO, MSN_VENTAS_MENOS_MINIMO, Siempre, NoEstacion)                                  \
+    X(DCT::MSN_CHE_MONTO_MAX, MSN_CHE_MONTO_MAX, Siempre, NoEstacion) X(DCT::MSN_CHE_MONTO, MSN_CHE_MONTO, Siempre, NoEstacion) \
+    X(DCT::MSN_RES_VENTAS, MSN_RES_VENTAS, Siempre, NoEstacion) X(DCT::PREFIJO_MOVIL1, PREFIJO_MOVIL1, Siempre, NoEstacion)    \
+    X(DCT::PREFIJO_MOVIL2, PREFIJO_MOVIL2, Siempre, NoEstacion) X(DCT::NUMERO_MOVIL1, NUMERO_MOVIL1, Siempre, NoEstacion)      \
+    X(DCT::NUMERO_MOVIL2, NUMERO_MOVIL2, Siempre, NoEstacion) X(DCT::USUARIO_SMS_EMP, USUARIO_SMS_EMP, Siempre, NoEstacion)    \
+    X(DCT::CLAVE_SMS_EMP, CLAVE_SMS_EMP, Siempre, NoEstacion) X(DCT::APLICAESTADPROD, APLICAESTADPROD, Siempre, NoEstacion)    \
+    X(DCT::FEC_PER_INI, FEC_PER_INI, Siempre, NoEstacion) X(DCT::FEC_PER_FIN, FEC_PER_FIN, Siempre, NoEstacion)                \
+    X(DCT::ACTIVARDRAVIK, ACTIVARDRAVIK, AlArrancar, Estacion) X(DCT::HOSTNOTIFY, HOSTNOTIFY, Siempre, NoEstacion)           \
+    X(DCT::PUERTONOTIFY, PUERTONOTIFY, Siempre, NoEstacion) X(DCT::FACXREGIMEN, FACXREGIMEN, Siempre, NoEstacion)              \
+    X(DCT::NOMREGIMEN1, NOMREGIMEN1, Siempre, NoEstacion) X(DCT::NOMREGIMEN2, NOMREGIMEN2, Siempre, NoEstacion)                \
+    X(DCT::RECONVERSION, RECONVERSION, Siempre, NoEstacion) X(DCT::FACTORCONVERSION, FACTORCONVERSION, Siempre, NoEstacion)    \
+    X(DCT::NOMBREMONEDA, NOMBREMONEDA, Siempre, NoEstacion) X(DCT::PRECIOVENTAD, PRECIOVENTAD, Siempre, NoEstacion)
+
+// Extra fields, observation lengths and the names of the geographic levels.
+#define ESPEJO_CAMPOS_ADICIONALES(X)                                                                    \
+    X(GLO::USACAMPOSADD, USACAMPOSADD, Siempre, NoEstacion) X(GLO::NOMCAMPOTEXT1, NOMCAMPTEX01, Siempre, NoEstacion)           \
+    X(GLO::NOMCAMPOTEXT2, NOMCAMPTEX02, Siempre, NoEstacion) X(GLO::NOMCAMPOTEXT3, NOMCAMPTEX03, Siempre, NoEstacion)          \
+    X(GLO::NOMCAMPOTEXT4, NOMCAMPTEX04, Siempre, NoEstacion) X(GLO::NOMCAMPOTEXT5, NOMCAMPTEX05, Siempre, NoEstacion)          \
+    X(GLO::NOMCAMPOTEXT6, NOMCAMPTEX06, Siempre, NoEstacion) X(GLO::NOMCAMPOFEC1, NOMCAMPFEC01, Siempre, NoEstacion)           \
+    X(GLO::NOMCAMPOFEC2, NOMCAMPFEC02, Siempre, NoEstacion) X(GLO::NOMCAMPONUM1, NOMCAMPNUM01, Siempre, NoEstacion)            \
+    X(GLO::NOMCAMPONUM2, NOMCAMPNUM02, Siempre, NoEstacion) X(GLO::VERCAMPOADTXT2, VERCAMPTEXTADD02, Siempre, NoEstacion)      \
+    X(GLO::VERCAMPOADTXT3, VERCAMPTEXTADD03, Siempre, NoEstacion) X(GLO::VERCAMPOADTXT4, VERCAMPTEXTADD04, Siempre, NoEstacion) \
+    X(GLO::VERCAMPOADTXT5, VERCAMPTEXTADD05, Siempre, NoEstacion) X(GLO::VERCAMPOADTXT6, VERCAMPTEXTADD06, Siempre, NoEstacion) \
+    X(GLO::VERCAMPOADFEC1, VERCAMPFECADD01, Siempre, NoEstacion) X(GLO::VERCAMPOADFEC2, VERCAMPFECADD02, Siempre, NoEstacion)  \
+    X(GLO::VERCAMPOADNUM1, VERCAMPNUMADD01, Siempre, NoEstacion) X(GLO::VERCAMPOADNUM2, VERCAMPNUMADD02, Siempre, NoEstacion)  \
+    X(GLO::NOMBRETABLAADIC, NOMBRETABLAADIC, Siempre, NoEstacion) X(GLO::LONOBS01, LNGOBS01, AlArrancar, NoEstacion)           \
+    X(GLO::LONOBS02, LNGOBS02, AlArrancar, NoEstacion) X(GLO::LONOBS03, LNGOBS03, AlArrancar, NoEstacion)                      \
+    X(GLO::LONOBS04, LNGOBS04, AlArrancar, NoEstacion) X(GLO::LONOBS05, LNGOBS05, AlArrancar, NoEstacion)                      \
+    X(GLO::LONOBS06, LNGOBS06, AlArrancar, NoEstacion) X(GLO::LONOBS07, LNGOBS07, AlArrancar, NoEstacion)                      \
+    X(GLO::LONOBS08, LNGOBS08, AlArrancar, NoEstacion) X(GLO::LONOBS09, LNGOBS09, AlArrancar, NoEstacion)                      \
+    X(GLO::LONOBS10, LNGOBS10, AlArrancar, NoEstacion) X(DCT::MULTIPLICA_DIVIDE, MULTIPLICA_DIVIDE, AlArrancar, NoEstacion)    \
+    X(DCT::NOMDETDIR1, NOMDETDIR1, Siempre, NoEstacion) X(DCT::NOMDETDIR2, NOMDETDIR2, Siempre, NoEstacion)                    \
+    X(DCT::NOMDETDIR3, NOMDETDIR3, Siempre, NoEstacion)
+
+#define ESPEJO_GRUPO_B(X) \
+    ESPEJO_PRECIOS_Y_CATEGORIAS(X) ESPEJO_IMPUESTOS_Y_MENSAJES(X) ESPEJO_CAMPOS_ADICIONALES(X)
+
+// The conversion to the global's type is the assignment's: texts are cut to
+// the global's width, the due days keep their low byte.
+#define ESPEJO_COPIA(global, campo, parametros, estacion) global = PAR.campo;
+#define ESPEJO_SI_Siempre(global, campo) global = PAR.campo;
+#define ESPEJO_SI_AlArrancar(global, campo)
+#define ESPEJO_SI_Estacion(global, campo) global = PAR.campo;
+#define ESPEJO_SI_NoEstacion(global, campo)
+#define ESPEJO_TRAS_PARAMETROS(global, campo, parametros, estacion) ESPEJO_SI_##parametros(global, campo)
+#define ESPEJO_TRAS_ESTACION(global, campo, parametros, estacion) ESPEJO_SI_##estacion(global, campo)
+
+// The currency's exchange factor starts at 1 whatever the record holds.
+void CopiaGrupoB(bool soloLosQueSeRefrescan) {
+    if (soloLosQueSeRefrescan) {
+        ESPEJO_GRUPO_B(ESPEJO_TRAS_PARAMETROS)
+    } else {
+        ESPEJO_GRUPO_B(ESPEJO_COPIA)
+    }
     DCT::FACTORCAMBIO = 1;
-}
-
-void CopiaImpuestosYMensajes() {
-    DCT::CONESPECIAL = PAR.CONESPECIAL;
-    DCT::PORRETIMP = PAR.PORRETIMP;
-    DCT::PORRETIMPCLI = PAR.PORRETIMPCLI;
-    DCT::IDIMPUESTO2 = PAR.IDIMPUESTO2;
-    DCT::IDIMPUESTO3 = PAR.IDIMPUESTO3;
-    DCT::IMPPOR2 = PAR.IMPPOR2;
-    DCT::IMPPOR3 = PAR.IMPPOR3;
-    DCT::ACTIMP2 = PAR.ACTIMP2;
-    DCT::ACTIMP3 = PAR.ACTIMP3;
-    DCT::NROAUTOSER = PAR.NROAUTOSER;
-    DCT::ACT_MSN = PAR.ACT_MSN;
-    DCT::MSN_VENTAS_MENOS_COSTO = PAR.MSN_VENTAS_MENOS_COSTO;
-    DCT::MSN_VENTAS_MENOS_MINIMO = PAR.MSN_VENTAS_MENOS_MINIMO;
-    DCT::MSN_CHE_MONTO_MAX = PAR.MSN_CHE_MONTO_MAX;
-    DCT::MSN_CHE_MONTO = PAR.MSN_CHE_MONTO;
-    DCT::MSN_RES_VENTAS = PAR.MSN_RES_VENTAS;
-    DCT::PREFIJO_MOVIL1 = PAR.PREFIJO_MOVIL1;
-    DCT::PREFIJO_MOVIL2 = PAR.PREFIJO_MOVIL2;
-    DCT::NUMERO_MOVIL1 = PAR.NUMERO_MOVIL1;
-    DCT::NUMERO_MOVIL2 = PAR.NUMERO_MOVIL2;
-    DCT::USUARIO_SMS_EMP = PAR.USUARIO_SMS_EMP;
-    DCT::CLAVE_SMS_EMP = PAR.CLAVE_SMS_EMP;
-    DCT::APLICAESTADPROD = PAR.APLICAESTADPROD;
-    DCT::FEC_PER_INI = PAR.FEC_PER_INI;
-    DCT::FEC_PER_FIN = PAR.FEC_PER_FIN;
-    DCT::ACTIVARDRAVIK = PAR.ACTIVARDRAVIK;
-    DCT::HOSTNOTIFY = PAR.HOSTNOTIFY;
-    DCT::PUERTONOTIFY = PAR.PUERTONOTIFY;
-    DCT::FACXREGIMEN = PAR.FACXREGIMEN;
-    DCT::NOMREGIMEN1 = PAR.NOMREGIMEN1;
-    DCT::NOMREGIMEN2 = PAR.NOMREGIMEN2;
-    DCT::RECONVERSION = PAR.RECONVERSION;
-    DCT::FACTORCONVERSION = PAR.FACTORCONVERSION;
-    DCT::NOMBREMONEDA = PAR.NOMBREMONEDA;
-    DCT::PRECIOVENTAD = PAR.PRECIOVENTAD;
-}
-
-void CopiaCamposAdicionales() {
-    GLO::USACAMPOSADD = PAR.USACAMPOSADD;
-    GLO::NOMCAMPOTEXT1 = PAR.NOMCAMPTEX01;
-    GLO::NOMCAMPOTEXT2 = PAR.NOMCAMPTEX02;
-    GLO::NOMCAMPOTEXT3 = PAR.NOMCAMPTEX03;
-    GLO::NOMCAMPOTEXT4 = PAR.NOMCAMPTEX04;
-    GLO::NOMCAMPOTEXT5 = PAR.NOMCAMPTEX05;
-    GLO::NOMCAMPOTEXT6 = PAR.NOMCAMPTEX06;
-    GLO::NOMCAMPOFEC1 = PAR.NOMCAMPFEC01;
-    GLO::NOMCAMPOFEC2 = PAR.NOMCAMPFEC02;
-    GLO::NOMCAMPONUM1 = PAR.NOMCAMPNUM01;
-    GLO::NOMCAMPONUM2 = PAR.NOMCAMPNUM02;
-    GLO::VERCAMPOADTXT2 = PAR.VERCAMPTEXTADD02;
-    GLO::VERCAMPOADTXT3 = PAR.VERCAMPTEXTADD03;
-    GLO::VERCAMPOADTXT4 = PAR.VERCAMPTEXTADD04;
-    GLO::VERCAMPOADTXT5 = PAR.VERCAMPTEXTADD05;
-    GLO::VERCAMPOADTXT6 = PAR.VERCAMPTEXTADD06;
-    GLO::VERCAMPOADFEC1 = PAR.VERCAMPFECADD01;
-    GLO::VERCAMPOADFEC2 = PAR.VERCAMPFECADD02;
-    GLO::VERCAMPOADNUM1 = PAR.VERCAMPNUMADD01;
-    GLO::VERCAMPOADNUM2 = PAR.VERCAMPNUMADD02;
-    GLO::NOMBRETABLAADIC = PAR.NOMBRETABLAADIC;
-    GLO::LONOBS01 = PAR.LNGOBS01;
-    GLO::LONOBS02 = PAR.LNGOBS02;
-    GLO::LONOBS03 = PAR.LNGOBS03;
-    GLO::LONOBS04 = PAR.LNGOBS04;
-    GLO::LONOBS05 = PAR.LNGOBS05;
-    GLO::LONOBS06 = PAR.LNGOBS06;
-    GLO::LONOBS07 = PAR.LNGOBS07;
-    GLO::LONOBS08 = PAR.LNGOBS08;
-    GLO::LONOBS09 = PAR.LNGOBS09;
-    GLO::LONOBS10 = PAR.LNGOBS10;
-    DCT::MULTIPLICA_DIVIDE = PAR.MULTIPLICA_DIVIDE;
-    DCT::NOMDETDIR1 = PAR.NOMDETDIR1;
-    DCT::NOMDETDIR2 = PAR.NOMDETDIR2;
-    DCT::NOMDETDIR3 = PAR.NOMDETDIR3;
 }
 
 }  // namespace
 
-void CopiaEmpresaGrupoB() {
-    CopiaPreciosYCategorias();
-    CopiaImpuestosYMensajes();
-    CopiaCamposAdicionales();
+void CopiaEmpresaGrupoA() { ESPEJO_IMPUESTOS_Y_CIERRE(ESPEJO_COPIA) ESPEJO_IVA_REDUCIDO(ESPEJO_COPIA) }
+
+void CopiaEmpresaGrupoB() { CopiaGrupoB(false); }
+
+void RefrescaEmpresaEspejo() {
+    CopiaEmpresaGrupoA();
+    CopiaGrupoB(true);
+}
+
+void RefrescaEmpresaEstacion() {
+    ESPEJO_IMPUESTOS_Y_CIERRE(ESPEJO_TRAS_ESTACION)
+    ESPEJO_IVA_REDUCIDO(ESPEJO_TRAS_ESTACION)
+    ESPEJO_GRUPO_B(ESPEJO_TRAS_ESTACION)
 }
 
 }  // namespace admin

@@ -6,11 +6,18 @@ namespace admin {
 
 // Taxes, currency, price formulas, fiscal identifiers, rounding, closing date.
 void CopiaEmpresaGrupoA();
-// Group A without the reduced-rate VAT: what the workstation form refreshes too.
-void CopiaEmpresaImpuestosYCierre();
+// Taxes, currency, price formulas, fiscal identifiers, rounding and closing
+// date, with the price titles, further taxes and notification switch: what
+// the workstation form refreshes after its save.
+void RefrescaEmpresaEstacion();
 // Price titles, categories, currency sign and factor 1, withholdings, further
 // taxes, messages, notification service, regimes, conversion, extra fields,
 // observation lengths and the names of the geographic levels.
 void CopiaEmpresaGrupoB();
+// Both groups again after a save of the general parameters, except what
+// keeps its value until the next start: the currency sign, the automatic
+// service codes, the notification switch, the conversion operation and the
+// observation lengths.
+void RefrescaEmpresaEspejo();
 
 }  // namespace admin

@@ -1,5 +1,6 @@
 #include "front/startup/GrabaConfiguracionEstacion.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
@@ -13,9 +14,8 @@ bool GrabaConfiguracionEstacion() {
     // One rewrite of the file for every key: a crash leaves all the old
     // values or all the new ones, never a mix.
     IniFile::Batch claves;
-    for (const ClaveEstacion& c : ClavesEnOrdenDeGrabacion())
-        std::visit([&](auto* global) { claves.Set(c.seccion, c.clave, *global); }, c.global);
-    IniFile ini(ArchivoConfiguracionEstacion());
+    AgregaClaves(claves, ClavesEnOrdenDeGrabacion());
+    IniFile ini(ArchivoMeridanIni());
     if (!ini.Write(claves)) {
         Message("No se pudo grabar la configuración de la estación. Error: " + ini.ErrorText(), "Mensaje de Error",
                 Icon::Stop);

@@ -6,7 +6,4 @@
 
 namespace admin {
 QStringList SplitLaunchArguments(const QStringList& arguments);
-// The program's arguments (without the program's name), set once at start.
-void SetLaunchArguments(const QStringList& arguments);
-const QStringList& LaunchArguments();
 }  // namespace admin

@@ -1,5 +1,6 @@
 #include "front/startup/LeeConfiguracionEstacion.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/globals.h"
@@ -7,18 +8,13 @@
 #include "common/ui/Message.h"
 #include "front/startup/ClavesEstacion.h"
 
-#include <QDir>
 #include <initializer_list>
 
 namespace admin {
 namespace {
 
 void LeeGrupos(const IniFile& ini, std::initializer_list<GrupoClave> grupos) {
-    for (const ClaveEstacion& c : ClavesEnOrdenDeLectura()) {
-        if (std::find(grupos.begin(), grupos.end(), c.grupo) == grupos.end()) continue;
-        std::visit([&](auto* global) { ini.Read(c.seccion, c.clave, *global, c.porDefecto); },
-                   c.global);
-    }
+    for (const GrupoClave grupo : grupos) LeeClaves(ini, ClavesDelGrupo(grupo));
 }
 
 // The device settings of the fiscal printer live in record "1" of CONFIGFISCAL;
@@ -30,22 +26,19 @@ void LeeConfiguracionFiscal() {
                 Icon::Stop);
         return;
     }
-    DCT::NROCOLUMNAS = CFI.NROCOLUMNAS;
-    DCT::ESSERIAL = CFI.ESSERIAL;
-    DCT::PUERTOSERIAL = CFI.PUERTOSERIAL;
-    DCT::BAUDIOS = CFI.BAUDIOS;
-    DCT::PARIDAD = CFI.PARIDAD;
-    DCT::BITSPARADA = CFI.BITSPARADA;
-    DCT::BITSDATOS = CFI.BITSDATOS;
-    DCT::BITSGAVETA = CFI.BITSGAVETA;
-    DCT::MODELOIMPFISCAL = CFI.MODELOIMPFISCAL;
+    CopiaImpresoraFiscal(CFI);
 }
 
 }  // namespace
 
+void CopiaImpresoraFiscal(const CONFIGFISCAL& fiscal) {
+#define ADMIN_COPIA_FISCAL(Type, Name) DCT::Name = fiscal.Name;
+    DCT_IMPRESORA_FISCAL(ADMIN_COPIA_FISCAL)
+#undef ADMIN_COPIA_FISCAL
+}
+
 void LeeConfiguracionEstacion() {
-    GLO::RUTAPROG = QDir::currentPath();
-    const IniFile ini(ArchivoConfiguracionEstacion());
+    const IniFile ini(ArchivoMeridanIni());
     LeeGrupos(ini, {GrupoClave::Carpetas, GrupoClave::Estacion});
     // A station that invoices electronically does not use the fiscal printer,
     // whatever its own key says.

@@ -5,6 +5,7 @@
 #include "front/startup/Login.h"
 
 #include "common/LoginWindowBase.h"
+#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
@@ -294,10 +295,9 @@ private:
     }
 
     bool LeeEmpresa() {
-        PAR.NUMEMPRESA = 1;
-        if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return true;
-        Message(QStringLiteral("Error: leyendo archivo de Empresa 01. Error : ") + LastErrorText(),
-                QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
+        const LecturaEmpresa lectura = LeeRegistroEmpresa();
+        if (lectura) return true;
+        Message(lectura.Aviso(), QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
         resultado_ = 0;
         return false;
     }

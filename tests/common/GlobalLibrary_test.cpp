@@ -1,5 +1,4 @@
 #include "common/GlobalLibrary.h"
-
 #include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/settings/IniFile.h"
@@ -17,7 +16,10 @@ namespace {
 // A working folder of its own, with no company database current.
 class GlobalLibraryTest : public ::testing::Test {
 protected:
-    GlobalLibraryTest() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    GlobalLibraryTest() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder_.path());
+        FijaCarpetaTrabajo();
+    }
     ~GlobalLibraryTest() override { QDir::setCurrent(previous_); }
     QString PathOf(const QString& file) const { return QDir(folder_.path()).filePath(file); }
     void Write(const QString& section, const QString& key, const QString& value) {

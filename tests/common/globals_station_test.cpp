@@ -1,3 +1,4 @@
+#include "common/GlobalLibrary.h"
 #include "common/globals.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ protected:
         ASSERT_TRUE(carpeta_.isValid());
         anterior_ = QDir::currentPath();
         QDir::setCurrent(carpeta_.path());
+        FijaCarpetaTrabajo();
     }
     void TearDown() override { QDir::setCurrent(anterior_); }
     void Estacion(const QByteArray& contenido) {

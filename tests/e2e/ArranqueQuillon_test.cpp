@@ -99,7 +99,7 @@ protected:
 
 TEST_F(ArranqueQuillonTest, TheAdministrativeTileOpensQuillonsFrameForTheUserWithoutItsLogin) {
     user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
-    user.When("Main_Administrativo").Press(P::Button2).Do([](WindowManager& w) { w.End(); });
+    user.When("Main_Administrativo").Press(P::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
 

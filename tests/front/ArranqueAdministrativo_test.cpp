@@ -31,8 +31,7 @@ protected:
         DCT::MODOPORTAL = 0;
     }
     void Run(const QString& commandLine) {
-        admin::SetLaunchArguments(commandLine.split(' '));
-        admin::ArranqueAdministrativo();
+        admin::ArranqueAdministrativo(commandLine.split(' '));
     }
 };
 

@@ -80,9 +80,9 @@ TEST_F(MainPortalTest, TheThreeTilesStartTheirProgramsForTheLoggedInUser) {
             EXPECT_TRUE(w.Window().StatusText(4).startsWith("Friday, "));
         })
         .Screenshot("portal_main")
-        .Press(F::Button2)
-        .Press(F::Button62)
-        .Press(F::Button3)
+        .Press(F::BtnAdministrativo)
+        .Press(F::BtnContabilidad)
+        .Press(F::BtnNomina)
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     const QString base = QDir::currentPath();
@@ -103,29 +103,29 @@ TEST_F(MainPortalTest, TilesAndLinesFollowTheUserAndItsChangeWithAltU) {
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) {
             ::Window& v = w.Window();
-            EXPECT_TRUE(v.Find(F::Button2)->Enabled());
-            for (int feq : std::initializer_list<int>{F::String24, F::String24 + 1, F::String24 + 2,
-                                                      F::String24 + 7, F::ImageNomina, F::ImageContabilidad})
+            EXPECT_TRUE(v.Find(F::BtnAdministrativo)->Enabled());
+            for (int feq : std::initializer_list<int>{F::LineasAdministrativo, F::LineasAdministrativo + 1, F::LineasAdministrativo + 2,
+                                                      F::LineasAdministrativo + 7, F::ImageNomina, F::ImageContabilidad})
                 EXPECT_FALSE(v.Hidden(feq)) << feq;
         })
         .Key(Qt::ALT | Qt::Key_U)
         .Do([](WindowManager& w) {
             ::Window& v = w.Window();
-            EXPECT_FALSE(v.Find(F::Button2)->Enabled());
-            EXPECT_FALSE(v.Hidden(F::String23));
-            EXPECT_TRUE(v.Hidden(F::String24));
-            EXPECT_TRUE(v.Hidden(F::String24 + 1));
-            EXPECT_TRUE(v.Hidden(F::String24 + 7));
-            EXPECT_FALSE(v.Hidden(F::String24 + 2));
-            EXPECT_FALSE(v.Hidden(F::String24 + 3));
+            EXPECT_FALSE(v.Find(F::BtnAdministrativo)->Enabled());
+            EXPECT_FALSE(v.Hidden(F::TituloAdministrativo));
+            EXPECT_TRUE(v.Hidden(F::LineasAdministrativo));
+            EXPECT_TRUE(v.Hidden(F::LineasAdministrativo + 1));
+            EXPECT_TRUE(v.Hidden(F::LineasAdministrativo + 7));
+            EXPECT_FALSE(v.Hidden(F::LineasAdministrativo + 2));
+            EXPECT_FALSE(v.Hidden(F::LineasAdministrativo + 3));
             EXPECT_TRUE(v.Hidden(F::ImageNomina));
-            EXPECT_TRUE(v.Hidden(F::Button3));
+            EXPECT_TRUE(v.Hidden(F::BtnNomina));
             EXPECT_FALSE(v.Hidden(F::ImageContabilidad));
             EXPECT_EQ(AccesoAdministrativo, 0);
             EXPECT_EQ(AccesoNomina, 0);
             EXPECT_EQ(AccesoContabilidad, 1);
         })
-        .Press(F::Button62)
+        .Press(F::BtnContabilidad)
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     ASSERT_EQ(lanzador.inicios.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(MainPortalTest, TilesAndLinesFollowTheUserAndItsChangeWithAltU) {
 TEST_F(MainPortalTest, AProgramMissingFromItsFolderIsToldClearly) {
     ProgramLauncher::Install(nullptr);   // the real launcher: nothing is installed in MQor/
     Entra("ANA", "CLAVE1");
-    user.When("Main_Administrativo").Press(F::Button2).Do([](WindowManager& w) { w.End(); });
+    user.When("Main_Administrativo").Press(F::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     ASSERT_EQ(messages.Messages().size(), 1u);
     const ShownMessage& m = messages.Messages().front();
@@ -191,12 +191,12 @@ TEST_F(MainPortalTest, AChangeOfUserWithoutAUserEndsThePortal) {
 TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
-        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::Group4)); })
-        .Press(F::Button64)
+        .Press(F::BtnAgenda)
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::GrupoAgenda)); })
+        .Press(F::BtnCierraPanel)
         .Do([](WindowManager& w) {
-            EXPECT_TRUE(w.Window().Hidden(F::Group4));
-            EXPECT_TRUE(w.Window().Hidden(F::Button64));
+            EXPECT_TRUE(w.Window().Hidden(F::GrupoAgenda));
+            EXPECT_TRUE(w.Window().Hidden(F::BtnCierraPanel));
             w.End();
         });
     Main_Administrativo();
@@ -207,15 +207,15 @@ TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
 TEST_F(MainPortalTest, AClickOnATilesTextPressesTheTile) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .ClickOnTop(F::String26)   // "Contactos"
-        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::Group5)); })
-        .ClickOnTop(F::String15_2)   // "fecha:" on the agenda tile
+        .ClickOnTop(F::TituloContactos)   // "Contactos"
+        .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::GrupoContactos)); })
+        .ClickOnTop(F::PromptFecha)   // "fecha:" on the agenda tile
         .Do([](WindowManager& w) {
-            EXPECT_FALSE(w.Window().Hidden(F::Group4));
-            EXPECT_TRUE(w.Window().Hidden(F::Group5));
+            EXPECT_FALSE(w.Window().Hidden(F::GrupoAgenda));
+            EXPECT_TRUE(w.Window().Hidden(F::GrupoContactos));
         })
-        .ClickOnTop(F::String24 + 6)   // "productos y servicios"
-        .ClickOnTop(F::String23_2)     // "Contabilidad"
+        .ClickOnTop(F::LineasAdministrativo + 6)   // "productos y servicios"
+        .ClickOnTop(F::TituloContabilidad)     // "Contabilidad"
         .ClickOnTop(F::ImageNomina)    // the payroll tile itself
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
@@ -246,16 +246,16 @@ TEST_F(MainPortalTest, TheFocusOnATileShowsAsAFrame) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) {
-            for (int boton : {F::Button2, F::Button54, F::Button55}) {
+            for (int boton : {F::BtnAdministrativo, F::BtnAgenda, F::BtnContactos}) {
                 QWidget* tile = w.Window().Find(boton)->Widget();
                 EXPECT_GE(PixelsChangedByFocus(w, boton), tile->width() + tile->height()) << boton;
             }
         })
-        .Focus(F::Button54)
+        .Focus(F::BtnAgenda)
         .Screenshot("portal_main_foco")
         .Key(Qt::Key_Space)
         .Do([](WindowManager& w) {
-            EXPECT_FALSE(w.Window().Hidden(F::Group4));
+            EXPECT_FALSE(w.Window().Hidden(F::GrupoAgenda));
             w.End();
         });
     Main_Administrativo();
@@ -269,7 +269,7 @@ TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
         .Press(L::Button1);
     user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
     user.When("Main_Administrativo")
-        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::String23), "Invoice Management"); })
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::TituloAdministrativo), "Invoice Management"); })
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
 }
@@ -295,7 +295,7 @@ protected:
 
 TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProgramsReceive) {
     user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
-    user.When("Main_Administrativo").Press(F::Button2).Press(F::Button62).Do([](WindowManager& w) { w.End(); });
+    user.When("Main_Administrativo").Press(F::BtnAdministrativo).Press(F::BtnContabilidad).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
     const QString codigoA = Codigo("CodigoA"), codigoB = Codigo("CodigoB");
@@ -315,7 +315,7 @@ TEST_F(PrimeraEjecucionPortalTest, AStationOnASeededDatabaseGetsCodesOfItsOwn) {
     AddCompany();
     AddUser("ANA", "CLAVE1", "Ana Pérez");
     user.When("Login").Type(L::Usuario, "ANA").Type(L::Clave, "CLAVE1").Press(L::Button1);
-    user.When("Main_Administrativo").Press(F::Button2).Do([](WindowManager& w) { w.End(); });
+    user.When("Main_Administrativo").Press(F::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
     const QString codigoA = Codigo("CodigoA");

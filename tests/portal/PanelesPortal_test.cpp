@@ -97,10 +97,10 @@ int BotonDelDia(int primerBoton, int dia) { return F::ChButton1 + primerBoton - 
 TEST_F(PanelesPortalTest, TheCalendarShowsTheMonthOfTodayAndMovesAsTheUserAsks) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
+        .Press(F::BtnAgenda)
         .Do([](WindowManager& w) {
             ::Window& v = w.Window();
-            EXPECT_FALSE(v.Hidden(F::Group4));
+            EXPECT_FALSE(v.Hidden(F::GrupoAgenda));
             EXPECT_EQ(v.TextOf(F::Mes).trimmed(), "3");
             EXPECT_EQ(v.TextOf(F::Anio).trimmed(), "2024");
             // March 2024 starts on a Friday: buttons 1-5 and 37-42 are blank and off.
@@ -139,7 +139,7 @@ TEST_F(PanelesPortalTest, ANewEntryTakesTheCalendarsDayAndTheUserAndShowsInTheLi
     Agenda("CONTADOR", DateOf(2024, 3, 20), "De otro usuario");
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
+        .Press(F::BtnAgenda)
         .Press(BotonDelDia(6, 20))
         .Do([this](WindowManager& w) {
             EXPECT_EQ(Columna(w, F::ListAgenda, 1), QStringList{"Cita en el banco"});
@@ -175,7 +175,7 @@ TEST_F(PanelesPortalTest, AUserWithATenCharacterCodeOwnsHisEntriesWhole) {
     Agenda("CONTADOR", DateOf(2024, 3, 15), "Del contador");
     Entra("CONTADOR02", "dos");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
+        .Press(F::BtnAgenda)
         .Do([this](WindowManager& w) { EXPECT_TRUE(Columna(w, F::ListAgenda, 1).isEmpty()); })
         .Press(F::InsertAgenda)
         .Do([this](WindowManager& w) { EXPECT_EQ(Columna(w, F::ListAgenda, 1), QStringList{"Propia"}); })
@@ -194,10 +194,10 @@ TEST_F(PanelesPortalTest, TheContactListShowsTheUsersOwnAndFindsByName) {
     Contacto("CONTADOR", "Alberto Ruiz", "De otro usuario");
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Do([this](WindowManager& w) {
-            EXPECT_FALSE(w.Window().Hidden(F::Group5));
-            EXPECT_TRUE(w.Window().Hidden(F::Group4));
+            EXPECT_FALSE(w.Window().Hidden(F::GrupoContactos));
+            EXPECT_TRUE(w.Window().Hidden(F::GrupoAgenda));
             EXPECT_TRUE(w.Window().HasFocus(F::ListContactos));
             EXPECT_EQ(Columna(w, F::ListContactos, 0),
                       (QStringList{"Beatriz Lugo", "Carlos Mata", "Zoila Díaz"}));
@@ -218,7 +218,7 @@ TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
     Contacto("ANA", "Carlos Mata", "Abasto Mata");
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Do([](WindowManager& w) { emit Lista(w, F::ListContactos)->horizontalHeader()->sectionClicked(1); })
         .Do([this](WindowManager& w) {
             EXPECT_EQ(Columna(w, F::ListContactos, 0), (QStringList{"Carlos Mata", "Beatriz Lugo"}));
@@ -229,7 +229,7 @@ TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
 
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Do([this](WindowManager& w) {
             EXPECT_EQ(Columna(w, F::ListContactos, 0), (QStringList{"Carlos Mata", "Beatriz Lugo"}));
         })
@@ -245,7 +245,7 @@ TEST_F(PanelesPortalTest, InEnglishTheContactListShowsTheNameAlone) {
         .Do([](WindowManager&) { DCT::LANGUAGE = 1; })
         .Press(L::Button1);
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Do([](WindowManager& w) {
             auto* modelo = Lista(w, F::ListContactos)->model();
             ASSERT_EQ(modelo->columnCount(), 1);
@@ -260,7 +260,7 @@ TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
     GLO::ENTER = 1;
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Press(F::InsertContacto)
         .Do([this](WindowManager& w) { EXPECT_EQ(Columna(w, F::ListContactos, 0), QStringList{"Diana Rojas"}); })
         .Do([](WindowManager& w) { w.End(); });
@@ -288,13 +288,13 @@ TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
 TEST_F(PanelesPortalTest, TabGoesFromTheCalendarOrTheSearchToTheListAndOnToItsButtons) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
+        .Press(F::BtnAgenda)
         .Focus(BotonDelDia(6, 31))
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::ListAgenda)); })
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::InsertAgenda)); })
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Focus(F::Buscar)
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::ListContactos)); })
@@ -318,7 +318,7 @@ TEST_F(PanelesPortalTest, TheAgendaDayStaysMarkedWhenTheFocusLeavesTheGrid) {
     };
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
+        .Press(F::BtnAgenda)
         .Press(BotonDelDia(6, 20))
         .Focus(F::ListAgenda)
         .Do([&](WindowManager& w) { EXPECT_EQ(marcados(w), QList<int>{20}); })
@@ -341,7 +341,7 @@ TEST_F(PanelesPortalTest, TheContactListShowsEveryColumnWhole) {
     Contacto("ANA", "Beatriz Lugo", "Lugo y Asociados");
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Do([](WindowManager& w) {
             QTableView* lista = Lista(w, F::ListContactos);
             const QStringList cabeceras{"Nombre", "Empresa", "Telf 1", "Telf 2", "Correo"};
@@ -363,9 +363,9 @@ TEST_F(PanelesPortalTest, TheContactListShowsEveryColumnWhole) {
 TEST_F(PanelesPortalTest, TheOwnersPromptLeadsToTheFirstFieldOfBothForms) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button54)
+        .Press(F::BtnAgenda)
         .Press(F::InsertAgenda)
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .Press(F::InsertContacto)
         .Do([](WindowManager& w) { w.End(); });
     user.When("Update_VarAgenda")
@@ -390,7 +390,7 @@ TEST_F(PanelesPortalTest, DeletingAContactShowsItsFieldsClosed) {
     Contacto("ANA", "Beatriz Lugo", "Lugo y Asociados");
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .Press(F::Button55)
+        .Press(F::BtnContactos)
         .PickRow(F::ListContactos, 0)
         .Press(F::DeleteContacto)
         .Do([this](WindowManager& w) {
@@ -424,10 +424,10 @@ TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending)
             SEC = SECUSUML();
             SEC.USUARIO_SMS = "otro.usuario";   // the buffer left by another window
         })
-        .Press(F::Button61)
+        .Press(F::BtnSms)
         .Do([](WindowManager& w) {
             ::Window& v = w.Window();
-            EXPECT_FALSE(v.Hidden(F::Group6));
+            EXPECT_FALSE(v.Hidden(F::GrupoSms));
             EXPECT_EQ(v.TextOf(F::UsuarioSms).trimmed(), "ana.sms");
             auto* prefijos = qobject_cast<QComboBox*>(v.Find(F::PrefijoMovil)->Widget());
             ASSERT_EQ(prefijos->count(), 57);

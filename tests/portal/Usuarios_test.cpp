@@ -184,7 +184,7 @@ TEST_F(UsuariosTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
 
 // --- From the portal's users tile.
 
-constexpr int kBotonAdm = Main_AdministrativoFeq::Button2, kBotonUsuarios = Main_AdministrativoFeq::Button4;
+constexpr int kBotonAdm = Main_AdministrativoFeq::BtnAdministrativo, kBotonUsuarios = Main_AdministrativoFeq::BtnUsuarios;
 
 class UsuariosDesdePortalTest : public UsuariosTest {
 protected:

@@ -2,6 +2,8 @@
 
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
+#include "front/startup/EspejoEmpresa.h"
+#include "front/startup/LeeConfiguracionEstacion.h"
 
 #include <gtest/gtest.h>
 

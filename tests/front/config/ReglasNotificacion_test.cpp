@@ -1,5 +1,6 @@
 #include "front/config/ReglasNotificacion.h"
 
+#include "common/SuscripcionesUsuario.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/testing/WorkstationTest.h"
@@ -80,7 +81,7 @@ TEST_F(ReglasNotificacionTest, RemovingSubscriptionsTakesOnlyThatUsers) {
     for (long n = 1; n <= 60; ++n) Suscribe("ANA", "CXP", n);
     Suscribe("ANAB", "CXP", 1);
     Suscribe("AN", "CXP", 2);
-    EXPECT_EQ(admin::BorraSuscripciones("ANA"), Level::Benign);
+    EXPECT_EQ(BorraSuscripciones("ANA"), Level::Benign);
     SECUSUDNOTIFY cuenta;
     EXPECT_EQ(Access(cuenta).Records(), 2);
     EXPECT_EQ(admin::PerfilUsuario("ANAB"), "1");

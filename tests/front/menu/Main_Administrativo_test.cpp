@@ -52,13 +52,13 @@ protected:
         AddUser("CAJERA01", "Secreta7");
         SetStation("Sistemas", "Estacion", "002");
         SetStation("Instalacion", "CodigoA", "K4T9Q2WX");
+        SetStation("Instalacion", "ModoPortal", "1");
         DCT::MODOPORTAL = 1;
     }
     ~MainFrameTest() override { DCT::MODOPORTAL = 0; }
 
     void StartWith(const QString& commandLine) {
-        admin::SetLaunchArguments(commandLine.split(QLatin1Char(' ')));
-        admin::Main_Administrativo();
+        admin::Main_Administrativo(admin::SplitLaunchArguments(commandLine.split(QLatin1Char(' '))));
     }
     QString LaunchCode() const { return LeeInstalacion().codigoA; }
 };
@@ -231,8 +231,7 @@ TEST_F(MainFrameWithoutDatabaseTest, AMissingDatabaseIsNamedAndNotCreated) {
     ASSERT_EQ(Database::Current(), nullptr);
     for (const char* commandLine : {"CODIGOXX CAJERA01 Secreta7", ""}) {
         messages.Clear();
-        admin::SetLaunchArguments(QString(commandLine).split(QLatin1Char(' ')));
-        admin::Main_Administrativo();
+        admin::Main_Administrativo(admin::SplitLaunchArguments(QString(commandLine).split(QLatin1Char(' '))));
         EXPECT_TRUE(user.OpenedWindows().isEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 3);
         ASSERT_EQ(messages.Messages().size(), 1u);
@@ -249,7 +248,6 @@ TEST_F(MainFrameWithoutDatabaseTest, AnEmptyDatabaseFileIsNamedAndNeitherBuiltNo
     QFile vacio(archivo);
     ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
     vacio.close();
-    admin::SetLaunchArguments({});
     admin::Main_Administrativo();
     EXPECT_TRUE(user.OpenedWindows().isEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 3);

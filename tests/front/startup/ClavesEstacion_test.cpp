@@ -97,4 +97,28 @@ TEST_F(ClavesEstacionTest, EveryKeyDefaultsToABlankButActivaToZero) {
         EXPECT_EQ(c.porDefecto, c.clave == "Activa" ? "0" : " ") << c.clave.toStdString();
 }
 
+// The general-parameters window edits the station's fiscal printer, drawer and
+// display keys of the loader's table, the three payment VAT rates and the
+// financial-transactions tax, which the main frame reads with the POS device.
+TEST_F(ClavesEstacionTest, TheGeneralParametersAndTheFrameReadTheirKeysFromTheTable) {
+    Dec<7, 2> a, b, c;
+    QStringList parametros;
+    for (const ClaveEstacion& clave : ClavesParametrosGenerales(a, b, c)) parametros << clave.clave;
+    EXPECT_EQ(parametros, (QStringList{"Impfiscal", "Copias", "PuertoFiscal", "PuertoGaveta", "Visor", "PuertoVisor",
+                                       "termicafiscal", "ivafiscal", "IVAA", "IVAB", "IVAC", "IGTF",
+                                       "porcentajeIGTF"}));
+    QStringList dispositivos;
+    for (const ClaveEstacion& clave : ClavesDispositivos()) dispositivos << clave.clave;
+    EXPECT_EQ(dispositivos, (QStringList{"zelbarpos", "IGTF", "porcentajeIGTF"}));
+
+    EscribeArchivo("Meridan.ini", "[Sistemas]\nIVAB=12.5\nIGTF=1\nporcentajeIGTF=3\nCopias=2\n");
+    DCT::IGTF = 0;
+    GLO::COPIAS = 0;
+    LeeClaves(IniFile(Ruta("Meridan.ini")), ClavesParametrosGenerales(a, b, c));
+    EXPECT_EQ(b.Value(), *Decimal::Parse("12.5"));
+    EXPECT_EQ(DCT::IGTF, 1);
+    EXPECT_EQ(DCT::IGTFPORCENTAJE.Clipped(), "3");
+    EXPECT_EQ(GLO::COPIAS, 2);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "front/startup/LeeConfiguracionEstacion.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/settings/IniFile.h"
@@ -207,6 +208,7 @@ TEST_F(ConfiguracionEstacion, LaCarpetaDeTrabajoDecideElArchivo) {
 
     const QString aqui = QDir::currentPath();
     QDir::setCurrent(otra.path());
+    FijaCarpetaTrabajo();
     LeeConfiguracionEstacion();
     EXPECT_EQ(DCT::ESTACION, "02");
     EXPECT_EQ(QDir(GLO::RUTAPROG).canonicalPath(), QDir(otra.path()).canonicalPath());
