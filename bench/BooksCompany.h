@@ -10,7 +10,7 @@
 #include "common/date/Date.h"
 #include "common/globals.h"
 
-#include "platform/RecordingSheetSink.h"
+#include "common/testing/RecordingSheetSink.h"
 
 #include <QDate>
 #include <QDir>

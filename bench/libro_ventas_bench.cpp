@@ -17,7 +17,7 @@
 #include "front/specialops/ConstruyeLibroVentas.h"
 #include "front/specialops/ExportaLibroVentas.h"
 #include "platform/MSEXCELCLASS.h"
-#include "platform/RecordingSpreadsheetOpener.h"
+#include "common/testing/RecordingSpreadsheetOpener.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -9,7 +9,7 @@
 #include "bench/BooksCompany.h"
 #include "front/specialops/LibroFiscalExcel.h"
 #include "platform/MSEXCELCLASS.h"
-#include "platform/RecordingSpreadsheetOpener.h"
+#include "common/testing/RecordingSpreadsheetOpener.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Widgets window (bench/bare_window.cpp), headless: from the moment the
 // process is started to its end once its first window is shown (Quillon's
 // main frame, the portal's login), under the start witness that ends it
-// there (common/TestigoArranque.h). Runs go in interleaved pairs, program
+// there (common/testing/TestigoArranque.h). Runs go in interleaved pairs, program
 // then bare window, so that a drift of the machine's speed touches both;
 // each pair gives a ratio of times and one of peak memory (the process's
 // largest resident size), and the medians are printed with the targets.

@@ -10,7 +10,7 @@
 //   MERIDAN_BENCH_ROWS=100000 build/bench/xlsx_bench
 #include "bench/PairedRuns.h"
 #include "platform/MSEXCELCLASS.h"
-#include "platform/RecordingSpreadsheetOpener.h"
+#include "common/testing/RecordingSpreadsheetOpener.h"
 
 #include <QCoreApplication>
 #include <QDate>

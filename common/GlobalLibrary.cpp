@@ -1,4 +1,5 @@
 #include "common/GlobalLibrary.h"
+
 #include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"

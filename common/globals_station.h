@@ -71,13 +71,10 @@ inline CString<21> NROPTOEMISION;
 inline Byte USANE = 0;
 inline Short CODENFACFIS = 0;     // the fiscal printer prints product codes
 
-// Copies of the fields of the same name of the fiscal-printer record "1".
-#define DCT_IMPRESORA_FISCAL(X)                                                                   \
-    X(Long, NROCOLUMNAS) X(Byte, ESSERIAL) X(Byte, PUERTOSERIAL) X(Byte, BAUDIOS) X(Byte, PARIDAD) \
-    X(Byte, BITSPARADA) X(Byte, BITSDATOS) X(Byte, BITSGAVETA) X(Byte, MODELOIMPFISCAL)
-#define MERIDAN_DECLARE_FISCAL(Type, Name) inline Type Name = 0;
-DCT_IMPRESORA_FISCAL(MERIDAN_DECLARE_FISCAL)
-#undef MERIDAN_DECLARE_FISCAL
+// Copies of the fiscal-printer record "1".
+inline Long NROCOLUMNAS = 0;
+inline Byte ESSERIAL = 0, PUERTOSERIAL = 0, BAUDIOS = 0, PARIDAD = 0, BITSPARADA = 0,
+    BITSDATOS = 0, BITSGAVETA = 0, MODELOIMPFISCAL = 0;
 
 // Report format files: full paths inside the reports folder.
 inline CString<125> FACTURA, NEFAC, AJUSTESINVENTARIO, CARGOSALINVENTARIO, COMPRA,

@@ -1,5 +1,5 @@
 // Quillon, the administrative program.
-#include "common/TestigoArranque.h"
+#include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/StandardDialogsLanguage.h"

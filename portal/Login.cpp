@@ -10,7 +10,7 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/ImageLocator.h"

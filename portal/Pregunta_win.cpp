@@ -4,7 +4,7 @@
 
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"

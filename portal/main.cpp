@@ -1,5 +1,5 @@
 // Meridan_Oru, the portal of the suite.
-#include "common/TestigoArranque.h"
+#include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/StandardDialogsLanguage.h"

@@ -16,8 +16,8 @@ void FijaPeriodoProceso(Long fechaCierre) {
 }
 
 void ApagaImpresoraFiscal(CONFIGFISCAL& fiscal) {
-#define ADMIN_APAGA(Type, Name) fiscal.Name = 0;
-    DCT_IMPRESORA_FISCAL(ADMIN_APAGA)
+#define ADMIN_APAGA(Name) fiscal.Name = 0;
+    IMPRESORA_FISCAL(ADMIN_APAGA)
 #undef ADMIN_APAGA
     CopiaImpresoraFiscal(fiscal);
 }

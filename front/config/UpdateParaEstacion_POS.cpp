@@ -20,7 +20,7 @@
 #include "common/ui/FileSelection.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
-#include "common/ui/ZELBARPOSDEVICESERIAL.h"
+#include "common/windows/ZELBARPOSDEVICESERIAL.h"
 #include "front/config/ClavesPuntoVenta.h"
 #include "front/config/SeleccInventario_POS.h"
 #include "front/startup/ClavesEstacion.h"

@@ -19,9 +19,9 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/ImageLocator.h"
-#include "common/ui/SELECDEPARTAMENTOS.h"
-#include "common/ui/SELECGRUPOS.h"
-#include "common/ui/SELECLINEAS.h"
+#include "common/windows/SELECDEPARTAMENTOS.h"
+#include "common/windows/SELECGRUPOS.h"
+#include "common/windows/SELECLINEAS.h"
 #include "front/config/ReglasUsuario.h"
 #include "front/startup/CargaDerechosUsuario.h"
 #include "platform/ZONAS_BRW.h"
@@ -92,6 +92,12 @@ private:
     int count_ = 0;
 };
 
+// What the first fields say when left blank, on the way through them and at
+// "&Aceptar".
+const QString kSinUsuario = QStringLiteral("No ha indicado el Usuario");
+const QString kSinNombre = QStringLiteral("No ha indicado el nombre del usuario.");
+const QString kSinPregunta = QStringLiteral("No ha indicado la pregunta secreta.");
+
 QLineEdit* Ancho(QLineEdit* edit, int characters) {
     edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * (characters + 2) + 8);
     return edit;
@@ -112,6 +118,9 @@ private:
         SetCancelControl(Cancelar);
         SetAfterWrite([this] { return CompletaEscritura(); });
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
+        if (CodigoEditable()) Require(CODUSER, kSinUsuario);
+        Require(DESCRIP, kSinNombre);
+        Require(ACCPRE, kSinPregunta);
         codigoAlAbrir_ = SEC.CODUSER.Str();
         manteniaUsuarios_ = Request() != InsertRecord && SEC.ACCEUSU == 1;
         if (Request() == InsertRecord) PreparaNuevoUsuario(SEC);
@@ -665,15 +674,15 @@ private:
         switch (feq) {
         case DESCRIP:
             if (CodigoEditable() && SEC.CODUSER.Blank())
-                return Refuse(CODUSER, QStringLiteral("No ha indicado el Usuario"));
+                return Refuse(CODUSER, kSinUsuario);
             if (CodigoEditable() && SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
             break;
         case CLAVE:
-            if (SEC.DESCRIP.Blank()) return Refuse(DESCRIP, QStringLiteral("No ha indicado el nombre del usuario."));
+            if (SEC.DESCRIP.Blank()) return Refuse(DESCRIP, kSinNombre);
             if (CodigoEditable() && SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
             break;
         case ACCRES:
-            if (SEC.ACCPRE.Blank()) return Refuse(ACCPRE, QStringLiteral("No ha indicado la pregunta secreta."));
+            if (SEC.ACCPRE.Blank()) return Refuse(ACCPRE, kSinPregunta);
             // Leaving the answer always checks it, typed or not.
             W().Find(ACCRES)->MarkDirty();
             break;
@@ -706,22 +715,13 @@ private:
         switch (feq) {
         case CODUSER:
             if (!CodigoEditable()) return Level::Benign;
-            // At "&Aceptar" the checks of the focus path run too, so a click
-            // never saves what the keyboard refuses.
-            if (aceptando_ && SEC.CODUSER.Blank()) return Refuse(CODUSER, QStringLiteral("No ha indicado el Usuario"));
+            // A blank code at "&Aceptar" is told as required, not as short.
+            if (AcceptingAll() && SEC.CODUSER.Blank()) return Level::Benign;
             if (SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
-            return Level::Benign;
-        case DESCRIP:
-            if (aceptando_ && SEC.DESCRIP.Blank())
-                return Refuse(DESCRIP, QStringLiteral("No ha indicado el nombre del usuario."));
             return Level::Benign;
         case CLAVE:
             if (SEC.CLAVE.Length() < 4)
                 return Refuse(CLAVE, QStringLiteral("La clave debe contener mínimo (4) caracteres."));
-            return Level::Benign;
-        case ACCPRE:
-            if (aceptando_ && SEC.ACCPRE.Blank())
-                return Refuse(ACCPRE, QStringLiteral("No ha indicado la pregunta secreta."));
             return Level::Benign;
         case ACCRES:
             if (SEC.ACCRES.Blank())
@@ -872,9 +872,7 @@ private:
 
     // --- Saving.
     Level TakeCompleted() override {
-        aceptando_ = true;
         const Level level = FormManager::TakeCompleted();
-        aceptando_ = false;
         // The logged-in user's rights take effect only once the record is written.
         if (Response() == RequestCompleted && Request() != DeleteRecord && EsElUsuarioConectado())
             CargaDerechosUsuario();
@@ -895,7 +893,6 @@ private:
 
     QString codigoAlAbrir_;
     bool manteniaUsuarios_ = false;   // the user held the users right as the form read it
-    bool aceptando_ = false;
     QPalette colorZoom_;
 };
 

@@ -32,8 +32,8 @@ void LeeConfiguracionFiscal() {
 }  // namespace
 
 void CopiaImpresoraFiscal(const CONFIGFISCAL& fiscal) {
-#define ADMIN_COPIA_FISCAL(Type, Name) DCT::Name = fiscal.Name;
-    DCT_IMPRESORA_FISCAL(ADMIN_COPIA_FISCAL)
+#define ADMIN_COPIA_FISCAL(Name) DCT::Name = fiscal.Name;
+    IMPRESORA_FISCAL(ADMIN_COPIA_FISCAL)
 #undef ADMIN_COPIA_FISCAL
 }
 

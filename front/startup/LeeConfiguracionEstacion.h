@@ -10,6 +10,12 @@ namespace admin {
 // CONFIGFISCAL reachable on the calling thread.
 void LeeConfiguracionEstacion();
 
+// The fiscal printer's device fields of CONFIGFISCAL, each copied to the DCT
+// global of its name.
+#define IMPRESORA_FISCAL(X)                                                                    \
+    X(NROCOLUMNAS) X(ESSERIAL) X(PUERTOSERIAL) X(BAUDIOS) X(PARIDAD) X(BITSPARADA) X(BITSDATOS) \
+    X(BITSGAVETA) X(MODELOIMPFISCAL)
+
 // The fiscal printer's device settings into their DCT globals.
 void CopiaImpresoraFiscal(const CONFIGFISCAL& fiscal);
 

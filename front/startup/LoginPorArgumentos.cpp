@@ -4,7 +4,7 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/text/FixedText.h"
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 
 namespace admin {
 namespace {

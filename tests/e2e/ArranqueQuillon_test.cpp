@@ -3,7 +3,7 @@
 // and Quillon opens its main frame for the portal's user without asking for
 // a login. Quillon runs as its own process (headless, since it inherits
 // QT_QPA_PLATFORM) and reports through its start witness, the file named by
-// MERIDAN_TESTIGO_ARRANQUE (common/TestigoArranque.h).
+// MERIDAN_TESTIGO_ARRANQUE (common/testing/TestigoArranque.h).
 #include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
 

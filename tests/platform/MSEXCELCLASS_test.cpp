@@ -3,8 +3,8 @@
 #include "common/decimal/Decimal.h"
 #include "common/testing/SmallFileSystem.h"
 #include "common/testing/WindowTest.h"
-#include "platform/RecordingSheetSink.h"
-#include "platform/RecordingSpreadsheetOpener.h"
+#include "common/testing/RecordingSheetSink.h"
+#include "common/testing/RecordingSpreadsheetOpener.h"
 
 #include <QDir>
 #include <QFile>

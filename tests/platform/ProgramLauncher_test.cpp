@@ -1,7 +1,7 @@
 #include "platform/ProgramLauncher.h"
 
 #include "common/testing/WindowTest.h"
-#include "platform/RecordingProgramLauncher.h"
+#include "common/testing/RecordingProgramLauncher.h"
 
 #include <QDir>
 

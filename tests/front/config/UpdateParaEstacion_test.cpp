@@ -13,7 +13,7 @@
 #include "front/config/DocumentosEstacion.h"
 #include "front/config/ReglasEstacion.h"
 #include "front/config/TiposImpresora_Brw.h"
-#include "platform/RecordingProgramLauncher.h"
+#include "common/testing/RecordingProgramLauncher.h"
 #include "tests/front/startup/EntornoEstacion.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "common/ui/SelectorCodigos.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
-#include "platform/RecordingProgramLauncher.h"
+#include "common/testing/RecordingProgramLauncher.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -21,7 +21,7 @@
 #include "front/startup/Login.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
-#include "platform/RecordingProgramLauncher.h"
+#include "common/testing/RecordingProgramLauncher.h"
 #include "platform/ReportDesigner.h"
 #include "platform/ReportKit.h"
 

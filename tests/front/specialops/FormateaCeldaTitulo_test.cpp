@@ -2,8 +2,8 @@
 
 #include "common/testing/WindowTest.h"
 #include "platform/MSEXCELCLASS.h"
-#include "platform/RecordingSheetSink.h"
-#include "platform/RecordingSpreadsheetOpener.h"
+#include "common/testing/RecordingSheetSink.h"
+#include "common/testing/RecordingSpreadsheetOpener.h"
 
 #include <QTemporaryDir>
 

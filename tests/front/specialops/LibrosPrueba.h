@@ -9,8 +9,8 @@
 #include "common/data/tables/PROCLIML.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
-#include "platform/RecordingSheetSink.h"
-#include "platform/RecordingSpreadsheetOpener.h"
+#include "common/testing/RecordingSheetSink.h"
+#include "common/testing/RecordingSpreadsheetOpener.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

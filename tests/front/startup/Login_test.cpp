@@ -6,7 +6,7 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 #include "common/ui/WindowManager.h"
 
 #include <QLineEdit>

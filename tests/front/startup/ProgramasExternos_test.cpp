@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "common/testing/UrlCatcher.h"
 #include "common/testing/WindowTest.h"
-#include "platform/RecordingProgramLauncher.h"
+#include "common/testing/RecordingProgramLauncher.h"
 
 #include <QFile>
 #include <QTemporaryDir>

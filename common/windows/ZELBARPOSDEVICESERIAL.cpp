@@ -1,4 +1,4 @@
-#include "common/ui/ZELBARPOSDEVICESERIAL.h"
+#include "common/windows/ZELBARPOSDEVICESERIAL.h"
 
 #include "common/data/tables/ZELBARPOSSERIALDEVICES.h"
 #include "common/globals.h"

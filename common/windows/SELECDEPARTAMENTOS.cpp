@@ -1,4 +1,4 @@
-#include "common/ui/SELECDEPARTAMENTOS.h"
+#include "common/windows/SELECDEPARTAMENTOS.h"
 
 #include "common/data/tables/DEPARTML.h"
 #include "common/ui/SelectorCodigos.h"

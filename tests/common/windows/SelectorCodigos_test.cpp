@@ -6,9 +6,9 @@
 #include "common/data/tables/LINEAS.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
-#include "common/ui/SELECDEPARTAMENTOS.h"
-#include "common/ui/SELECGRUPOS.h"
-#include "common/ui/SELECLINEAS.h"
+#include "common/windows/SELECDEPARTAMENTOS.h"
+#include "common/windows/SELECGRUPOS.h"
+#include "common/windows/SELECLINEAS.h"
 #include "common/ui/WindowManager.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "common/TestigoArranque.h"
+#include "common/testing/TestigoArranque.h"
 
 #include "common/globals.h"
 #include "common/ui/WindowManager.h"

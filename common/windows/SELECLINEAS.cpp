@@ -1,4 +1,4 @@
-#include "common/ui/SELECLINEAS.h"
+#include "common/windows/SELECLINEAS.h"
 
 #include "common/data/tables/LINEAS.h"
 #include "common/ui/SelectorCodigos.h"

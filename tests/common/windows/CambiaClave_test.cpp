@@ -1,4 +1,4 @@
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUML.h"

@@ -1,4 +1,4 @@
-#include "common/ui/SELECGRUPOS.h"
+#include "common/windows/SELECGRUPOS.h"
 
 #include "common/data/tables/GRUPOS.h"
 #include "common/ui/SelectorCodigos.h"

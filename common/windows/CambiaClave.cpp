@@ -2,7 +2,7 @@
 // twice. Nothing is stored until "Aceptar" has run the checks again, and the
 // user's record is written with the checked update, so a record changed
 // meanwhile at another workstation is never overwritten.
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 
 #include "common/UsuarioNomina.h"
 #include "common/data/FileManager.h"
