@@ -22,6 +22,8 @@ void DaValorDePrueba(const ClaveEstacion& c, int i) {
                 *global = static_cast<Byte>(i % 200 + 2);
             else if constexpr (std::is_same_v<T, Long>)
                 *global = 100000 + i;
+            else if constexpr (std::is_same_v<T, Dec<7, 2>>)
+                *global = Decimal(i);
             else
                 *global = QStringLiteral("v%1").arg(i).leftJustified(T::Capacity, QLatin1Char('x'));
         },
@@ -34,6 +36,8 @@ QString ComoTexto(const ClaveEstacion& c) {
             using T = std::remove_pointer_t<decltype(global)>;
             if constexpr (std::is_integral_v<T>)
                 return QString::number(*global);
+            else if constexpr (std::is_same_v<T, Dec<7, 2>>)
+                return global->ToString();
             else
                 return global->Str();
         },
