@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks that run windows share beside their paired runs: a
-// desktop whose messages are printed instead of waited on.
+// What the benchmarks that run the programs' routines share beside their
+// paired runs: the build's modules, and a desktop whose messages are
+// printed instead of waited on.
 #include "bench/PairedRuns.h"
 #include "common/ui/Message.h"
 
@@ -8,6 +9,10 @@
 #include <cstdio>
 
 namespace bench {
+
+// The modules the programs load from their own folder (the spreadsheet
+// writer) are found in the build's folder of them.
+inline void FindModules() { QCoreApplication::addLibraryPath(QStringLiteral(MERIDAN_MODULE_DIR)); }
 
 // A message from the program is a failure of the run: printed, never waited on.
 class PrintedMessages final : public MessagePresenter {
@@ -24,7 +29,10 @@ public:
 // environment names a platform, its messages printed.
 class Desktop {
 public:
-    Desktop(int& argc, char** argv) : app_(OffscreenUnlessNamed(argc), argv) { MessagePresenter::Install(&messages_); }
+    Desktop(int& argc, char** argv) : app_(OffscreenUnlessNamed(argc), argv) {
+        MessagePresenter::Install(&messages_);
+        FindModules();
+    }
 
 private:
     static int& OffscreenUnlessNamed(int& argc) {

@@ -8,7 +8,7 @@
 // ratios; peak memory is measured with each writer alone in a process of its
 // own, as a median. The ratios (ours / raw) are printed at the end:
 //   MERIDAN_BENCH_ROWS=100000 build/bench/xlsx_bench
-#include "bench/PairedRuns.h"
+#include "bench/BenchSupport.h"
 #include "platform/MSEXCELCLASS.h"
 #include "common/testing/RecordingSpreadsheetOpener.h"
 
@@ -239,6 +239,7 @@ long MedianPeakKb(const QString& program, const char* which) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    bench::FindModules();
     const QString peak = QStringLiteral("--peak-memory=");
     if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(peak)) {
         const QString which = QString::fromLocal8Bit(argv[1]).mid(peak.size());

@@ -1,8 +1,10 @@
-// Neither program loads Qt PDF or the web engine at start (their dynamic
-// loader's list, followed through every library): only the modules do,
-// when the report preview or the map viewer first opens.
+// Neither program loads Qt PDF, the web engine or the spreadsheet writer at
+// start (their dynamic loader's list, followed through every library): only
+// the modules do, when the report preview or the map viewer first opens or
+// the first spreadsheet is written.
 #include "platform/PdfModule.h"
 #include "platform/WebModule.h"
+#include "platform/XlsxModule.h"
 
 #include <QPluginLoader>
 #include <QProcess>
@@ -19,12 +21,13 @@ QString LoadedWith(const QString& file) {
     return QString::fromLocal8Bit(ldd.readAllStandardOutput());
 }
 
-TEST(ProgramLibrariesTest, TheProgramsLoadNeitherQtPdfNorTheWebEngine) {
+TEST(ProgramLibrariesTest, TheProgramsLoadNeitherQtPdfNorTheWebEngineNorTheSpreadsheetWriter) {
     for (const char* program : {MERIDAN_QUILLON_PATH, MERIDAN_PORTAL_PATH}) {
         SCOPED_TRACE(program);
         const QString libraries = LoadedWith(QString::fromLocal8Bit(program));
         ASSERT_TRUE(libraries.contains("libQt6Widgets")) << libraries.toStdString();
-        for (const char* heavy : {"libQt6Pdf", "libQt6WebEngine"}) EXPECT_FALSE(libraries.contains(heavy)) << heavy;
+        for (const char* heavy : {"libQt6Pdf", "libQt6WebEngine", "libxlsxwriter"})
+            EXPECT_FALSE(libraries.contains(heavy)) << heavy;
     }
 }
 
@@ -33,7 +36,7 @@ TEST(ProgramLibrariesTest, TheModulesBringThem) {
         const char* module;
         const char* library;
     };
-    std::vector<Case> cases{{PdfModule::kName, "libQt6Pdf"}};
+    std::vector<Case> cases{{PdfModule::kName, "libQt6Pdf"}, {XlsxModule::kName, "libxlsxwriter"}};
 #ifdef MERIDAN_HAVE_WEB_MODULE
     cases.push_back({WebModule::kName, "libQt6WebEngineCore"});
 #endif

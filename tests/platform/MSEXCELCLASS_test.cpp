@@ -6,8 +6,11 @@
 #include "common/testing/RecordingSheetSink.h"
 #include "common/testing/RecordingSpreadsheetOpener.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -323,6 +326,27 @@ TEST_F(MSEXCELCLASSFileTest, AFolderThatCannotBeMadeIsAFailedSave) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.startsWith("No se pudo guardar el libro Libro.xlsx en la carpeta "));
     EXPECT_TRUE(inFile.opened.isEmpty());
+}
+
+// An installation without the spreadsheet module writes no book and says why.
+TEST_F(MSEXCELCLASSFileTest, WithoutTheSpreadsheetModuleTheBookIsAFailedSave) {
+    const QString module = QPluginLoader(QStringLiteral("MeridanXlsx")).fileName();
+    ASSERT_FALSE(module.isEmpty());
+    const QString modules = QFileInfo(module).absolutePath();
+    QCoreApplication::removeLibraryPath(modules);
+    MSEXCELCLASS excel;
+    excel.StartOnControl(1, 1, 1);
+    excel.NewWorkbook();
+    excel.WriteCell(1, 1, QStringLiteral("x"));
+    const QString path = excel.Finish(QStringLiteral("Libro"), QString());
+    QCoreApplication::addLibraryPath(modules);
+    EXPECT_TRUE(path.isEmpty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "No se pudo guardar el libro Libro.xlsx en la carpeta " + QDir::toNativeSeparators(folder.path()) +
+                  ".|No está instalado el módulo que escribe las hojas de cálculo (MeridanXlsx).");
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 // The documents folder on another, small file system, as a full disk is:

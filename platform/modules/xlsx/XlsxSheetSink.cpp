@@ -1,4 +1,4 @@
-#include "platform/XlsxSheetSink.h"
+#include "platform/modules/xlsx/XlsxSheetSink.h"
 
 #include "common/DurableFile.h"
 
