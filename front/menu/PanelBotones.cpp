@@ -16,6 +16,7 @@ namespace F = Main_AdministrativoFeq;
 
 const QString kFondo = QStringLiteral("..\\Imagenes\\HYBRID_MENU_AZULWORD_1.jpg");
 constexpr int kIcono = 48;
+constexpr QSize kMosaico(232, 135);
 
 struct Boton {
     int feq;
@@ -52,13 +53,23 @@ const std::vector<Mosaico>& Mosaicos() {
     return mosaicos;
 }
 
-QWidget* Tile(::Window& ventana, const Mosaico& m) {
+// The tiles' picture smoothed to their size once for all of them, as a
+// label that scales its picture does it for itself at its first paint: the
+// labels then find it at their size and leave it as it is.
+QPixmap FondoMosaico(const ::Window& ventana) {
+    const QPixmap fondo = ImageLocator::Load(kFondo);
+    if (fondo.isNull()) return fondo;
+    return QPixmap::fromImage(fondo.toImage().scaled(kMosaico * ventana.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation));
+}
+
+QWidget* Tile(::Window& ventana, const Mosaico& m, const QPixmap& fondoMosaico) {
     auto* tile = new QWidget(&ventana);
-    tile->setFixedSize(232, 135);
+    tile->setFixedSize(kMosaico);
     auto* capas = new QGridLayout(tile);
     capas->setContentsMargins(0, 0, 0, 0);
     auto* fondo = new QLabel(tile);
-    fondo->setPixmap(ImageLocator::Load(kFondo));
+    fondo->setPixmap(fondoMosaico);
     fondo->setScaledContents(true);
     capas->addWidget(fondo, 0, 0);
 
@@ -92,7 +103,8 @@ QWidget* Tile(::Window& ventana, const Mosaico& m) {
 QLayout* ConstruyePanel(::Window& ventana) {
     auto* grid = new QGridLayout;
     grid->setSpacing(12);
-    for (const Mosaico& m : Mosaicos()) grid->addWidget(Tile(ventana, m), m.fila, m.columna);
+    const QPixmap fondo = FondoMosaico(ventana);
+    for (const Mosaico& m : Mosaicos()) grid->addWidget(Tile(ventana, m, fondo), m.fila, m.columna);
     // No rule of the rights shows the second invoice button: it waits hidden.
     ventana.Hide(F::BtnFact2);
     ventana.Hide(F::BtnFactPos);

@@ -4,6 +4,7 @@
 #include "common/data/Database.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/WindowManager.h"
 #include "front/startup/LaunchArguments.h"
 #include "front/startup/MonthCloseReminder.h"
@@ -32,6 +33,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -202,6 +205,31 @@ TEST_F(MainFrameTest, TheCloseArrowEndsTheFrame) {
     user.When("Main_Administrativo").Press(F::Panel1);
     StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
+}
+
+// Each of the nine tiles shows the menu's picture smoothed to the tile, as
+// the picture file itself gives it at that size.
+TEST_F(MainFrameTest, EveryTileShowsThePictureSmoothedToItsSize) {
+    constexpr QSize kTile(232, 135);
+    user.When("Main_Administrativo")
+        .Do([&](WindowManager& frame) {
+            const QImage expected = QImage(ImageLocator::Find("..\\Imagenes\\HYBRID_MENU_AZULWORD_1.jpg"))
+                                        .scaled(kTile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                        .convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(expected.isNull());
+            int tiles = 0;
+            for (QLabel* label : frame.Window().findChildren<QLabel*>()) {
+                const QWidget* tile = label->parentWidget();
+                if (!label->hasScaledContents() || tile->minimumSize() != kTile || tile->maximumSize() != kTile)
+                    continue;
+                ++tiles;
+                EXPECT_EQ(label->size(), kTile);
+                EXPECT_TRUE(label->grab().toImage().convertToFormat(QImage::Format_RGB32) == expected) << tiles;
+            }
+            EXPECT_EQ(tiles, 9);
+        })
+        .Press(F::Salir);
+    StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
 }
 
 TEST_F(MainFrameTest, TheStatusBarClockFollowsTimeWhileTheStartLabelsStay) {
