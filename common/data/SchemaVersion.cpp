@@ -17,17 +17,19 @@ constexpr int kSchemaRules = 1;
 // A server upgrade waits this long for another station's to finish.
 constexpr int kLockSeconds = 120;
 
+// Every start digests the whole dictionary: written straight into one
+// buffer, field by field.
 void Describe(QByteArray& text, const TableDef& t) {
     text += "table " + t.Name().toUtf8() + '\n';
-    for (const FieldDef& f : t.Fields())
-        text += QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-                    .arg(f.name)
-                    .arg(int(f.kind))
-                    .arg(f.length)
-                    .arg(f.places)
-                    .arg(int(f.isUnsigned))
-                    .arg(int(f.autoNumber))
-                    .toUtf8();
+    for (const FieldDef& f : t.Fields()) {
+        text += "  ";
+        text += f.name.toUtf8();
+        for (int value : {int(f.kind), f.length, f.places, int(f.isUnsigned), int(f.autoNumber)}) {
+            text += ' ';
+            text += QByteArray::number(value);
+        }
+        text += '\n';
+    }
     for (const KeyDef& k : t.Keys()) {
         text += "  key " + k.name.toUtf8() + (k.unique ? " unique" : "");
         for (int f : k.fields) text += ' ' + QByteArray::number(f);

@@ -1,15 +1,18 @@
 #include "common/data/TableDef.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 namespace {
+bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
 // Names become SQL identifiers: only letters, digits and underscores, so
-// that no dictionary name can carry SQL.
+// that no dictionary name can carry SQL. Checked character by character:
+// every start builds the whole dictionary.
 void RequireIdentifier(const QString& name) {
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-    if (!valid.match(name).hasMatch())
-        throw std::logic_error("invalid dictionary name: " + name.toStdString());
+    bool valid = !name.isEmpty() && IsAsciiLetter(name.front());
+    for (QChar c : name)
+        valid = valid && (IsAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_');
+    if (!valid) throw std::logic_error("invalid dictionary name: " + name.toStdString());
 }
 }  // namespace
 
@@ -18,9 +21,12 @@ TableDef::TableDef(QString name, QString prefix) : name_(std::move(name)), prefi
     RequireIdentifier(prefix_);
 }
 
+// Letter case is folded character by character, so names of different
+// lengths never match: the length is looked at before the letters.
 int TableDef::FieldIndex(const QString& name) const {
     for (size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+        if (fields_[i].name.size() == name.size() && fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
     return -1;
 }
 

@@ -10,6 +10,7 @@
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -286,6 +287,24 @@ TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {
 
 INSTANTIATE_TEST_SUITE_P(Databases, DatabaseTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          [](const auto& info) { return std::string(BackendName(info.param)); });
+
+// The version is the digest of the dictionary's description in the form
+// databases already hold it: the same tables keep the same version, so no
+// database is checked again for nothing.
+TEST(SchemaVersion, IsTheDigestOfTheDescriptionDatabasesAlreadyHold) {
+    const QByteArray description = "rules 1\n"
+                                   "table TSTCODES\n"
+                                   "  CODIGO 0 20 0 0 0\n"
+                                   "  NOMBRE 0 40 0 0 0\n"
+                                   "  GRUPO 1 4 0 0 0\n"
+                                   "  MONTO 2 17 2 0 0\n"
+                                   "  FECHA 1 4 0 0 0\n"
+                                   "  ACTIVO 1 1 0 1 0\n"
+                                   "  key KEYTST01 unique 0\n"
+                                   "  key KEYTST02 2\n";
+    EXPECT_EQ(sql::SchemaVersion({&TSTCODES::Def()}),
+              QCryptographicHash::hash(description, QCryptographicHash::Sha256).toHex());
+}
 
 TEST(SqliteDatabase, TwoConnectionsWriteTheSameFileAtOnce) {
     TestDatabase server(Backend::SQLite);

@@ -76,6 +76,37 @@ TEST(Dictionary, NamesThatCouldCarrySqlAreRefused) {
     EXPECT_THROW(TableDef(TableDef::Of<Bad>("BAD", "B").Field("X; DROP TABLE", &Bad::X)), std::logic_error);
     EXPECT_THROW(TableDef(TableDef::Of<Bad>("BAD", "B").Field("X", &Bad::X).Key("K", {"Y"}, KeyKind::Unique)),
                  std::logic_error);
+    // A letter first, then letters, digits and underscores: nothing else.
+    const struct {
+        const char* name;   // UTF-8
+        bool valid;
+    } names[] = {
+        {"A", true},      {"z", true},      {"A1", true},      {"A_B", true},   {"Za9_", true},
+        {"", false},      {"1A", false},    {"_A", false},     {"A B", false},  {"A-B", false},
+        {"A;", false},    {"A\n", false},   {"\nA", false},    {"AÑO", false},  {"[A", false},
+        {"A`", false},    {"A{", false},    {"@A", false},     {"A'", false},   {"A.B", false},
+        {"A/", false},    {"A:", false},    {"A0Z9az", true},
+    };
+    for (const auto& n : names) {
+        const QString name = QString::fromUtf8(n.name);
+        if (n.valid) {
+            EXPECT_NO_THROW(TableDef(name, QStringLiteral("P"))) << n.name;
+            EXPECT_NO_THROW(TableDef(QStringLiteral("T"), name)) << n.name;
+        } else {
+            EXPECT_THROW(TableDef(name, QStringLiteral("P")), std::logic_error) << n.name;
+            EXPECT_THROW(TableDef(QStringLiteral("T"), name), std::logic_error) << n.name;
+        }
+    }
+}
+
+TEST(Dictionary, FieldsAreFoundByNameInAnyLetterCaseAndByNoOtherName) {
+    const TableDef& def = SECUSUML::Def();
+    const int index = def.FieldIndex(QStringLiteral("CODUSER"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(def.Fields()[index].name, "CODUSER");
+    for (const char* same : {"coduser", "CodUser", "cODUSEr"}) EXPECT_EQ(def.FieldIndex(QString::fromLatin1(same)), index);
+    for (const char* other : {"CODUSE", "CODUSERX", " CODUSER", "CODUSER ", ""})
+        EXPECT_EQ(def.FieldIndex(QString::fromLatin1(other)), -1) << other;
 }
 
 }  // namespace
