@@ -2,28 +2,44 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <array>
 #include <sqlite3.h>
 
 namespace {
-// The Unicode collation algorithm orders blanks before digits and digits
-// before letters, as ASCII does; for texts made only of those characters a
-// case-folded byte comparison gives the collation's answer without the cost
-// of the full algorithm, which index searches would pay on every step.
-bool IsPlainAscii(const unsigned char* s, int n) {
-    for (int i = 0; i < n; ++i) {
-        const unsigned char c = s[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' '))
-            return false;
+// The root order of the Unicode collation algorithm for the printable ASCII
+// characters: the blank, punctuation and symbols, digits, letters (a
+// letter's two cases at one place). Each of them is one collation element
+// of its own, so texts made only of them compare place by place, a text
+// before the longer ones it begins. That answer comes without the cost of
+// the full algorithm, which index searches would pay on every step, and
+// without loading it at all for codes such as the generic client's dots.
+constexpr char kAsciiOrder[] = " _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$0123456789abcdefghijklmnopqrstuvwxyz";
+static_assert(sizeof(kAsciiOrder) - 1 == 95 - 26, "every printable character once, a letter's cases together");
+
+// Place of each ASCII character in that order, from 1; 0 for the others.
+constexpr std::array<unsigned char, 128> AsciiPlaces() {
+    std::array<unsigned char, 128> places{};
+    for (int i = 0; kAsciiOrder[i] != 0; ++i) {
+        const auto c = static_cast<unsigned char>(kAsciiOrder[i]);
+        places[c] = static_cast<unsigned char>(i + 1);
+        if (c >= 'a' && c <= 'z') places[c - 'a' + 'A'] = places[c];
     }
+    return places;
+}
+constexpr std::array<unsigned char, 128> kAsciiPlace = AsciiPlaces();
+
+bool IsPrintableAscii(const unsigned char* s, int n) {
+    for (int i = 0; i < n; ++i)
+        if (s[i] >= 128 || kAsciiPlace[s[i]] == 0) return false;
     return true;
 }
 
-int ComparePlainAscii(const unsigned char* a, int na, const unsigned char* b, int nb) {
+int ComparePrintableAscii(const unsigned char* a, int na, const unsigned char* b, int nb) {
     const int n = na < nb ? na : nb;
     for (int i = 0; i < n; ++i) {
-        const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
-        const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
-        if (ca != cb) return ca < cb ? -1 : 1;
+        const int pa = kAsciiPlace[a[i]];
+        const int pb = kAsciiPlace[b[i]];
+        if (pa != pb) return pa < pb ? -1 : 1;
     }
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
@@ -43,7 +59,7 @@ const QCollator& Collator() {
 int CollateUtf8(void*, int na, const void* a, int nb, const void* b) {
     const auto* ua = static_cast<const unsigned char*>(a);
     const auto* ub = static_cast<const unsigned char*>(b);
-    if (IsPlainAscii(ua, na) && IsPlainAscii(ub, nb)) return ComparePlainAscii(ua, na, ub, nb);
+    if (IsPrintableAscii(ua, na) && IsPrintableAscii(ub, nb)) return ComparePrintableAscii(ua, na, ub, nb);
     const int r = Collator().compare(QString::fromUtf8(static_cast<const char*>(a), na),
                                      QString::fromUtf8(static_cast<const char*>(b), nb));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
