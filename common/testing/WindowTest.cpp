@@ -5,13 +5,9 @@
 #include "common/ui/ImageLocator.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
-// This file sits in common/testing/ of the source tree.
-QString SourceImages() {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../Imagenes"));
-}
+QString SourceImages() { return QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes"); }
 }  // namespace
 
 WindowTest::WindowTest() {

@@ -197,10 +197,8 @@ TEST_F(RefrescoDeEmpresa, ElPaisSaleDeLaEstacionYDelArchivoDePaises) {
 }
 
 TEST_F(RefrescoDeEmpresa, ElPaisDelArchivoQueSeEntrega) {
-    // The file shipped with the installation, found from this source file.
-    QDir raiz = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    raiz.cd("../../..");
-    QFile distribuido(raiz.filePath("dist/PrefijosPaises.ini"));
+    // The file shipped with the installation.
+    QFile distribuido(QStringLiteral(MERIDAN_SOURCE_DIR "/dist/PrefijosPaises.ini"));
     ASSERT_TRUE(distribuido.open(QIODevice::ReadOnly));
     EscribePaises(distribuido.readAll());
     GuardaEmpresa(EmpresaCompleta());

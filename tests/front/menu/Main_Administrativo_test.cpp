@@ -880,7 +880,7 @@ TEST_F(MainMenuTest, TheNotificationSessionStartsWhenTheCompanyIsRegistered) {
 // A picture of the frame with its movements menu open over the panel.
 // The help as the installation lays it out (scripts/run copies Ayuda/).
 QString SourceHelp() {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../../Ayuda")));
+    return QStringLiteral(MERIDAN_SOURCE_DIR "/Ayuda");
 }
 
 class UrlCatcher : public QObject {

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -153,8 +152,7 @@ protected:
     }
 
     static QByteArray Golden(const char* nombre) {
-        QFile archivo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("golden/") +
-                                                                          QString::fromLatin1(nombre)));
+        QFile archivo(QStringLiteral(MERIDAN_SOURCE_DIR "/tests/front/specialops/golden/") + QString::fromLatin1(nombre));
         return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
     }
 
