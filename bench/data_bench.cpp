@@ -1,21 +1,27 @@
-// Fetch by key and a 50-row page in key order through the file managers,
-// each beside the same operation written directly against SQLite's C API on
-// the same file, in the same run. The ratios (ours / raw) are printed at the
-// end. Table size: MERIDAN_BENCH_ROWS (default 1,000,000), e.g.
+// The paths the windows, lists, books and exports take through the data
+// layer, each beside the plainest fast code on the same C library and the
+// same table: SQLite's C API always, libmariadb's prepared statements when a
+// MariaDB server's socket is given (as the tests take it). Before timing,
+// each pair is run once and must give the same rows. Repetitions of the
+// pairs are interleaved; the ratios (ours / raw) of the medians are printed
+// at the end.
 //   MERIDAN_BENCH_ROWS=1000000 build/bench/data_bench
-// On a busy machine add --benchmark_repetitions=5: the ratios then compare
-// the medians.
+//   MERIDAN_TEST_MARIADB_SOCKET=/path/mysql.sock MERIDAN_BENCH_ROWS=1000000 build/bench/data_bench
 #include "common/data/FileManager.h"
 #include "common/data/TextCollation.h"
+#include "common/ui/BrowseSource.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <mysql.h>
 #include <random>
 #include <sqlite3.h>
 #include <string>
+#include <cstring>
 
 namespace {
 
@@ -29,18 +35,43 @@ struct BENCHROWS {
     static inline const KeyName KEYBEN01{"KEYBEN01"};
 
     static const TableDef& Def() {
-        static const TableDef def = TableDef::Of<BENCHROWS>("BENCHROWS", "BEN")
-                                        .Field("CODIGO", &BENCHROWS::CODIGO)
-                                        .Field("NOMBRE", &BENCHROWS::NOMBRE)
-                                        .Field("GRUPO", &BENCHROWS::GRUPO)
-                                        .Field("MONTO", &BENCHROWS::MONTO)
-                                        .Key("KEYBEN01", {"CODIGO"}, KeyKind::Unique);
+        static const TableDef def = Describe("BENCHROWS");
         return def;
+    }
+    static TableDef Describe(const char* name) {
+        return TableDef::Of<BENCHROWS>(QString::fromLatin1(name), "BEN")
+            .Field("CODIGO", &BENCHROWS::CODIGO)
+            .Field("NOMBRE", &BENCHROWS::NOMBRE)
+            .Field("GRUPO", &BENCHROWS::GRUPO)
+            .Field("MONTO", &BENCHROWS::MONTO)
+            .Key("KEYBEN01", {"CODIGO"}, KeyKind::Unique);
     }
     static BENCHROWS& Buffer();
 };
 thread_local BENCHROWS BEN;
 BENCHROWS& BENCHROWS::Buffer() { return BEN; }
+
+// The table the inserts go to: the same fields, empty at the start.
+struct BENCHINS : BENCHROWS {
+    using Record = BENCHINS;
+    static const TableDef& Def() {
+        static const TableDef def = Describe("BENCHINS");
+        return def;
+    }
+    static BENCHINS& Buffer();
+};
+thread_local BENCHINS INS;
+BENCHINS& BENCHINS::Buffer() { return INS; }
+
+// A row as the raw code reads it: what a record holds.
+struct Row {
+    QString code, name;
+    qlonglong group = 0;
+    qlonglong cents = 0;
+    bool operator==(const Row&) const = default;
+};
+
+Row RowOf(const BENCHROWS& r) { return {r.CODIGO.Clipped(), r.NOMBRE.Clipped(), r.GRUPO, qlonglong(r.MONTO.Value().UnitsAt(2))}; }
 
 int RowCount() {
     const int rows = qEnvironmentVariableIntValue("MERIDAN_BENCH_ROWS");
@@ -48,152 +79,538 @@ int RowCount() {
 }
 
 QString CodeOf(int i) { return QStringLiteral("P%1").arg(i, 8, 10, QLatin1Char('0')); }
+QString NameOf(int i) { return QStringLiteral("Producto de prueba %1").arg(i); }
+constexpr int kInserts = 1000;
+constexpr int kUpdates = 200;
 
-// The database, built once per process: schema through the data layer, rows
-// in one raw transaction.
-struct Fixture {
-    QTemporaryDir folder;
-    std::unique_ptr<Database> db;
-    sqlite3* raw = nullptr;
-    int rows = RowCount();
+// "-123.45" to cents, as plain code reads a DECIMAL(17,2) the server gives as text.
+qlonglong Cents(const char* text, unsigned long length) {
+    qlonglong v = 0;
+    bool negative = false;
+    for (unsigned long i = 0; i < length; ++i) {
+        if (text[i] == '-') negative = true;
+        else if (text[i] != '.') v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
+}
 
-    Fixture() {
-        ConnectionSettings settings;
-        settings.folder = folder.path();
-        db = std::make_unique<Database>(settings);
-        if (!db->Open({&BENCHROWS::Def()})) std::abort();
-        db->MakeCurrent();
-        const QByteArray file = folder.filePath(QStringLiteral("Meridan.db")).toUtf8();
-        if (sqlite3_open(file.constData(), &raw) != SQLITE_OK || !RegisterTextCollation(raw)) std::abort();
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO BENCHROWS (CODIGO, NOMBRE, GRUPO, MONTO) VALUES (?, ?, ?, ?)", -1,
-                           &insert, nullptr);
-        for (int i = 0; i < rows; ++i) {
-            const std::string code = CodeOf(i).toStdString();
-            const std::string name = "Producto de prueba " + std::to_string(i);
-            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(insert, 3, i % 100);
-            sqlite3_bind_int64(insert, 4, 12345 + i);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
+// The raw code of one engine: the same operations straight on its C library.
+class Raw {
+public:
+    virtual ~Raw() = default;
+    virtual Row Fetch(const QString& code) = 0;
+    virtual std::vector<Row> Page(const QString& after, int limit) = 0;
+    // Every row in key order; the sum of the groups and the row count.
+    virtual std::pair<qlonglong, long long> Walk() = 0;
+    virtual bool Begin() = 0;
+    virtual bool Commit() = 0;
+    virtual bool Insert(const Row& row) = 0;   // into BENCHINSRAW
+    // Reads the row, renames it, writes it back unless it changed meanwhile.
+    virtual bool CheckedUpdate(const QString& code, const QString& name) = 0;
+    virtual std::vector<Row> Inserted(const char* table) = 0;
+};
+
+class RawSqlite final : public Raw {
+public:
+    explicit RawSqlite(const QString& file) {
+        if (sqlite3_open(file.toUtf8().constData(), &db_) != SQLITE_OK || !RegisterTextCollation(db_)) std::abort();
+        sqlite3_busy_timeout(db_, 5000);
+        fetch_ = Prepare("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO = ? LIMIT 1");
+        page_ = Prepare("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO > ? ORDER BY CODIGO LIMIT ?");
+        walk_ = Prepare("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS ORDER BY CODIGO");
+        insert_ = Prepare("INSERT INTO BENCHINSRAW (CODIGO, NOMBRE, GRUPO, MONTO) VALUES (?, ?, ?, ?)");
+        update_ = Prepare("UPDATE BENCHROWS SET NOMBRE = ? WHERE CODIGO = ? AND CODIGO IS ? COLLATE BINARY AND "
+                          "NOMBRE IS ? COLLATE BINARY AND GRUPO IS ? AND MONTO IS ?");
+    }
+    ~RawSqlite() override {
+        for (sqlite3_stmt* s : {fetch_, page_, walk_, insert_, update_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    sqlite3* Handle() const { return db_; }
+
+    Row Fetch(const QString& code) override {
+        BindText(fetch_, 1, code);
+        Row row;
+        if (sqlite3_step(fetch_) == SQLITE_ROW) row = Read(fetch_);
+        sqlite3_reset(fetch_);
+        return row;
+    }
+    std::vector<Row> Page(const QString& after, int limit) override {
+        BindText(page_, 1, after);
+        sqlite3_bind_int(page_, 2, limit);
+        std::vector<Row> rows;
+        while (sqlite3_step(page_) == SQLITE_ROW) rows.push_back(Read(page_));
+        sqlite3_reset(page_);
+        return rows;
+    }
+    std::pair<qlonglong, long long> Walk() override {
+        qlonglong sum = 0;
+        long long count = 0;
+        while (sqlite3_step(walk_) == SQLITE_ROW) {
+            const Row row = Read(walk_);
+            sum += row.group;
+            ++count;
         }
-        sqlite3_finalize(insert);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_reset(walk_);
+        return {sum, count};
     }
-    ~Fixture() { sqlite3_close(raw); }
+    bool Begin() override { return sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Commit() override { return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Insert(const Row& row) override {
+        BindText(insert_, 1, row.code);
+        BindText(insert_, 2, row.name);
+        sqlite3_bind_int64(insert_, 3, row.group);
+        sqlite3_bind_int64(insert_, 4, row.cents);
+        const bool ok = sqlite3_step(insert_) == SQLITE_DONE;
+        sqlite3_reset(insert_);
+        return ok;
+    }
+    bool CheckedUpdate(const QString& code, const QString& name) override {
+        const Row read = Fetch(code);
+        BindText(update_, 1, name);
+        BindText(update_, 2, read.code);
+        BindText(update_, 3, read.code);
+        BindText(update_, 4, read.name);
+        sqlite3_bind_int64(update_, 5, read.group);
+        sqlite3_bind_int64(update_, 6, read.cents);
+        const bool ok = sqlite3_step(update_) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        sqlite3_reset(update_);
+        return ok;
+    }
+    std::vector<Row> Inserted(const char* table) override {
+        sqlite3_stmt* s = Prepare(QByteArray("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM ") + table + " ORDER BY CODIGO");
+        std::vector<Row> rows;
+        while (sqlite3_step(s) == SQLITE_ROW) rows.push_back(Read(s));
+        sqlite3_finalize(s);
+        return rows;
+    }
+
+private:
+    sqlite3_stmt* Prepare(const QByteArray& text) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, text.constData(), -1, &s, nullptr) != SQLITE_OK) std::abort();
+        return s;
+    }
+    static void BindText(sqlite3_stmt* s, int index, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    static QString Text(sqlite3_stmt* s, int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                                 sqlite3_column_bytes(s, column));
+    }
+    static Row Read(sqlite3_stmt* s) {
+        return {Text(s, 0), Text(s, 1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3)};
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt *fetch_ = nullptr, *page_ = nullptr, *walk_ = nullptr, *insert_ = nullptr, *update_ = nullptr;
 };
 
-Fixture& Data() {
-    static Fixture fixture;
-    return fixture;
-}
+// A prepared statement with its bound parameters and result buffers.
+class MyStatement {
+public:
+    MyStatement(MYSQL* mysql, const char* text, int parameters) : statement_(mysql_stmt_init(mysql)) {
+        if (mysql_stmt_prepare(statement_, text, strlen(text)) != 0) std::abort();
+        params_.resize(parameters);
+        texts_.resize(parameters);
+        ints_.resize(parameters);
+        MYSQL_RES* meta = mysql_stmt_result_metadata(statement_);
+        if (!meta) return;
+        mysql_free_result(meta);
+        results_.resize(4);
+        for (int i : {0, 1, 3}) {
+            results_[i].buffer_type = MYSQL_TYPE_STRING;
+            results_[i].buffer = buffers_[i];
+            results_[i].buffer_length = sizeof buffers_[i];
+            results_[i].length = &lengths_[i];
+        }
+        results_[2].buffer_type = MYSQL_TYPE_LONGLONG;
+        results_[2].buffer = &group_;
+        mysql_stmt_bind_result(statement_, results_.data());
+    }
+    ~MyStatement() { mysql_stmt_close(statement_); }
 
-struct RawRow {
-    std::string code, name;
-    int group = 0;
-    long long amount = 0;
+    void Text(int i, const QString& text) {
+        texts_[i] = text.toUtf8();
+        params_[i] = MYSQL_BIND{};
+        params_[i].buffer_type = MYSQL_TYPE_STRING;
+        params_[i].buffer = texts_[i].data();
+        params_[i].buffer_length = texts_[i].size();
+    }
+    void Int(int i, qlonglong value) {
+        ints_[i] = value;
+        params_[i] = MYSQL_BIND{};
+        params_[i].buffer_type = MYSQL_TYPE_LONGLONG;
+        params_[i].buffer = &ints_[i];
+    }
+    bool Execute(bool stored = true) {
+        if (!params_.empty()) mysql_stmt_bind_param(statement_, params_.data());
+        if (mysql_stmt_execute(statement_) != 0) return false;
+        return !stored || results_.empty() || mysql_stmt_store_result(statement_) == 0;
+    }
+    bool Fetch() { return mysql_stmt_fetch(statement_) == 0; }
+    void Free() { mysql_stmt_free_result(statement_); }
+    Row Read() const {
+        return {QString::fromUtf8(buffers_[0], lengths_[0]), QString::fromUtf8(buffers_[1], lengths_[1]), group_,
+                Cents(buffers_[3], lengths_[3])};
+    }
+    long long Affected() const { return (long long)mysql_stmt_affected_rows(statement_); }
+
+private:
+    MYSQL_STMT* statement_;
+    std::vector<MYSQL_BIND> params_, results_;
+    std::vector<QByteArray> texts_;
+    std::vector<long long> ints_;
+    char buffers_[4][256] = {};
+    unsigned long lengths_[4] = {};
+    long long group_ = 0;
 };
 
-RawRow ReadRaw(sqlite3_stmt* s) {
-    return {reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-            reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), sqlite3_column_int(s, 2),
-            sqlite3_column_int64(s, 3)};
-}
-
-void BM_FetchByKey_Ours(benchmark::State& state) {
-    Fixture& f = Data();
-    std::mt19937 random(1);
-    for (auto _ : state) {
-        BEN.CODIGO = CodeOf(int(random() % f.rows));
-        if (Access<BENCHROWS>().Fetch(BENCHROWS::KEYBEN01) != Level::Benign) state.SkipWithError("fetch failed");
-        benchmark::DoNotOptimize(BEN.MONTO);
+class RawMariaDb final : public Raw {
+public:
+    RawMariaDb(const QString& socket, const QString& database) : mysql_(mysql_init(nullptr)) {
+        mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        if (!mysql_real_connect(mysql_, nullptr, "root", "", database.toUtf8().constData(), 0,
+                                socket.toUtf8().constData(), CLIENT_FOUND_ROWS))
+            std::abort();
+        fetch_ = std::make_unique<MyStatement>(
+            mysql_, "SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO = ? LIMIT 1", 1);
+        page_ = std::make_unique<MyStatement>(
+            mysql_, "SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO > ? ORDER BY CODIGO LIMIT ?", 2);
+        walk_ = std::make_unique<MyStatement>(mysql_, "SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS ORDER BY CODIGO", 0);
+        insert_ = std::make_unique<MyStatement>(
+            mysql_, "INSERT INTO BENCHINSRAW (CODIGO, NOMBRE, GRUPO, MONTO) VALUES (?, ?, ?, ?)", 4);
+        update_ = std::make_unique<MyStatement>(
+            mysql_,
+            "UPDATE BENCHROWS SET NOMBRE = ? WHERE CODIGO = ? AND CODIGO COLLATE utf8mb4_bin <=> ? AND NOMBRE "
+            "COLLATE utf8mb4_bin <=> ? AND GRUPO <=> ? AND MONTO <=> CAST(? AS DECIMAL(17,2))",
+            6);
     }
-}
-
-void BM_FetchByKey_Raw(benchmark::State& state) {
-    Fixture& f = Data();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(f.raw, "SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO = ? LIMIT 1", -1, &s,
-                       nullptr);
-    std::mt19937 random(1);
-    for (auto _ : state) {
-        const std::string code = CodeOf(int(random() % f.rows)).toStdString();
-        sqlite3_bind_text(s, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) != SQLITE_ROW) state.SkipWithError("fetch failed");
-        benchmark::DoNotOptimize(ReadRaw(s));
-        sqlite3_reset(s);
+    ~RawMariaDb() override {
+        fetch_.reset(), page_.reset(), walk_.reset(), insert_.reset(), update_.reset();
+        mysql_close(mysql_);
     }
-    sqlite3_finalize(s);
+
+    Row Fetch(const QString& code) override {
+        fetch_->Text(0, code);
+        Row row;
+        if (fetch_->Execute() && fetch_->Fetch()) row = fetch_->Read();
+        fetch_->Free();
+        return row;
+    }
+    std::vector<Row> Page(const QString& after, int limit) override {
+        page_->Text(0, after);
+        page_->Int(1, limit);
+        std::vector<Row> rows;
+        if (page_->Execute())
+            while (page_->Fetch()) rows.push_back(page_->Read());
+        page_->Free();
+        return rows;
+    }
+    std::pair<qlonglong, long long> Walk() override {
+        qlonglong sum = 0;
+        long long count = 0;
+        // One statement, its rows streamed as they come.
+        if (walk_->Execute(false))
+            while (walk_->Fetch()) {
+                const Row row = walk_->Read();
+                sum += row.group;
+                ++count;
+            }
+        walk_->Free();
+        return {sum, count};
+    }
+    bool Begin() override { return mysql_query(mysql_, "START TRANSACTION") == 0; }
+    bool Commit() override { return mysql_commit(mysql_) == 0; }
+    bool Insert(const Row& row) override {
+        insert_->Text(0, row.code);
+        insert_->Text(1, row.name);
+        insert_->Int(2, row.group);
+        insert_->Text(3, Decimal::FromUnits(row.cents, 2).ToString());
+        return insert_->Execute();
+    }
+    bool CheckedUpdate(const QString& code, const QString& name) override {
+        const Row read = Fetch(code);
+        update_->Text(0, name);
+        update_->Text(1, read.code);
+        update_->Text(2, read.code);
+        update_->Text(3, read.name);
+        update_->Int(4, read.group);
+        update_->Text(5, Decimal::FromUnits(read.cents, 2).ToString());
+        return update_->Execute() && update_->Affected() == 1;
+    }
+    std::vector<Row> Inserted(const char* table) override {
+        const QByteArray text = QByteArray("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM ") + table + " ORDER BY CODIGO";
+        MyStatement all(mysql_, text.constData(), 0);
+        std::vector<Row> rows;
+        if (all.Execute())
+            while (all.Fetch()) rows.push_back(all.Read());
+        return rows;
+    }
+
+private:
+    MYSQL* mysql_;
+    std::unique_ptr<MyStatement> fetch_, page_, walk_, insert_, update_;
+};
+
+// One engine's database, built once per process: the schema through the
+// data layer, the rows through the raw connection in one transaction.
+struct Engine {
+    QString name;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Raw> raw;
+    int rows = RowCount();
+    int round = 0;   // tells apart the codes of each round of inserts
+};
+
+const TableDef& RawInsertTable() {
+    static const TableDef def = BENCHROWS::Describe("BENCHINSRAW");
+    return def;
 }
 
-int PageStart(const benchmark::State& state) {
-    return state.range(0) == 0 ? 10 : Data().rows - 60;
+void Fill(Engine& e) {
+    if (!e.db->Open({&BENCHROWS::Def(), &BENCHINS::Def(), &RawInsertTable()})) std::abort();
+    e.raw->Begin();
+    for (int i = 0; i < e.rows; ++i)
+        if (!e.raw->Insert({CodeOf(i), NameOf(i), i % 100, 12345 + i})) std::abort();
+    e.raw->Commit();
+    QSqlQuery move(e.db->Connection());
+    if (!move.exec(QStringLiteral("INSERT INTO BENCHROWS (CODIGO, NOMBRE, GRUPO, MONTO) "
+                                  "SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHINSRAW")) ||
+        !move.exec(QStringLiteral("DELETE FROM BENCHINSRAW")))
+        std::abort();
 }
 
-void BM_Page50_Ours(benchmark::State& state) {
-    auto files = Access<BENCHROWS>();
+std::unique_ptr<Engine> SqliteEngine(const QString& folder) {
+    auto e = std::make_unique<Engine>();
+    e->name = QStringLiteral("SQLite");
+    ConnectionSettings settings;
+    settings.folder = folder;
+    e->db = std::make_unique<Database>(settings);
+    if (!e->db->Open({&BENCHROWS::Def(), &BENCHINS::Def(), &RawInsertTable()})) std::abort();
+    e->raw = std::make_unique<RawSqlite>(folder + QStringLiteral("/Meridan.db"));
+    Fill(*e);
+    return e;
+}
+
+// A database of its own on the server, dropped at the end.
+class ServerDatabase {
+public:
+    explicit ServerDatabase(QString socket) : socket_(std::move(socket)) {
+        name_ = QStringLiteral("meridan_bench_%1").arg(QCoreApplication::applicationPid());
+        Admin("CREATE DATABASE " + name_.toUtf8() + " CHARACTER SET utf8mb4");
+    }
+    ~ServerDatabase() { Admin("DROP DATABASE IF EXISTS " + name_.toUtf8()); }
+    const QString& Name() const { return name_; }
+
+private:
+    void Admin(const QByteArray& statement) {
+        MYSQL* mysql = mysql_init(nullptr);
+        if (!mysql_real_connect(mysql, nullptr, "root", "", nullptr, 0, socket_.toUtf8().constData(), 0) ||
+            mysql_query(mysql, statement.constData()) != 0)
+            std::abort();
+        mysql_close(mysql);
+    }
+    QString socket_, name_;
+};
+
+std::unique_ptr<Engine> MariaDbEngine(const QString& socket, const QString& database) {
+    auto e = std::make_unique<Engine>();
+    e->name = QStringLiteral("MariaDB");
+    ConnectionSettings settings;
+    settings.driver = QStringLiteral("MariaDB");
+    settings.socket = socket;
+    settings.user = QStringLiteral("root");
+    settings.database = database;
+    e->db = std::make_unique<Database>(settings);
+    if (!e->db->Open({&BENCHROWS::Def(), &BENCHINS::Def(), &RawInsertTable()})) std::abort();
+    e->raw = std::make_unique<RawMariaDb>(socket, database);
+    Fill(*e);
+    return e;
+}
+
+// The operations through the data layer, as the program calls them.
+namespace ours {
+Row Fetch(const QString& code) {
+    BEN.CODIGO = code;
+    if (Access<BENCHROWS>().Fetch(BENCHROWS::KEYBEN01) != Level::Benign) return {};
+    return RowOf(BEN);
+}
+
+std::vector<Row> Page(const QString& after, int limit) {
     BENCHROWS at;
-    at.CODIGO = CodeOf(PageStart(state));
-    const KeyPosition from = files.PositionOf(BENCHROWS::KEYBEN01, at);
+    at.CODIGO = after;
+    auto files = Access<BENCHROWS>();
+    std::vector<Row> rows;
+    if (auto page = files.ReadPage(BENCHROWS::KEYBEN01, Direction::Forward, files.PositionOf(BENCHROWS::KEYBEN01, at), limit))
+        for (const BENCHROWS& r : *page) rows.push_back(RowOf(r));
+    return rows;
+}
+
+// A list's page: the rows as the list model keeps them.
+std::vector<Row> BrowsePage(BrowseSource& source, const QString& after, int limit) {
+    BrowseSource::Row at = source.Table().Blank();
+    at[0] = after;
+    std::vector<Row> rows;
+    if (auto page = source.Read(source.After(at), true, limit))
+        for (const BrowseSource::Row& r : *page)
+            rows.push_back({r[0].toString(), r[1].toString(), r[2].toLongLong(), r[3].toLongLong()});
+    return rows;
+}
+
+std::pair<qlonglong, long long> Walk() {
+    auto files = Access<BENCHROWS>();
+    qlonglong sum = 0;
+    long long count = 0;
+    files.Set(BENCHROWS::KEYBEN01, From::Start);
+    while (files.Next() == Level::Benign) {
+        sum += BEN.GRUPO;
+        ++count;
+    }
+    return {sum, count};
+}
+
+bool Insert(const Row& row) {
+    INS.CODIGO = row.code;
+    INS.NOMBRE = row.name;
+    INS.GRUPO = Long(row.group);
+    INS.MONTO = Decimal::FromUnits(row.cents, 2);
+    return Access<BENCHINS>().Insert() == Level::Benign;
+}
+
+bool CheckedUpdate(const QString& code, const QString& name) {
+    BEN.CODIGO = code;
+    if (Access<BENCHROWS>().Fetch(BENCHROWS::KEYBEN01) != Level::Benign) return false;
+    BEN.NOMBRE = name;
+    return Access<BENCHROWS>().Update() == Level::Benign;
+}
+}  // namespace ours
+
+int PageStart(const benchmark::State& state, const Engine& e) { return state.range(0) == 0 ? 10 : e.rows - 60; }
+
+void Fetch(benchmark::State& state, Engine* e, bool raw) {
+    e->db->MakeCurrent();
+    std::mt19937 random(1);
     for (auto _ : state) {
-        auto page = files.ReadPage(BENCHROWS::KEYBEN01, Direction::Forward, from, 50);
-        if (!page || page->size() != 50) state.SkipWithError("page failed");
-        benchmark::DoNotOptimize(page);
+        const QString code = CodeOf(int(random() % e->rows));
+        const Row row = raw ? e->raw->Fetch(code) : ours::Fetch(code);
+        if (row.code != code) state.SkipWithError("fetch failed");
     }
 }
 
-void BM_Page50_Raw(benchmark::State& state) {
-    Fixture& f = Data();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(f.raw,
-                       "SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO > ? ORDER BY CODIGO LIMIT 50",
-                       -1, &s, nullptr);
-    const std::string from = CodeOf(PageStart(state)).toStdString();
-    for (auto _ : state) {
-        sqlite3_bind_text(s, 1, from.c_str(), -1, SQLITE_TRANSIENT);
-        std::vector<RawRow> page;
-        while (sqlite3_step(s) == SQLITE_ROW) page.push_back(ReadRaw(s));
-        if (page.size() != 50) state.SkipWithError("page failed");
-        benchmark::DoNotOptimize(page);
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
+void Page(benchmark::State& state, Engine* e, bool raw) {
+    e->db->MakeCurrent();
+    const QString after = CodeOf(PageStart(state, *e));
+    for (auto _ : state)
+        if ((raw ? e->raw->Page(after, 50) : ours::Page(after, 50)).size() != 50) state.SkipWithError("page failed");
 }
 
-BENCHMARK(BM_FetchByKey_Ours);
-BENCHMARK(BM_FetchByKey_Raw);
-BENCHMARK(BM_Page50_Ours)->Arg(0)->Arg(1)->ArgName("atEnd");
-BENCHMARK(BM_Page50_Raw)->Arg(0)->Arg(1)->ArgName("atEnd");
+void BrowsePage(benchmark::State& state, Engine* e, bool raw) {
+    e->db->MakeCurrent();
+    BrowseSource source{RecordHandle(BEN)};
+    source.SetOrder({QStringLiteral("KEYBEN01"), -1, false, {}});
+    const QString after = CodeOf(PageStart(state, *e));
+    for (auto _ : state)
+        if ((raw ? e->raw->Page(after, 50) : ours::BrowsePage(source, after, 50)).size() != 50)
+            state.SkipWithError("page failed");
+}
 
-// Keeps each benchmark's time per iteration so that the ratios can be
-// printed; with repetitions, the median of them.
+void Walk(benchmark::State& state, Engine* e, bool raw) {
+    e->db->MakeCurrent();
+    for (auto _ : state)
+        if ((raw ? e->raw->Walk() : ours::Walk()).second != e->rows) state.SkipWithError("walk failed");
+    state.SetItemsProcessed(state.iterations() * e->rows);
+}
+
+void Inserts(benchmark::State& state, Engine* e, bool raw) {
+    e->db->MakeCurrent();
+    for (auto _ : state) {
+        const int round = e->round++;
+        bool ok = raw ? e->raw->Begin() : e->db->Begin();
+        for (int i = 0; i < kInserts && ok; ++i) {
+            const Row row{QStringLiteral("R%1-%2").arg(round).arg(i, 4, 10, QLatin1Char('0')), NameOf(i), i % 7, i * 101};
+            ok = raw ? e->raw->Insert(row) : ours::Insert(row);
+        }
+        if (!ok || !(raw ? e->raw->Commit() : e->db->Commit())) state.SkipWithError("inserts failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+void Updates(benchmark::State& state, Engine* e, bool raw) {
+    e->db->MakeCurrent();
+    std::mt19937 random(raw ? 2 : 3);
+    int turn = 0;
+    for (auto _ : state) {
+        bool ok = raw ? e->raw->Begin() : e->db->Begin();
+        for (int i = 0; i < kUpdates && ok; ++i) {
+            const QString code = CodeOf(int(random() % e->rows));
+            const QString name = QStringLiteral("Renombrado %1").arg(turn++);
+            ok = raw ? e->raw->CheckedUpdate(code, name) : ours::CheckedUpdate(code, name);
+        }
+        if (!ok || !(raw ? e->raw->Commit() : e->db->Commit())) state.SkipWithError("updates failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+}
+
+// Each pair must give the same rows before it is timed.
+void CheckSameOutputs(Engine& e) {
+    e.db->MakeCurrent();
+    auto require = [&e](bool same, const char* what) {
+        if (same) return;
+        std::fprintf(stderr, "%s: ours and raw differ on %s\n", qPrintable(e.name), what);
+        std::exit(1);
+    };
+    require(ours::Fetch(CodeOf(7)) == e.raw->Fetch(CodeOf(7)), "fetch");
+    require(ours::Page(CodeOf(10), 50) == e.raw->Page(CodeOf(10), 50), "page");
+    BrowseSource source{RecordHandle(BEN)};
+    source.SetOrder({QStringLiteral("KEYBEN01"), -1, false, {}});
+    require(ours::BrowsePage(source, CodeOf(10), 50) == e.raw->Page(CodeOf(10), 50), "list page");
+    require(ours::Walk() == e.raw->Walk(), "walk");
+    bool ok = e.db->Begin() && e.raw->Begin();
+    for (int i = 0; i < 20 && ok; ++i) {
+        const Row row{QStringLiteral("C%1").arg(i), NameOf(i), i, -i * 1000003};
+        ok = ours::Insert(row) && e.raw->Insert(row);
+    }
+    require(ok && e.db->Commit() && e.raw->Commit(), "inserts");
+    require(e.raw->Inserted("BENCHINS") == e.raw->Inserted("BENCHINSRAW"), "inserted rows");
+    require(ours::CheckedUpdate(CodeOf(3), QStringLiteral("Primero")) && e.raw->Fetch(CodeOf(3)).name == "Primero",
+            "checked update");
+    require(e.raw->CheckedUpdate(CodeOf(3), QStringLiteral("Segundo")) && ours::Fetch(CodeOf(3)).name == "Segundo",
+            "raw checked update");
+}
+
+using Path = void (*)(benchmark::State&, Engine*, bool);
+struct PathDef {
+    const char* name;
+    Path path;
+    bool atEnd;   // also a page near the end of the table
+};
+const PathDef kPaths[] = {
+    {"FetchByKey", Fetch, false}, {"Page50", Page, true},     {"BrowsePage50", BrowsePage, true},
+    {"Walk", Walk, false},        {"Inserts1000", Inserts, false}, {"CheckedUpdates200", Updates, false},
+};
+
+// Keeps each benchmark's median time so that the ratios can be printed.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.iterations > 0 && (r.run_type == Run::RT_Iteration || median))
+            if (median || (r.run_type == Run::RT_Iteration && r.repetitions <= 1 && r.iterations > 0))
                 times[r.run_name.str()] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios() const {
-        std::printf("\nRatios (ours / raw SQLite C API), %d rows:\n", Data().rows);
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_FetchByKey_Ours", "BM_FetchByKey_Raw"},
-            {"BM_Page50_Ours/atEnd:0", "BM_Page50_Raw/atEnd:0"},
-            {"BM_Page50_Ours/atEnd:1", "BM_Page50_Raw/atEnd:1"},
-        };
-        for (const auto& [ours, raw] : pairs) {
-            auto o = times.find(ours), r = times.find(raw);
+    void PrintRatios(const std::vector<std::string>& ours) const {
+        std::printf("\nRatios (ours / raw C library), medians of interleaved repetitions, %d rows:\n", RowCount());
+        for (const std::string& name : ours) {
+            std::string raw = name;
+            raw.replace(raw.find("/ours"), 5, "/raw");
+            auto o = times.find(name), r = times.find(raw);
             if (o != times.end() && r != times.end() && r->second > 0)
-                std::printf("  %-26s %6.2fx\n", ours, o->second / r->second);
+                std::printf("  %-40s %6.2fx\n", name.c_str(), o->second / r->second);
         }
-        auto first = times.find("BM_Page50_Ours/atEnd:0"), last = times.find("BM_Page50_Ours/atEnd:1");
-        if (first != times.end() && last != times.end() && first->second > 0)
-            std::printf("  page near the end / page at row 10: %6.2fx\n", last->second / first->second);
     }
 
 private:
@@ -204,11 +621,47 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Data();
+    // Repetitions of every pair, in random order, so that a busy machine
+    // weighs on both sides alike; a flag given on the command line wins.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    for (std::string* flag : {&repetitions, &interleave, &aggregates}) {
+        const std::string name = flag->substr(0, flag->find('='));
+        bool given = false;
+        for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind(name, 0) == 0;
+        if (!given) args.push_back(flag->data());
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<Engine>> engines;
+    engines.push_back(SqliteEngine(folder.path()));
+    std::unique_ptr<ServerDatabase> server;
+    const QString socket = qEnvironmentVariable("MERIDAN_TEST_MARIADB_SOCKET");
+    if (!socket.isEmpty()) {
+        server = std::make_unique<ServerDatabase>(socket);
+        engines.push_back(MariaDbEngine(socket, server->Name()));
+    }
+    std::vector<std::string> oursNames;
+    for (const auto& e : engines) {
+        CheckSameOutputs(*e);
+        for (const PathDef& p : kPaths) {
+            for (int atEnd = 0; atEnd <= (p.atEnd ? 1 : 0); ++atEnd) {
+                for (bool raw : {false, true}) {
+                    const std::string name = e->name.toStdString() + "/" + p.name + (raw ? "/raw" : "/ours");
+                    auto* b = benchmark::RegisterBenchmark(name.c_str(), p.path, e.get(), raw);
+                    if (p.atEnd) b->Arg(atEnd)->ArgName("atEnd");
+                    if (!raw) oursNames.push_back(name + (p.atEnd ? "/atEnd:" + std::to_string(atEnd) : ""));
+                }
+            }
+        }
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintRatios(oursNames);
     benchmark::Shutdown();
+    engines.clear();
     return 0;
 }

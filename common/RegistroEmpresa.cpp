@@ -35,7 +35,8 @@ bool CompletaValores(const char* mascaraCantidad, const QString& archivoIni) {
 LecturaEmpresa LeeRegistroEmpresa() {
     PAR.NUMEMPRESA = 1;
     if (Access<PARAMEML>().TryFetch(PARAMEML::KEYPAR01) == Level::Benign) return {true, QString()};
-    return {false, LastErrorText()};
+    // A server out of reach is named, in the words the start uses.
+    return {false, DatabaseUnreachable() ? LastErrorAndReason() : LastErrorText()};
 }
 
 QString LecturaEmpresa::Aviso() const {

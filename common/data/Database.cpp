@@ -1,7 +1,6 @@
 #include "common/data/Database.h"
 
-#include "common/DurableFile.h"
-
+#include "common/data/Connection.h"
 #include "common/data/Dictionary.h"
 #include "common/data/Errors.h"
 #include "common/data/SchemaVersion.h"
@@ -13,80 +12,43 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
-#include <sys/stat.h>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
-#include <unordered_map>
+#include <sys/stat.h>
 
 namespace {
 std::atomic<quint64> nextDatabaseId{1};
 std::atomic<Database*> currentDatabase{nullptr};
 
-struct SqliteFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-
-// One connection per thread and database, with the statements prepared on it
-// (through Qt SQL, and on SQLite also straight on its handle for reads).
-// The statements go before the connection is removed.
+// One thread's connections to one database: the data layer's, and the Qt
+// SQL one that tools and tests open to act as another program.
 struct ThreadConnection {
-    QString name;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
-    sqlite3* sqlite = nullptr;
-    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, SqliteFinalizer>> sqliteStatements;
-    int transactionDepth = 0;
+    std::unique_ptr<sql::Connection> link;
+    QString qtName;
 
     ~ThreadConnection() {
-        sqliteStatements.clear();
-        statements.clear();
-        if (!name.isEmpty()) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
+        if (!qtName.isEmpty()) {
+            QSqlDatabase::database(qtName, false).close();
+            QSqlDatabase::removeDatabase(qtName);
         }
     }
 };
 
 // The thread's connections. A Database destroyed after its thread's
-// connections (a static object at program exit) finds the flag cleared and
+// connections (a static object at program exit) finds the flag set and
 // leaves the map alone.
-thread_local bool threadConnectionsAlive = false;
+thread_local bool threadConnectionsEnded = false;
 thread_local struct ThreadConnections {
-    std::map<quint64, std::unique_ptr<ThreadConnection>> byDatabase;
-    ThreadConnections() { threadConnectionsAlive = true; }
+    std::map<quint64, ThreadConnection> byDatabase;
     ~ThreadConnections() {
-        threadConnectionsAlive = false;
+        threadConnectionsEnded = true;
         byDatabase.clear();
     }
 } threadConnections;
 
-ThreadConnection* FindThreadConnection(quint64 id) {
-    if (!threadConnectionsAlive) return nullptr;
-    auto it = threadConnections.byDatabase.find(id);
-    return it == threadConnections.byDatabase.end() ? nullptr : it->second.get();
-}
-
-// The names beside the database file that SQLite keeps its log and journal under.
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
-
-// The file holds the users' passwords: it is made its owner's only right
-// after SQLite opens it (a new file is still empty then), and so are the
-// side files an older installation left readable by everyone. SQLite gives
-// the -wal and -shm files it creates the database file's permissions.
-// chmod() works on the name: only SQLite ever opens the file (see
-// KeepTheLog).
-void KeepOwnerOnly(const QString& path) {
-    RestrictToOwner(path, nullptr);
-    for (const char* suffix : kSideFiles) RestrictToOwner(path + QLatin1String(suffix), nullptr);
-}
-
-// A process's advisory locks on a file go with the first close() of any
-// handle to it, so a program that lost its locks looks absent to the
-// others, and the last of them to close would delete the log it still
-// writes to. Each connection keeps the -wal and -shm files when it closes.
-bool KeepTheLog(sqlite3* handle) {
-    int persist = 1;
-    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist) == SQLITE_OK;
+ThreadConnection* ThreadConnectionOf(quint64 id) {
+    return threadConnectionsEnded ? nullptr : &threadConnections.byDatabase[id];
 }
 
 QString RefusedDriverText(const QString& driver) {
@@ -96,15 +58,7 @@ QString RefusedDriverText(const QString& driver) {
         .arg(driver);
 }
 
-// MariaDB's client errors for a server that does not answer in time.
-bool IsTimeout(const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("2013") || code == QLatin1String("2006") ||
-           error.text().contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
-           error.text().contains(QLatin1String("system error: 110"));
-}
-
-QString ServerDriverName() {
+QString QtServerDriverName() {
     const QStringList drivers = QSqlDatabase::drivers();
     return drivers.contains(QLatin1String("QMARIADB")) ? QStringLiteral("QMARIADB") : QStringLiteral("QMYSQL");
 }
@@ -130,7 +84,6 @@ Database::Database(ConnectionSettings settings)
       kind_(KindOfDriver(settings_.driver)),
       server_(kind_ == DriverKind::Server),
       id_(nextDatabaseId++) {
-    driverName_ = server_ ? ServerDriverName() : QStringLiteral("QSQLITE");
     collation_ = server_ ? QStringLiteral("utf8mb4_uca1400_as_ci") : QString::fromLatin1(kTextCollationName);
     filePath_ = EmbeddedFilePath(settings_);
 }
@@ -151,7 +104,7 @@ bool Database::IsOwnFile(const QString& path) const {
                info.st_ino == chosen.st_ino;
     };
     if (same(filePath_)) return true;
-    for (const char* suffix : kSideFiles)
+    for (const char* suffix : sql::kSideFiles)
         if (same(filePath_ + QLatin1String(suffix))) return true;
     return false;
 }
@@ -168,39 +121,62 @@ void Database::MakeCurrent() { currentDatabase.store(this); }
 bool Database::Open() { return Open(AllTables()); }
 
 bool Database::Open(const std::vector<const TableDef*>& tables) {
-    QSqlDatabase connection = Connection();
-    if (!connection.isValid() || !connection.isOpen()) return false;
+    if (!Link()) return false;
     std::lock_guard lock(schemaMutex_);
-    if (!sql::BringSchemaUpToDate(*this, connection, tables)) return false;
+    if (!sql::BringSchemaUpToDate(*this, tables)) return false;
     ClearError();
     return true;
 }
 
 std::optional<bool> Database::HoldsTable(const QString& name) {
-    QSqlDatabase connection = Connection();
-    if (!connection.isValid() || !connection.isOpen()) return std::nullopt;
+    if (!Link()) return std::nullopt;
+    bool found = false;
+    const QString statement =
+        server_ ? QStringLiteral("SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                 "AND TABLE_NAME = ?")
+                : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    if (!sql::Select(*this, statement, {name}, [&found](const sql::RowReader&) { found = true; })) return std::nullopt;
     ClearError();
-    return connection.tables(QSql::Tables).contains(name, Qt::CaseInsensitive);
+    return found;
+}
+
+sql::Connection* Database::Link() {
+    ThreadConnection* c = ThreadConnectionOf(id_);
+    if (!c) return nullptr;
+    if (c->link) return c->link.get();
+    if (kind_ == DriverKind::Unknown) {
+        SetError(FileError::DriverError, RefusedDriverText(settings_.driver.trimmed()));
+        return nullptr;
+    }
+    if (server_) {
+        QString collation;
+        c->link = sql::OpenMariaDb(settings_, &collation);
+        if (c->link) collation_ = collation;
+    } else {
+        c->link = sql::OpenSqlite(filePath_);
+    }
+    return c->link.get();
 }
 
 QSqlDatabase Database::Connection() {
-    if (ThreadConnection* c = FindThreadConnection(id_)) return QSqlDatabase::database(c->name, false);
-    auto c = std::make_unique<ThreadConnection>();
+    ThreadConnection* c = ThreadConnectionOf(id_);
+    if (!c) return QSqlDatabase();
+    if (!c->qtName.isEmpty()) return QSqlDatabase::database(c->qtName, false);
     const QString name = QStringLiteral("meridan-%1-%2")
                              .arg(id_)
                              .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-    QSqlDatabase db = QSqlDatabase::addDatabase(driverName_, name);
-    c->name = name;
-    if (!OpenConnection(db)) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(server_ ? QtServerDriverName() : QStringLiteral("QSQLITE"), name);
+    c->qtName = name;
+    if (!OpenQtConnection(db)) {
         db = QSqlDatabase();
-        return QSqlDatabase();   // c removes the failed connection
+        QSqlDatabase::removeDatabase(name);
+        c->qtName.clear();
+        return QSqlDatabase();
     }
-    if (!server_) c->sqlite = SqliteHandle(db);
-    threadConnections.byDatabase[id_] = std::move(c);
     return db;
 }
 
-bool Database::OpenConnection(QSqlDatabase& db) {
+bool Database::OpenQtConnection(QSqlDatabase& db) {
     if (kind_ == DriverKind::Unknown) {
         SetError(FileError::DriverError, RefusedDriverText(settings_.driver.trimmed()));
         return false;
@@ -227,149 +203,55 @@ bool Database::OpenConnection(QSqlDatabase& db) {
         db.setConnectOptions(options);
     }
     if (!db.open()) {
-        SetOpenError(db.lastError());
+        SetError(FileError::DriverError, db.lastError().text());
         return false;
     }
-    QSqlQuery q(db);
     if (!server_) {
         sqlite3* handle = SqliteHandle(db);
-        KeepOwnerOnly(filePath_);
-        if (!handle || !RegisterTextCollation(handle)) {
-            SetError(FileError::DriverError, QStringLiteral("text collation not registered"));
-            return false;
-        }
-        if (!KeepTheLog(handle)) {
-            SetError(FileError::DriverError, QStringLiteral("the write-ahead log cannot be kept"));
-            return false;
-        }
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next() ||
-            q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
-            // The first statement is where SQLite finds a damaged or locked file.
-            SetError(FileError::DriverError, q.lastError().isValid() ? q.lastError().databaseText()
-                                                                     : QStringLiteral("WAL mode refused"));
-            return false;
-        }
-        return true;
+        if (!handle || !sql::PrepareSqliteHandle(handle, filePath_)) return false;
     }
-    if (!q.exec(QStringLiteral("SET NAMES utf8mb4"))) {
-        SetOpenError(q.lastError());
-        return false;
-    }
-    return ChooseServerCollation(db);
-}
-
-// The driver's error number with its own words as the reason; a server that
-// did not answer in time is said so.
-void Database::SetOpenError(const QSqlError& error) {
-    sql::SetDriverError(*this, error);
-    if (server_ && IsTimeout(error))
-        SetError(ErrorCode(), QStringLiteral("El servidor de base de datos no respondió (%1)").arg(error.text()));
-}
-
-// The uca1400 collation of MariaDB 10.10 and later; MySQL 8 names its
-// equivalent (accent-sensitive, case-insensitive Unicode order) 0900_as_ci.
-bool Database::ChooseServerCollation(QSqlDatabase& db) {
-    for (const char* candidate : {"utf8mb4_uca1400_as_ci", "utf8mb4_0900_as_ci"}) {
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT _utf8mb4'a' COLLATE %1").arg(QLatin1String(candidate)))) {
-            collation_ = QString::fromLatin1(candidate);
-            return true;
-        }
-    }
-    SetError(FileError::Unsupported, QStringLiteral("the server offers no case-insensitive, accent-sensitive collation"));
-    return false;
+    if (server_) QSqlQuery(db).exec(QStringLiteral("SET NAMES utf8mb4"));
+    return true;
 }
 
 void Database::CloseThreadConnection() {
-    if (threadConnectionsAlive) threadConnections.byDatabase.erase(id_);
+    if (!threadConnectionsEnded) threadConnections.byDatabase.erase(id_);
 }
-
-namespace sql {
-QSqlQuery* Prepared(Database& db, const QString& statement) {
-    QSqlDatabase connection = db.Connection();
-    if (!connection.isValid()) return nullptr;
-    ThreadConnection* c = FindThreadConnection(db.Id());
-    auto it = c->statements.find(statement);
-    if (it != c->statements.end()) return it->second.get();
-    auto query = std::make_unique<QSqlQuery>(connection);
-    query->setForwardOnly(true);
-    // Decimals arrive as their exact text, never through a double.
-    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query->prepare(statement)) {
-        SetDriverError(db, query->lastError());
-        return nullptr;
-    }
-    return c->statements.emplace(statement, std::move(query)).first->second.get();
-}
-
-sqlite3_stmt* SqlitePrepared(Database& db, const QString& statement) {
-    ThreadConnection* c = FindThreadConnection(db.Id());
-    if (!c) {
-        if (!db.Connection().isValid()) return nullptr;
-        c = FindThreadConnection(db.Id());
-    }
-    auto it = c->sqliteStatements.find(statement);
-    if (it != c->sqliteStatements.end()) return it->second.get();
-    sqlite3_stmt* prepared = nullptr;
-    const QByteArray text = statement.toUtf8();
-    const int result = sqlite3_prepare_v3(c->sqlite, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
-                                          &prepared, nullptr);
-    if (result != SQLITE_OK) {
-        sqlite3_finalize(prepared);
-        SetSqliteError(c->sqlite, result);
-        return nullptr;
-    }
-    return c->sqliteStatements.emplace(statement, prepared).first->second.get();
-}
-}  // namespace sql
 
 bool Database::InTransaction() const {
-    const ThreadConnection* c = FindThreadConnection(id_);
-    return c && c->transactionDepth > 0;
+    const ThreadConnection* c = ThreadConnectionOf(id_);
+    return c && c->link && c->link->InTransaction();
 }
 
 bool Database::Begin() {
-    QSqlDatabase connection = Connection();
-    if (!connection.isValid()) return false;
-    ThreadConnection* c = FindThreadConnection(id_);
-    if (c->transactionDepth > 0) {
+    sql::Connection* link = Link();
+    if (!link) return false;
+    if (link->InTransaction()) {
         SetError(FileError::TransactionActive);
         return false;
     }
-    if (!connection.transaction()) {
-        sql::SetDriverError(*this, connection.lastError());
-        return false;
-    }
-    c->transactionDepth = 1;
+    if (!link->Begin()) return false;
     ClearError();
     return true;
 }
 
 bool Database::Commit() {
-    ThreadConnection* c = FindThreadConnection(id_);
-    if (!c || c->transactionDepth == 0) {
+    if (!InTransaction()) {
         SetError(FileError::Unsupported, QStringLiteral("no transaction to commit"));
         return false;
     }
-    c->transactionDepth = 0;
-    if (!QSqlDatabase::database(c->name, false).commit()) {
-        sql::SetDriverError(*this, QSqlDatabase::database(c->name, false).lastError());
-        QSqlDatabase::database(c->name, false).rollback();
-        return false;
-    }
+    if (!Link()->Commit()) return false;
     ClearError();
     return true;
 }
 
 bool Database::Rollback() {
-    ThreadConnection* c = FindThreadConnection(id_);
-    if (!c || c->transactionDepth == 0) {
+    if (!InTransaction()) {
         SetError(FileError::RollbackFailed);
         return false;
     }
-    c->transactionDepth = 0;
-    if (!QSqlDatabase::database(c->name, false).rollback()) {
-        SetError(FileError::RollbackFailed, QSqlDatabase::database(c->name, false).lastError().text());
+    if (!Link()->Rollback()) {
+        SetError(FileError::RollbackFailed, LastErrorDetail());
         return false;
     }
     ClearError();

@@ -1,8 +1,9 @@
 #pragma once
 // The company database: the embedded SQLite file or a MariaDB/MySQL server,
-// chosen by the connection settings. Qt SQL connections belong to a thread,
-// so every thread that touches the data gets its own connection to the same
-// database, opened on first use and closed when the thread ends.
+// chosen by the connection settings, reached through the database's own C
+// library. A connection belongs to a thread, so every thread that touches the
+// data gets its own connection to the same database, opened on first use and
+// closed when the thread ends.
 #include "common/data/TableDef.h"
 
 #include <QSqlDatabase>
@@ -11,6 +12,10 @@
 #include <mutex>
 #include <optional>
 #include <vector>
+
+namespace sql {
+class Connection;
+}
 
 struct ConnectionSettings {
     QString driver;       // blank or "SQLite": embedded file; containing "MySQL"/"MariaDB": server
@@ -70,10 +75,15 @@ public:
     // told by the file's identity on disk (stat() opens nothing), so that
     // another spelling of the path or a link to it counts as well.
     bool IsOwnFile(const QString& path) const;
-    // This thread's connection, opened on demand; an invalid QSqlDatabase
-    // (with the error status set) when it cannot be opened.
+    // This thread's connection, opened on demand; null (with the error
+    // status set) when it cannot be opened.
+    sql::Connection* Link();
+    // A Qt SQL connection of this thread's own to the same database, apart
+    // from the data layer's: what tools and tests use to act as another
+    // program on the shared tables. An invalid QSqlDatabase (with the error
+    // status set) when it cannot be opened.
     QSqlDatabase Connection();
-    // Closes this thread's connection (other threads close theirs when they end).
+    // Closes this thread's connections (other threads close theirs when they end).
     void CloseThreadConnection();
 
     // Transactions on this thread's connection.
@@ -92,14 +102,11 @@ public:
     const QString& TextCollation() const { return collation_; }
 
 private:
-    bool OpenConnection(QSqlDatabase& db);
-    bool ChooseServerCollation(QSqlDatabase& db);
-    void SetOpenError(const QSqlError& error);
+    bool OpenQtConnection(QSqlDatabase& db);
 
     ConnectionSettings settings_;
     DriverKind kind_;
     bool server_ = false;
-    QString driverName_;
     QString collation_;
     QString filePath_;
     quint64 id_;

@@ -7,6 +7,7 @@ struct ErrorStatus {
     int code = 0;
     QString text;
     QString detail;
+    bool unreachable = false;
 };
 
 thread_local ErrorStatus status;
@@ -75,7 +76,15 @@ void SetError(int code, const QString& detail) {
     status.code = code;
     status.text = ErrorText(code);
     status.detail = detail;
+    status.unreachable = false;
 }
+
+void SetUnreachable(const QString& detail) {
+    SetError(90, detail);
+    status.unreachable = true;
+}
+
+bool DatabaseUnreachable() { return status.unreachable; }
 
 void ClearError() { SetError(0); }
 

@@ -42,6 +42,11 @@ QString LastErrorAndReason();
 
 void SetError(int code, const QString& detail = {});
 void ClearError();
+// A database server that cannot be reached: error 90 with the server's
+// reason, marked so that a window can keep what it shows instead of
+// treating the failed read as missing data.
+void SetUnreachable(const QString& detail);
+bool DatabaseUnreachable();
 
 // The error manager of the window layer may install a reporter: operations
 // that report their failures (Fetch, Insert, Update, Delete, Open) call it;

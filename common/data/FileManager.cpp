@@ -1,37 +1,89 @@
 #include "common/data/FileManager.h"
 
+#include "common/data/Connection.h"
 #include "common/data/SqlSupport.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <deque>
 #include <map>
 
-namespace {
-using RawRow = std::vector<QVariant>;   // a row as the driver returned it
+using sql::DbRow;
+using sql::DbValue;
 
-// Rows read ahead by a sequential read; a small page keeps memory flat
-// whatever the size of the table.
-constexpr int kSequentialPage = 50;
+namespace {
+// On the server a walk reads its range in batches held by the client, so
+// that the connection stays free for the statements run between two rows;
+// the batches grow, so that a long walk costs few round trips and a short
+// one reads little.
+constexpr int kFirstServerBatch = 64;
+constexpr int kLargestServerBatch = 8192;
+
+// A sequential read in progress: its order, range and where it stands. The
+// statement stays open from one row to the next; when the connection ended
+// it (a write from the same connection, a renewed server connection), the
+// walk reads on from the last row it gave.
+struct Walk {
+    const KeyDef* key = nullptr;
+    std::vector<int> order;
+    Filter filter;
+    std::vector<int> columns;        // the fields read; every field when empty
+    Direction direction = Direction::Forward;
+    KeyPosition::Kind from = KeyPosition::Kind::Start;
+    DbRow position;                  // order values of the start or of the last row given
+    sql::Statement* statement = nullptr;
+    quint64 connection = 0;          // the serial of the connection the statement belongs to
+    bool running = false;            // the statement stands within its rows
+    int batch = 0;                   // server: rows asked of the current batch
+    int batchRows = 0;               // server: rows read of it
+    bool exhausted = false;
+};
 
 // What the thread knows of one record buffer on one database: the row last
-// read into it (for the checked update) and the state of its sequential read.
+// read into it, as stored (for the checked update), and its sequential read.
 struct BufferState {
-    RawRow readRow;
+    DbRow readRow;
     bool hasReadRow = false;
-    const KeyDef* key = nullptr;
-    Filter filter;
-    Direction direction = Direction::Forward;
-    KeyPosition position;
-    std::deque<RawRow> pending;
-    bool exhausted = false;
+    bool partialRow = false;         // read by a walk that named its columns
+    Walk walk;
 };
 
 thread_local std::map<std::pair<quint64, const void*>, BufferState> bufferStates;
 
+BufferState& StateOf(const Database& db, const void* record) { return bufferStates[{db.Id(), record}]; }
+
 Level Fail(const QString& table, bool report) {
     if (report) ReportFileError(table);
     return ErrorCode() == FileError::DriverError ? Level::Fatal : Level::Notify;
+}
+
+// The statement of a shape, its text built only the first time the
+// connection meets the shape.
+class Shape {
+public:
+    explicit Shape(char kind, const TableDef& def) {
+        key_.push_back(kind);
+        Add(def.Shape());
+    }
+    Shape& Add(quint64 value) {
+        key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    Shape& Add(const std::vector<int>& fields) {
+        Add(fields.size());
+        for (int f : fields) Add(quint64(f));
+        return *this;
+    }
+    const std::string& Key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+// The statement of a shape on `table`, ready to run (see BeforeStatement).
+sql::Statement* Prepared(Database& db, const Shape& shape, const QString& table, bool writes,
+                         const std::function<QString()>& text) {
+    sql::Connection* connection = db.Link();
+    if (!connection) return nullptr;
+    connection->BeforeStatement(table, writes);
+    return connection->Prepared(shape.Key(), text);
 }
 
 QString Comparison(Op op) {
@@ -57,135 +109,229 @@ QString LikePattern(const QString& text, Op op) {
     return (op == Op::Contains ? QStringLiteral("%") : QString()) + escaped + QLatin1Char('%');
 }
 
-// The SQL of one read: the columns of the dictionary, a condition and an order.
-class SelectBuilder {
-public:
-    SelectBuilder(const Database& db, const TableDef& def) : db_(db), def_(def) {}
+// What decides the text of a read: its columns, conditions, order and limit.
+struct ReadShape {
+    const TableDef* def = nullptr;
+    std::vector<int> columns;            // every field when empty
+    std::vector<int> equal;              // fields compared with =
+    std::vector<std::pair<int, Op>> filter;
+    std::vector<int> order;
+    Direction direction = Direction::Forward;
+    KeyPosition::Kind from = KeyPosition::Kind::Start;
+    int positionCount = 0;
+    bool limit = false;
 
-    // The filter's predicates; false (error 75) when one names no field of
-    // the table or carries a value its field cannot hold.
-    bool AddFilter(const Filter& filter) {
-        for (const Predicate& p : filter) {
-            const int index = def_.FieldIndex(p.field);
-            bool ok = index >= 0;
-            FieldValue value;
-            if (ok) value = sql::Canonical(def_.Fields()[index], p.value, &ok);
-            if (!ok) {
-                SetError(75, def_.Name() + QLatin1Char('.') + p.field);
-                return false;
-            }
-            const FieldDef& f = def_.Fields()[index];
-            QVariant bound = sql::ToDb(db_, f, value);
-            if (p.op == Op::StartsWith || p.op == Op::Contains) {
-                bound = LikePattern(bound.toString(), p.op);
-                conditions_ << sql::Quote(db_, f.name) + QStringLiteral(" LIKE ? ESCAPE '!'");
-            } else {
-                conditions_ << sql::Quote(db_, f.name) + QLatin1Char(' ') + Comparison(p.op) + QLatin1Char(' ') +
-                                   sql::Placeholder(db_, f);
-            }
-            values_ << bound;
-        }
-        return true;
+    Shape Key(char kind) const {
+        Shape s(kind, *def);
+        s.Add(columns).Add(equal).Add(order).Add(quint64(direction)).Add(quint64(from)).Add(quint64(positionCount));
+        s.Add(quint64(limit)).Add(filter.size());
+        for (const auto& [field, op] : filter) s.Add(quint64(field) << 8 | quint64(op));
+        return s;
     }
+};
 
-    void AddEquals(const std::vector<int>& fields, const std::vector<QVariant>& values) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const FieldDef& f = def_.Fields()[fields[i]];
-            conditions_ << sql::Quote(db_, f.name) + QLatin1String(" = ") + sql::Placeholder(db_, f);
-            values_ << values[i];
+// The SQL of a read of that shape.
+class ReadText {
+public:
+    ReadText(const Database& db, const ReadShape& shape) : db_(db), shape_(shape), def_(*shape.def) {}
+
+    QString Select() const {
+        QStringList columns;
+        if (shape_.columns.empty()) return QStringLiteral("SELECT %1 FROM %2").arg(sql::ColumnList(db_, def_), Table()) + Tail();
+        for (int f : shape_.columns) columns << Column(f);
+        return QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1String(", ")), Table()) + Tail();
+    }
+    QString Count() const { return QStringLiteral("SELECT COUNT(*) FROM %1").arg(Table()) + Tail(); }
+    QString Delete() const { return QStringLiteral("DELETE FROM %1").arg(Table()) + Tail(); }
+
+private:
+    QString Table() const { return sql::Table(db_, def_); }
+    QString Column(int f) const { return sql::Quote(db_, def_.Fields()[f].name); }
+
+    QString Tail() const {
+        QStringList conditions;
+        for (const auto& [f, op] : shape_.filter) {
+            if (op == Op::StartsWith || op == Op::Contains)
+                conditions << Column(f) + QStringLiteral(" LIKE ? ESCAPE '!'");
+            else
+                conditions << Column(f) + QLatin1Char(' ') + Comparison(op) + QLatin1Char(' ') +
+                                  sql::Placeholder(db_, def_.Fields()[f]);
         }
+        for (int f : shape_.equal) conditions << Column(f) + QLatin1String(" = ") + sql::Placeholder(db_, def_.Fields()[f]);
+        AddPosition(conditions);
+        QString s;
+        if (!conditions.isEmpty()) s += QLatin1String(" WHERE ") + conditions.join(QLatin1String(" AND "));
+        if (!shape_.order.empty()) {
+            QStringList parts;
+            for (int f : shape_.order)
+                parts << Column(f) + (shape_.direction == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
+            s += QLatin1String(" ORDER BY ") + parts.join(QLatin1String(", "));
+        }
+        if (shape_.limit) s += QLatin1String(" LIMIT ?");
+        return s;
     }
 
     // Rows at or beyond a position of the order columns (keyset paging).
-    void AddPosition(const std::vector<int>& order, const KeyPosition& from, Direction direction) {
-        if (from.kind == KeyPosition::Kind::Start || from.values.empty()) return;
-        const size_t n = std::min(from.values.size(), order.size());
-        const bool forward = direction == Direction::Forward;
-        const bool inclusive = from.kind == KeyPosition::Kind::At;
+    void AddPosition(QStringList& conditions) const {
+        const int n = shape_.positionCount;
+        if (shape_.from == KeyPosition::Kind::Start || n == 0) return;
+        const bool forward = shape_.direction == Direction::Forward;
         const QString strict = forward ? QStringLiteral(">") : QStringLiteral("<");
-        const QString last = inclusive ? strict + QLatin1Char('=') : strict;
-        QStringList columns;
-        for (size_t i = 0; i < n; ++i) columns << sql::Quote(db_, def_.Fields()[order[i]].name);
+        const QString last = shape_.from == KeyPosition::Kind::At ? strict + QLatin1Char('=') : strict;
+        QStringList columns, marks;
+        for (int i = 0; i < n; ++i) {
+            columns << Column(shape_.order[i]);
+            marks << sql::Placeholder(db_, def_.Fields()[shape_.order[i]]);
+        }
         if (!db_.IsServer()) {
             // SQLite walks its index from a row value comparison.
-            if (n == 1) {
-                conditions_ << columns[0] + QLatin1Char(' ') + last + QLatin1String(" ?");
-            } else {
-                QStringList marks;
-                for (size_t i = 0; i < n; ++i) marks << QStringLiteral("?");
-                conditions_ << QStringLiteral("(%1) %2 (%3)").arg(columns.join(QLatin1String(", ")), last,
+            if (n == 1) conditions << columns[0] + QLatin1Char(' ') + last + QLatin1String(" ?");
+            else conditions << QStringLiteral("(%1) %2 (%3)").arg(columns.join(QLatin1String(", ")), last,
                                                                   marks.join(QLatin1String(", ")));
-            }
-            for (size_t i = 0; i < n; ++i) values_ << from.values[i];
             return;
         }
         // The server gets the expanded form, led by a plain range on the
         // first column that its optimiser turns into an index range.
-        QStringList marks;
-        for (size_t i = 0; i < n; ++i) marks << sql::Placeholder(db_, def_.Fields()[order[i]]);
         QString expanded = columns[n - 1] + QLatin1Char(' ') + last + QLatin1Char(' ') + marks[n - 1];
-        QVariantList expandedValues{from.values[n - 1]};
-        for (size_t i = n - 1; i-- > 0;) {
+        for (int i = n - 1; i-- > 0;)
             expanded = QStringLiteral("(%1 %2 %4 OR (%1 = %4 AND %3))").arg(columns[i], strict, expanded, marks[i]);
-            expandedValues.prepend(from.values[i]);
-            expandedValues.prepend(from.values[i]);
-        }
-        if (n > 1) {
-            conditions_ << columns[0] + QLatin1Char(' ') + strict + QLatin1String("= ") + marks[0];
-            values_ << from.values[0];
-        }
-        conditions_ << expanded;
-        values_ << expandedValues;
-    }
-
-    void OrderBy(const std::vector<int>& order, Direction direction) {
-        QStringList parts;
-        for (int f : order)
-            parts << sql::Quote(db_, def_.Fields()[f].name) +
-                         (direction == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
-        order_ = parts.join(QLatin1String(", "));
-    }
-
-    void Limit(int n) { limit_ = n; }
-
-    QString Select() const {
-        QString s = QStringLiteral("SELECT %1 FROM %2").arg(sql::ColumnList(db_, def_), sql::Table(db_, def_));
-        return s + Tail();
-    }
-    QString Count() const { return QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::Table(db_, def_)) + Tail(); }
-    QString Delete() const { return QStringLiteral("DELETE FROM %1").arg(sql::Table(db_, def_)) + Tail(); }
-    QVariantList Values() const {
-        QVariantList v = values_;
-        if (limit_ > 0) v << limit_;
-        return v;
-    }
-
-private:
-    QString Tail() const {
-        QString s;
-        if (!conditions_.isEmpty()) s += QLatin1String(" WHERE ") + conditions_.join(QLatin1String(" AND "));
-        if (!order_.isEmpty()) s += QLatin1String(" ORDER BY ") + order_;
-        if (limit_ > 0) s += QLatin1String(" LIMIT ?");
-        return s;
+        if (n > 1) conditions << columns[0] + QLatin1Char(' ') + strict + QLatin1String("= ") + marks[0];
+        conditions << expanded;
     }
 
     const Database& db_;
+    const ReadShape& shape_;
     const TableDef& def_;
-    QStringList conditions_;
-    QVariantList values_;
-    QString order_;
-    int limit_ = 0;
 };
 
-// Runs a built read; nullopt (error status set) on failure.
-std::optional<std::vector<RawRow>> RunSelect(Database& db, const TableDef& def, const SelectBuilder& b) {
-    return sql::SelectRows(db, b.Select(), b.Values(), int(def.Fields().size()));
+// The values a read of that shape binds, in the order of its markers.
+void AddPositionValues(const Database& db, const ReadShape& shape, const DbRow& position, DbRow& values) {
+    const int n = shape.positionCount;
+    if (shape.from == KeyPosition::Kind::Start || n == 0) return;
+    if (!db.IsServer()) {
+        values.insert(values.end(), position.begin(), position.begin() + n);
+        return;
+    }
+    if (n > 1) values.push_back(position[0]);
+    for (int i = 0; i < n - 1; ++i) {
+        values.push_back(position[i]);
+        values.push_back(position[i]);
+    }
+    values.push_back(position[n - 1]);
 }
 
-std::vector<QVariant> PositionValues(const std::vector<int>& order, const RawRow& row) {
-    std::vector<QVariant> values;
-    for (int f : order) values.push_back(row[f]);
-    return values;
+// The filter's predicates as columns and values; false (error 75) when one
+// names no field of the table or carries a value its field cannot hold.
+bool AddFilter(const Database& db, const TableDef& def, const Filter& filter, ReadShape& shape, DbRow& values) {
+    for (const Predicate& p : filter) {
+        const int index = def.FieldIndex(p.field);
+        bool ok = index >= 0;
+        FieldValue value;
+        if (ok) value = sql::Canonical(def.Fields()[index], p.value, &ok);
+        if (!ok) {
+            SetError(75, def.Name() + QLatin1Char('.') + p.field);
+            return false;
+        }
+        DbValue bound = sql::ToDb(db, def.Fields()[index], value);
+        if (p.op == Op::StartsWith || p.op == Op::Contains) {
+            const QString text = std::holds_alternative<QString>(bound) ? std::get<QString>(bound)
+                                                                        : QString::number(std::get<qlonglong>(bound));
+            bound = LikePattern(text, p.op);
+        }
+        shape.filter.emplace_back(index, p.op);
+        values.push_back(std::move(bound));
+    }
+    return true;
+}
+
+DbRow PositionFromVariants(const Database& db, const TableDef& def, const std::vector<int>& order,
+                           const KeyPosition& from) {
+    DbRow position;
+    const size_t n = std::min(from.values.size(), order.size());
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDef& f = def.Fields()[order[i]];
+        const QVariant& v = from.values[i];
+        // Positions come from PositionOf/ValuesOf, already as the engine stores them.
+        if (f.kind == FieldKind::Decimal && db.IsServer()) position.push_back(v.toString());
+        else if (f.kind == FieldKind::Text) position.push_back(v.toString());
+        else position.push_back(v.toLongLong());
+    }
+    return position;
+}
+
+QVariant ToVariant(const DbValue& value) {
+    if (const auto* n = std::get_if<qlonglong>(&value)) return *n;
+    if (const auto* t = std::get_if<QString>(&value)) return *t;
+    if (const auto* r = std::get_if<double>(&value)) return *r;
+    if (const auto* b = std::get_if<QByteArray>(&value)) return *b;
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+// Units of an exact decimal text with exactly `places` decimals ("-123.45");
+// false for any other form.
+bool DecimalUnits(QByteArrayView text, int places, qlonglong* units) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    if (negative) ++i;
+    qlonglong value = 0;
+    int decimals = -1;
+    int digits = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 18) return false;
+        value = value * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (digits == 0 || std::max(decimals, 0) != places) return false;
+    *units = negative ? -value : value;
+    return true;
+}
+
+// Loads the statement's current row into `record` (the fields `columns`
+// names, every field when empty) and keeps in `raw` each value as stored,
+// for the checked writes that compare with it.
+void LoadRow(const Database& db, const TableDef& def, const std::vector<int>& columns, const sql::Statement& s,
+             void* record, DbRow& raw) {
+    const std::vector<FieldDef>& fields = def.Fields();
+    raw.resize(fields.size());
+    const int count = columns.empty() ? int(fields.size()) : int(columns.size());
+    for (int c = 0; c < count; ++c) {
+        const int i = columns.empty() ? c : columns[c];
+        const FieldDef& f = fields[i];
+        const sql::ColumnType type = s.Type(c);
+        if (f.kind == FieldKind::Text && type == sql::ColumnType::Text) {
+            QString text = s.Text(c);
+            f.setText(record, Clip(text));
+            raw[i] = std::move(text);
+            continue;
+        }
+        if (f.kind != FieldKind::Text && type == sql::ColumnType::Integer) {
+            const qlonglong value = s.Integer(c);
+            f.setUnits(record, value);
+            raw[i] = value;
+            continue;
+        }
+        qlonglong units = 0;
+        if (f.kind == FieldKind::Decimal && type == sql::ColumnType::Text && DecimalUnits(s.Utf8(c), f.places, &units)) {
+            // The server's exact text of a column of the field's own places.
+            f.setUnits(record, units);
+            raw[i] = s.Text(c);
+            continue;
+        }
+        const sql::RowReader reader(db, s);
+        f.set(record, reader.Field(f, c));
+        raw[i] = s.Value(c);
+    }
+}
+
+std::vector<int> AllFields(const TableDef& def) {
+    std::vector<int> fields(def.Fields().size());
+    for (size_t i = 0; i < fields.size(); ++i) fields[i] = int(i);
+    return fields;
 }
 }  // namespace
 
@@ -201,26 +347,6 @@ const KeyDef* FileEngine::Key(const KeyName& key) {
     return k;
 }
 
-
-namespace {
-void LoadRaw(Database& db, const TableDef& def, void* record, const RawRow& raw) {
-    for (size_t i = 0; i < def.Fields().size(); ++i)
-        def.Fields()[i].set(record, sql::FromDb(db, def.Fields()[i], raw[i]));
-}
-
-}  // namespace
-
-void FileEngine::Load(void* record, const Row& row) const { LoadRaw(*db_, def_, record, row); }
-
-namespace {
-BufferState& StateOf(const Database& db, const void* record) { return bufferStates[{db.Id(), record}]; }
-
-void Remember(BufferState& state, RawRow row) {
-    state.readRow = std::move(row);
-    state.hasReadRow = true;
-}
-}  // namespace
-
 Level FileEngine::Read(const KeyName& key, bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
     const KeyDef* k = Key(key);
@@ -231,20 +357,30 @@ Level FileEngine::Read(const KeyName& key, bool report) {
 // Loads into the buffer the first row, in key order, whose key fields equal
 // those of `values`, and remembers it as the row later writes check.
 Level FileEngine::ReadFirst(const KeyDef& key, const void* values, bool report) {
-    SelectBuilder b(*db_, def_);
-    std::vector<QVariant> bound;
-    for (int f : key.fields) bound.push_back(sql::ToDb(*db_, def_.Fields()[f], def_.Fields()[f].get(values)));
-    b.AddEquals(key.fields, bound);
-    if (!key.unique) b.OrderBy(def_.OrderFields(key), Direction::Forward);
-    b.Limit(1);
-    auto rows = RunSelect(*db_, def_, b);
-    if (!rows) return Fail(def_.Name(), report);
-    if (rows->empty()) {
+    ReadShape shape;
+    shape.def = &def_;
+    shape.equal = key.fields;
+    if (!key.unique) shape.order = def_.OrderFields(key);
+    shape.limit = true;
+    sql::Statement* s = Prepared(*db_, shape.Key('F'), def_.Name(), false, [&] { return ReadText(*db_, shape).Select(); });
+    if (!s) return Fail(def_.Name(), report);
+    DbRow bound;
+    bound.reserve(key.fields.size() + 1);
+    for (int f : key.fields) bound.push_back(sql::ToDb(*db_, def_.Fields()[f], values));
+    bound.push_back(qlonglong(1));
+    if (!s->Run(bound)) return Fail(def_.Name(), report);
+    const sql::Step step = s->Next();
+    if (step == sql::Step::Failed) return Fail(def_.Name(), report);
+    if (step == sql::Step::Done) {
+        s->Finish();
         SetError(FileError::RecordNotFound);
         return Fail(def_.Name(), report);
     }
-    LoadRaw(*db_, def_, record_, rows->front());
-    Remember(StateOf(*db_, record_), std::move(rows->front()));
+    BufferState& state = StateOf(*db_, record_);
+    LoadRow(*db_, def_, {}, *s, record_, state.readRow);
+    s->Finish();
+    state.hasReadRow = true;
+    state.partialRow = false;
     ClearError();
     return Level::Benign;
 }
@@ -257,60 +393,140 @@ Level FileEngine::Reget(const void* row) {
     return ReadFirst(def_.Identity(), row, true);
 }
 
-Level FileEngine::Set(const KeyName& key, From from, const Filter& filter) {
+namespace {
+void EndWalk(Database& db, Walk& walk) {
+    if (walk.statement) {
+        sql::Connection* connection = db.Link();
+        if (connection && connection->Serial() == walk.connection) connection->Release(walk.statement);
+    }
+    walk.statement = nullptr;
+    walk.running = false;
+}
+}  // namespace
+
+Level FileEngine::Set(const KeyName& key, From from, const Filter& filter, const std::vector<QString>& columns) {
     if (!Ready()) return Level::Fatal;
     const KeyDef* k = Key(key);
     if (!k) return Level::Program;
     BufferState& state = StateOf(*db_, record_);
-    state.key = k;
-    state.filter = filter;
-    state.pending.clear();
-    state.exhausted = false;
-    state.position = KeyPosition::Start();
+    Walk& walk = state.walk;
+    EndWalk(*db_, walk);
+    walk = Walk{};
+    walk.key = k;
+    walk.order = def_.OrderFields(*k);
+    walk.filter = filter;
+    if (!columns.empty()) {
+        // The order's fields are read too: the walk reads on from them.
+        std::vector<int> read = walk.order;
+        for (const QString& name : columns) {
+            const int f = def_.FieldIndex(name);
+            if (f < 0) {
+                SetError(75, def_.Name() + QLatin1Char('.') + name);
+                return Level::Program;
+            }
+            if (std::find(read.begin(), read.end(), f) == read.end()) read.push_back(f);
+        }
+        walk.columns = read;
+    }
     if (from == From::Buffer) {
-        state.position.kind = KeyPosition::Kind::At;
-        for (int f : k->fields)
-            state.position.values.push_back(sql::ToDb(*db_, def_.Fields()[f], def_.Fields()[f].get(record_)));
+        walk.from = KeyPosition::Kind::At;
+        for (int f : k->fields) walk.position.push_back(sql::ToDb(*db_, def_.Fields()[f], record_));
     }
     ClearError();
     return Level::Benign;
 }
 
+Level FileEngine::Set(const KeyName& key, From from, const Filter& filter) { return Set(key, from, filter, {}); }
+
+namespace {
+// Opens the walk's read from where it stands: to the end of its range on
+// SQLite, a batch at a time on the server.
+bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
+    sql::Connection* connection = db.Link();
+    if (!connection) return false;
+    ReadShape shape;
+    shape.def = &def;
+    shape.columns = walk.columns;
+    shape.order = walk.order;
+    shape.direction = walk.direction;
+    shape.from = walk.from;
+    shape.positionCount = int(walk.position.size());
+    shape.limit = db.IsServer();
+    DbRow values;
+    if (!AddFilter(db, def, walk.filter, shape, values)) return false;
+    AddPositionValues(db, shape, walk.position, values);
+    if (shape.limit) {
+        walk.batch = walk.batch == 0 ? kFirstServerBatch : std::min(walk.batch * 2, kLargestServerBatch);
+        walk.batchRows = 0;
+        values.push_back(qlonglong(walk.batch));
+    }
+    // The statement of the walk's shape now (from the start, or beyond a row).
+    EndWalk(db, walk);
+    sql::Statement* s =
+        Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
+    if (!s) return false;
+    connection->Hold(s, def.Name());
+    walk.statement = s;
+    walk.connection = connection->Serial();
+    if (!s->Run(values)) {
+        EndWalk(db, walk);
+        return false;
+    }
+    walk.running = true;
+    return true;
+}
+
+bool WalkRunning(Database& db, const Walk& walk) {
+    if (!walk.running) return false;
+    // A statement of a connection since closed is gone with it.
+    sql::Connection* connection = db.Link();
+    return connection && connection->Serial() == walk.connection && !walk.statement->Interrupted();
+}
+}  // namespace
+
 Level FileEngine::Step(Direction direction) {
     if (!Ready()) return Level::Fatal;
     BufferState& state = StateOf(*db_, record_);
-    if (!state.key) {
+    Walk& walk = state.walk;
+    if (!walk.key) {
         // A sequential read that was never positioned runs in identity order.
-        state.key = &def_.Identity();
-        state.position = KeyPosition::Start();
+        walk.key = &def_.Identity();
+        walk.order = def_.OrderFields(*walk.key);
     }
-    if (direction != state.direction) {
-        state.direction = direction;
-        state.pending.clear();
-        state.exhausted = false;
+    if (direction != walk.direction) {
+        // Turning back: the read goes on the other way from where it stands.
+        walk.running = false;
+        walk.direction = direction;
+        walk.exhausted = false;
+        walk.batch = 0;
     }
-    if (state.pending.empty() && !state.exhausted) {
-        SelectBuilder b(*db_, def_);
-        if (!b.AddFilter(state.filter)) return Level::Program;
-        const std::vector<int> order = def_.OrderFields(*state.key);
-        b.AddPosition(order, state.position, direction);
-        b.OrderBy(order, direction);
-        b.Limit(kSequentialPage);
-        auto rows = RunSelect(*db_, def_, b);
-        if (!rows) return Level::Fatal;
-        state.exhausted = int(rows->size()) < kSequentialPage;
-        for (RawRow& r : *rows) state.pending.push_back(std::move(r));
+    for (;;) {
+        if (walk.exhausted) {
+            SetError(FileError::RecordNotAvailable);
+            return Level::Notify;
+        }
+        if (!WalkRunning(*db_, walk) && !OpenWalk(*db_, def_, walk)) return Level::Fatal;
+        const sql::Step step = walk.statement->Next();
+        if (step == sql::Step::Row) break;
+        if (step == sql::Step::Failed) {
+            EndWalk(*db_, walk);
+            return Level::Fatal;
+        }
+        // The end of the range, or of a full server batch: the range may go on.
+        walk.running = false;
+        walk.statement->Finish();
+        if (!db_->IsServer() || walk.batchRows < walk.batch) {
+            walk.exhausted = true;
+            EndWalk(*db_, walk);
+        }
     }
-    if (state.pending.empty()) {
-        SetError(FileError::RecordNotAvailable);
-        return Level::Notify;
-    }
-    RawRow row = std::move(state.pending.front());
-    state.pending.pop_front();
-    state.position.kind = KeyPosition::Kind::After;
-    state.position.values = PositionValues(def_.OrderFields(*state.key), row);
-    LoadRaw(*db_, def_, record_, row);
-    Remember(state, std::move(row));
+    ++walk.batchRows;
+    LoadRow(*db_, def_, walk.columns, *walk.statement, record_, state.readRow);
+    state.hasReadRow = true;
+    state.partialRow = !walk.columns.empty();
+    walk.from = KeyPosition::Kind::After;
+    walk.position.resize(walk.order.size());
+    for (size_t i = 0; i < walk.order.size(); ++i) walk.position[i] = state.readRow[walk.order[i]];
     ClearError();
     return Level::Benign;
 }
@@ -329,48 +545,51 @@ QString SameValue(const Database& db, const FieldDef& f) {
     return f.kind == FieldKind::Text ? column + QLatin1String(" IS ? COLLATE BINARY") : column + QLatin1String(" IS ?");
 }
 
+// A value as read, bound again: decimals the server gave as units of the
+// field's places go back as their exact text.
+DbValue AsStored(const Database& db, const FieldDef& f, const DbValue& read) {
+    if (db.IsServer() && f.kind == FieldKind::Decimal && std::holds_alternative<qlonglong>(read))
+        return Decimal::FromUnits(std::get<qlonglong>(read), f.places).ToString();
+    return read;
+}
+
 // The condition that the row that `read` is (found by its identity) still
-// holds `read`'s values in `fields`.
-QString UnchangedCondition(const Database& db, const TableDef& def, const std::vector<int>& fields,
-                           const RawRow& read, QVariantList& values) {
+// holds `read`'s values in `fields`, and the values it binds.
+QString UnchangedCondition(const Database& db, const TableDef& def, const std::vector<int>& fields) {
     QStringList parts;
-    for (int f : def.Identity().fields) {
+    for (int f : def.Identity().fields)
         parts << sql::Quote(db, def.Fields()[f].name) + QLatin1String(" = ") + sql::Placeholder(db, def.Fields()[f]);
-        values << read[f];
-    }
-    for (int f : fields) {
-        parts << SameValue(db, def.Fields()[f]);
-        values << read[f];
-    }
+    for (int f : fields) parts << SameValue(db, def.Fields()[f]);
     return parts.join(QLatin1String(" AND "));
 }
 
-std::vector<int> AllFields(const TableDef& def) {
-    std::vector<int> fields(def.Fields().size());
-    for (size_t i = 0; i < fields.size(); ++i) fields[i] = int(i);
-    return fields;
+void AddUnchangedValues(const Database& db, const TableDef& def, const std::vector<int>& fields, const DbRow& read,
+                        DbRow& values) {
+    for (int f : def.Identity().fields) values.push_back(AsStored(db, def.Fields()[f], read[f]));
+    for (int f : fields) values.push_back(AsStored(db, def.Fields()[f], read[f]));
+}
+
+QString SetList(const Database& db, const TableDef& def, const std::vector<int>& fields) {
+    QStringList sets;
+    for (int f : fields) sets << sql::Quote(db, def.Fields()[f].name) + QLatin1String(" = ?");
+    return sets.join(QLatin1String(", "));
 }
 
 enum class Touches { AnyRows, TheRowAsRead };
 
-// Prepares and runs one write; false, with the error set, when it failed.
-// A write whose WHERE names the row as it was read must touch that row: none
-// touched means another terminal changed or removed it since (error 89).
+// Runs one write; false, with the error set, when it failed. A write whose
+// WHERE names the row as it was read must touch that row: none touched
+// means another terminal changed or removed it since (error 89).
 // `insertedId`, when given, takes the number the database gave a new row.
-bool RunWrite(Database& db, const TableDef& def, const QString& statement, const QVariantList& values,
-              Touches touches, QVariant* insertedId = nullptr) {
-    QSqlQuery* q = sql::Prepared(db, statement);
-    if (!q) return false;
-    sql::Finisher finisher{*q};
-    if (!sql::Exec(*q, values)) {
-        sql::SetDriverError(db, q->lastError());
-        return false;
-    }
-    if (touches == Touches::TheRowAsRead && q->numRowsAffected() != 1) {
+bool RunWrite(Database& db, const TableDef& def, sql::Statement* s, const DbRow& values, Touches touches,
+              qlonglong* insertedId = nullptr) {
+    if (!s) return false;
+    if (!s->Run(values)) return false;
+    if (touches == Touches::TheRowAsRead && s->RowsFound() != 1) {
         SetError(FileError::RecordChanged, def.Name());
         return false;
     }
-    if (insertedId) *insertedId = q->lastInsertId();
+    if (insertedId) *insertedId = s->InsertedId();
     return true;
 }
 }  // namespace
@@ -378,49 +597,61 @@ bool RunWrite(Database& db, const TableDef& def, const QString& statement, const
 Level FileEngine::Write(bool insert, bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
     BufferState& state = StateOf(*db_, record_);
-    if (!insert && !state.hasReadRow) {
+    if (!insert && (!state.hasReadRow || state.partialRow)) {
         SetError(FileError::RecordNotAvailable, def_.Name());
         return Fail(def_.Name(), report);
     }
-    RawRow written(def_.Fields().size());
-    QStringList columns;
-    QVariantList values;
+    const std::vector<FieldDef>& fields = def_.Fields();
+    DbRow written(fields.size());
+    std::vector<int> columns;
+    columns.reserve(fields.size());
     int autoField = -1;
-    for (size_t i = 0; i < def_.Fields().size(); ++i) {
-        const FieldDef& f = def_.Fields()[i];
-        written[i] = sql::ToDb(*db_, f, f.get(record_));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldDef& f = fields[i];
+        written[i] = sql::ToDb(*db_, f, record_);
         if (f.autoNumber && (insert || written[i] == state.readRow[i])) {
             autoField = int(i);
-            if (!insert || written[i].toLongLong() == 0) {
+            if (!insert || std::get<qlonglong>(written[i]) == 0) {
                 if (!insert) written[i] = state.readRow[i];
                 continue;
             }
         }
-        columns << sql::Quote(*db_, f.name);
-        values << written[i];
+        columns.push_back(int(i));
     }
-    QString statement;
+    DbRow values;
+    values.reserve(columns.size() * 2 + 1);
+    for (int c : columns) values.push_back(written[c]);
+    sql::Statement* s = nullptr;
+    const Shape shape = Shape(insert ? 'I' : 'U', def_).Add(columns);
     if (insert) {
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-        statement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(sql::Table(*db_, def_), columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        s = Prepared(*db_, shape, def_.Name(), true, [&] {
+            QStringList names, marks;
+            for (int c : columns) {
+                names << sql::Quote(*db_, fields[c].name);
+                marks << QStringLiteral("?");
+            }
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(sql::Table(*db_, def_), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        });
     } else {
-        QStringList sets;
-        for (const QString& c : columns) sets << c + QLatin1String(" = ?");
-        statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                        .arg(sql::Table(*db_, def_), sets.join(QLatin1String(", ")),
-                             UnchangedCondition(*db_, def_, AllFields(def_), state.readRow, values));
+        const std::vector<int> all = AllFields(def_);
+        AddUnchangedValues(*db_, def_, all, state.readRow, values);
+        s = Prepared(*db_, shape, def_.Name(), true, [&] {
+            return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(sql::Table(*db_, def_), SetList(*db_, def_, columns), UnchangedCondition(*db_, def_, all));
+        });
     }
-    QVariant insertedId;
-    if (!RunWrite(*db_, def_, statement, values, insert ? Touches::AnyRows : Touches::TheRowAsRead,
+    qlonglong insertedId = 0;
+    if (!RunWrite(*db_, def_, s, values, insert ? Touches::AnyRows : Touches::TheRowAsRead,
                   insert ? &insertedId : nullptr))
         return Fail(def_.Name(), report);
-    if (insert && autoField >= 0 && written[autoField].toLongLong() == 0) {
-        written[autoField] = insertedId.toLongLong();
-        def_.Fields()[autoField].set(record_, written[autoField]);
+    if (insert && autoField >= 0 && std::get<qlonglong>(written[autoField]) == 0) {
+        written[autoField] = insertedId;
+        fields[autoField].setUnits(record_, insertedId);
     }
-    Remember(state, std::move(written));
+    state.readRow = std::move(written);
+    state.hasReadRow = true;
+    state.partialRow = false;
     ClearError();
     return Level::Benign;
 }
@@ -431,19 +662,13 @@ Level FileEngine::Update() { return Write(false, true); }
 Level FileEngine::TryUpdate() { return Write(false, false); }
 
 namespace {
-RawRow DbValues(const Database& db, const TableDef& def, const void* record) {
-    RawRow row(def.Fields().size());
-    for (size_t i = 0; i < row.size(); ++i) row[i] = sql::ToDb(db, def.Fields()[i], def.Fields()[i].get(record));
-    return row;
-}
-
 // The fields whose value in `record` differs from `asRead`; the database
 // numbers the surrogate key, so it is never one of them.
-std::vector<int> EditedFields(const TableDef& def, const void* record, const void* asRead) {
+std::vector<int> EditedFields(const Database& db, const TableDef& def, const void* record, const void* asRead) {
     std::vector<int> edited;
     for (size_t i = 0; i < def.Fields().size(); ++i) {
         const FieldDef& f = def.Fields()[i];
-        if (!f.autoNumber && f.get(record) != f.get(asRead)) edited.push_back(int(i));
+        if (!f.autoNumber && sql::ToDb(db, f, record) != sql::ToDb(db, f, asRead)) edited.push_back(int(i));
     }
     return edited;
 }
@@ -451,22 +676,22 @@ std::vector<int> EditedFields(const TableDef& def, const void* record, const voi
 
 Level FileEngine::WriteEdited(const void* asRead, bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
-    const std::vector<int> edited = EditedFields(def_, record_, asRead);
+    const std::vector<int> edited = EditedFields(*db_, def_, record_, asRead);
     if (edited.empty()) {
         ClearError();
         return Level::Benign;
     }
-    const RawRow written = DbValues(*db_, def_, record_);
-    QStringList sets;
-    QVariantList values;
-    for (int f : edited) {
-        sets << sql::Quote(*db_, def_.Fields()[f].name) + QLatin1String(" = ?");
-        values << written[f];
-    }
-    const QString condition = UnchangedCondition(*db_, def_, edited, DbValues(*db_, def_, asRead), values);
-    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                  .arg(sql::Table(*db_, def_), sets.join(QLatin1String(", ")), condition);
-    if (!RunWrite(*db_, def_, statement, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
+    DbRow values;
+    for (int f : edited) values.push_back(sql::ToDb(*db_, def_.Fields()[f], record_));
+    DbRow read(def_.Fields().size());
+    for (int f : def_.Identity().fields) read[f] = sql::ToDb(*db_, def_.Fields()[f], asRead);
+    for (int f : edited) read[f] = sql::ToDb(*db_, def_.Fields()[f], asRead);
+    AddUnchangedValues(*db_, def_, edited, read, values);
+    sql::Statement* s = Prepared(*db_, Shape('E', def_).Add(edited), def_.Name(), true, [&] {
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(sql::Table(*db_, def_), SetList(*db_, def_, edited), UnchangedCondition(*db_, def_, edited));
+    });
+    if (!RunWrite(*db_, def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     // The row now holds this buffer's fields and whatever other terminals
     // wrote to the rest: read back, it is the row later checked writes start from.
     if (ReadFirst(def_.Identity(), record_, false) != Level::Benign) StateOf(*db_, record_).hasReadRow = false;
@@ -480,14 +705,17 @@ Level FileEngine::TryUpdateChanged(const void* asRead) { return WriteEdited(asRe
 Level FileEngine::Remove(bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
     BufferState& state = StateOf(*db_, record_);
-    if (!state.hasReadRow) {
+    if (!state.hasReadRow || state.partialRow) {
         SetError(FileError::RecordNotAvailable, def_.Name());
         return Fail(def_.Name(), report);
     }
-    QVariantList values;
-    const QString condition = UnchangedCondition(*db_, def_, AllFields(def_), state.readRow, values);
-    const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::Table(*db_, def_), condition);
-    if (!RunWrite(*db_, def_, statement, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
+    const std::vector<int> all = AllFields(def_);
+    DbRow values;
+    AddUnchangedValues(*db_, def_, all, state.readRow, values);
+    sql::Statement* s = Prepared(*db_, Shape('D', def_), def_.Name(), true, [&] {
+        return QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::Table(*db_, def_), UnchangedCondition(*db_, def_, all));
+    });
+    if (!RunWrite(*db_, def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     state.hasReadRow = false;
     ClearError();
     return Level::Benign;
@@ -498,26 +726,30 @@ Level FileEngine::TryDelete() { return Remove(false); }
 
 Level FileEngine::DeleteRows(const Filter& filter) {
     if (!Ready()) return Fail(def_.Name(), false);
-    SelectBuilder b(*db_, def_);
-    if (!b.AddFilter(filter)) return Level::Program;
-    if (!RunWrite(*db_, def_, b.Delete(), b.Values(), Touches::AnyRows)) return Fail(def_.Name(), false);
+    ReadShape shape;
+    shape.def = &def_;
+    DbRow values;
+    if (!AddFilter(*db_, def_, filter, shape, values)) return Level::Program;
+    sql::Statement* s = Prepared(*db_, shape.Key('X'), def_.Name(), true, [&] { return ReadText(*db_, shape).Delete(); });
+    if (!RunWrite(*db_, def_, s, values, Touches::AnyRows)) return Fail(def_.Name(), false);
     ClearError();
     return Level::Benign;
 }
 
 long long FileEngine::Records(const Filter& filter) {
     if (!Ready()) return -1;
-    SelectBuilder b(*db_, def_);
-    if (!b.AddFilter(filter)) return -1;
-    QSqlQuery* q = sql::Prepared(*db_, b.Count());
-    if (!q) return -1;
-    sql::Finisher finisher{*q};
-    if (!sql::Exec(*q, b.Values()) || !q->next()) {
-        sql::SetDriverError(*db_, q->lastError());
-        return -1;
-    }
+    ReadShape shape;
+    shape.def = &def_;
+    DbRow values;
+    if (!AddFilter(*db_, def_, filter, shape, values)) return -1;
+    sql::Statement* s = Prepared(*db_, shape.Key('C'), def_.Name(), false, [&] { return ReadText(*db_, shape).Count(); });
+    if (!s || !s->Run(values)) return -1;
+    const sql::Step step = s->Next();
+    const long long count = step == sql::Step::Row ? s->Integer(0) : -1;
+    s->Finish();
+    if (step != sql::Step::Row) return -1;
     ClearError();
-    return q->value(0).toLongLong();
+    return count;
 }
 
 int FileEngine::ValidateField(int number) const {
@@ -532,46 +764,32 @@ int FileEngine::ValidateRecord() const {
     return 0;
 }
 
-namespace {
-// The read of a page: rows at or beyond `from` in the key's order.
-bool BuildPage(SelectBuilder& b, const TableDef& def, const KeyDef& key, Direction direction,
-               const KeyPosition& from, int limit, const Filter& filter) {
-    if (!b.AddFilter(filter)) return false;
-    const std::vector<int> order = def.OrderFields(key);
-    b.AddPosition(order, from, direction);
-    b.OrderBy(order, direction);
-    b.Limit(std::max(limit, 1));
-    return true;
-}
-}  // namespace
-
-std::optional<std::vector<FileEngine::Row>> FileEngine::ReadPage(const KeyName& key, Direction direction,
-                                                                 const KeyPosition& from, int limit,
-                                                                 const Filter& filter) {
-    if (!Ready()) return std::nullopt;
-    const KeyDef* k = Key(key);
-    if (!k) return std::nullopt;
-    SelectBuilder b(*db_, def_);
-    if (!BuildPage(b, def_, *k, direction, from, limit, filter)) return std::nullopt;
-    auto rows = RunSelect(*db_, def_, b);
-    if (!rows) return std::nullopt;
-    ClearError();
-    return rows;
-}
-
 bool FileEngine::ReadPage(const KeyName& key, Direction direction, const KeyPosition& from, int limit,
                           const Filter& filter, const std::function<void*()>& next) {
     if (!Ready()) return false;
     const KeyDef* k = Key(key);
     if (!k) return false;
-    SelectBuilder b(*db_, def_);
-    if (!BuildPage(b, def_, *k, direction, from, limit, filter)) return false;
-    const std::vector<FieldDef>& fields = def_.Fields();
-    const bool ok = sql::Select(*db_, b.Select(), b.Values(), [&](const sql::RowReader& row) {
-        void* record = next();
-        for (size_t i = 0; i < fields.size(); ++i) fields[i].set(record, row.Field(fields[i], int(i)));
-    });
-    if (!ok) return false;
+    ReadShape shape;
+    shape.def = &def_;
+    shape.order = def_.OrderFields(*k);
+    shape.direction = direction;
+    shape.limit = true;
+    DbRow values;
+    if (!AddFilter(*db_, def_, filter, shape, values)) return false;
+    if (from.kind != KeyPosition::Kind::Start && !from.values.empty()) {
+        const DbRow position = PositionFromVariants(*db_, def_, shape.order, from);
+        shape.from = from.kind;
+        shape.positionCount = int(position.size());
+        AddPositionValues(*db_, shape, position, values);
+    }
+    values.push_back(qlonglong(std::max(limit, 1)));
+    sql::Statement* s = Prepared(*db_, shape.Key('P'), def_.Name(), false, [&] { return ReadText(*db_, shape).Select(); });
+    if (!s || !s->Run(values)) return false;
+    DbRow raw;
+    sql::Step step;
+    while ((step = s->Next()) == sql::Step::Row) LoadRow(*db_, def_, {}, *s, next(), raw);
+    s->Finish();
+    if (step == sql::Step::Failed) return false;
     ClearError();
     return true;
 }
@@ -581,7 +799,7 @@ KeyPosition FileEngine::PositionOf(const KeyName& key, const void* record) const
     const KeyDef* k = def_.FindKey(QString::fromLatin1(key.name));
     if (!k || !db_) return p;
     p.kind = KeyPosition::Kind::After;
-    for (int f : def_.OrderFields(*k)) p.values.push_back(sql::ToDb(*db_, def_.Fields()[f], def_.Fields()[f].get(record)));
+    for (int f : def_.OrderFields(*k)) p.values.push_back(ToVariant(sql::ToDb(*db_, def_.Fields()[f], record)));
     return p;
 }
 
@@ -591,9 +809,6 @@ KeyPosition FileEngine::ValuesOf(const KeyName& key, const void* record, int fie
     if (!k || !db_) return p;
     p.kind = KeyPosition::Kind::At;
     const int n = fieldCount < 0 ? int(k->fields.size()) : std::min(fieldCount, int(k->fields.size()));
-    for (int i = 0; i < n; ++i) {
-        const FieldDef& f = def_.Fields()[k->fields[i]];
-        p.values.push_back(sql::ToDb(*db_, f, f.get(record)));
-    }
+    for (int i = 0; i < n; ++i) p.values.push_back(ToVariant(sql::ToDb(*db_, def_.Fields()[k->fields[i]], record)));
     return p;
 }

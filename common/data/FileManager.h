@@ -6,8 +6,9 @@
 //   SEC.CODUSER = GLO::CODUSER;
 //   if (Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01) != Level::Benign) ... LastErrorText()
 //
-// Sequential reads page through the key with keyset queries, a page at a
-// time: a table is never loaded whole.
+// A sequential read (Set, then Next/Previous) is one statement stepped to the
+// end of its range; lists read pages by key values (ReadPage). A table is
+// never loaded whole.
 #include "common/Level.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
@@ -31,6 +32,7 @@ public:
     Level Fetch(const KeyName& key);
     Level TryFetch(const KeyName& key);
     Level Set(const KeyName& key, From from, const Filter& filter);
+    Level Set(const KeyName& key, From from, const Filter& filter, const std::vector<QString>& columns);
     Level Next();
     Level Previous();
     Level Insert();
@@ -47,18 +49,12 @@ public:
     int ValidateField(int number) const;
     int ValidateRecord() const;
 
-    // Rows of a page as the driver returned them, in the order read; Load
-    // puts one into a record.
-    using Row = std::vector<QVariant>;
-    std::optional<std::vector<Row>> ReadPage(const KeyName& key, Direction direction, const KeyPosition& from,
-                                             int limit, const Filter& filter);
-    // The same rows loaded straight into records: `next` gives the record
-    // that each row read goes into. False on failure.
+    // The rows of a page loaded straight into records, in the order read:
+    // `next` gives the record that each row read goes into. False on failure.
     bool ReadPage(const KeyName& key, Direction direction, const KeyPosition& from, int limit, const Filter& filter,
                   const std::function<void*()>& next);
     KeyPosition PositionOf(const KeyName& key, const void* record) const;
     KeyPosition ValuesOf(const KeyName& key, const void* record, int fieldCount) const;
-    void Load(void* record, const Row& row) const;
 
     const TableDef& Def() const { return def_; }
 
@@ -92,6 +88,13 @@ public:
     // after; equal or before for Previous), or at the start (Next) / end (Previous).
     Level Set(const KeyName& key, From from = From::Buffer, const Filter& filter = {}) {
         return engine_.Set(key, from, filter);
+    }
+    // The same for a walk that uses only some fields: only `columns` (field
+    // names) and the key's are read; the others keep what the buffer held.
+    // A row read so cannot be written back: Update and Delete need it read
+    // whole (Reget).
+    Level Set(const KeyName& key, From from, const Filter& filter, const std::vector<QString>& columns) {
+        return engine_.Set(key, from, filter, columns);
     }
     // The next/previous row in key order; at the end Level::Notify, error 33.
     Level Next() { return engine_.Next(); }

@@ -4,7 +4,6 @@
 #include "common/data/SqlSupport.h"
 
 #include <QCryptographicHash>
-#include <QSqlQuery>
 
 namespace sql {
 namespace {
@@ -37,37 +36,34 @@ void Describe(QByteArray& text, const TableDef& t) {
     }
 }
 
-bool Run(const Database& db, QSqlDatabase& connection, const QString& statement) {
-    QSqlQuery q(connection);
-    if (q.exec(statement)) return true;
-    SetDriverError(db, q.lastError());
-    return false;
+bool Run(Database& db, const QString& statement) {
+    Connection* connection = db.Link();
+    if (!connection) return false;
+    connection->BeforeStatement(QString(), true);
+    return connection->Execute(statement);
 }
 
 // A database that cannot say (no version table yet, a read that fails)
 // does not hold it: the upgrade that follows reports any real fault.
-bool HoldsVersion(const Database& db, QSqlDatabase& connection, const QByteArray& version) {
-    QSqlQuery q(connection);
-    if (!q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
-                       .arg(Quote(db, kVersionTable), Quote(db, kVersionColumn))))
-        return false;
-    q.addBindValue(QString::fromLatin1(version));
-    return q.exec() && q.next();
+bool HoldsVersion(Database& db, const QByteArray& version) {
+    bool found = false;
+    return Select(db,
+                  QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Quote(db, kVersionTable), Quote(db, kVersionColumn)),
+                  {QString::fromLatin1(version)}, [&found](const RowReader&) { found = true; }) &&
+           found;
 }
 
-bool RecordVersion(const Database& db, QSqlDatabase& connection, const QByteArray& version) {
+bool RecordVersion(Database& db, const QByteArray& version) {
     const QString column = Quote(db, kVersionColumn);
     const QString table = db.IsServer()
                               ? QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 VARCHAR(64) NOT NULL PRIMARY KEY) "
                                                "ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin")
                               : QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT NOT NULL PRIMARY KEY)");
-    if (!Run(db, connection, table.arg(Quote(db, kVersionTable), column))) return false;
-    QSqlQuery q(connection);
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Quote(db, kVersionTable), column));
-    q.addBindValue(QString::fromLatin1(version));
-    if (q.exec()) return true;
-    SetDriverError(db, q.lastError());
-    return false;
+    if (!Run(db, table.arg(Quote(db, kVersionTable), column))) return false;
+    Connection* connection = db.Link();
+    Statement* insert =
+        connection->Prepared(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Quote(db, kVersionTable), column));
+    return insert && insert->Run({QString::fromLatin1(version)});
 }
 
 // Only one program upgrades a database at a time. SQLite: a write
@@ -76,8 +72,8 @@ bool RecordVersion(const Database& db, QSqlDatabase& connection, const QByteArra
 // the other stations' upgrades out until this one is done.
 class UpgradeLock {
 public:
-    UpgradeLock(const Database& db, QSqlDatabase& connection) : db_(db), connection_(connection) {
-        taken_ = db.IsServer() ? TakeServerLock() : Run(db, connection, QStringLiteral("BEGIN IMMEDIATE"));
+    explicit UpgradeLock(Database& db) : db_(db) {
+        taken_ = db.IsServer() ? TakeServerLock() : Run(db, QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~UpgradeLock() {
         if (taken_) Finish(false);
@@ -89,14 +85,14 @@ public:
     bool Finish(bool done) {
         taken_ = false;
         if (db_.IsServer()) {
-            QSqlQuery(connection_).exec(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(kName));
+            KeepingError([this] { Select(db_, QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(kName), {}, [](const RowReader&) {}); });
             return done;
         }
         if (!done) {
-            QSqlQuery(connection_).exec(QStringLiteral("ROLLBACK"));
+            KeepingError([this] { Run(db_, QStringLiteral("ROLLBACK")); });
             return false;
         }
-        return Run(db_, connection_, QStringLiteral("COMMIT"));
+        return Run(db_, QStringLiteral("COMMIT"));
     }
 
 private:
@@ -104,19 +100,25 @@ private:
     // stay within the 64 characters MySQL allows, keeps them per database.
     static inline const QString kName = QStringLiteral("CONCAT('MERIDAN_ESQUEMA ', MD5(DATABASE()))");
 
+    template <typename Action>
+    static void KeepingError(Action action) {
+        const int code = ErrorCode();
+        const QString detail = LastErrorDetail();
+        action();
+        SetError(code, detail);
+    }
+
     bool TakeServerLock() {
-        QSqlQuery q(connection_);
-        if (!q.exec(QStringLiteral("SELECT GET_LOCK(%1, %2)").arg(kName).arg(kLockSeconds))) {
-            SetDriverError(db_, q.lastError());
+        int granted = 0;
+        if (!Select(db_, QStringLiteral("SELECT GET_LOCK(%1, %2)").arg(kName).arg(kLockSeconds), {},
+                    [&granted](const RowReader& row) { granted = row.Value(0).toInt(); }))
             return false;
-        }
-        if (q.next() && q.value(0).toInt() == 1) return true;
+        if (granted == 1) return true;
         SetError(FileError::IsLocked, QStringLiteral("another station is upgrading the database"));
         return false;
     }
 
-    const Database& db_;
-    QSqlDatabase& connection_;
+    Database& db_;
     bool taken_ = false;
 };
 
@@ -128,14 +130,14 @@ QByteArray SchemaVersion(const std::vector<const TableDef*>& tables) {
     return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
 }
 
-bool BringSchemaUpToDate(Database& db, QSqlDatabase& connection, const std::vector<const TableDef*>& tables) {
+bool BringSchemaUpToDate(Database& db, const std::vector<const TableDef*>& tables) {
     const QByteArray version = SchemaVersion(tables);
-    if (HoldsVersion(db, connection, version)) return true;
-    UpgradeLock lock(db, connection);
+    if (HoldsVersion(db, version)) return true;
+    UpgradeLock lock(db);
     if (!lock.Taken()) return false;
     // Another program may have upgraded while this one waited for the lock.
-    if (HoldsVersion(db, connection, version)) return lock.Finish(true);
-    return lock.Finish(ApplySchema(db, connection, tables) && RecordVersion(db, connection, version));
+    if (HoldsVersion(db, version)) return lock.Finish(true);
+    return lock.Finish(ApplySchema(db, tables) && RecordVersion(db, version));
 }
 
 }  // namespace sql

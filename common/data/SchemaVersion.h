@@ -25,6 +25,6 @@ QByteArray SchemaVersion(const std::vector<const TableDef*>& tables);
 // Creates what is missing of `tables` unless the database already holds
 // their version, and then records it. False (error status set) when the
 // database cannot be read or upgraded.
-bool BringSchemaUpToDate(Database& db, QSqlDatabase& connection, const std::vector<const TableDef*>& tables);
+bool BringSchemaUpToDate(Database& db, const std::vector<const TableDef*>& tables);
 
 }  // namespace sql

@@ -2,7 +2,6 @@
 
 #include "common/data/Errors.h"
 
-#include <QSqlRecord>
 #include <sqlite3.h>
 
 namespace sql {
@@ -21,20 +20,32 @@ QString ColumnList(const Database& db, const TableDef& def) {
     return columns.join(QLatin1String(", "));
 }
 
-QVariant ToDb(const Database& db, const FieldDef& field, const FieldValue& value) {
+namespace {
+DbValue DecimalToDb(const Database& db, const FieldDef& field, qlonglong units) {
+    // DECIMAL(p,s) on the server takes the exact text; SQLite keeps the
+    // whole number of units of the column's places.
+    if (db.IsServer()) return Decimal::FromUnits(units, field.places).ToString();
+    return units;
+}
+
+// A blank text is the empty text, never NULL.
+DbValue TextToDb(const QString& text) { return text.isNull() ? QString(QLatin1String("")) : text; }
+}  // namespace
+
+DbValue ToDb(const Database& db, const FieldDef& field, const void* record) {
     switch (field.kind) {
-    case FieldKind::Text: {
-        // A null QString would bind as SQL NULL; blank text is the empty text.
-        const QString text = value.toString();
-        return text.isNull() ? QString(QLatin1String("")) : text;
+    case FieldKind::Text: return TextToDb(field.text(record));
+    case FieldKind::Integer: return field.units(record);
+    case FieldKind::Decimal: return DecimalToDb(db, field, field.units(record));
     }
-    case FieldKind::Integer:
-        return value.toLongLong();
-    case FieldKind::Decimal:
-        // DECIMAL(p,s) on the server takes the exact text; SQLite keeps the
-        // whole number of units of the column's places.
-        if (db.IsServer()) return Decimal::FromUnits(value.toLongLong(), field.places).ToString();
-        return value.toLongLong();
+    return {};
+}
+
+DbValue ToDb(const Database& db, const FieldDef& field, const FieldValue& value) {
+    switch (field.kind) {
+    case FieldKind::Text: return TextToDb(value.toString());
+    case FieldKind::Integer: return value.toLongLong();
+    case FieldKind::Decimal: return DecimalToDb(db, field, value.toLongLong());
     }
     return {};
 }
@@ -83,174 +94,56 @@ FieldValue Canonical(const FieldDef& field, const QVariant& value, bool* ok) {
     return {};
 }
 
-bool Exec(QSqlQuery& query, const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-    return query.exec();
+QVariant RowReader::Value(int column) const {
+    switch (statement_.Type(column)) {
+    case ColumnType::Integer: return qlonglong(statement_.Integer(column));
+    case ColumnType::Real: return statement_.Real(column);
+    case ColumnType::Null: return QVariant(QMetaType::fromType<QString>());
+    case ColumnType::Blob: return statement_.Blob(column);
+    case ColumnType::Text: return statement_.Text(column);
+    }
+    return {};
+}
+
+FieldValue RowReader::Field(const FieldDef& field, int column) const {
+    const ColumnType type = statement_.Type(column);
+    if (field.kind == FieldKind::Text && type == ColumnType::Text) return Clip(statement_.Text(column));
+    if (field.kind != FieldKind::Text && type == ColumnType::Integer) return qlonglong(statement_.Integer(column));
+    return FromDb(db_, field, Value(column));
 }
 
 namespace {
-int SqliteErrorNumber(int code, const QString& text) {
-    // The primary result code sits in the low byte of the extended codes.
-    const int primary = code & 0xff;
-    if (primary == SQLITE_CONSTRAINT &&
-        (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"))))
-        return FileError::DuplicateKey;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return FileError::IsLocked;
-    return FileError::DriverError;
-}
-}  // namespace
-
-void SetDriverError(const Database& db, const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    const QString text = error.text();
-    int number = FileError::DriverError;
-    if (db.IsServer()) {
-        if (code == QLatin1String("1062") || code == QLatin1String("1586")) number = FileError::DuplicateKey;
-        else if (code == QLatin1String("1205") || code == QLatin1String("1213")) number = FileError::RecordHeld;
-        else if (code == QLatin1String("1045") || code == QLatin1String("1044")) number = FileError::AccessDenied;
-        else if (code == QLatin1String("1049")) number = FileError::FileNotFound;
-    } else {
-        number = SqliteErrorNumber(code.toInt(), text);
-    }
-    SetError(number, text);
-}
-
-void SetSqliteError(sqlite3* handle, int code) {
-    const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
-    SetError(SqliteErrorNumber(code, text), text);
-}
-
-namespace {
-// Resetting a statement ends its read, as Finisher does for Qt SQL.
-struct SqliteFinisher {
-    sqlite3_stmt* statement;
-    ~SqliteFinisher() { sqlite3_reset(statement); }
-};
-
-class QtRow final : public RowReader {
-public:
-    QtRow(const Database& db, const QSqlQuery& query) : db_(db), query_(query) {}
-    QVariant Value(int column) const override { return query_.value(column); }
-    FieldValue Field(const FieldDef& field, int column) const override {
-        return FromDb(db_, field, query_.value(column));
-    }
-
-private:
-    const Database& db_;
-    const QSqlQuery& query_;
-};
-
-bool SelectThroughQt(Database& db, const QString& statement, const QVariantList& values,
-                     const std::function<void(const RowReader&)>& row) {
-    QSqlQuery* q = Prepared(db, statement);
-    if (!q) return false;
-    Finisher finisher{*q};
-    if (!Exec(*q, values)) {
-        SetDriverError(db, q->lastError());
-        return false;
-    }
-    const QtRow reader(db, *q);
-    while (q->next()) row(reader);
-    return true;
-}
-
-// Qt SQL binds a null text or byte array as NULL.
-bool IsNullValue(const QVariant& value) {
-    if (value.isNull()) return true;
-    if (value.typeId() == QMetaType::QString) return value.toString().isNull();
-    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isNull();
-    return false;
-}
-
-int Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
-    if (IsNullValue(value)) return sqlite3_bind_null(statement, index);
+// Qt SQL binds a null text or byte array as NULL; so do we.
+DbValue FromVariant(const QVariant& value) {
+    if (value.isNull()) return std::monostate{};
     switch (value.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Double:
-        return sqlite3_bind_double(statement, index, value.toDouble());
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    case QMetaType::ULongLong: return value.toLongLong();
+    case QMetaType::Double: return value.toDouble();
+    case QMetaType::QByteArray: return value.toByteArray();
+    default: return value.toString();
     }
-    default: {
-        const QString text = value.toString();
-        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(QChar)),
-                                   SQLITE_TRANSIENT);
-    }
-    }
-}
-
-class SqliteRow final : public RowReader {
-public:
-    SqliteRow(const Database& db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
-
-    // What Qt SQL's SQLite driver returns.
-    QVariant Value(int column) const override {
-        switch (sqlite3_column_type(statement_, column)) {
-        case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement_, column));
-        case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
-        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
-                              sqlite3_column_bytes(statement_, column));
-        default: return Text(column);
-        }
-    }
-
-    // The columns hold what their fields do: text in text columns, whole
-    // numbers in the others. Anything else takes the general conversion.
-    FieldValue Field(const FieldDef& field, int column) const override {
-        const int type = sqlite3_column_type(statement_, column);
-        if (field.kind == FieldKind::Text && type == SQLITE_TEXT) return Clip(Text(column));
-        if (field.kind != FieldKind::Text && type == SQLITE_INTEGER)
-            return qlonglong(sqlite3_column_int64(statement_, column));
-        return FromDb(db_, field, Value(column));
-    }
-
-private:
-    QString Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        const int bytes = sqlite3_column_bytes(statement_, column);
-        // An empty text is empty, not null: bound again it must not become NULL.
-        return bytes == 0 ? QString(QLatin1String("")) : QString::fromUtf8(text, bytes);
-    }
-
-    const Database& db_;
-    sqlite3_stmt* statement_;
-};
-
-bool SelectThroughSqlite(Database& db, const QString& statement, const QVariantList& values,
-                         const std::function<void(const RowReader&)>& row) {
-    sqlite3_stmt* s = SqlitePrepared(db, statement);
-    if (!s) return false;
-    SqliteFinisher finisher{s};
-    sqlite3* handle = sqlite3_db_handle(s);
-    for (int i = 0; i < values.size(); ++i) {
-        if (const int result = Bind(s, i + 1, values[i]); result != SQLITE_OK) {
-            SetSqliteError(handle, result);
-            return false;
-        }
-    }
-    const SqliteRow reader(db, s);
-    int result;
-    while ((result = sqlite3_step(s)) == SQLITE_ROW) row(reader);
-    if (result != SQLITE_DONE) {
-        SetSqliteError(handle, result);
-        return false;
-    }
-    return true;
 }
 }  // namespace
 
 bool Select(Database& db, const QString& statement, const QVariantList& values,
             const std::function<void(const RowReader&)>& row) {
-    return db.IsServer() ? SelectThroughQt(db, statement, values, row)
-                         : SelectThroughSqlite(db, statement, values, row);
+    Connection* connection = db.Link();
+    if (!connection) return false;
+    connection->BeforeStatement(QString(), false);
+    Statement* s = connection->Prepared(statement);
+    if (!s) return false;
+    DbRow bound;
+    for (const QVariant& v : values) bound.push_back(FromVariant(v));
+    if (!s->Run(bound)) return false;
+    const RowReader reader(db, *s);
+    Step step;
+    while ((step = s->Next()) == Step::Row) row(reader);
+    s->Finish();
+    return step == Step::Done;
 }
 
 std::optional<std::vector<Values>> SelectRows(Database& db, const QString& statement, const QVariantList& values,
@@ -263,6 +156,32 @@ std::optional<std::vector<Values>> SelectRows(Database& db, const QString& state
     });
     if (!ok) return std::nullopt;
     return rows;
+}
+
+void SetSqliteError(sqlite3* handle, int code) {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
+    // The primary result code sits in the low byte of the extended codes.
+    const int primary = code & 0xff;
+    int number = FileError::DriverError;
+    if (primary == SQLITE_CONSTRAINT &&
+        (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"))))
+        number = FileError::DuplicateKey;
+    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        number = FileError::IsLocked;
+    SetError(number, text);
+}
+
+void SetServerError(unsigned code, const QString& text) {
+    int number = FileError::DriverError;
+    if (code == 1062 || code == 1586) number = FileError::DuplicateKey;
+    else if (code == 1205 || code == 1213) number = FileError::RecordHeld;
+    else if (code == 1045 || code == 1044) number = FileError::AccessDenied;
+    else if (code == 1049) number = FileError::FileNotFound;
+    SetError(number, text);
+}
+
+QString UnreachableText(const QString& reason) {
+    return QStringLiteral("No se puede conectar con el servidor de base de datos (%1)").arg(reason);
 }
 
 namespace {
@@ -293,70 +212,85 @@ QString ColumnDefinition(const Database& db, const FieldDef& f) {
     return name;
 }
 
-bool Run(const Database& db, QSqlDatabase& connection, const QString& statement) {
-    QSqlQuery q(connection);
-    if (q.exec(statement)) return true;
-    SetDriverError(db, q.lastError());
-    return false;
+bool Run(Database& db, const QString& statement) {
+    Connection* connection = db.Link();
+    if (!connection) return false;
+    connection->BeforeStatement(QString(), true);
+    return connection->Execute(statement);
 }
 
-bool IndexExists(const Database& db, QSqlDatabase& connection, const TableDef& t, const QString& index) {
-    QSqlQuery q(connection);
-    if (db.IsServer()) {
-        q.prepare(QStringLiteral("SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                                 "AND TABLE_NAME = ? AND INDEX_NAME = ?"));
-        q.bindValue(0, t.Name());
-        q.bindValue(1, index);
-    } else {
-        q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
-        q.bindValue(0, index);
-    }
-    return q.exec() && q.next();
+// The columns the table has now, by name; empty when there is no such table.
+std::optional<QStringList> ExistingColumns(Database& db, const TableDef& t) {
+    QStringList columns;
+    const bool ok =
+        db.IsServer()
+            ? Select(db,
+                     QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                    "AND TABLE_NAME = ?"),
+                     {t.Name()}, [&](const RowReader& row) { columns << row.Value(0).toString(); })
+            : Select(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.Name()},
+                     [&](const RowReader& row) { columns << row.Value(0).toString(); });
+    if (!ok) return std::nullopt;
+    return columns;
 }
 
-bool CreateTable(const Database& db, QSqlDatabase& connection, const TableDef& t) {
+std::optional<bool> IndexExists(Database& db, const TableDef& t, const QString& index) {
+    bool found = false;
+    const auto hit = [&found](const RowReader&) { found = true; };
+    const bool ok =
+        db.IsServer()
+            ? Select(db,
+                     QStringLiteral("SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                                    "AND TABLE_NAME = ? AND INDEX_NAME = ?"),
+                     {t.Name(), index}, hit)
+            : Select(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"), {index}, hit);
+    if (!ok) return std::nullopt;
+    return found;
+}
+
+bool CreateTable(Database& db, const TableDef& t) {
     QStringList columns;
     for (const FieldDef& f : t.Fields()) columns << ColumnDefinition(db, f);
     QString statement = QStringLiteral("CREATE TABLE %1 (%2)").arg(Table(db, t), columns.join(QLatin1String(", ")));
     if (db.IsServer())
         statement += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=") + db.TextCollation();
-    return Run(db, connection, statement);
+    return Run(db, statement);
 }
 
-bool AddMissingColumns(const Database& db, QSqlDatabase& connection, const TableDef& t, const QSqlRecord& existing) {
+bool AddMissingColumns(Database& db, const TableDef& t, const QStringList& existing) {
     for (const FieldDef& f : t.Fields()) {
-        if (existing.indexOf(f.name) >= 0) continue;
+        if (existing.contains(f.name, Qt::CaseInsensitive)) continue;
         FieldDef added = f;
         added.autoNumber = false;   // a key column cannot be added to rows that exist
-        if (!Run(db, connection,
-                 QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Table(db, t), ColumnDefinition(db, added))))
+        if (!Run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Table(db, t), ColumnDefinition(db, added))))
             return false;
     }
     return true;
 }
 
-bool CreateMissingIndexes(const Database& db, QSqlDatabase& connection, const TableDef& t) {
+bool CreateMissingIndexes(Database& db, const TableDef& t) {
     for (const KeyDef& k : t.Keys()) {
         if (k.fields.size() == 1 && t.Fields()[k.fields[0]].autoNumber) continue;   // the primary key
         const QString index = t.Name() + QLatin1Char('_') + k.name;
-        if (IndexExists(db, connection, t, index)) continue;
+        const std::optional<bool> exists = IndexExists(db, t, index);
+        if (!exists) return false;
+        if (*exists) continue;
         QStringList columns;
         for (int f : k.fields) columns << Quote(db, t.Fields()[f].name);
         const QString statement = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                                       .arg(k.unique ? QStringLiteral("UNIQUE ") : QString(), Quote(db, index),
                                            Table(db, t), columns.join(QLatin1String(", ")));
-        if (!Run(db, connection, statement)) return false;
+        if (!Run(db, statement)) return false;
     }
     return true;
 }
 }  // namespace
 
-bool ApplySchema(Database& db, QSqlDatabase& connection, const std::vector<const TableDef*>& tables) {
+bool ApplySchema(Database& db, const std::vector<const TableDef*>& tables) {
     for (const TableDef* t : tables) {
-        const QSqlRecord existing = connection.record(t->Name());
-        const bool ok = existing.isEmpty() ? CreateTable(db, connection, *t)
-                                           : AddMissingColumns(db, connection, *t, existing);
-        if (!ok || !CreateMissingIndexes(db, connection, *t)) {
+        const std::optional<QStringList> existing = ExistingColumns(db, *t);
+        const bool ok = existing && (existing->isEmpty() ? CreateTable(db, *t) : AddMissingColumns(db, *t, *existing));
+        if (!ok || !CreateMissingIndexes(db, *t)) {
             SetError(ErrorCode() == FileError::DuplicateKey ? FileError::DuplicateKey : FileError::RecordMismatch,
                      t->Name() + QLatin1String(": ") + LastErrorDetail());
             return false;

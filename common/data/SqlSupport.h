@@ -1,19 +1,17 @@
 #pragma once
 // What the data layer's units share about SQL: identifiers, value
-// conversions per driver, prepared statements per thread, and the mapping of
-// driver errors to the runtime's error numbers. Used only inside common/data.
+// conversions per engine, reads of any statement, and the mapping of the
+// engines' errors to the runtime's error numbers. Used only inside common/data.
+#include "common/data/Connection.h"
 #include "common/data/Database.h"
 #include "common/data/TableDef.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace sql {
 
@@ -21,8 +19,12 @@ QString Quote(const Database& db, const QString& name);
 QString Table(const Database& db, const TableDef& def);
 QString ColumnList(const Database& db, const TableDef& def);
 
-// Canonical field values to and from what the driver binds and returns.
-QVariant ToDb(const Database& db, const FieldDef& field, const FieldValue& value);
+// A field's value as the engine stores it: texts without trailing blanks,
+// whole numbers, and decimals as whole units on SQLite or as their exact
+// text on the server.
+DbValue ToDb(const Database& db, const FieldDef& field, const void* record);
+DbValue ToDb(const Database& db, const FieldDef& field, const FieldValue& value);
+// A column's value as the canonical value of its field.
 FieldValue FromDb(const Database& db, const FieldDef& field, const QVariant& value);
 FieldValue Canonical(const FieldDef& field, const QVariant& value, bool* ok);
 // The marker a value of `field` is bound to. Decimals travel to the server
@@ -31,38 +33,21 @@ FieldValue Canonical(const FieldDef& field, const QVariant& value, bool* ok);
 // is cast to the column's own type, so every server compares decimals.
 QString Placeholder(const Database& db, const FieldDef& field);
 
-// A statement prepared once per thread and connection, ready for binding.
-// Null (error status set) when the connection or the statement fails.
-QSqlQuery* Prepared(Database& db, const QString& statement);
-// Runs a prepared statement with its values; false (error status set) on failure.
-bool Exec(QSqlQuery& query, const QVariantList& values);
-
-// Finishes a statement when the work with it is done, so that SQLite never
-// keeps an old read snapshot open between operations.
-struct Finisher {
-    QSqlQuery& query;
-    ~Finisher() { query.finish(); }
-};
-
-// The same on SQLite's own handle of the thread's connection (SQLite only).
-sqlite3_stmt* SqlitePrepared(Database& db, const QString& statement);
-
 // One row of a read in progress.
 class RowReader {
 public:
-    // A column as Qt SQL's driver returns it (on the server, decimals as their exact text).
-    virtual QVariant Value(int column) const = 0;
+    RowReader(const Database& db, const Statement& statement) : db_(db), statement_(statement) {}
+    // A column as Qt SQL's drivers return it (on the server, decimals as their exact text).
+    QVariant Value(int column) const;
     // A column as the canonical value of its field, FromDb(Value(column)).
-    virtual FieldValue Field(const FieldDef& field, int column) const = 0;
+    FieldValue Field(const FieldDef& field, int column) const;
 
-protected:
-    ~RowReader() = default;
+private:
+    const Database& db_;
+    const Statement& statement_;
 };
 
-// Runs a read and hands every row to `row`; false (error status set) on
-// failure. On SQLite the read goes straight through its C API, values
-// converted directly into field values: on short reads Qt SQL's per-value
-// conversions would cost more than the read itself.
+// Runs a read and hands every row to `row`; false (error status set) on failure.
 bool Select(Database& db, const QString& statement, const QVariantList& values,
             const std::function<void(const RowReader& row)>& row);
 
@@ -71,13 +56,26 @@ using Values = std::vector<QVariant>;
 std::optional<std::vector<Values>> SelectRows(Database& db, const QString& statement, const QVariantList& values,
                                               int columns);
 
-// Sets the error status from a driver error: duplicates 40, locks 32/43,
-// anything else 90, with the driver's words as detail.
-void SetDriverError(const Database& db, const QSqlError& error);
-// The same from a result code of SQLite's C API on a connection.
+// The error status from an engine's error: duplicates 40, locks 32/43,
+// anything else 90, with the engine's words as detail.
 void SetSqliteError(sqlite3* handle, int code);
+void SetServerError(unsigned code, const QString& text);
+// The reason given when the server cannot be reached, at the start and
+// when a lost connection cannot be opened again.
+QString UnreachableText(const QString& reason);
 
 // Creates missing tables, columns and indexes; never drops anything.
-bool ApplySchema(Database& db, QSqlDatabase& connection, const std::vector<const TableDef*>& tables);
+bool ApplySchema(Database& db, const std::vector<const TableDef*>& tables);
+
+// The connections of each engine (Database::Link chooses).
+std::unique_ptr<Connection> OpenSqlite(const QString& path);
+// The names beside the database file that SQLite keeps its log and journal under.
+inline constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+// What every connection to the embedded file does first, ours and Qt
+// SQL's: the file and its side files made their owner's only, our text
+// collation, the write-ahead log kept when the connection closes, WAL mode.
+// False, with the error status set, on failure.
+bool PrepareSqliteHandle(sqlite3* handle, const QString& path);
+std::unique_ptr<Connection> OpenMariaDb(const ConnectionSettings& settings, QString* collation);
 
 }  // namespace sql

@@ -16,9 +16,24 @@ void RequireIdentifier(const QString& name) {
 }
 }  // namespace
 
+namespace {
+// FNV-1a, enough to tell apart descriptions of one table.
+quint64 Mix(quint64 hash, const QString& text, int kind, int length, int places) {
+    auto add = [&hash](quint64 value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    for (QChar c : text) add(c.unicode());
+    add(0x10000u + quint64(kind));
+    add(quint64(length) << 8 | quint64(places));
+    return hash;
+}
+}  // namespace
+
 TableDef::TableDef(QString name, QString prefix) : name_(std::move(name)), prefix_(std::move(prefix)) {
     RequireIdentifier(name_);
     RequireIdentifier(prefix_);
+    shape_ = Mix(14695981039346656037ull, name_, 0, 0, 0);
 }
 
 // Letter case is folded character by character, so names of different
@@ -54,6 +69,7 @@ void TableDef::AddField(FieldDef field) {
     RequireIdentifier(field.name);
     if (FieldIndex(field.name) >= 0)
         throw std::logic_error("field declared twice: " + field.name.toStdString());
+    shape_ = Mix(shape_, field.name, int(field.kind), field.length, field.places + (field.autoNumber ? 64 : 0));
     fields_.push_back(std::move(field));
 }
 

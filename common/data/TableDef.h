@@ -31,6 +31,13 @@ struct FieldDef {
     bool autoNumber = false;   // surrogate key: the database numbers new rows
     std::function<FieldValue(const void* record)> get;
     std::function<void(void* record, const FieldValue& value)> set;
+    // The same values typed, as the data layer moves them between statements
+    // and records: whole numbers and decimal units (Integer and Decimal
+    // fields), text without trailing blanks (Text fields).
+    std::function<qlonglong(const void* record)> units;
+    std::function<void(void* record, qlonglong value)> setUnits;
+    std::function<QString(const void* record)> text;
+    std::function<void(void* record, const QString& value)> setText;
     // Dictionary rule of the field: true when the value is acceptable.
     std::function<bool(const void* record)> rule;
 };
@@ -68,6 +75,9 @@ public:
     const KeyDef& Identity() const;
     // Key fields followed by the identity fields that the key lacks.
     std::vector<int> OrderFields(const KeyDef& key) const;
+    // A fingerprint of the name and the fields' names and types: two
+    // descriptions with the same one make the same statements.
+    quint64 Shape() const { return shape_; }
 
     void AddField(FieldDef field);
     void AddKey(const QString& name, std::initializer_list<const char*> fields, KeyKind kind);
@@ -78,6 +88,7 @@ private:
     QString prefix_;
     std::vector<FieldDef> fields_;
     std::vector<KeyDef> keys_;
+    quint64 shape_ = 0;
 };
 
 namespace detail {
@@ -92,6 +103,8 @@ struct FieldTraits<FixedText<N, P>> {
     static constexpr bool isUnsigned = false;
     static FieldValue Get(const FixedText<N, P>& v) { return v.Clipped(); }
     static void Set(FixedText<N, P>& v, const FieldValue& x) { v = x.toString(); }
+    static QString Text(const FixedText<N, P>& v) { return v.Clipped(); }
+    static void SetText(FixedText<N, P>& v, const QString& x) { v = x; }
 };
 
 template <class I>
@@ -103,6 +116,8 @@ struct FieldTraits<I> {
     static constexpr bool isUnsigned = std::is_unsigned_v<I>;
     static FieldValue Get(const I& v) { return qlonglong(v); }
     static void Set(I& v, const FieldValue& x) { v = static_cast<I>(x.toLongLong()); }
+    static qlonglong Units(const I& v) { return qlonglong(v); }
+    static void SetUnits(I& v, qlonglong x) { v = static_cast<I>(x); }
 };
 
 template <int D, int P>
@@ -115,6 +130,8 @@ struct FieldTraits<Dec<D, P>> {
     static constexpr bool isUnsigned = false;
     static FieldValue Get(const Dec<D, P>& v) { return qlonglong(v.Value().UnitsAt(P)); }
     static void Set(Dec<D, P>& v, const FieldValue& x) { v = Decimal::FromUnits(x.toLongLong(), P); }
+    static qlonglong Units(const Dec<D, P>& v) { return qlonglong(v.Value().UnitsAt(P)); }
+    static void SetUnits(Dec<D, P>& v, qlonglong x) { v = Decimal::FromUnits(x, P); }
 };
 }  // namespace detail
 
@@ -134,6 +151,13 @@ public:
         f.isUnsigned = Traits::isUnsigned;
         f.get = [member](const void* r) { return Traits::Get(static_cast<const T*>(r)->*member); };
         f.set = [member](void* r, const FieldValue& v) { Traits::Set(static_cast<T*>(r)->*member, v); };
+        if constexpr (Traits::kind == FieldKind::Text) {
+            f.text = [member](const void* r) { return Traits::Text(static_cast<const T*>(r)->*member); };
+            f.setText = [member](void* r, const QString& v) { Traits::SetText(static_cast<T*>(r)->*member, v); };
+        } else {
+            f.units = [member](const void* r) { return Traits::Units(static_cast<const T*>(r)->*member); };
+            f.setUnits = [member](void* r, qlonglong v) { Traits::SetUnits(static_cast<T*>(r)->*member, v); };
+        }
         if constexpr (Traits::kind == FieldKind::Decimal)
             f.rule = [member](const void* r) { return !(static_cast<const T*>(r)->*member).Overflows(); };
         def_.AddField(std::move(f));

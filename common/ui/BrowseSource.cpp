@@ -31,15 +31,18 @@ Direction BrowseSource::ReadDirection(bool forward) const {
 void BrowseSource::Load(const Row& row) const { table_.Set(table_.Scratch(), row); }
 
 std::optional<std::vector<BrowseSource::Row>> BrowseSource::Read(const KeyPosition& from, bool forward, int limit) {
-    FileEngine engine = table_.OnScratch(ordered_);
-    auto raw = engine.ReadPage(Key(), ReadDirection(forward), from, limit, order_.filter);
-    if (!raw) return std::nullopt;
+    // Each row goes straight into the scratch record and from it into the
+    // list's values, as soon as the next one is due.
     std::vector<Row> rows;
-    rows.reserve(raw->size());
-    for (const FileEngine::Row& r : *raw) {
-        engine.Load(table_.Scratch(), r);
-        rows.push_back(table_.Get(table_.Scratch()));
-    }
+    bool loaded = false;
+    const auto next = [&]() -> void* {
+        if (loaded) rows.push_back(table_.Get(table_.Scratch()));
+        loaded = true;
+        return table_.Scratch();
+    };
+    if (!table_.OnScratch(ordered_).ReadPage(Key(), ReadDirection(forward), from, limit, order_.filter, next))
+        return std::nullopt;
+    if (loaded) rows.push_back(table_.Get(table_.Scratch()));
     rowsRead_ += static_cast<long long>(rows.size());
     return rows;
 }

@@ -58,6 +58,13 @@ unsigned char AplicaDerechosMenu(::Window& ventana, bool* usuarioLeido) {
     SEC.CODUSER = GLO::CODUSER;
     const bool leido = Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01) == Level::Benign;
     if (usuarioLeido) *usuarioLeido = leido;
+    if (!leido && DatabaseUnreachable()) {
+        // The server is out of reach, not the user out of rights: the menu
+        // stays as it was, and every command the user tries says the same.
+        Message(QStringLiteral("Error leyendo usuario. Error: ") + LastErrorAndReason(), QStringLiteral("Mensaje de Error"),
+                Icon::Stop);
+        return 0;
+    }
     if (!leido) {
         CierraTodo(ventana);
         return 0;

@@ -7,6 +7,7 @@
 //
 // A user whose record cannot be read gets no command that a right controls:
 // every such control is hidden and the reason is shown (rights fail closed).
+// A database server out of reach is said so, and the menu stays as it was.
 class Window;
 
 namespace admin {

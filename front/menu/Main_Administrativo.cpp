@@ -317,7 +317,11 @@ private:
 
     // The status line, the rights and the cash-desk item follow the new user at once.
     Level ChangeUser() {
-        if (Login() == 0) {
+        const int chosen = Login();
+        // The login has said that the server is out of reach: the session
+        // stays as it was, and the user may try again.
+        if (chosen == 0 && DatabaseUnreachable()) return Level::Benign;
+        if (chosen == 0) {
             Message(QStringLiteral("No seleccionó un nuevo usuario, el programa finalizará."),
                     QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
             GLOBALRESPONSE = 3;
@@ -341,6 +345,7 @@ private:
     Byte ApplyRights() {
         bool userRead = false;
         const Byte stop = AplicaDerechosMenu(Window(), &userRead);
+        if (!userRead && DatabaseUnreachable()) return stop;
         if (userRead && SEC.VERCIERREDIARIO == 1) Window().Unhide(F::AperturasCierres);
         else Window().Hide(F::AperturasCierres);
         return stop;

@@ -6,6 +6,7 @@
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(SqliteReadTest, NullsFractionsAndBytesOfAnyStatementMatchQtSql) {
     ASSERT_EQ(expected.size(), 1u);
     for (int c = 0; c < 6; ++c) ExpectSame((*direct)[0][c], expected[0][c], 0, c);
 
-    Run(QStringLiteral("CREATE TEMP TABLE NUMEROS (N INTEGER, D DECIMAL(17,2))"));
+    Run(QStringLiteral("CREATE TABLE NUMEROS (N INTEGER, D DECIMAL(17,2))"));
     Run(QStringLiteral("INSERT INTO NUMEROS VALUES (NULL, NULL)"));
     const QString declared = QStringLiteral("SELECT N, D FROM NUMEROS");
     const auto nulls = sql::SelectRows(*db_, declared, {}, 2);

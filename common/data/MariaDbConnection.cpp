@@ -1,0 +1,411 @@
+// A company database on a MariaDB/MySQL server through libmariadb, with
+// server-side prepared statements kept open: one round trip per execution.
+#include "common/data/Connection.h"
+#include "common/data/Database.h"
+#include "common/data/Errors.h"
+#include "common/data/SqlSupport.h"
+
+#include <errmsg.h>
+#include <mysql.h>
+#include <poll.h>
+
+namespace sql {
+namespace {
+
+// The client's errors for a connection that is gone or never answered.
+bool IsLost(unsigned code) {
+    return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == 2055 /* lost at a system call */ ||
+           code == 1927 /* connection killed */ || code == 4031 /* disconnected for inactivity */;
+}
+
+bool IsTimeout(unsigned code, const QString& text) {
+    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR ||
+           text.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("system error: 110"));
+}
+
+class MariaDbConnection;
+
+class MariaDbStatement final : public Statement {
+public:
+    MariaDbStatement(MariaDbConnection& connection, QString text) : connection_(connection), text_(std::move(text)) {}
+    ~MariaDbStatement() override { Close(); }
+
+    bool Prepare();
+    bool Run(const DbRow& values) override;
+    Step Next() override;
+    void Finish() override {
+        if (statement_ && generation_ == Generation()) mysql_stmt_free_result(statement_);
+    }
+
+    ColumnType Type(int column) const override {
+        const Column& c = columns_[column];
+        return c.isNull ? ColumnType::Null : c.type;
+    }
+    qlonglong Integer(int column) const override { return columns_[column].integer; }
+    double Real(int column) const override { return columns_[column].real; }
+    QString Text(int column) const override {
+        const QByteArrayView bytes = Utf8(column);
+        return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
+    }
+    QByteArrayView Utf8(int column) const override {
+        const Column& c = columns_[column];
+        return QByteArrayView(c.text.data(), qsizetype(c.length));
+    }
+    QByteArray Blob(int column) const override { return Utf8(column).toByteArray(); }
+    long long RowsFound() const override { return found_; }
+    long long InsertedId() const override { return insertedId_; }
+
+private:
+    struct Column {
+        ColumnType type = ColumnType::Text;
+        qlonglong integer = 0;
+        double real = 0;
+        std::vector<char> text;
+        unsigned long length = 0;
+        my_bool isNull = 0;
+        my_bool error = 0;
+    };
+
+    void Close() {
+        if (statement_) mysql_stmt_close(statement_);
+        statement_ = nullptr;
+    }
+    quint64 Generation() const;
+    bool BindResult();
+    bool Execute(const DbRow& values);
+    void BindParameter(size_t index, const DbValue& value);
+    bool FetchTruncated();
+
+    MariaDbConnection& connection_;
+    QString text_;
+    MYSQL_STMT* statement_ = nullptr;
+    quint64 generation_ = 0;
+    std::vector<Column> columns_;
+    std::vector<MYSQL_BIND> results_;
+    std::vector<MYSQL_BIND> parameters_;
+    std::vector<QByteArray> parameterTexts_;
+    std::vector<long long> parameterIntegers_;
+    std::vector<double> parameterReals_;
+    bool hasResult_ = false;
+    long long found_ = 0;
+    long long insertedId_ = 0;
+};
+
+class MariaDbConnection final : public Connection {
+public:
+    explicit MariaDbConnection(const ConnectionSettings& settings) : settings_(settings) {}
+    ~MariaDbConnection() override {
+        if (mysql_) mysql_close(mysql_);
+    }
+
+    // Connects; false, with the error status set and the server's words
+    // as its reason, when the server cannot be reached.
+    bool Connect() {
+        mysql_ = mysql_init(nullptr);
+        const unsigned connectTimeout = unsigned(settings_.connectTimeout);
+        const unsigned readTimeout = unsigned(settings_.readTimeout);
+        const unsigned writeTimeout = unsigned(settings_.writeTimeout);
+        mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+        mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+        mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
+        mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        const QByteArray host = settings_.server.toUtf8(), user = settings_.user.toUtf8(),
+                         password = settings_.password.toUtf8(), database = settings_.database.toUtf8(),
+                         socket = settings_.socket.toUtf8();
+        // Found rows, not changed rows: a checked update that writes the
+        // values already stored has still found its row.
+        if (!mysql_real_connect(mysql_, host.isEmpty() ? nullptr : host.constData(), user.constData(),
+                                password.constData(), database.isEmpty() ? nullptr : database.constData(),
+                                unsigned(std::max(settings_.port, 0)), socket.isEmpty() ? nullptr : socket.constData(),
+                                CLIENT_FOUND_ROWS)) {
+            SetConnectFailure();
+            mysql_close(mysql_);
+            mysql_ = nullptr;
+            return false;
+        }
+        ++generation_;
+        return true;
+    }
+
+    MYSQL* Handle() const { return mysql_; }
+    quint64 Generation() const { return generation_; }
+    bool IsServer() const override { return true; }
+
+    // Whether the connection can take a statement: a connection the server
+    // closed between actions (a restart, an idle timeout) is opened again,
+    // once, outside a transaction; the statement has not been sent, so it
+    // cannot run twice. Inside a transaction the loss is reported, since
+    // the server has undone what the transaction wrote.
+    bool Ready() {
+        if (mysql_ && !Closed()) return true;
+        if (inTransaction_) {
+            SetUnreachable(UnreachableText(QStringLiteral("la conexión se perdió durante la transacción")));
+            return false;
+        }
+        InterruptHeld(QString());
+        if (mysql_) mysql_close(mysql_);
+        mysql_ = nullptr;
+        return Connect();
+    }
+
+    // After a failed call: the error status from the server's answer.
+    void SetFailure(unsigned code, const char* text) {
+        if (IsLost(code)) {
+            SetUnreachable(UnreachableText(QString::fromUtf8(text)));
+            return;
+        }
+        SetServerError(code, QString::fromUtf8(text));
+    }
+
+    bool Execute(const QString& text) override {
+        if (!Ready()) return false;
+        const QByteArray utf8 = text.toUtf8();
+        if (mysql_real_query(mysql_, utf8.constData(), utf8.size()) != 0) {
+            SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
+            return false;
+        }
+        // Statements run this way have no rows, or rows nobody reads.
+        if (MYSQL_RES* rows = mysql_store_result(mysql_)) mysql_free_result(rows);
+        return true;
+    }
+
+    // Reads on the server are read whole into the client before their rows
+    // are stepped (see Run), so the connection is free for other statements
+    // while a walk reads on: nothing to end.
+    void BeforeStatement(const QString&, bool) override {}
+
+    bool Begin() override {
+        if (!Execute(QStringLiteral("START TRANSACTION"))) return false;
+        inTransaction_ = true;
+        return true;
+    }
+    bool Commit() override {
+        inTransaction_ = false;
+        if (mysql_ && mysql_commit(mysql_) == 0) return true;
+        if (mysql_) {
+            SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
+            const int code = ErrorCode();
+            const QString detail = LastErrorDetail();
+            mysql_rollback(mysql_);
+            SetError(code, detail);
+        }
+        return false;
+    }
+    bool Rollback() override {
+        inTransaction_ = false;
+        if (!mysql_ || Closed()) return true;   // the server undoes a transaction whose connection ended
+        if (mysql_rollback(mysql_) == 0) return true;
+        if (IsLost(mysql_errno(mysql_))) return true;
+        SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
+        return false;
+    }
+
+    // The case-insensitive, accent-sensitive collation the server offers:
+    // uca1400 on MariaDB 10.10 and later, 0900 on MySQL 8.
+    QString ChooseCollation() {
+        for (const char* candidate : {"utf8mb4_uca1400_as_ci", "utf8mb4_0900_as_ci"}) {
+            const QByteArray probe = QByteArray("SELECT _utf8mb4'a' COLLATE ") + candidate;
+            if (mysql_real_query(mysql_, probe.constData(), probe.size()) == 0) {
+                if (MYSQL_RES* rows = mysql_store_result(mysql_)) mysql_free_result(rows);
+                return QString::fromLatin1(candidate);
+            }
+        }
+        SetError(FileError::Unsupported, QStringLiteral("the server offers no case-insensitive, accent-sensitive collation"));
+        return {};
+    }
+
+protected:
+    std::unique_ptr<Statement> Prepare(const QString& text) override {
+        if (!Ready()) return nullptr;
+        auto statement = std::make_unique<MariaDbStatement>(*this, text);
+        if (!statement->Prepare()) return nullptr;
+        return statement;
+    }
+
+private:
+    // A closed socket reads as ready (end of file), and nothing else is
+    // ever waiting on it between statements.
+    bool Closed() const {
+        const my_socket socket = mysql_get_socket(mysql_);
+        if (socket == MARIADB_INVALID_SOCKET) return true;
+        pollfd watched{int(socket), POLLIN, 0};
+        return ::poll(&watched, 1, 0) != 0;
+    }
+
+    void SetConnectFailure() {
+        const unsigned code = mysql_errno(mysql_);
+        const QString text = QString::fromUtf8(mysql_error(mysql_));
+        if (code >= CR_MIN_ERROR && IsTimeout(code, text))
+            ::SetUnreachable(QStringLiteral("El servidor de base de datos no respondió (%1)").arg(text));
+        else if (code >= CR_MIN_ERROR)
+            ::SetUnreachable(UnreachableText(text));
+        else
+            SetServerError(code, text);
+    }
+
+    ConnectionSettings settings_;
+    MYSQL* mysql_ = nullptr;
+    quint64 generation_ = 0;
+};
+
+quint64 MariaDbStatement::Generation() const { return connection_.Generation(); }
+
+// Prepares the statement on the connection as it is now (Ready() first).
+bool MariaDbStatement::Prepare() {
+    Close();
+    statement_ = mysql_stmt_init(connection_.Handle());
+    if (!statement_) {
+        connection_.SetFailure(mysql_errno(connection_.Handle()), mysql_error(connection_.Handle()));
+        return false;
+    }
+    const QByteArray utf8 = text_.toUtf8();
+    if (mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) != 0) {
+        connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+        Close();
+        return false;
+    }
+    generation_ = connection_.Generation();
+    parameters_.assign(mysql_stmt_param_count(statement_), MYSQL_BIND{});
+    parameterTexts_.assign(parameters_.size(), QByteArray());
+    parameterIntegers_.assign(parameters_.size(), 0);
+    parameterReals_.assign(parameters_.size(), 0);
+    return BindResult();
+}
+
+// Whole numbers arrive as 64-bit integers, fractions as doubles, and
+// everything else as text: DECIMAL as its exact digits.
+bool MariaDbStatement::BindResult() {
+    MYSQL_RES* metadata = mysql_stmt_result_metadata(statement_);
+    hasResult_ = metadata != nullptr;
+    columns_.clear();
+    results_.clear();
+    if (!metadata) return true;
+    const unsigned count = mysql_num_fields(metadata);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
+    columns_.resize(count);
+    results_.assign(count, MYSQL_BIND{});
+    for (unsigned i = 0; i < count; ++i) {
+        Column& c = columns_[i];
+        MYSQL_BIND& b = results_[i];
+        switch (fields[i].type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_YEAR:
+            c.type = ColumnType::Integer;
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &c.integer;
+            b.is_unsigned = (fields[i].flags & UNSIGNED_FLAG) != 0;
+            break;
+        case MYSQL_TYPE_FLOAT:
+        case MYSQL_TYPE_DOUBLE:
+            c.type = ColumnType::Real;
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            b.buffer = &c.real;
+            break;
+        default:
+            c.type = fields[i].charsetnr == 63 && fields[i].type != MYSQL_TYPE_NEWDECIMAL &&
+                             fields[i].type != MYSQL_TYPE_DECIMAL
+                         ? ColumnType::Blob
+                         : ColumnType::Text;
+            c.text.resize(std::clamp<size_t>(fields[i].length, 32, 1024));
+            b.buffer_type = MYSQL_TYPE_STRING;
+            b.buffer = c.text.data();
+            b.buffer_length = c.text.size();
+            break;
+        }
+        b.length = &c.length;
+        b.is_null = &c.isNull;
+        b.error = &c.error;
+    }
+    mysql_free_result(metadata);
+    if (mysql_stmt_bind_result(statement_, results_.data()) != 0) {
+        connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+        return false;
+    }
+    return true;
+}
+
+void MariaDbStatement::BindParameter(size_t index, const DbValue& value) {
+    MYSQL_BIND& b = parameters_[index];
+    b = MYSQL_BIND{};
+    if (const auto* number = std::get_if<qlonglong>(&value)) {
+        parameterIntegers_[index] = *number;
+        b.buffer_type = MYSQL_TYPE_LONGLONG;
+        b.buffer = &parameterIntegers_[index];
+    } else if (const auto* text = std::get_if<QString>(&value); text && !text->isNull()) {
+        parameterTexts_[index] = text->toUtf8();
+        b.buffer_type = MYSQL_TYPE_STRING;
+        b.buffer = parameterTexts_[index].data();
+        b.buffer_length = parameterTexts_[index].size();
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        parameterReals_[index] = *real;
+        b.buffer_type = MYSQL_TYPE_DOUBLE;
+        b.buffer = &parameterReals_[index];
+    } else if (const auto* bytes = std::get_if<QByteArray>(&value); bytes && !bytes->isNull()) {
+        parameterTexts_[index] = *bytes;
+        b.buffer_type = MYSQL_TYPE_BLOB;
+        b.buffer = parameterTexts_[index].data();
+        b.buffer_length = parameterTexts_[index].size();
+    } else {
+        b.buffer_type = MYSQL_TYPE_NULL;
+    }
+}
+
+bool MariaDbStatement::Execute(const DbRow& values) {
+    for (size_t i = 0; i < parameters_.size(); ++i) BindParameter(i, i < values.size() ? values[i] : DbValue{});
+    if ((!parameters_.empty() && mysql_stmt_bind_param(statement_, parameters_.data()) != 0) ||
+        mysql_stmt_execute(statement_) != 0 || (hasResult_ && mysql_stmt_store_result(statement_) != 0)) {
+        connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+        return false;
+    }
+    found_ = (long long)mysql_stmt_affected_rows(statement_);
+    insertedId_ = (long long)mysql_stmt_insert_id(statement_);
+    return true;
+}
+
+bool MariaDbStatement::Run(const DbRow& values) {
+    // A renewed connection (or one about to be renewed) needs the statement
+    // prepared again on it.
+    if (!connection_.Ready()) return false;
+    if ((!statement_ || generation_ != connection_.Generation()) && !Prepare()) return false;
+    Finish();
+    return Execute(values);
+}
+
+bool MariaDbStatement::FetchTruncated() {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        Column& c = columns_[i];
+        if (!c.error || c.isNull || c.type == ColumnType::Integer || c.type == ColumnType::Real) continue;
+        c.text.resize(c.length);
+        MYSQL_BIND& b = results_[i];
+        b.buffer = c.text.data();
+        b.buffer_length = c.text.size();
+        if (mysql_stmt_fetch_column(statement_, &b, unsigned(i), 0) != 0) return false;
+    }
+    // The wider buffers serve the rows still to come.
+    return mysql_stmt_bind_result(statement_, results_.data()) == 0;
+}
+
+Step MariaDbStatement::Next() {
+    const int result = mysql_stmt_fetch(statement_);
+    if (result == 0) return Step::Row;
+    if (result == MYSQL_NO_DATA) return Step::Done;
+    if (result == MYSQL_DATA_TRUNCATED && FetchTruncated()) return Step::Row;
+    connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+    return Step::Failed;
+}
+}  // namespace
+
+std::unique_ptr<Connection> OpenMariaDb(const ConnectionSettings& settings, QString* collation) {
+    auto connection = std::make_unique<MariaDbConnection>(settings);
+    if (!connection->Connect()) return nullptr;
+    *collation = connection->ChooseCollation();
+    if (collation->isEmpty()) return nullptr;
+    return connection;
+}
+
+}  // namespace sql

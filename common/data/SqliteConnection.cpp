@@ -1,0 +1,232 @@
+// The embedded database through SQLite's C API.
+#include "common/DurableFile.h"
+#include "common/data/Connection.h"
+#include "common/data/Database.h"
+#include "common/data/Errors.h"
+#include "common/data/SqlSupport.h"
+#include "common/data/TextCollation.h"
+
+#include <sqlite3.h>
+
+namespace sql {
+namespace {
+
+class SqliteStatement final : public Statement {
+public:
+    explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
+    ~SqliteStatement() override { sqlite3_finalize(statement_); }
+
+    bool Run(const DbRow& values) override {
+        sqlite3_reset(statement_);
+        // The values stay with the statement while it runs, so that texts
+        // are bound without a copy.
+        bound_ = values;
+        for (size_t i = 0; i < bound_.size(); ++i) {
+            if (const int result = Bind(int(i) + 1, bound_[i]); result != SQLITE_OK) {
+                SetSqliteError(Handle(), result);
+                return false;
+            }
+        }
+        if (sqlite3_column_count(statement_) > 0) return true;
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_DONE && result != SQLITE_ROW) {
+            SetSqliteError(Handle(), result);
+            sqlite3_reset(statement_);
+            return false;
+        }
+        found_ = sqlite3_changes64(Handle());
+        insertedId_ = sqlite3_last_insert_rowid(Handle());
+        sqlite3_reset(statement_);
+        return true;
+    }
+
+    Step Next() override {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW) return Step::Row;
+        if (result == SQLITE_DONE) return Step::Done;
+        SetSqliteError(Handle(), result);
+        sqlite3_reset(statement_);
+        return Step::Failed;
+    }
+
+    void Finish() override { sqlite3_reset(statement_); }
+
+    ColumnType Type(int column) const override {
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER: return ColumnType::Integer;
+        case SQLITE_FLOAT: return ColumnType::Real;
+        case SQLITE_TEXT: return ColumnType::Text;
+        case SQLITE_BLOB: return ColumnType::Blob;
+        default: return ColumnType::Null;
+        }
+    }
+    qlonglong Integer(int column) const override { return sqlite3_column_int64(statement_, column); }
+    double Real(int column) const override { return sqlite3_column_double(statement_, column); }
+    QString Text(int column) const override {
+        const QByteArrayView bytes = Utf8(column);
+        // An empty text is empty, not null: bound again it must not become NULL.
+        return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
+    }
+    QByteArrayView Utf8(int column) const override {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return QByteArrayView(text, sqlite3_column_bytes(statement_, column));
+    }
+    QByteArray Blob(int column) const override {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                          sqlite3_column_bytes(statement_, column));
+    }
+    long long RowsFound() const override { return found_; }
+    long long InsertedId() const override { return insertedId_; }
+
+private:
+    sqlite3* Handle() const { return sqlite3_db_handle(statement_); }
+
+    int Bind(int index, const DbValue& value) {
+        if (const auto* number = std::get_if<qlonglong>(&value)) return sqlite3_bind_int64(statement_, index, *number);
+        if (const auto* text = std::get_if<QString>(&value))
+            return text->isNull() ? sqlite3_bind_null(statement_, index)
+                                  : sqlite3_bind_text16(statement_, index, text->utf16(),
+                                                        int(text->size() * sizeof(QChar)), SQLITE_STATIC);
+        if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement_, index, *real);
+        if (const auto* bytes = std::get_if<QByteArray>(&value))
+            return bytes->isNull() ? sqlite3_bind_null(statement_, index)
+                                   : sqlite3_bind_blob(statement_, index, bytes->constData(), int(bytes->size()),
+                                                       SQLITE_STATIC);
+        return sqlite3_bind_null(statement_, index);
+    }
+
+    sqlite3_stmt* statement_;
+    DbRow bound_;
+    long long found_ = 0;
+    long long insertedId_ = 0;
+};
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
+    // The statements, finalized after this, keep the handle until then.
+    ~SqliteConnection() override { sqlite3_close_v2(handle_); }
+
+    bool IsServer() const override { return false; }
+
+    bool Execute(const QString& text) override {
+        const int result = sqlite3_exec(handle_, text.toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) return true;
+        SetSqliteError(handle_, result);
+        return false;
+    }
+
+    // A read held open keeps the connection's snapshot of the file: a read
+    // from it misses what other programs wrote since, and a write from it
+    // fails. So outside a transaction every held read ends before another
+    // statement runs; inside one the snapshot is the transaction's, and only
+    // walks of the table written end, so that none sees its own table
+    // change under it.
+    void BeforeStatement(const QString& table, bool writes) override {
+        if (!inTransaction_) InterruptHeld(QString());
+        else if (writes) InterruptHeld(table);
+    }
+
+    bool Begin() override {
+        InterruptHeld(QString());
+        if (!Execute(QStringLiteral("BEGIN"))) return false;
+        inTransaction_ = true;
+        return true;
+    }
+    bool Commit() override {
+        inTransaction_ = false;
+        if (Execute(QStringLiteral("COMMIT"))) return true;
+        const int code = ErrorCode();
+        const QString detail = LastErrorDetail();
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        SetError(code, detail);
+        return false;
+    }
+    bool Rollback() override {
+        inTransaction_ = false;
+        return Execute(QStringLiteral("ROLLBACK"));
+    }
+
+protected:
+    std::unique_ptr<Statement> Prepare(const QString& text) override {
+        sqlite3_stmt* prepared = nullptr;
+        const QByteArray utf8 = text.toUtf8();
+        const int result = sqlite3_prepare_v3(handle_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                              &prepared, nullptr);
+        if (result != SQLITE_OK) {
+            sqlite3_finalize(prepared);
+            SetSqliteError(handle_, result);
+            return nullptr;
+        }
+        return std::make_unique<SqliteStatement>(prepared);
+    }
+
+private:
+    sqlite3* handle_;
+};
+
+// The file holds the users' passwords: it is made its owner's only right
+// after SQLite opens it (a new file is still empty then), and so are the
+// side files an older installation left readable by everyone. SQLite gives
+// the -wal and -shm files it creates the database file's permissions.
+// chmod() works on the name: only SQLite ever opens the file (see
+// KeepTheLog).
+void KeepOwnerOnly(const QString& path) {
+    RestrictToOwner(path, nullptr);
+    for (const char* suffix : kSideFiles) RestrictToOwner(path + QLatin1String(suffix), nullptr);
+}
+
+// A process's advisory locks on a file go with the first close() of any
+// handle to it, so a program that lost its locks looks absent to the
+// others, and the last of them to close would delete the log it still
+// writes to. Each connection keeps the -wal and -shm files when it closes.
+bool KeepTheLog(sqlite3* handle) {
+    int persist = 1;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist) == SQLITE_OK;
+}
+
+// The first statement is where SQLite finds a damaged or locked file.
+bool IsWal(sqlite3* handle) {
+    sqlite3_stmt* mode = nullptr;
+    bool wal = false;
+    int result = sqlite3_prepare_v2(handle, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(mode);
+    if (result == SQLITE_ROW) wal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
+    if (result != SQLITE_ROW) SetSqliteError(handle, result);
+    else if (!wal) SetError(FileError::DriverError, QStringLiteral("WAL mode refused"));
+    sqlite3_finalize(mode);
+    return wal;
+}
+}  // namespace
+
+bool PrepareSqliteHandle(sqlite3* handle, const QString& path) {
+    KeepOwnerOnly(path);
+    if (!RegisterTextCollation(handle)) {
+        SetError(FileError::DriverError, QStringLiteral("text collation not registered"));
+        return false;
+    }
+    if (!KeepTheLog(handle)) {
+        SetError(FileError::DriverError, QStringLiteral("the write-ahead log cannot be kept"));
+        return false;
+    }
+    return IsWal(handle);
+}
+
+std::unique_ptr<Connection> OpenSqlite(const QString& path) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (result != SQLITE_OK) {
+        SetSqliteError(handle, result);
+        sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    auto connection = std::make_unique<SqliteConnection>(handle);
+    // Both programs open the file at once: wait for the other's write
+    // instead of failing at the first lock.
+    sqlite3_busy_timeout(handle, 5000);
+    if (!PrepareSqliteHandle(handle, path)) return nullptr;
+    return connection;
+}
+
+}  // namespace sql
