@@ -567,12 +567,12 @@ void CheckSameOutputs(Engine& e) {
     source.SetOrder({QStringLiteral("KEYBEN01"), -1, false, {}});
     require(ours::BrowsePage(source, CodeOf(10), 50) == e.raw->Page(CodeOf(10), 50), "list page");
     require(ours::Walk() == e.raw->Walk(), "walk");
-    bool ok = e.db->Begin() && e.raw->Begin();
-    for (int i = 0; i < 20 && ok; ++i) {
-        const Row row{QStringLiteral("C%1").arg(i), NameOf(i), i, -i * 1000003};
-        ok = ours::Insert(row) && e.raw->Insert(row);
-    }
-    require(ok && e.db->Commit() && e.raw->Commit(), "inserts");
+    // One transaction after the other: on SQLite the two connections share one writer.
+    bool ok = e.db->Begin();
+    for (int i = 0; i < 20 && ok; ++i) ok = ours::Insert({QStringLiteral("C%1").arg(i), NameOf(i), i, -i * 1000003});
+    ok = ok && e.db->Commit() && e.raw->Begin();
+    for (int i = 0; i < 20 && ok; ++i) ok = e.raw->Insert({QStringLiteral("C%1").arg(i), NameOf(i), i, -i * 1000003});
+    require(ok && e.raw->Commit(), "inserts");
     require(e.raw->Inserted("BENCHINS") == e.raw->Inserted("BENCHINSRAW"), "inserted rows");
     require(ours::CheckedUpdate(CodeOf(3), QStringLiteral("Primero")) && e.raw->Fetch(CodeOf(3)).name == "Primero",
             "checked update");
