@@ -2,11 +2,12 @@
 // layer, each beside the plainest fast code on the same C library and the
 // same table: SQLite's C API always, libmariadb's prepared statements when a
 // MariaDB server's socket is given (as the tests take it). Before timing,
-// each pair is run once and must give the same rows. Repetitions of the
-// pairs are interleaved; the ratios (ours / raw) of the medians are printed
-// at the end.
+// each pair is run once and must give the same rows. Ours and raw take
+// turns run by run (bench/PairedRuns.h); the median of the pairs' ratios is
+// printed at the end with its target.
 //   MERIDAN_BENCH_ROWS=1000000 build/bench/data_bench
 //   MERIDAN_TEST_MARIADB_SOCKET=/path/mysql.sock MERIDAN_BENCH_ROWS=1000000 build/bench/data_bench
+#include "bench/PairedRuns.h"
 #include "common/data/FileManager.h"
 #include "common/data/TextCollation.h"
 #include "common/ui/BrowseSource.h"
@@ -73,10 +74,7 @@ struct Row {
 
 Row RowOf(const BENCHROWS& r) { return {r.CODIGO.Clipped(), r.NOMBRE.Clipped(), r.GRUPO, qlonglong(r.MONTO.Value().UnitsAt(2))}; }
 
-int RowCount() {
-    const int rows = qEnvironmentVariableIntValue("MERIDAN_BENCH_ROWS");
-    return rows > 100 ? rows : 1000000;
-}
+int RowCount() { return bench::RowCount(1000000); }
 
 QString CodeOf(int i) { return QStringLiteral("P%1").arg(i, 8, 10, QLatin1Char('0')); }
 QString NameOf(int i) { return QStringLiteral("Producto de prueba %1").arg(i); }
@@ -487,71 +485,56 @@ bool CheckedUpdate(const QString& code, const QString& name) {
 }
 }  // namespace ours
 
-int PageStart(const benchmark::State& state, const Engine& e) { return state.range(0) == 0 ? 10 : e.rows - 60; }
+// One run of each path: enough operations to time a pair well.
+constexpr int kFetches = 2000;
+constexpr int kPages = 200;
 
-void Fetch(benchmark::State& state, Engine* e, bool raw) {
-    e->db->MakeCurrent();
-    std::mt19937 random(1);
-    for (auto _ : state) {
-        const QString code = CodeOf(int(random() % e->rows));
-        const Row row = raw ? e->raw->Fetch(code) : ours::Fetch(code);
-        if (row.code != code) state.SkipWithError("fetch failed");
+// The operations of one run, ours or raw, on one engine.
+struct Runs {
+    Engine* e;
+    bool raw;
+
+    bool Fetches() const {
+        std::mt19937 random(1);
+        for (int i = 0; i < kFetches; ++i) {
+            const QString code = CodeOf(int(random() % e->rows));
+            if ((raw ? e->raw->Fetch(code) : ours::Fetch(code)).code != code) return false;
+        }
+        return true;
     }
-}
-
-void Page(benchmark::State& state, Engine* e, bool raw) {
-    e->db->MakeCurrent();
-    const QString after = CodeOf(PageStart(state, *e));
-    for (auto _ : state)
-        if ((raw ? e->raw->Page(after, 50) : ours::Page(after, 50)).size() != 50) state.SkipWithError("page failed");
-}
-
-void BrowsePage(benchmark::State& state, Engine* e, bool raw) {
-    e->db->MakeCurrent();
-    BrowseSource source{RecordHandle(BEN)};
-    source.SetOrder({QStringLiteral("KEYBEN01"), -1, false, {}});
-    const QString after = CodeOf(PageStart(state, *e));
-    for (auto _ : state)
-        if ((raw ? e->raw->Page(after, 50) : ours::BrowsePage(source, after, 50)).size() != 50)
-            state.SkipWithError("page failed");
-}
-
-void Walk(benchmark::State& state, Engine* e, bool raw) {
-    e->db->MakeCurrent();
-    for (auto _ : state)
-        if ((raw ? e->raw->Walk() : ours::Walk()).second != e->rows) state.SkipWithError("walk failed");
-    state.SetItemsProcessed(state.iterations() * e->rows);
-}
-
-void Inserts(benchmark::State& state, Engine* e, bool raw) {
-    e->db->MakeCurrent();
-    for (auto _ : state) {
+    bool Pages(int first) const {
+        const QString after = CodeOf(first);
+        for (int i = 0; i < kPages; ++i)
+            if ((raw ? e->raw->Page(after, 50) : ours::Page(after, 50)).size() != 50) return false;
+        return true;
+    }
+    bool BrowsePages(BrowseSource& source, int first) const {
+        const QString after = CodeOf(first);
+        for (int i = 0; i < kPages; ++i)
+            if ((raw ? e->raw->Page(after, 50) : ours::BrowsePage(source, after, 50)).size() != 50) return false;
+        return true;
+    }
+    bool Walk() const { return (raw ? e->raw->Walk() : ours::Walk()).second == e->rows; }
+    bool Inserts() const {
         const int round = e->round++;
         bool ok = raw ? e->raw->Begin() : e->db->Begin();
         for (int i = 0; i < kInserts && ok; ++i) {
             const Row row{QStringLiteral("R%1-%2").arg(round).arg(i, 4, 10, QLatin1Char('0')), NameOf(i), i % 7, i * 101};
             ok = raw ? e->raw->Insert(row) : ours::Insert(row);
         }
-        if (!ok || !(raw ? e->raw->Commit() : e->db->Commit())) state.SkipWithError("inserts failed");
+        return ok && (raw ? e->raw->Commit() : e->db->Commit());
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
-}
-
-void Updates(benchmark::State& state, Engine* e, bool raw) {
-    e->db->MakeCurrent();
-    std::mt19937 random(raw ? 2 : 3);
-    int turn = 0;
-    for (auto _ : state) {
+    bool Updates() const {
+        std::mt19937 random(e->round++);
         bool ok = raw ? e->raw->Begin() : e->db->Begin();
         for (int i = 0; i < kUpdates && ok; ++i) {
             const QString code = CodeOf(int(random() % e->rows));
-            const QString name = QStringLiteral("Renombrado %1").arg(turn++);
+            const QString name = QStringLiteral("Renombrado %1").arg(e->round * kUpdates + i);
             ok = raw ? e->raw->CheckedUpdate(code, name) : ours::CheckedUpdate(code, name);
         }
-        if (!ok || !(raw ? e->raw->Commit() : e->db->Commit())) state.SkipWithError("updates failed");
+        return ok && (raw ? e->raw->Commit() : e->db->Commit());
     }
-    state.SetItemsProcessed(state.iterations() * kUpdates);
-}
+};
 
 // Each pair must give the same rows before it is timed.
 void CheckSameOutputs(Engine& e) {
@@ -580,60 +563,53 @@ void CheckSameOutputs(Engine& e) {
             "raw checked update");
 }
 
-using Path = void (*)(benchmark::State&, Engine*, bool);
-struct PathDef {
-    const char* name;
-    Path path;
-    bool atEnd;   // also a page near the end of the table
-};
-const PathDef kPaths[] = {
-    {"FetchByKey", Fetch, false}, {"Page50", Page, true},     {"BrowsePage50", BrowsePage, true},
-    {"Walk", Walk, false},        {"Inserts1000", Inserts, false}, {"CheckedUpdates200", Updates, false},
+// A list's page read through the list model's source, as the list reads it.
+struct ListSource {
+    ListSource() { source.SetOrder({QStringLiteral("KEYBEN01"), -1, false, {}}); }
+    BrowseSource source{RecordHandle(BEN)};
 };
 
-// Keeps each benchmark's median time so that the ratios can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median || (r.run_type == Run::RT_Iteration && r.repetitions <= 1 && r.iterations > 0))
-                times[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios(const std::vector<std::string>& ours) const {
-        std::printf("\nRatios (ours / raw C library), medians of interleaved repetitions, %d rows:\n", RowCount());
-        for (const std::string& name : ours) {
-            std::string raw = name;
-            raw.replace(raw.find("/ours"), 5, "/raw");
-            auto o = times.find(name), r = times.find(raw);
-            if (o != times.end() && r != times.end() && r->second > 0)
-                std::printf("  %-40s %6.2fx\n", name.c_str(), o->second / r->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times;
+// Every path of one engine as pairs of ours and raw, with the figure each
+// must reach: `label`, benchmark name and target.
+struct Target {
+    std::string label, name;
+    double target;
 };
+
+std::vector<Target> RegisterPaths(Engine& e, ListSource& list) {
+    const std::string engine = e.name.toStdString();
+    const bool server = e.db->IsServer();
+    const double target = server ? 1.5 : 1.3;
+    std::vector<Target> targets;
+    const auto add = [&](const std::string& path, double goal, std::function<bool(const Runs&)> run) {
+        const std::string name = engine + "/" + path;
+        Engine* engineOf = &e;
+        bench::RegisterPairs(
+            name,
+            [engineOf, run] {
+                engineOf->db->MakeCurrent();
+                return run(Runs{engineOf, false});
+            },
+            [engineOf, run] { return run(Runs{engineOf, true}); });
+        targets.push_back({engine + " " + path, name, goal});
+    };
+    const int nearEnd = e.rows - 60;
+    add("fetch by key", target, [](const Runs& r) { return r.Fetches(); });
+    add("page of 50 (start)", target, [](const Runs& r) { return r.Pages(10); });
+    add("page of 50 (end)", target, [nearEnd](const Runs& r) { return r.Pages(nearEnd); });
+    add("list page of 50 (start)", target, [&list](const Runs& r) { return r.BrowsePages(list.source, 10); });
+    add("list page of 50 (end)", target, [&list, nearEnd](const Runs& r) { return r.BrowsePages(list.source, nearEnd); });
+    add("sequential walk", 1.3, [](const Runs& r) { return r.Walk(); });
+    add("inserts in one transaction", target, [](const Runs& r) { return r.Inserts(); });
+    add("checked updates in one transaction", target, [](const Runs& r) { return r.Updates(); });
+    return targets;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // Repetitions of every pair, in random order, so that a busy machine
-    // weighs on both sides alike; a flag given on the command line wins.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    for (std::string* flag : {&repetitions, &interleave, &aggregates}) {
-        const std::string name = flag->substr(0, flag->find('='));
-        bool given = false;
-        for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind(name, 0) == 0;
-        if (!given) args.push_back(flag->data());
-    }
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
     std::vector<std::unique_ptr<Engine>> engines;
@@ -644,24 +620,20 @@ int main(int argc, char** argv) {
         server = std::make_unique<ServerDatabase>(socket);
         engines.push_back(MariaDbEngine(socket, server->Name()));
     }
-    std::vector<std::string> oursNames;
+    std::vector<Target> targets;
+    std::vector<std::unique_ptr<ListSource>> lists;
     for (const auto& e : engines) {
         CheckSameOutputs(*e);
-        for (const PathDef& p : kPaths) {
-            for (int atEnd = 0; atEnd <= (p.atEnd ? 1 : 0); ++atEnd) {
-                for (bool raw : {false, true}) {
-                    const std::string name = e->name.toStdString() + "/" + p.name + (raw ? "/raw" : "/ours");
-                    auto* b = benchmark::RegisterBenchmark(name.c_str(), p.path, e.get(), raw);
-                    if (p.atEnd) b->Arg(atEnd)->ArgName("atEnd");
-                    if (!raw) oursNames.push_back(name + (p.atEnd ? "/atEnd:" + std::to_string(atEnd) : ""));
-                }
-            }
-        }
+        e->db->MakeCurrent();
+        lists.push_back(std::make_unique<ListSource>());
+        for (Target& t : RegisterPaths(*e, *lists.back())) targets.push_back(std::move(t));
     }
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(oursNames);
+    std::printf("\nMedians of the pairs' ratios (ours / raw C library), %d rows:\n", RowCount());
+    for (const Target& t : targets) reporter.PrintRatio(t.label.c_str(), t.name, t.target);
     benchmark::Shutdown();
+    lists.clear();
     engines.clear();
     return 0;
 }

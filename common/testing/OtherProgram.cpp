@@ -27,13 +27,18 @@ OtherProgram::~OtherProgram() {
     }
 }
 
-bool OtherProgram::Run() {
+bool OtherProgram::Start() {
     if (pid_ <= 0 || go_ < 0) return false;
     const bool told = ::write(go_, "x", 1) == 1;
     ::close(go_);
     go_ = -1;
+    return told;
+}
+
+bool OtherProgram::Wait() {
+    if (pid_ <= 0) return false;
     int status = 0;
     const bool ended = ::waitpid(pid_, &status, 0) == pid_;
     pid_ = -1;
-    return told && ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -16,7 +16,11 @@ public:
 
     // Lets it do its part and waits until it ends: true when the part
     // answered true.
-    bool Run();
+    bool Run() { return Start() && Wait(); }
+    // The same in two steps, for a test that acts while the other program
+    // does its part: Start lets it go, Wait waits until it ends.
+    bool Start();
+    bool Wait();
 
 private:
     pid_t pid_ = -1;

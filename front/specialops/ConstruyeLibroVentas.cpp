@@ -9,6 +9,7 @@
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
+#include "front/specialops/DocumentosEmitidos.h"
 
 #include <map>
 
@@ -43,13 +44,11 @@ void MuestraProgreso(const QString& segunda) {
     WINDOW_MEN.Display();
 }
 
-// Deletes in one statement and one transaction the rows of `T` that pass
+// Deletes in one statement, all or nothing, the rows of `T` that pass
 // `filtro` (all of them when it is empty).
 template <class T>
 bool VaciaTabla(const Filter& filtro) {
-    if (!Inicia()) return false;
-    if (Access<T>().DeleteRows(filtro) != Level::Benign) return FallaGrabacion();
-    return Confirma();
+    return Access<T>().DeleteRows(filtro) == Level::Benign || FallaGrabacion();
 }
 
 // The client's kind of taxpayer, by the code a document names.
@@ -134,8 +133,8 @@ bool RecorreDocumentos(Coleccion& c) {
     // Only the range is read, in issue-date order. The side is told apart
     // here: a condition on it would lead the database to a key in another
     // order, sorted again for every page read.
-    const Filter hastaElFin = {Predicate(QStringLiteral("FECHAEMI"), Op::LessOrEqual, qlonglong(c.hasta))};
-    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, hastaElFin) != Level::Benign) return FallaLectura(documentos);
+    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, EmitidosHasta(c.hasta)) != Level::Benign)
+        return FallaLectura(documentos);
     for (;;) {
         if (cpd.Next() != Level::Benign) {
             if (!FinDeLectura()) return FallaLectura(documentos);

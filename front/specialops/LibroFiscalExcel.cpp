@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
+#include "front/specialops/DocumentosEmitidos.h"
 #include "front/specialops/TituloExcel.h"
 #include "platform/MSEXCELCLASS.h"
 
@@ -134,8 +135,7 @@ bool RecorreDocumentos(const KeyName& clave, Long hasta, Toma toma, Fin fin,
     // Only the date bounds the read: a condition on the side as well would
     // lead the database to a key in another order, sorted again for every
     // page read.
-    const Filter hastaElFin = {Predicate(QStringLiteral("FECHAEMI"), Op::LessOrEqual, qlonglong(hasta))};
-    if (documentos.Set(clave, From::Buffer, hastaElFin) != Level::Benign) {
+    if (documentos.Set(clave, From::Buffer, EmitidosHasta(hasta)) != Level::Benign) {
         MuestraErrorLectura();
         return false;
     }

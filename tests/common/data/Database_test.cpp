@@ -23,7 +23,6 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -244,25 +243,12 @@ TEST_P(DatabaseTest, TwoProgramsUpgradingTheSameDatabaseAtOnceBothOpenIt) {
         const TableDef narrow = WideTable(name, 1);
         const TableDef wide = WideTable(name, 40);
         ASSERT_TRUE(server_->Make()->Open({&narrow}));
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(go[1]);
-            char signal;
-            const bool started = ::read(go[0], &signal, 1) == 1;
-            ::_exit(started && server_->Make()->Open({&wide}) ? 0 : 1);
-        }
-        ::close(go[0]);
+        OtherProgram other([&] { return server_->Make()->Open({&wide}); });
         auto db = server_->Make();
         ASSERT_TRUE(db->Connection().isOpen());
-        ASSERT_EQ(::write(go[1], "g", 1), 1);   // both start together
-        ::close(go[1]);
+        ASSERT_TRUE(other.Start());   // both start together
         EXPECT_TRUE(db->Open({&wide})) << LastErrorDetail().toStdString();
-        int status = -1;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program could not open it";
+        EXPECT_TRUE(other.Wait()) << "the other program could not open it";
         EXPECT_EQ(db->Connection().record(name).count(), 40);
         EXPECT_EQ(StoredVersions(*db).count(QString::fromLatin1(sql::SchemaVersion({&wide}))), 1);
     }

@@ -1,104 +1,98 @@
-// A server that restarts under an open session: a server of the test's own
-// (not the shared test server, which other tests use at the same time) is
-// stopped and started again between actions and inside a transaction.
+// A server that restarts under an open session: the tests' MariaDB server
+// is stopped and started again between actions and inside a transaction.
+// The script that runs the tests says how (MERIDAN_TEST_MARIADB_SERVER, the
+// server's command line, and MERIDAN_TEST_MARIADB_PIDFILE), and runs these
+// tests alone, since every other connection to the server ends with it.
 #include "common/data/FileManager.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
-#include <QDir>
+#include <QFile>
 #include <QProcess>
-#include <QSqlQuery>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A MariaDB server in a temporary folder, reached on a local socket only.
-class PrivateServer {
+// The tests' server, stopped and started the way an administrator does.
+class TestServer {
 public:
-    PrivateServer() {
-        const QStringList path = {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")};
-        server_ = QStandardPaths::findExecutable(QStringLiteral("mariadbd"), path);
-        const QString install = QStandardPaths::findExecutable(QStringLiteral("mariadb-install-db"), path);
-        if (server_.isEmpty() || install.isEmpty()) return;
-        installed_ = QProcess::execute(install, {QStringLiteral("--no-defaults"),
-                                                 QStringLiteral("--datadir=") + Path(QStringLiteral("data")),
-                                                 QStringLiteral("--user=") + qEnvironmentVariable("USER", QStringLiteral("root")),
-                                                 QStringLiteral("--auth-root-authentication-method=normal"),
-                                                 QStringLiteral("--skip-test-db")}) == 0;
+    TestServer()
+        : command_(QProcess::splitCommand(qEnvironmentVariable("MERIDAN_TEST_MARIADB_SERVER"))),
+          pidFile_(qEnvironmentVariable("MERIDAN_TEST_MARIADB_PIDFILE")) {}
+
+    bool Given() const { return !command_.isEmpty() && !pidFile_.isEmpty(); }
+
+    // Ends the server and waits until it has let go of its files; every
+    // connection to it ends.
+    bool Stop() {
+        bool ok = false;
+        const qint64 pid = QString::fromLatin1(Read(pidFile_)).trimmed().toLongLong(&ok);
+        if (!ok || ::kill(pid_t(pid), SIGTERM) != 0) return false;
+        // The server deletes its pid file last; a process that already ended
+        // stays on the process table until the script that started it waits.
+        return WaitFor([this] { return !QFile::exists(pidFile_); });
     }
-    ~PrivateServer() { Stop(); }
-
-    bool Installed() const { return installed_; }
-    QString Socket() const { return Path(QStringLiteral("mysql.sock")); }
-
-    // Starts the server and waits until it takes connections.
+    // Starts it again, apart from this test, and waits until it takes
+    // connections. It holds none of the test's output channels, which the
+    // test's runner reads to their end.
     bool Start() {
-        process_.setProgram(server_);
-        process_.setArguments({QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + Path(QStringLiteral("data")),
-                               QStringLiteral("--socket=") + Socket(), QStringLiteral("--skip-networking"),
-                               QStringLiteral("--user=") + qEnvironmentVariable("USER", QStringLiteral("root")),
-                               QStringLiteral("--pid-file=") + Path(QStringLiteral("mysqld.pid")),
-                               QStringLiteral("--character-set-server=utf8mb4"),
-                               QStringLiteral("--log-error=") + Path(QStringLiteral("mysqld.log"))});
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        if (!process_.waitForStarted()) return false;
-        for (int i = 0; i < 600; ++i) {
-            if (QFile::exists(Socket()) && Ping()) return true;
-            if (process_.state() == QProcess::NotRunning) return false;
+        QProcess server;
+        server.setProgram(command_.first());
+        server.setArguments(command_.mid(1));
+        server.setStandardInputFile(QProcess::nullDevice());
+        server.setStandardOutputFile(QProcess::nullDevice());
+        server.setStandardErrorFile(QProcess::nullDevice());
+        if (!server.startDetached()) return false;
+        return WaitFor([] { return Reachable(); });
+    }
+    bool Running() const { return QFile::exists(pidFile_) && Reachable(); }
+
+private:
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    template <typename Condition>
+    static bool WaitFor(Condition done) {
+        for (int i = 0; i < 1200; ++i) {
+            if (done()) return true;
             QThread::msleep(50);
         }
         return false;
     }
-    // Stops it the way an administrator does; every connection ends.
-    void Stop() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        if (!process_.waitForFinished(60000)) process_.kill();
-        process_.waitForFinished();
-    }
-
-private:
-    QString Path(const QString& name) const { return folder_.filePath(name); }
-    bool Ping() const {
+    static bool Reachable() {
         ConnectionSettings settings;
         settings.driver = QStringLiteral("MariaDB");
-        settings.socket = Socket();
+        settings.socket = qEnvironmentVariable("MERIDAN_TEST_MARIADB_SOCKET");
         settings.user = QStringLiteral("root");
         settings.database = QStringLiteral("mysql");
         Database probe(settings);
         return probe.Open({});
     }
 
-    QTemporaryDir folder_;
-    QString server_;
-    bool installed_ = false;
-    QProcess process_;
+    QStringList command_;
+    QString pidFile_;
 };
 
 class ServerRestartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
-        ASSERT_TRUE(server_.Installed());
-        ASSERT_TRUE(server_.Start());
-        settings_.driver = QStringLiteral("MariaDB");
-        settings_.socket = server_.Socket();
-        settings_.user = QStringLiteral("root");
-        settings_.database = QStringLiteral("mysql");
-        {
-            Database admin(settings_);
-            ASSERT_TRUE(QSqlQuery(admin.Connection()).exec(QStringLiteral("CREATE DATABASE empresa CHARACTER SET utf8mb4")));
-        }
-        settings_.database = QStringLiteral("empresa");
-        db_ = std::make_unique<Database>(settings_);
+        if (!MariaDbAvailable() || !server_.Given())
+            GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SERVER and MERIDAN_TEST_MARIADB_PIDFILE are not set";
+        company_ = std::make_unique<TestDatabase>(Backend::MariaDB);
+        settings_ = company_->Settings();
+        db_ = company_->Make();
         ASSERT_TRUE(db_->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
         db_->MakeCurrent();
     }
-    void TearDown() override { db_.reset(); }
+    // The next tests find the server as they expect it, whatever this one did.
+    void TearDown() override {
+        db_.reset();
+        if (server_.Given() && !server_.Running()) EXPECT_TRUE(server_.Start());
+        company_.reset();
+    }
 
     static Level Add(const QString& code) {
         TST = TSTCODES{};
@@ -112,11 +106,12 @@ protected:
         return Access<TSTCODES>().TryFetch(TSTCODES::KEYTST01);
     }
     void Restart() {
-        server_.Stop();
+        ASSERT_TRUE(server_.Stop());
         ASSERT_TRUE(server_.Start());
     }
 
-    PrivateServer server_;
+    TestServer server_;
+    std::unique_ptr<TestDatabase> company_;
     ConnectionSettings settings_;
     std::unique_ptr<Database> db_;
 };
@@ -170,7 +165,7 @@ TEST_F(ServerRestartTest, ALossInsideATransactionIsReportedAndNothingOfItStays) 
 
 TEST_F(ServerRestartTest, AServerStillDownIsToldInTheWordsOfTheStartAndTheNextActionFindsItBack) {
     ASSERT_EQ(Add(QStringLiteral("UNO")), Level::Benign);
-    server_.Stop();
+    ASSERT_TRUE(server_.Stop());
     EXPECT_EQ(Find(QStringLiteral("UNO")), Level::Fatal);
     EXPECT_EQ(ErrorCode(), 90);
     const QString during = LastErrorDetail();
