@@ -70,7 +70,7 @@ std::optional<QString> ReparoUsuarios(int request, const QString& codigo, bool m
     if (request == DeleteRecord && !GLO::CODUSER.Blank() && MismoCodigo(codigo, GLO::CODUSER.Str()))
         return QStringLiteral("No puede borrar el usuario con el que ha iniciado la sesión.");
     if (!manteniaUsuarios || (request != DeleteRecord && request != ChangeRecord)) return std::nullopt;
-    const long long administradores = Access<SECUSUML>().Records({{QStringLiteral("ACCEUSU"), Op::Equal, 1}});
+    const long long administradores = Access<SECUSUML>().LockedRecords({{QStringLiteral("ACCEUSU"), Op::Equal, 1}});
     if (administradores < 0)
         return QStringLiteral("Error leyendo los usuarios. Error: ") + LastErrorText();
     if (administradores > 0) return std::nullopt;

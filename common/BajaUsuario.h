@@ -12,8 +12,9 @@
 // Why the write of the user `codigo` (the code the form opened with) by
 // `request` may not stand: the logged-in user deleting himself, or, when the
 // user held the users right (SEC:ACCEUSU) as the form read it, no user left
-// with that right once the write is done. Nothing when it may stand; a
-// failed read of the users is a reason too.
+// with that right once the write is done: counted inside the write's
+// transaction, the rows counted held until it ends. Nothing when it may
+// stand; a failed read of the users is a reason too.
 std::optional<QString> ReparoUsuarios(int request, const QString& codigo, bool manteniaUsuarios);
 // The same, told to the user; false when the write may not stand.
 bool EscrituraUsuarioAdmitida(int request, const QString& codigo, bool manteniaUsuarios);

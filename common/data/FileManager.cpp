@@ -120,11 +120,12 @@ struct ReadShape {
     KeyPosition::Kind from = KeyPosition::Kind::Start;
     int positionCount = 0;
     bool limit = false;
+    bool locking = false;   // the rows read stay locked until the transaction ends
 
     Shape Key(char kind) const {
         Shape s(kind, *def);
         s.Add(columns).Add(equal).Add(order).Add(quint64(direction)).Add(quint64(from)).Add(quint64(positionCount));
-        s.Add(quint64(limit)).Add(filter.size());
+        s.Add(quint64(limit)).Add(quint64(locking)).Add(filter.size());
         for (const auto& [field, op] : filter) s.Add(quint64(field) << 8 | quint64(op));
         return s;
     }
@@ -141,7 +142,10 @@ public:
         for (int f : shape_.columns) columns << Column(f);
         return QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1String(", ")), Table()) + Tail();
     }
-    QString Count() const { return QStringLiteral("SELECT COUNT(*) FROM %1").arg(Table()) + Tail(); }
+    QString Count() const {
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(Table()) + Tail();
+        return shape_.locking && db_.IsServer() ? count + QLatin1String(" FOR UPDATE") : count;
+    }
     QString Delete() const { return QStringLiteral("DELETE FROM %1").arg(Table()) + Tail(); }
 
 private:
@@ -736,10 +740,11 @@ Level FileEngine::DeleteRows(const Filter& filter) {
     return Level::Benign;
 }
 
-long long FileEngine::Records(const Filter& filter) {
+long long FileEngine::Records(const Filter& filter, bool locking) {
     if (!Ready()) return -1;
     ReadShape shape;
     shape.def = &def_;
+    shape.locking = locking;
     DbRow values;
     if (!AddFilter(*db_, def_, filter, shape, values)) return -1;
     sql::Statement* s = Prepared(*db_, shape.Key('C'), def_.Name(), false, [&] { return ReadText(*db_, shape).Count(); });

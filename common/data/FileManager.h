@@ -45,7 +45,7 @@ public:
     Level TryDelete();
     Level DeleteRows(const Filter& filter);
     Level Reget(const void* row);
-    long long Records(const Filter& filter);
+    long long Records(const Filter& filter, bool locking = false);
     int ValidateField(int number) const;
     int ValidateRecord() const;
 
@@ -132,7 +132,13 @@ public:
     // found by its identity; it becomes the row that Update/Delete check.
     Level Reget(const T& row) { return engine_.Reget(static_cast<const typename T::Record*>(&row)); }
     // Number of rows (that pass the filter); -1 on failure.
-    long long Records(const Filter& filter = {}) { return engine_.Records(filter); }
+    long long Records(const Filter& filter = {}) { return engine_.Records(filter, false); }
+    // The same for a count a transaction's writes depend on (someone must
+    // still hold a right): on the server the rows counted stay locked until
+    // the transaction ends, so that two stations that each take away one of
+    // the last two cannot both count the other's. SQLite lets one station
+    // write at a time, and counts as Records.
+    long long LockedRecords(const Filter& filter = {}) { return engine_.Records(filter, true); }
     // Field numbers count from 1 in record order; 0 when the value keeps the
     // dictionary's rule, the field number when it breaks it.
     int ValidateField(int number) const { return engine_.ValidateField(number); }

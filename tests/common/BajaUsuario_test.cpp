@@ -16,7 +16,10 @@
 #include "common/globals.h"
 #include "tests/common/data/TestDatabases.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -147,6 +150,34 @@ TEST_P(BajaUsuarioTest, SomeoneMustStillMaintainUsers) {
     EXPECT_EQ(ReparoUsuarios(ChangeRecord, "CAJERA01", false), std::nullopt)
         << "a user who never had the right changes as before";
     EXPECT_EQ(ReparoUsuarios(InsertRecord, "NUEVO001", false), std::nullopt);
+}
+
+// Two stations that each take the users right from one of its last two
+// holders at the same moment, each check inside its own transaction: one of
+// them is refused and one holder stays.
+TEST_P(BajaUsuarioTest, TwoStationsCannotBothTakeTheRightFromItsLastTwoHolders) {
+    Usuario("JEFE0001", 1);
+    Usuario("JEFE0002", 1);
+    std::latch escrito(2);
+    std::atomic<int> confirmados = 0;
+    const auto estacion = [&](const char* codigo) {
+        bool escribio = db_->Begin();
+        SECUSUML usuario;
+        usuario.CODUSER = codigo;
+        escribio = escribio && Access(usuario).TryFetch(SECUSUML::KEYSEC01) == Level::Benign;
+        usuario.ACCEUSU = 0;
+        escribio = escribio && Access(usuario).TryUpdate() == Level::Benign;
+        escrito.arrive_and_wait();   // both have written before either checks
+        if (escribio && !ReparoUsuarios(ChangeRecord, codigo, true) && db_->Commit()) ++confirmados;
+        else if (db_->InTransaction()) db_->Rollback();
+        db_->CloseThreadConnection();
+    };
+    std::thread primera(estacion, "JEFE0001");
+    std::thread segunda(estacion, "JEFE0002");
+    primera.join();
+    segunda.join();
+    EXPECT_LE(confirmados, 1);
+    EXPECT_EQ(Access<SECUSUML>().Records({{QStringLiteral("ACCEUSU"), Op::Equal, 1}}), 2 - confirmados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, BajaUsuarioTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
