@@ -6,6 +6,7 @@
 #include "common/data/SqlSupport.h"
 #include "common/data/TextCollation.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace sql {

@@ -160,17 +160,18 @@ TEST_P(BajaUsuarioTest, TwoStationsCannotBothTakeTheRightFromItsLastTwoHolders) 
     Usuario("JEFE0002", 1);
     std::latch escrito(2);
     std::atomic<int> confirmados = 0;
+    Database* base = Database::Current();   // each station's thread its own connection to it
     const auto estacion = [&](const char* codigo) {
-        bool escribio = db_->Begin();
+        bool escribio = base->Begin();
         SECUSUML usuario;
         usuario.CODUSER = codigo;
         escribio = escribio && Access(usuario).TryFetch(SECUSUML::KEYSEC01) == Level::Benign;
         usuario.ACCEUSU = 0;
         escribio = escribio && Access(usuario).TryUpdate() == Level::Benign;
         escrito.arrive_and_wait();   // both have written before either checks
-        if (escribio && !ReparoUsuarios(ChangeRecord, codigo, true) && db_->Commit()) ++confirmados;
-        else if (db_->InTransaction()) db_->Rollback();
-        db_->CloseThreadConnection();
+        if (escribio && !ReparoUsuarios(ChangeRecord, codigo, true) && base->Commit()) ++confirmados;
+        else if (base->InTransaction()) base->Rollback();
+        base->CloseThreadConnection();
     };
     std::thread primera(estacion, "JEFE0001");
     std::thread segunda(estacion, "JEFE0002");
