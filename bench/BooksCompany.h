@@ -1,11 +1,10 @@
 #pragma once
-// What the book benchmarks share: a generated company on SQLite (schema
-// through the data layer, rows in one raw transaction) and the comparison
-// of two sheets cell by cell.
+// What the book benchmarks share: a generated company on each engine
+// (schema through the data layer, rows in one raw transaction) and the
+// comparison of two sheets cell by cell.
+#include "bench/BenchDatabase.h"
 #include "bench/BenchSupport.h"
-#include "common/data/Dictionary.h"
 #include "common/data/FileManager.h"
-#include "common/data/TextCollation.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/date/Date.h"
 #include "common/globals.h"
@@ -46,92 +45,56 @@ constexpr int kLinesPerInvoice = 4;
 // four lines each at rates 16, 8, exempt and one of neither rate.
 class Company {
 public:
-    explicit Company(int documents) {
-        GLO::RUTAPROG = folder_.path();
-        DCT::ESTACION = "CAJA01";
-        QFile ini(folder_.filePath(QStringLiteral("Meridan.ini")));
-        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Sistemas]\r\nIVAA=16\r\nIVAB=8\r\n") < 0) std::abort();
-        ini.close();
-        ConnectionSettings settings;
-        settings.folder = folder_.path();
-        db_ = std::make_unique<Database>(settings);
-        if (!db_->Open(AllTables())) std::abort();
-        db_->MakeCurrent();
+    Company(Engine engine, int documents) : db_(engine) {
         PAR = PARAMEML();
         PAR.NUMEMPRESA = 1;
         PAR.NOMBRE = "Comercial Los Andes, C.A.";
         PAR.DIRECC1 = "Av. Principal de Mérida";
         PAR.NUMFISCAL = "J-30123456-7";
         if (Access<PARAMEML>().Insert() != Level::Benign) std::abort();
-        const QByteArray file = folder_.filePath(QStringLiteral("Meridan.db")).toUtf8();
-        if (sqlite3_open(file.constData(), &raw_) != SQLITE_OK || !RegisterTextCollation(raw_)) std::abort();
-        Exec("BEGIN");
+        Raw().Exec("BEGIN");
         FillParties();
         FillDocuments(documents);
-        Exec("COMMIT");
+        Raw().Exec("COMMIT");
     }
-    ~Company() { sqlite3_close(raw_); }
 
-    sqlite3* Raw() const { return raw_; }
-    QString Folder() const { return folder_.path(); }
+    void Use() const { db_.Use(); }
+    RawDb& Raw() const { return db_.Raw(); }
+    QString Folder() const { return db_.Folder(); }
     long long SaleLines() const { return saleLines_; }
     int Documents() const { return documents_; }
 
-    void Exec(const char* sql) const {
-        if (sqlite3_exec(raw_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(raw_));
-            std::abort();
-        }
-    }
-
 private:
-    sqlite3_stmt* Prepare(const char* sql) const {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(raw_, sql, -1, &s, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(raw_));
-            std::abort();
-        }
-        return s;
-    }
-
-    static void Text(sqlite3_stmt* s, int column, const std::string& text) {
-        sqlite3_bind_text(s, column, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    static void Step(sqlite3_stmt* s) {
-        if (sqlite3_step(s) != SQLITE_DONE) std::abort();
-        sqlite3_reset(s);
-    }
-
     void FillParties() const {
-        sqlite3_stmt* s = Prepare(
+        const auto s = Raw().Prepare(
             "INSERT INTO PROCLIML (TIPO, CODIGO, DESCRIP, TIPOCONTRIBUYENTE, TIPOPROVEEDOR, RIF) VALUES (?, ?, ?, ?, ?, ?)");
         for (int side = 0; side <= 1; ++side) {
             const int count = side == 1 ? kClients : kSuppliers;
             // Every 97th code is left out: documents name parties the table lacks.
             for (int i = 0; i < count; ++i) {
                 if (i % 97 == 5) continue;
-                sqlite3_bind_int(s, 1, side);
-                Text(s, 2, PartyCode(side, i));
-                Text(s, 3, "Parte " + std::to_string(i));
-                Text(s, 4, kTaxpayerKinds[i % 4]);
-                sqlite3_bind_int(s, 5, i % 4);
-                Text(s, 6, "J-" + std::to_string(30000000 + i));
-                Step(s);
+                s->Int(1, side);
+                s->Text(2, PartyCode(side, i));
+                s->Text(3, "Parte " + std::to_string(i));
+                s->Text(4, kTaxpayerKinds[i % 4]);
+                s->Int(5, i % 4);
+                s->Text(6, "J-" + std::to_string(30000000 + i));
+                s->Run();
             }
         }
-        sqlite3_finalize(s);
     }
 
     static std::string PartyCode(int side, int i) { return (side == 1 ? "C" : "P") + std::to_string(10000 + i); }
 
     void FillDocuments(int documents) {
         documents_ = documents;
-        sqlite3_stmt* doc = Prepare(
+        const auto doc = Raw().Prepare(
             "INSERT INTO CPDOCUML (TIPOPRO, CODPROCLI, TIPODOC, FECHAEMI, NUMERO, NUMERONOTA, NUMEROMOV, NOMBRE, RIF, "
             "NUMCOMPROBANTE, ESTATUS, MARCA, MARCA2, MONTO, MONTOEXENTO, BASEIMPONIBLE, ALICUOTA, MONTOIVA, RETIVA, "
-            "SERIALIMPFISCAL, NUMEROFISCAL, DATOIMPFISCAL, NUMEROFISCAL2, NUMEROREF) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        sqlite3_stmt* line = Prepare(
+            "SERIALIMPFISCAL, NUMEROFISCAL, DATOIMPFISCAL, NUMEROFISCAL2, NUMEROREF, FECHAVEN, EFECTIVO, TARJETA, "
+            "RETISLR, DESCUENTO1) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const auto line = Raw().Prepare(
             "INSERT INTO DETMOVML (NUMEROMOV, CODIGO, CANTIDAD, PRECIO, ALICUOTA, MONTOIVA, TOTAL) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)");
         const Long first = FirstDay() - 14;
@@ -145,54 +108,58 @@ private:
             const long long rate = i % 5 == 0 ? 800 : i % 5 == 1 ? 0 : 1600;
             const long long tax = base * rate / 10000;
             int c = 1;
-            sqlite3_bind_int(doc, c++, side);
-            Text(doc, c++, PartyCode(side, (i * 31) % (side == 1 ? kClients : kSuppliers)));
-            Text(doc, c++, type);
-            sqlite3_bind_int(doc, c++, int(first + (i * 7919LL) % days));
-            Text(doc, c++, number);
-            Text(doc, c++, "NT" + number);
-            Text(doc, c++, movement);
-            Text(doc, c++, "Razón social número " + std::to_string(i % 5000));
-            Text(doc, c++, "V-" + std::to_string(10000000 + i % 5000));
-            Text(doc, c++, "2024" + number);
-            sqlite3_bind_int(doc, c++, i % 17 == 0 ? 3 : i % 5 == 2 ? 1 : 0);
-            sqlite3_bind_int(doc, c++, i % 13 == 0 ? 1 : 0);
-            sqlite3_bind_int(doc, c++, i % 19 == 0 ? 1 : 0);
+            doc->Int(c++, side);
+            doc->Text(c++, PartyCode(side, (i * 31) % (side == 1 ? kClients : kSuppliers)));
+            doc->Text(c++, type);
+            const long long issued = first + (i * 7919LL) % days;
+            doc->Int(c++, issued);
+            doc->Text(c++, number);
+            doc->Text(c++, "NT" + number);
+            doc->Text(c++, movement);
+            doc->Text(c++, "Razón social número " + std::to_string(i % 5000));
+            doc->Text(c++, "V-" + std::to_string(10000000 + i % 5000));
+            doc->Text(c++, "2024" + number);
+            doc->Int(c++, i % 17 == 0 ? 3 : i % 5 == 2 ? 1 : 0);
+            doc->Int(c++, i % 13 == 0 ? 1 : 0);
+            doc->Int(c++, i % 19 == 0 ? 1 : 0);
             for (long long amount : {base + tax, rate == 0 ? base : 0LL, base, rate, tax, tax * 3 / 4})
-                sqlite3_bind_int64(doc, c++, amount);
-            Text(doc, c++, "Z1F" + std::to_string(1000 + i % 9));
-            sqlite3_bind_int(doc, c++, 5000 + i);
-            Text(doc, c++, "D" + std::to_string(i % 50));
-            sqlite3_bind_int(doc, c++, i % 300);
-            Text(doc, c++, "REF" + std::to_string(i / 2));
-            Step(doc);
-            if (side == 1 && (type == "FAC" || type == "DEVxFAC")) AddLines(line, movement, i);
+                doc->Units(c++, amount, 2);
+            doc->Text(c++, "Z1F" + std::to_string(1000 + i % 9));
+            doc->Int(c++, 5000 + i);
+            doc->Text(c++, "D" + std::to_string(i % 50));
+            doc->Int(c++, i % 300);
+            doc->Text(c++, "REF" + std::to_string(i / 2));
+            // Some documents fall due a month later, and are paid half in
+            // cash, half by card.
+            doc->Int(c++, i % 4 == 0 ? 0 : issued + 30);
+            doc->Units(c++, (base + tax) / 2, 2);
+            doc->Units(c++, base + tax - (base + tax) / 2, 2);
+            doc->Units(c++, base / 100, 2);
+            doc->Units(c++, i % 10, 2);
+            doc->Run();
+            if (side == 1 && (type == "FAC" || type == "DEVxFAC")) AddLines(*line, movement, i);
         }
-        sqlite3_finalize(doc);
-        sqlite3_finalize(line);
     }
 
-    void AddLines(sqlite3_stmt* line, const std::string& movement, int i) {
+    void AddLines(RawStatement& line, const std::string& movement, int i) {
         static const long long rates[kLinesPerInvoice] = {1600, 800, 0, 1200};
         for (int l = 0; l < kLinesPerInvoice; ++l) {
             const long long quantity = 1000 + (i * 13 + l * 7) % 9000 * 125;   // thousandths
             const long long price = 150 + (i * 7 + l * 3) % 50000;                // hundredths
             const long long base = (quantity * price + 500) / 1000;
-            Text(line, 1, movement);
-            Text(line, 2, "PR" + std::to_string((i + l) % 3000));
-            sqlite3_bind_int64(line, 3, quantity);
-            sqlite3_bind_int64(line, 4, price);
-            sqlite3_bind_int64(line, 5, rates[l]);
-            sqlite3_bind_int64(line, 6, base * rates[l] / 10000);
-            sqlite3_bind_int64(line, 7, base + base * rates[l] / 10000);
-            Step(line);
+            line.Text(1, movement);
+            line.Text(2, "PR" + std::to_string((i + l) % 3000));
+            line.Units(3, quantity, 3);
+            line.Units(4, price, 2);
+            line.Units(5, rates[l], 2);
+            line.Units(6, base * rates[l] / 10000, 2);
+            line.Units(7, base + base * rates[l] / 10000, 2);
+            line.Run();
             ++saleLines_;
         }
     }
 
-    QTemporaryDir folder_;
-    std::unique_ptr<Database> db_;
-    sqlite3* raw_ = nullptr;
+    BenchDatabase db_;
     long long saleLines_ = 0;
     int documents_ = 0;
 };
@@ -200,12 +167,6 @@ private:
 // A sheet's values by (row, column): text or number; empty cells left out.
 using CellValue = std::variant<std::string, double>;
 using Cells = std::map<std::pair<int, int>, CellValue>;
-
-// The text of a column of the current row of `s` ("" for NULL).
-inline std::string ColumnText(sqlite3_stmt* s, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-    return text ? std::string(text, size_t(sqlite3_column_bytes(s, column))) : std::string();
-}
 
 // Spreadsheet days (from 30 December 1899) of a day number (day 1 is
 // 28 December 1800).

@@ -1,17 +1,19 @@
 // The detailed sales book of a generated company through the program's own
 // routines (the collection into TEMPLIBROVENTAS under the progress window,
 // then the sheet through the spreadsheet class), beside the plainest SQL a
-// good engineer would write for the same book on SQLite's C API: one DELETE
-// of the station's rows, one query of the range's client documents joined
-// with their clients, one prepared query of each invoice's lines, one
-// prepared INSERT per row, then one query of the rows in book order written
-// straight through libxlsxwriter. Both sheets are checked equal cell by cell
-// before timing; the two then take turns run by run. The collection and the
-// sheet are also timed apart. Sale
-// lines: MERIDAN_BENCH_ROWS (default 100,000), e.g.
-//   MERIDAN_BENCH_ROWS=100000 build/bench/libro_ventas_bench
-// With --display-ratio the collection is also timed on a real X display
-// (an Xvfb of its own) against offscreen, in child processes that take turns.
+// good engineer would write for the same book through the engine's own C
+// library: one DELETE of the station's rows, one query of the range's
+// client documents joined with their clients, one prepared query of each
+// invoice's lines, one prepared INSERT per row, then one query of the rows
+// in book order written straight through libxlsxwriter. Both sheets are
+// checked equal cell by cell before timing; the two then take turns run by
+// run. The collection and the sheet are also timed apart. On SQLite, and
+// on MariaDB when the test server's socket is given. Sale lines:
+// MERIDAN_BENCH_ROWS (default 100,000), e.g.
+//   MERIDAN_TEST_MARIADB_SOCKET=/path/mysql.sock MERIDAN_BENCH_ROWS=100000 build/bench/libro_ventas_bench
+// With --display-ratio the collection on SQLite is also timed on a real X
+// display (an Xvfb of its own, managed by openbox when it is installed)
+// against offscreen, in child processes that take turns.
 #include "bench/BooksCompany.h"
 #include "common/data/tables/TEMPLIBROVENTAS.h"
 #include "front/specialops/ConstruyeLibroVentas.h"
@@ -21,17 +23,23 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <algorithm>
 
 namespace {
 
 using bench::Cells;
-using bench::ColumnText;
 
-bench::Company& Data() {
+// The company of each engine, made when first asked for; the one asked for
+// last is the one the program works on.
+bench::Company& Data(bench::Engine engine) {
     // About 1.95 sale lines per document of the mix.
-    static bench::Company company(std::max(200, int(bench::RowCount(100000) * 37LL / 72)));
-    return company;
+    static const int documents = std::max(200, int(bench::RowCount(100000) * 37LL / 72));
+    static std::map<bench::Engine, std::unique_ptr<bench::Company>> companies;
+    auto& company = companies[engine];
+    if (!company) company = std::make_unique<bench::Company>(engine, documents);
+    company->Use();
+    return *company;
 }
 
 // ------------------------------------------------------------------ ours
@@ -46,15 +54,6 @@ bool SheetOurs(const QString& folder) {
 }
 
 // ------------------------------------------------------------------ raw
-
-sqlite3_stmt* Prepare(const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(Data().Raw(), sql, -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(Data().Raw()));
-        std::abort();
-    }
-    return s;
-}
 
 long long RoundedDivision(long long value, long long by) {
     return value >= 0 ? (value + by / 2) / by : -((-value + by / 2) / by);
@@ -80,103 +79,95 @@ void AddRate(Group& g, long long rate, long long base, long long tax) {
     }
 }
 
-void CollectRaw() {
-    Data().Exec("BEGIN");
-    sqlite3_stmt* clear = Prepare("DELETE FROM TEMPLIBROVENTAS WHERE ESTACION = 'CAJA01'");
-    sqlite3_step(clear);
-    sqlite3_finalize(clear);
-    Data().Exec("DELETE FROM TEMPLIBROVENTAS1");
-    sqlite3_stmt* documents = Prepare(
-        "SELECT d.TIPODOC, d.FECHAEMI, d.NUMEROMOV, d.DATOIMPFISCAL, d.SERIALIMPFISCAL, d.NUMEROFISCAL2, "
-        "d.NUMEROFISCAL, d.NUMEROREF, d.NUMERO, d.NOMBRE, d.RIF, d.MARCA2, d.ALICUOTA, d.MONTO, d.MONTOIVA, "
-        "d.MONTOEXENTO, d.RETIVA, c.TIPOCONTRIBUYENTE "
-        "FROM CPDOCUML d JOIN PROCLIML c ON c.TIPO = 1 AND c.CODIGO = d.CODPROCLI "
-        "WHERE d.TIPOPRO = 1 AND d.FECHAEMI BETWEEN ? AND ? AND d.ESTATUS <> 3 AND d.MARCA = 0 AND d.TIPODOC "
-        "COLLATE BINARY IN ('FAC', 'N/D', 'N/CxFAC', 'N/CxGIRO', 'N/CxN/D', 'DEVxFAC', 'N/CxRETIMP') "
-        "ORDER BY d.FECHAEMI, d.ID");
-    sqlite3_stmt* lines = Prepare("SELECT CANTIDAD, PRECIO, ALICUOTA, MONTOIVA, TOTAL FROM DETMOVML WHERE NUMEROMOV = ?");
-    sqlite3_stmt* insert = Prepare(
+void CollectRaw(bench::Engine engine) {
+    bench::RawDb& db = Data(engine).Raw();
+    db.Exec("BEGIN");
+    db.Prepare("DELETE FROM TEMPLIBROVENTAS WHERE ESTACION = 'CAJA01'")->Run();
+    db.Exec("DELETE FROM TEMPLIBROVENTAS1");
+    const auto documents = db.Prepare(
+        std::string("SELECT d.TIPODOC, d.FECHAEMI, d.NUMEROMOV, d.DATOIMPFISCAL, d.SERIALIMPFISCAL, d.NUMEROFISCAL2, "
+                    "d.NUMEROFISCAL, d.NUMEROREF, d.NUMERO, d.NOMBRE, d.RIF, d.MARCA2, d.ALICUOTA, d.MONTO, d.MONTOIVA, "
+                    "d.MONTOEXENTO, d.RETIVA, c.TIPOCONTRIBUYENTE "
+                    "FROM CPDOCUML d JOIN PROCLIML c ON c.TIPO = 1 AND c.CODIGO = d.CODPROCLI "
+                    "WHERE d.TIPOPRO = 1 AND d.FECHAEMI BETWEEN ? AND ? AND d.ESTATUS <> 3 AND d.MARCA = 0 AND d.TIPODOC ") +
+        db.Binary() +
+        " IN ('FAC', 'N/D', 'N/CxFAC', 'N/CxGIRO', 'N/CxN/D', 'DEVxFAC', 'N/CxRETIMP') ORDER BY d.FECHAEMI, d.ID",
+        bench::Rows::Stored);
+    const auto lines = db.Prepare("SELECT CANTIDAD, PRECIO, ALICUOTA, MONTOIVA, TOTAL FROM DETMOVML WHERE NUMEROMOV = ?");
+    const auto insert = db.Prepare(
         "INSERT INTO TEMPLIBROVENTAS (ESTACION, LIBRO, FECHA, CAJA, DATOIMPFISCAL, SERIAL, NUMEROFISCAL2, TEXTO1, "
         "TEXTO2, NUMEROFISCAL, CLASE, NUMEROREF, TIPOCONTRIBUYENTE, NOMBRE, RIF, EXENTOCONT, BASEACONT, IMPACONT, "
         "TOTALACONT, BASEBCONT, IMPBCONT, TOTALBCONT, EXENTOCF, BASEACF, IMPACF, TOTALACF, BASEBCF, IMPBCF, TOTALBCF, "
         "RETENIDO, TIPODOC) VALUES ('CAJA01', 1, ?, ?, ?, ?, ?, '0', '0', ?, ?, ?, ?, ?, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    sqlite3_bind_int(documents, 1, bench::FirstDay());
-    sqlite3_bind_int(documents, 2, bench::LastDay());
+    documents->Int(1, bench::FirstDay());
+    documents->Int(2, bench::LastDay());
     char fiscal[16];
-    while (sqlite3_step(documents) == SQLITE_ROW) {
-        const std::string type = ColumnText(documents, 0);
-        const std::string kind = ColumnText(documents, 17);
+    while (documents->Step()) {
+        const std::string type = documents->String(0);
+        const std::string_view kind = documents->TextAt(17);
         const int group = kind == "Contribuyente" ? 0 : kind == "Consumidor Final" ? 1 : -1;
         Group groups[2];
         long long withheld = 0;
         if (type == "FAC" || type == "DEVxFAC") {
             if (group >= 0) {
-                const std::string movement = ColumnText(documents, 2);
-                sqlite3_bind_text(lines, 1, movement.c_str(), int(movement.size()), SQLITE_STATIC);
-                while (sqlite3_step(lines) == SQLITE_ROW) {
-                    const long long rate = sqlite3_column_int64(lines, 2);
+                lines->Text(1, documents->TextAt(2));
+                while (lines->Step()) {
+                    const long long rate = lines->UnitsAt(2, 2);
                     if (rate == 0) {
-                        groups[group].exempt += sqlite3_column_int64(lines, 4);
+                        groups[group].exempt += lines->UnitsAt(4, 2);
                         continue;
                     }
-                    const long long base =
-                        RoundedDivision(sqlite3_column_int64(lines, 0) * sqlite3_column_int64(lines, 1), 1000);
-                    AddRate(groups[group], rate, base, sqlite3_column_int64(lines, 3));
+                    const long long base = RoundedDivision(lines->UnitsAt(0, 3) * lines->UnitsAt(1, 2), 1000);
+                    AddRate(groups[group], rate, base, lines->UnitsAt(3, 2));
                 }
-                sqlite3_reset(lines);
             }
-            if (type == "DEVxFAC") withheld = sqlite3_column_int64(documents, 16);
-        } else if (type == "N/CxRETIMP" || sqlite3_column_int(documents, 11) != 0) {
-            groups[0].taxA = sqlite3_column_int64(documents, 16);
+            if (type == "DEVxFAC") withheld = documents->UnitsAt(16, 2);
+        } else if (type == "N/CxRETIMP" || documents->IntAt(11) != 0) {
+            groups[0].taxA = documents->UnitsAt(16, 2);
         } else if (group >= 0) {
-            const long long rate = sqlite3_column_int64(documents, 12);
-            const long long amount = sqlite3_column_int64(documents, 13), tax = sqlite3_column_int64(documents, 14);
-            if (rate == 0) groups[group].exempt = sqlite3_column_int64(documents, 15);
+            const long long rate = documents->UnitsAt(12, 2);
+            const long long amount = documents->UnitsAt(13, 2), tax = documents->UnitsAt(14, 2);
+            if (rate == 0) groups[group].exempt = documents->UnitsAt(15, 2);
             else AddRate(groups[group], rate, amount - tax, tax);
         }
         if (groups[0].Zero() && groups[1].Zero() && withheld == 0) continue;
         const bool debit = type == "FAC" || type == "N/D";
-        const std::string movement = ColumnText(documents, 2);
+        const std::string_view movement = documents->TextAt(2);
         int c = 1;
-        sqlite3_bind_int(insert, c++, sqlite3_column_int(documents, 1));
-        const std::string till = movement.size() > 2 ? movement.substr(movement.size() - 2) : movement;
-        sqlite3_bind_text(insert, c++, till.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 3));
-        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 4));
-        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 5));
-        std::snprintf(fiscal, sizeof fiscal, "%010lld", sqlite3_column_int64(documents, 6));
-        sqlite3_bind_text(insert, c++, fiscal, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, c++, debit ? 1 : 2);
+        insert->Int(c++, documents->IntAt(1));
+        insert->Text(c++, movement.size() > 2 ? movement.substr(movement.size() - 2) : movement);
+        insert->Text(c++, documents->TextAt(3));
+        insert->Text(c++, documents->TextAt(4));
+        insert->Int(c++, documents->IntAt(5));
+        std::snprintf(fiscal, sizeof fiscal, "%010lld", documents->IntAt(6));
+        insert->Text(c++, fiscal);
+        insert->Int(c++, debit ? 1 : 2);
         std::string reference;
         if (type == "DEVxFAC") {
-            reference = ColumnText(documents, 7);
+            reference = documents->String(7);
         } else if (!debit) {
-            std::snprintf(fiscal, sizeof fiscal, "%010lld", std::atoll(ColumnText(documents, 8).c_str()));
+            std::snprintf(fiscal, sizeof fiscal, "%010lld", std::atoll(documents->String(8).c_str()));
             reference = fiscal;
         }
-        sqlite3_bind_text(insert, c++, reference.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, c++, kind.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 9));
-        sqlite3_bind_value(insert, c++, sqlite3_column_value(documents, 10));
+        insert->Text(c++, reference);
+        insert->Text(c++, kind);
+        insert->Text(c++, documents->TextAt(9));
+        insert->Text(c++, documents->TextAt(10));
         const long long sign = debit ? 1 : -1;
         for (const Group& g : groups)
             for (long long amount : {g.exempt, g.baseA, g.taxA, g.totalA, g.baseB, g.taxB, g.totalB})
-                sqlite3_bind_int64(insert, c++, sign * amount);
-        sqlite3_bind_int64(insert, c++, withheld);
-        sqlite3_bind_text(insert, c++, type.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(insert) != SQLITE_DONE) std::abort();
-        sqlite3_reset(insert);
+                insert->Units(c++, sign * amount, 2);
+        insert->Units(c++, withheld, 2);
+        insert->Text(c++, type);
+        insert->Run();
     }
-    sqlite3_finalize(documents);
-    sqlite3_finalize(lines);
-    sqlite3_finalize(insert);
-    Data().Exec("COMMIT");
+    db.Exec("COMMIT");
 }
 
 double Amount(long long hundredths) { return double(hundredths) / 100; }
 
-void SheetRaw(const QString& folder, Cells* record) {
+void SheetRaw(bench::Engine engine, const QString& folder, Cells* record) {
     bench::RawSheet sheet(folder, record);
     lxw_format* fiscal = sheet.NumberFormat("########");
     lxw_format* amount = sheet.NumberFormat("###,###,##0.00");
@@ -191,23 +182,23 @@ void SheetRaw(const QString& folder, Cells* record) {
                                     "Alicuota 16%", "BI 8%", "Alicuota 8%", "Base mas IVA", "Total Ventas"};
     for (int c = 1; c <= 15; ++c) sheet.Heading(7, c, headings[c - 1]);
 
-    sqlite3_stmt* rows = Prepare(
+    const auto rows = Data(engine).Raw().Prepare(
         "SELECT FECHA, NUMEROFISCAL, CAJA, SERIAL, NOMBRE, RIF, EXENTOCONT + EXENTOCF, BASEACONT + BASEACF, "
         "IMPACONT + IMPACF, BASEBCONT + BASEBCF, IMPBCONT + IMPBCF FROM TEMPLIBROVENTAS WHERE ESTACION = 'CAJA01' "
         "ORDER BY FECHA, NUMEROFISCAL, ID");
     long long sums[7] = {};
     int row = 8;
-    while (sqlite3_step(rows) == SQLITE_ROW) {
+    while (rows->Step()) {
         ++row;
-        sheet.Number(row, 1, bench::SheetDay(sqlite3_column_int64(rows, 0)), sheet.date);
-        sheet.Number(row, 2, double(std::atoll(ColumnText(rows, 1).c_str())), fiscal);
-        sheet.Text(row, 3, ColumnText(rows, 2));
+        sheet.Number(row, 1, bench::SheetDay(rows->IntAt(0)), sheet.date);
+        sheet.Number(row, 2, double(std::atoll(rows->String(1).c_str())), fiscal);
+        sheet.Text(row, 3, rows->String(2));
         sheet.Text(row, 4, "Samsung");
-        sheet.Text(row, 5, ColumnText(rows, 3));
-        sheet.Text(row, 7, ColumnText(rows, 4));
-        sheet.Text(row, 8, ColumnText(rows, 5));
+        sheet.Text(row, 5, rows->String(3));
+        sheet.Text(row, 7, rows->String(4));
+        sheet.Text(row, 8, rows->String(5));
         long long values[7];
-        for (int i = 0; i < 5; ++i) values[i] = sqlite3_column_int64(rows, 6 + i);
+        for (int i = 0; i < 5; ++i) values[i] = rows->UnitsAt(6 + i, 2);
         values[5] = values[1] + values[2] + values[3] + values[4];
         values[6] = values[0] + values[5];
         for (int i = 0; i < 7; ++i) {
@@ -215,7 +206,6 @@ void SheetRaw(const QString& folder, Cells* record) {
             sums[i] += values[i];
         }
     }
-    sqlite3_finalize(rows);
     row += 2;
     sheet.Text(row, 1, "Totales:");
     for (int i = 0; i < 7; ++i) sheet.Number(row, 9 + i, Amount(sums[i]), total);
@@ -240,8 +230,8 @@ void SheetRaw(const QString& folder, Cells* record) {
 // ------------------------------------------------------------------ check
 
 // Both ways once, untimed: the same rows in TEMPLIBROVENTAS, the same cells.
-bool SameBook() {
-    Data();
+bool SameBook(bench::Engine engine) {
+    const bench::Company& company = Data(engine);
     QTemporaryDir folder;
     Cells ours;
     {
@@ -250,46 +240,64 @@ bool SameBook() {
         ours = bench::RecordedCells(sink.Last());
     }
     Cells raw;
-    CollectRaw();
-    SheetRaw(folder.path(), &raw);
-    std::printf("%lld sale lines, %d documents, %zu cells in the sheet\n", Data().SaleLines(), Data().Documents(),
-                raw.size());
-    return bench::SameCells(ours, raw);
+    CollectRaw(engine);
+    SheetRaw(engine, folder.path(), &raw);
+    const bool same = bench::SameCells(ours, raw);
+    std::printf("%s: %lld sale lines, %d documents, %zu cells in the sheet, %s\n", bench::EngineName(engine),
+                company.SaleLines(), company.Documents(), raw.size(), same ? "equal cell for cell" : "DIFFER");
+    return same;
 }
 
 // ------------------------------------------------------------------ timed
 
-bool BookOurs() {
-    QTemporaryDir folder;
-    return CollectOurs() && SheetOurs(folder.path());
-}
-bool BookRaw() {
-    QTemporaryDir folder;
-    CollectRaw();
-    SheetRaw(folder.path(), nullptr);
-    return true;
-}
-bool CollectionRaw() {
-    CollectRaw();
-    return true;
-}
-// The sheets alone read the rows SameBook and the timed collections left in
-// TEMPLIBROVENTAS (every collection leaves the same rows).
-bool SheetOfRowsOurs() {
-    QTemporaryDir folder;
-    return SheetOurs(folder.path());
-}
-bool SheetOfRowsRaw() {
-    QTemporaryDir folder;
-    SheetRaw(folder.path(), nullptr);
-    return true;
+// The comparisons of one engine: the whole book, its collection, and its
+// sheet of the rows the collections left in TEMPLIBROVENTAS (every
+// collection leaves the same rows).
+void RegisterEngine(bench::Engine engine) {
+    const std::string suffix = std::string("/") + bench::EngineName(engine);
+    bench::RegisterPairs(
+        "BM_Book" + suffix,
+        [engine] {
+            Data(engine);
+            QTemporaryDir folder;
+            return CollectOurs() && SheetOurs(folder.path());
+        },
+        [engine] {
+            QTemporaryDir folder;
+            CollectRaw(engine);
+            SheetRaw(engine, folder.path(), nullptr);
+            return true;
+        });
+    bench::RegisterPairs(
+        "BM_Collection" + suffix,
+        [engine] {
+            Data(engine);
+            return CollectOurs();
+        },
+        [engine] {
+            CollectRaw(engine);
+            return true;
+        });
+    bench::RegisterPairs(
+        "BM_Sheet" + suffix,
+        [engine] {
+            Data(engine);
+            QTemporaryDir folder;
+            return SheetOurs(folder.path());
+        },
+        [engine] {
+            QTemporaryDir folder;
+            SheetRaw(engine, folder.path(), nullptr);
+            return true;
+        });
 }
 
 // ------------------------------------------------------------------ display
 
-// A child run: collects `times` times and prints each run's milliseconds.
+// A child run: collects `times` times on SQLite and prints each run's
+// milliseconds.
 int CollectAndPrint(int times) {
-    Data();
+    Data(bench::Engine::SQLite);
     for (int i = 0; i < times; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -298,7 +306,6 @@ int CollectAndPrint(int times) {
     }
     return 0;
 }
-
 // One collection in a child process on `platform`; its milliseconds, or -1.
 double ChildCollection(const QProcessEnvironment& environment) {
     QProcess child;
@@ -321,6 +328,13 @@ double DisplayRatio() {
     QProcessEnvironment real = QProcessEnvironment::systemEnvironment();
     real.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     real.insert(QStringLiteral("DISPLAY"), display);
+    // A desktop as users have it: the progress window is managed (framed,
+    // mapped and focused) by a window manager when one is installed.
+    QProcess manager;
+    manager.setProcessEnvironment(real);
+    manager.start(QStringLiteral("openbox"), {});
+    const bool managed = manager.waitForStarted();
+    if (managed) QThread::msleep(500);
     QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::vector<double> onDisplay, offDisplay, ratios;
@@ -329,12 +343,14 @@ double DisplayRatio() {
         offDisplay.push_back(ChildCollection(offscreen));
         ratios.push_back(onDisplay.back() / offDisplay.back());
     }
+    manager.terminate();
+    manager.waitForFinished();
     xvfb.terminate();
     xvfb.waitForFinished();
     if (std::count(onDisplay.begin(), onDisplay.end(), -1) || std::count(offDisplay.begin(), offDisplay.end(), -1))
         return -1;
-    std::printf("  collection on Xvfb %s: %.0f ms, offscreen: %.0f ms (medians)\n", qPrintable(display),
-                bench::Median(onDisplay), bench::Median(offDisplay));
+    std::printf("  collection on Xvfb %s%s: %.0f ms, offscreen: %.0f ms (medians)\n", qPrintable(display),
+                managed ? " with openbox" : " (no window manager)", bench::Median(onDisplay), bench::Median(offDisplay));
     return bench::Median(ratios);
 }
 
@@ -348,17 +364,20 @@ int main(int argc, char** argv) {
         if (argument.startsWith(QLatin1String("--collect-only=")))
             return CollectAndPrint(argument.section(u'=', 1).toInt());
     benchmark::Initialize(&argc, argv);
-    const bool same = SameBook();
-    std::printf("sheets %s\n", same ? "equal cell for cell" : "DIFFER");
-    bench::RegisterPairs("BM_Book", BookOurs, BookRaw);
-    bench::RegisterPairs("BM_Collection", CollectOurs, CollectionRaw);
-    bench::RegisterPairs("BM_Sheet", SheetOfRowsOurs, SheetOfRowsRaw);
+    bool same = true;
+    for (bench::Engine engine : bench::Engines()) {
+        same = SameBook(engine) && same;
+        RegisterEngine(engine);
+    }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nMedians of the pairs' ratios (ours / plain SQL), SQLite:\n");
-    reporter.PrintRatio("detailed sales book", "BM_Book", 1.5);
-    reporter.PrintRatio("  its collection", "BM_Collection", 1.5);
-    reporter.PrintRatio("  its sheet", "BM_Sheet", 1.5);
+    for (bench::Engine engine : bench::Engines()) {
+        const std::string suffix = std::string("/") + bench::EngineName(engine);
+        std::printf("\nMedians of the pairs' ratios (ours / plain SQL), %s:\n", bench::EngineName(engine));
+        reporter.PrintRatio("detailed sales book", "BM_Book" + suffix, 1.5);
+        reporter.PrintRatio("  its collection", "BM_Collection" + suffix, 1.5);
+        reporter.PrintRatio("  its sheet", "BM_Sheet" + suffix, 1.5);
+    }
     if (arguments.contains(QStringLiteral("--display-ratio"))) {
         const double ratio = DisplayRatio();
         if (ratio < 0) std::printf("  (no Xvfb: the real display was not measured)\n");

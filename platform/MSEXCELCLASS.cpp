@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <iterator>
 
 namespace {
 
@@ -14,6 +15,22 @@ constexpr long kMaxRows = 1048576;
 constexpr long kMaxColumns = 16384;
 
 enum class FormatKind { General, Date, Number };
+
+// The number a decimal becomes in a cell: the double nearest its exact
+// value, as reading its text gives. Units a double holds exactly, divided
+// by a power of ten it holds exactly, give that double in one correctly
+// rounded division, without composing and parsing the text of every
+// amount of a book; other values go through their text.
+double CellNumber(const Decimal& value) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    constexpr Decimal::Units kExactInDouble = Decimal::Units(1) << 53;
+    const Decimal::Units units = value.RawUnits();
+    const int places = value.Places();
+    if (units > -kExactInDouble && units < kExactInDouble && places >= 0 && places < int(std::size(kPowersOfTen)))
+        return double(units) / kPowersOfTen[places];
+    return value.ToString().toDouble();
+}
 
 FormatKind KindOf(const QString& format) {
     bool dateLetters = false;
@@ -233,7 +250,7 @@ void MSEXCELCLASS::WriteCell(long row, long column, double value) {
 }
 
 void MSEXCELCLASS::WriteCell(long row, long column, const Decimal& value) {
-    WriteCell(row, column, value.ToString().toDouble());
+    WriteCell(row, column, CellNumber(value));
 }
 
 void MSEXCELCLASS::SelectCell(long row, long column) {

@@ -144,7 +144,8 @@ private:
         T& registro = T::Buffer();
         registro = inicio;
         auto tabla = Access<T>();
-        if (tabla.Set(clave) != Level::Benign) return MuestraErrorLeyendo(T::Def().Name());
+        if (tabla.Set(clave, From::Buffer, {}, CamposSeccion(tipo_, seccion_)) != Level::Benign)
+            return MuestraErrorLeyendo(T::Def().Name());
         for (;;) {
             if (tabla.Next() != Level::Benign) {
                 if (ErrorCode() == FileError::RecordNotAvailable) return true;

@@ -92,7 +92,7 @@ bool SumaLineas(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
     DET = DETMOVML();
     DET.NUMEROMOV = d.NUMEROMOV;
     const Filter deLaOperacion = {Predicate(QStringLiteral("NUMEROMOV"), Op::Equal, d.NUMEROMOV.Clipped())};
-    if (lineas.Set(DETMOVML::KEYDET03, From::Buffer, deLaOperacion) != Level::Benign)
+    if (lineas.Set(DETMOVML::KEYDET03, From::Buffer, deLaOperacion, CamposLineaLibroVentas()) != Level::Benign)
         return FallaLectura(QStringLiteral("el detalle de los documentos"));
     while (lineas.Next() == Level::Benign) SumaLinea(c.montos, grupo, c.alicuotas, DET);
     if (!FinDeLectura()) return FallaLectura(QStringLiteral("el detalle de los documentos"));
@@ -130,10 +130,10 @@ bool RecorreDocumentos(Coleccion& c) {
     auto cpd = Access<CPDOCUML>();
     CPD = CPDOCUML();
     CPD.FECHAEMI = c.desde;
-    // Only the range is read, in issue-date order. The side is told apart
-    // here: a condition on it would lead the database to a key in another
-    // order, sorted again for every page read.
-    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, EmitidosHasta(c.hasta)) != Level::Benign)
+    // Only the clients' documents of the range that are not cancelled are
+    // read, in issue-date order, and of them only what the book uses.
+    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, VigentesEmitidosHasta(1, c.hasta), CamposDocumentoLibroVentas()) !=
+        Level::Benign)
         return FallaLectura(documentos);
     for (;;) {
         if (cpd.Next() != Level::Benign) {

@@ -57,13 +57,25 @@ void MuestraErrorLectura() {
             QStringLiteral("Mensaje de Error"), Icon::Stop);
 }
 
+// The fields of a row that RenglonLibroVentas writes.
+const std::vector<QString>& CamposRenglon() {
+    static const std::vector<QString> campos = {
+        QStringLiteral("FECHA"),     QStringLiteral("NUMEROFISCAL"), QStringLiteral("CAJA"),
+        QStringLiteral("SERIAL"),    QStringLiteral("NOMBRE"),       QStringLiteral("RIF"),
+        QStringLiteral("EXENTOCONT"), QStringLiteral("EXENTOCF"),    QStringLiteral("BASEACONT"),
+        QStringLiteral("BASEACF"),   QStringLiteral("IMPACONT"),     QStringLiteral("IMPACF"),
+        QStringLiteral("BASEBCONT"), QStringLiteral("BASEBCF"),      QStringLiteral("IMPBCONT"),
+        QStringLiteral("IMPBCF")};
+    return campos;
+}
+
 // Every row of this workstation, in book order; false, with the error
 // shown, when a read fails.
 bool EscribeRenglones(MSEXCELCLASS& excel, HojaLibroVentas& hoja) {
     auto renglones = Access<TEMPLIBROVENTAS>();
     LIBV = TEMPLIBROVENTAS();
     const Filter deEstaEstacion = {Predicate(QStringLiteral("ESTACION"), Op::Equal, DCT::ESTACION.Clipped())};
-    if (renglones.Set(TEMPLIBROVENTAS::KEYLIB04, From::Start, deEstaEstacion) != Level::Benign) {
+    if (renglones.Set(TEMPLIBROVENTAS::KEYLIB04, From::Start, deEstaEstacion, CamposRenglon()) != Level::Benign) {
         MuestraErrorLectura();
         return false;
     }

@@ -119,23 +119,33 @@ private:
     std::map<QString, std::optional<Byte>> tipos_;
 };
 
+// The fields of a document that the choice of documents, the supplier's
+// kind and EscribeDocumento read: the walk reads no others.
+const std::vector<QString>& CamposDocumento() {
+    static const std::vector<QString> campos = {
+        QStringLiteral("TIPOPRO"),   QStringLiteral("TIPODOC"),         QStringLiteral("ESTATUS"),
+        QStringLiteral("MARCA"),     QStringLiteral("CODPROCLI"),       QStringLiteral("FECHAEMI"),
+        QStringLiteral("RIF"),       QStringLiteral("NOMBRE"),          QStringLiteral("NUMCOMPROBANTE"),
+        QStringLiteral("NUMERO"),    QStringLiteral("NUMERONOTA"),      QStringLiteral("SERIALIMPFISCAL"),
+        QStringLiteral("NUMEROFISCAL"), QStringLiteral("MONTO"),        QStringLiteral("MONTOEXENTO"),
+        QStringLiteral("BASEIMPONIBLE"), QStringLiteral("ALICUOTA"),    QStringLiteral("MONTOIVA"),
+        QStringLiteral("RETIVA")};
+    return campos;
+}
+
 void MuestraErrorLectura() {
     Message(QStringLiteral("Error leyendo documentos. Error: ") + LastErrorText(), QStringLiteral("Mensaje de Error"),
             Icon::Stop);
 }
 
-// Walks the documents the book reaches from the start date, up to the
-// last one issued by `hasta` (no later one is read); `toma` says whether one
-// goes in, `fin` whether the walk ends there. False, with the error shown,
+// Walks by `clave`, from the start date, the documents `filtro` lets
+// through; `toma` says whether one goes in. False, with the error shown,
 // when a read fails.
-template <class Toma, class Fin>
-bool RecorreDocumentos(const KeyName& clave, Long hasta, Toma toma, Fin fin,
+template <class Toma>
+bool RecorreDocumentos(const KeyName& clave, const Filter& filtro, Toma toma,
                        const std::function<void(const CPDOCUML&)>& escribe) {
     auto documentos = Access<CPDOCUML>();
-    // Only the date bounds the read: a condition on the side as well would
-    // lead the database to a key in another order, sorted again for every
-    // page read.
-    if (documentos.Set(clave, From::Buffer, EmitidosHasta(hasta)) != Level::Benign) {
+    if (documentos.Set(clave, From::Buffer, filtro, CamposDocumento()) != Level::Benign) {
         MuestraErrorLectura();
         return false;
     }
@@ -145,7 +155,6 @@ bool RecorreDocumentos(const KeyName& clave, Long hasta, Toma toma, Fin fin,
             MuestraErrorLectura();
             return false;
         }
-        if (fin(CPD)) return true;
         if (toma(CPD)) escribe(CPD);
         WINDOW_MEN.Serve();
     }
@@ -274,11 +283,11 @@ bool ExportaLibro(MSEXCELCLASS& excel, const DefinicionLibro& libro, Long desde,
     bool leido = false;
     if (libro.recorrido == RecorridoLibro::PorFecha) {
         leido = RecorreDocumentos(
-            CPDOCUML::KEYCPD08, hasta, [&](const CPDOCUML& d) { return TomaPorFecha(libro.lado, d); },
-            [](const CPDOCUML&) { return false; }, escribe);
+            CPDOCUML::KEYCPD08, VigentesEmitidosHasta(lado, hasta),
+            [&](const CPDOCUML& d) { return TomaPorFecha(libro.lado, d); }, escribe);
     } else {
-        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, hasta, TomaLibroCompras,
-                                  [](const CPDOCUML& d) { return d.TIPOPRO != 0; }, escribe);
+        // A return is in this book whatever its status.
+        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, EmitidosHasta(lado, hasta), TomaLibroCompras, escribe);
     }
     if (!leido) {
         excel.Discard();

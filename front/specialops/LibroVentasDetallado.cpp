@@ -145,6 +145,25 @@ TEMPLIBROVENTAS RenglonDeDocumento(const CPDOCUML& d, const QString& tipoContrib
     return r;
 }
 
+const std::vector<QString>& CamposDocumentoLibroVentas() {
+    static const std::vector<QString> campos = {
+        QStringLiteral("TIPOPRO"),       QStringLiteral("TIPODOC"),         QStringLiteral("ESTATUS"),
+        QStringLiteral("MARCA"),         QStringLiteral("MARCA2"),          QStringLiteral("CODPROCLI"),
+        QStringLiteral("FECHAEMI"),      QStringLiteral("NUMEROMOV"),       QStringLiteral("DATOIMPFISCAL"),
+        QStringLiteral("SERIALIMPFISCAL"), QStringLiteral("NUMEROFISCAL2"), QStringLiteral("NUMEROFISCAL"),
+        QStringLiteral("NUMEROREF"),     QStringLiteral("NUMERO"),          QStringLiteral("NOMBRE"),
+        QStringLiteral("RIF"),           QStringLiteral("ALICUOTA"),        QStringLiteral("MONTO"),
+        QStringLiteral("MONTOIVA"),      QStringLiteral("MONTOEXENTO"),     QStringLiteral("RETIVA")};
+    return campos;
+}
+
+const std::vector<QString>& CamposLineaLibroVentas() {
+    static const std::vector<QString> campos = {QStringLiteral("CANTIDAD"), QStringLiteral("PRECIO"),
+                                                QStringLiteral("ALICUOTA"), QStringLiteral("MONTOIVA"),
+                                                QStringLiteral("TOTAL")};
+    return campos;
+}
+
 QString DiezDigitos(qint64 numero) { return QStringLiteral("%1").arg(numero, 10, 10, QLatin1Char('0')); }
 
 }  // namespace admin

@@ -9,6 +9,7 @@
 #include "common/decimal/Decimal.h"
 
 #include <QString>
+#include <vector>
 
 namespace admin {
 
@@ -73,6 +74,11 @@ void ClasificaNota(MontosLibroVentas& montos, GrupoComprador grupo, const Alicuo
 // made it.
 TEMPLIBROVENTAS RenglonDeDocumento(const CPDOCUML& documento, const QString& tipoContribuyente,
                                    const MontosLibroVentas& montos, const QString& estacion);
+
+// The fields of a document and of a line that the rules above read: the
+// book's walks read no others.
+const std::vector<QString>& CamposDocumentoLibroVentas();
+const std::vector<QString>& CamposLineaLibroVentas();
 
 // A number zero-filled to ten digits (12345 gives "0000012345").
 QString DiezDigitos(qint64 numero);

@@ -104,6 +104,46 @@ QByteArrayList ComentariosSeccion(ArchivoOstrel archivo, int seccion) {
     return ComentariosComunes(seccion);
 }
 
+const std::vector<QString>& CamposSeccion(ArchivoOstrel archivo, int seccion) {
+    static const std::vector<QString> departamentos = {QStringLiteral("CODDEP"), QStringLiteral("DESCRIP")};
+    static const std::vector<QString> nombres = {QStringLiteral("DESCRIP")};
+    static const std::vector<QString> partes = {QStringLiteral("TIPO"),    QStringLiteral("CODIGO"),
+                                                QStringLiteral("DESCRIP"), QStringLiteral("DIRECC1"),
+                                                QStringLiteral("NUMTEL"),  QStringLiteral("RIF"),
+                                                QStringLiteral("PRECIO"),  QStringLiteral("CREDITO")};
+    static const std::vector<QString> saldos = {QStringLiteral("TIPOPRO"),  QStringLiteral("TIPODOC"),
+                                                QStringLiteral("CODPROCLI"), QStringLiteral("NUMERO"),
+                                                QStringLiteral("FECHAEMI"), QStringLiteral("FECHAVEN"),
+                                                QStringLiteral("SALDO")};
+    static const std::vector<QString> facturas = {
+        QStringLiteral("TIPOPRO"),  QStringLiteral("TIPODOC"),  QStringLiteral("CODPROCLI"), QStringLiteral("NUMERO"),
+        QStringLiteral("FECHAEMI"), QStringLiteral("FECHAVEN"), QStringLiteral("MONTO"),     QStringLiteral("EFECTIVO"),
+        QStringLiteral("CHEQUE"),   QStringLiteral("TARJETA"),  QStringLiteral("OTROS1"),    QStringLiteral("OTROS2"),
+        QStringLiteral("MONTOPA"),  QStringLiteral("MONTOIVA"), QStringLiteral("RETIVA"),    QStringLiteral("RETISLR"),
+        QStringLiteral("DESCUENTO1"), QStringLiteral("DESCUENTO2")};
+    static const std::vector<QString> productos = {
+        QStringLiteral("CODIGO"),   QStringLiteral("CODGRU"),   QStringLiteral("CODLIN"),   QStringLiteral("CODPRO"),
+        QStringLiteral("DESCRIP1"), QStringLiteral("DESCRIP2"), QStringLiteral("DESCRIP3"), QStringLiteral("COSPRO"),
+        QStringLiteral("PRECIO1"),  QStringLiteral("PRECIO2"),  QStringLiteral("PRECIO3"),  QStringLiteral("EXENTO"),
+        QStringLiteral("IMPPOR"),   QStringLiteral("EXISTEN1"), QStringLiteral("EXISTEN2"), QStringLiteral("EXISTEN3"),
+        QStringLiteral("EXISTEN4"), QStringLiteral("EXISTEN5"), QStringLiteral("USASERIAL"), QStringLiteral("TIPINV"),
+        QStringLiteral("EXCLUYE2")};
+    static const std::vector<QString> seriales = {QStringLiteral("CODPRO"), QStringLiteral("SERIAL")};
+    static const std::vector<QString> ninguno;
+    switch (seccion) {
+    case 1: return departamentos;
+    case 2:
+    case 3: return nombres;
+    case 6:
+    case 7: return partes;
+    case 8:
+    case 9: return archivo == ArchivoOstrel::Migracion ? saldos : facturas;
+    case 10: return productos;
+    case 11: return seriales;
+    default: return ninguno;
+    }
+}
+
 bool EsParteGenerica(const QString& codigo) { return codigo == kParteGenerica; }
 
 bool TomaDocumentoConSaldo(const CPDOCUML& d) {

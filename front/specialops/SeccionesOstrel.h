@@ -15,6 +15,7 @@
 #include "front/specialops/LineaTexto.h"
 
 #include <QByteArrayList>
+#include <vector>
 
 namespace admin {
 
@@ -25,6 +26,10 @@ inline constexpr int kSeccionesOstrel[] = {1, 2, 3, 6, 7, 8, 9, 10, 11};
 
 // The three comment lines of a section of a file.
 QByteArrayList ComentariosSeccion(ArchivoOstrel archivo, int seccion);
+
+// The fields of its table that a section of a file reads (what chooses
+// its records and what its lines show): its walk reads no others.
+const std::vector<QString>& CamposSeccion(ArchivoOstrel archivo, int seccion);
 
 // The generic party: the client that carries the company's name.
 bool EsParteGenerica(const QString& codigo);

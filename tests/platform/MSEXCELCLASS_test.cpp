@@ -155,6 +155,27 @@ TEST_F(MSEXCELCLASSTest, AmountsBeyondThirtyTwoBitsAreWrittenAsTheirNumbers) {
     EXPECT_EQ(sink.Last().Number(1, 2), -9999999999999.99);
 }
 
+TEST_F(MSEXCELCLASSTest, EveryAmountIsTheNumberItsTextReadsAs) {
+    // Units on both sides of the largest a double holds exactly (2^53), the
+    // smallest and largest places, and amounts whose text has no exact double.
+    constexpr long long kExact = 1LL << 53;
+    const struct {
+        Decimal::Units units;
+        int places;
+    } cases[] = {{0, 2},          {1, 2},          {-1, 2},         {10, 1},          {1, 18},
+                 {7, 3},          {123456789, 0},  {kExact - 1, 2}, {-(kExact - 1), 2}, {kExact, 2},
+                 {kExact + 1, 2}, {-(kExact + 1), 4}, {Decimal::Units(kExact) * 1000 + 7, 18}, {33, 2},
+                 {999999999999999LL, 2}, {1999999999999999LL, 17}};
+    long row = 1;
+    for (const auto& c : cases) excel.WriteCell(row++, 1, Decimal::FromUnits(c.units, c.places));
+    excel.Finish(QStringLiteral("Montos"), QString());
+    row = 1;
+    for (const auto& c : cases) {
+        const Decimal amount = Decimal::FromUnits(c.units, c.places);
+        EXPECT_EQ(sink.Last().Number(row++, 1), amount.ToString().toDouble()) << amount.ToString().toStdString();
+    }
+}
+
 TEST_F(MSEXCELCLASSTest, WidthsAreKeptAsideAndTheLastOneHolds) {
     excel.WriteCell(3, 4, QStringLiteral("a"));
     excel.SetColumnWidth(40);
