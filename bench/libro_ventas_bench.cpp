@@ -306,11 +306,15 @@ int CollectAndPrint(int times) {
     }
     return 0;
 }
-// One collection in a child process on `platform`; its milliseconds, or -1.
+// The milliseconds of a collection in a child process on `platform`, or -1.
+// The child collects twice and the second run is timed: a person runs the
+// book from a program whose windows are already up, so connecting to the
+// display, loading its fonts and the first window's setup belong to the
+// program's start, not to the book.
 double ChildCollection(const QProcessEnvironment& environment) {
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--collect-only=1")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--collect-only=2")});
     if (!child.waitForFinished(-1) || child.exitCode() != 0) return -1;
     return child.readAllStandardOutput().trimmed().split('\n').constLast().toDouble();
 }

@@ -132,8 +132,8 @@ bool RecorreDocumentos(Coleccion& c) {
     CPD.FECHAEMI = c.desde;
     // Only the clients' documents of the range that are not cancelled are
     // read, in issue-date order, and of them only what the book uses.
-    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, VigentesEmitidosHasta(1, c.hasta), CamposDocumentoLibroVentas()) !=
-        Level::Benign)
+    const Filter delRango = VigentesEmitidosEntre(1, c.desde, c.hasta);
+    if (cpd.Set(CPDOCUML::KEYCPD08, From::Buffer, delRango, CamposDocumentoLibroVentas()) != Level::Benign)
         return FallaLectura(documentos);
     for (;;) {
         if (cpd.Next() != Level::Benign) {

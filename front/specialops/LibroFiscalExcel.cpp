@@ -283,11 +283,11 @@ bool ExportaLibro(MSEXCELCLASS& excel, const DefinicionLibro& libro, Long desde,
     bool leido = false;
     if (libro.recorrido == RecorridoLibro::PorFecha) {
         leido = RecorreDocumentos(
-            CPDOCUML::KEYCPD08, VigentesEmitidosHasta(lado, hasta),
+            CPDOCUML::KEYCPD08, VigentesEmitidosEntre(lado, desde, hasta),
             [&](const CPDOCUML& d) { return TomaPorFecha(libro.lado, d); }, escribe);
     } else {
         // A return is in this book whatever its status.
-        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, EmitidosHasta(lado, hasta), TomaLibroCompras, escribe);
+        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, EmitidosEntre(lado, desde, hasta), TomaLibroCompras, escribe);
     }
     if (!leido) {
         excel.Discard();
