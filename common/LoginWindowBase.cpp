@@ -12,7 +12,9 @@ using Momento = ControlAcceso::Momento;
 LoginWindowBase::LoginWindowBase(Controles controles, Icon iconoAviso, Icon iconoPregunta)
     : controles_(controles),
       acceso_({iconoAviso, iconoPregunta, [this] { Select(controles_.usuario); },
-               [this] { Select(controles_.clave); }, [this] { End(); }}) {}
+               [this] { Select(controles_.clave); }, [this] { End(); }}) {
+    Window().SetEnterMode(EnterMode::Station);
+}
 
 void LoginWindowBase::EmpiezaSinUsuario() {
     GLOBALREQUEST = 0;

@@ -45,6 +45,7 @@ class CredentialsWindow final : public WindowManager {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Conexión a la base de datos"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("network-server-database")));
+        w.SetEnterMode(EnterMode::AlwaysTab);
         auto* form = new QFormLayout;
         form->setHorizontalSpacing(10);
         auto add = [&](int feq, const QString& prompt, QLineEdit* entry, int width) {
@@ -66,17 +67,8 @@ class CredentialsWindow final : public WindowManager {
             w.Button(F::Aceptar, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
             w.Button(F::Cancelar, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
+        w.SetCancel(F::Cancelar);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    }
-
-    Level TakeEvent() override {
-        // Enter is this window's own whatever GLO::ENTER says; with it set,
-        // the window layer already moves on.
-        if (Event() == Event::AlertKey && Keycode() == Keys::Enter && GLO::ENTER == 0) {
-            Window().EnterAsTab();
-            return Level::Benign;
-        }
-        return WindowManager::TakeEvent();
     }
 
     Level TakeAccepted(int feq) override {

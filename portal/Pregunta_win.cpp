@@ -42,6 +42,7 @@ const CaptionTable& EnglishCaptions() {
 class PreguntaWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("Pregunta_win"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
@@ -81,6 +82,7 @@ class PreguntaWindow final : public WindowManager {
             w.Button(F::Aceptar, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
             w.Button(F::Cancelar, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
+        w.SetCancel(F::Cancelar);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 

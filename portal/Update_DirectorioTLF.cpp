@@ -40,7 +40,6 @@ private:
 
     void Build() override {
         ::Window& w = Window();
-        w.KeepEnterOwnMeaning();
         auto* grid = new QGridLayout;
         QLabel* usuario = w.Prompt(PromptUsuario, QStringLiteral("&Usuario:"));
         grid->addWidget(usuario, 0, 0);

@@ -75,6 +75,7 @@ class IdiomaWindow final : public WindowManager {
         w.Body()->addSpacing(6);
         QPushButton* salir = w.Button(F::Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("dialog-cancel")));
         w.SetTooltip(F::Salir, QStringLiteral("Cancel Operation"));
+        w.SetCancel(F::Salir);
         w.Body()->addLayout(::Window::ButtonRow({salir}));
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

@@ -44,6 +44,7 @@ private:
 
     void Build() override {
         ::Window& w = Window();
+        w.SetEnterMode(EnterMode::Station);
         auto* grid = new QGridLayout;
         QLabel* usuario = w.Prompt(PromptUsuario, QStringLiteral("&Usuario:"));
         grid->addWidget(usuario, 0, 0);

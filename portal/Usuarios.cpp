@@ -37,6 +37,7 @@ const CaptionTable& TextosIngles() {
 class UsuariosWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("Usuarios"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         Build();
         Columnas();
@@ -114,11 +115,6 @@ class UsuariosWindow final : public WindowManager {
         const Level level = WindowManager::TakeEvent();
         if (Recarga() && !Ending()) Cuenta();
         return level;
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return WindowManager::Kill();
     }
 
     void CallProcedure(int number) override {

@@ -68,6 +68,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Usuarios_Frm"));
+        Window().SetEnterMode(EnterMode::Station);
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
@@ -194,9 +195,9 @@ private:
             SetResponse(RequestCancelled);
             End();
         } else if (tecla == Qt::Key_Down) {
-            Window().PressKey(Keys::Tab);
+            Window().FocusNext();
         } else if (EsAtras(tecla)) {
-            Window().PressKey(Keys::ShiftTab);
+            Window().FocusPrevious();
         }
         return Level::Benign;
     }

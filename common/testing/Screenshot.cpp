@@ -1,6 +1,8 @@
 #include "common/testing/Screenshot.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,6 +15,14 @@ bool Save(QWidget* widget, const QString& name) {
     if (folder.isEmpty() || !widget) return false;
     QDir().mkpath(folder);
     return widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
+}
+
+bool SaveScreen(const QString& name) {
+    const QString folder = Folder();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen) return false;
+    QDir().mkpath(folder);
+    return screen->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
 }
 
 }  // namespace Screenshot

@@ -10,4 +10,6 @@ namespace Screenshot {
 QString Folder();
 // Renders the widget off screen and saves it; false when off or failed.
 bool Save(QWidget* widget, const QString& name);
+// The whole screen as the desktop shows it (windows, frames, stacking).
+bool SaveScreen(const QString& name);
 }  // namespace Screenshot

@@ -12,9 +12,10 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -41,15 +42,17 @@ Control* Usable(WindowManager& window, int feq) {
     return control;
 }
 
-void SendMouseAt(QWidget* target, const QPointF& local, QEvent::Type type, Qt::MouseButton button) {
-    const QPointF global = target->mapToGlobal(local);
-    QMouseEvent event(type, local, global, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+// The window as the desktop delivers to it: what the window system sends
+// goes through Qt's shortcuts and modality, so a window that another one
+// blocks does not get it.
+QWindow* DesktopWindow(WindowManager& window) {
+    QWindow* handle = window.Window().windowHandle();
+    if (!handle) ADD_FAILURE() << "Window " << ScriptName(window).toStdString() << " is not on the screen";
+    return handle;
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
-    SendMouseAt(target, QPointF(target->width() / 2.0, target->height() / 2.0), type, button);
+QPoint CentreIn(WindowManager& window, QWidget* target) {
+    return target->mapTo(&window.Window(), target->rect().center());
 }
 
 QWidget* MouseTarget(WindowManager& window, int feq) {
@@ -100,9 +103,8 @@ Script& Script::Press(int feq) {
         } else if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) {
             if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
             button->click();
-        } else {
-            SendMouse(control->Widget(), QEvent::MouseButtonPress, Qt::LeftButton);
-            SendMouse(control->Widget(), QEvent::MouseButtonRelease, Qt::LeftButton);
+        } else if (QWindow* handle = DesktopWindow(window)) {
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, CentreIn(window, control->Widget()));
         }
     });
 }
@@ -158,40 +160,47 @@ Script& Script::OpenRow(int feq, int row) {
 }
 
 Script& Script::Key(int key) {
-    return Do([key](WindowManager& window) { window.Window().PressKey(key); });
+    return Do([key](WindowManager& window) {
+        const QKeyCombination combination = QKeyCombination::fromCombined(key);
+        if (QWindow* handle = DesktopWindow(window))
+            QTest::keyClick(handle, combination.key(), combination.keyboardModifiers());
+    });
 }
 
-Script& Script::Click(int feq, Qt::MouseButton button) {
-    return Do([feq, button](WindowManager& window) {
-        if (QWidget* target = MouseTarget(window, feq)) {
-            SendMouse(target, QEvent::MouseButtonPress, button);
-            SendMouse(target, QEvent::MouseButtonRelease, button);
+Script& Script::TypeKeys(const QString& text) {
+    return Do([text](WindowManager& window) {
+        QWindow* handle = DesktopWindow(window);
+        for (QChar letter : text) {
+            // Qt numbers the keys of Latin-1 letters by their capital.
+            const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+            if (handle) QTest::sendKeyEvent(QTest::Click, handle, key, QString(letter), Qt::NoModifier);
         }
     });
 }
 
-Script& Script::ClickOnTop(int feq) {
-    return Do([feq](WindowManager& window) {
-        Control* control = Usable(window, feq);
-        if (!control) return;
-        QWidget* widget = control->Widget();
-        const QPoint inWindow = widget->mapTo(&window.Window(), widget->rect().center());
-        QWidget* top = window.Window().childAt(inWindow);
-        if (!top) top = &window.Window();
-        const QPointF local = top->mapFrom(&window.Window(), inWindow);
-        SendMouseAt(top, local, QEvent::MouseButtonPress, Qt::LeftButton);
-        SendMouseAt(top, local, QEvent::MouseButtonRelease, Qt::LeftButton);
+Script& Script::Click(int feq, Qt::MouseButton button) {
+    return Do([feq, button](WindowManager& window) {
+        QWidget* target = MouseTarget(window, feq);
+        QWindow* handle = target ? DesktopWindow(window) : nullptr;
+        if (handle) QTest::mouseClick(handle, button, Qt::NoModifier, CentreIn(window, target));
     });
 }
 
 Script& Script::DoubleClick(int feq) {
     return Do([feq](WindowManager& window) {
-        if (QWidget* target = MouseTarget(window, feq)) {
-            SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton);
-            SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
-            SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
-            SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
-        }
+        QWidget* target = MouseTarget(window, feq);
+        QWindow* handle = target ? DesktopWindow(window) : nullptr;
+        if (handle) QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, CentreIn(window, target));
+    });
+}
+
+Script& Script::WaitActive() {
+    return Do([](WindowManager& window) {
+        QWindow* handle = window.Window().windowHandle();
+        const bool active = QTest::qWaitFor([handle] { return handle && QGuiApplication::focusWindow() == handle; });
+        if (!active)
+            ADD_FAILURE() << "Window " << ScriptName(window).toStdString()
+                          << " never became the active window: the desktop would send its keys elsewhere";
     });
 }
 
@@ -221,6 +230,10 @@ Script& Script::Close() {
 
 Script& Script::Screenshot(const QString& name) {
     return Do([name](WindowManager& window) { Screenshot::Save(&window.Window(), name); });
+}
+
+Script& Script::ScreenPicture(const QString& name) {
+    return Do([name](WindowManager&) { Screenshot::SaveScreen(name); });
 }
 
 Script& Script::Do(Step step) {

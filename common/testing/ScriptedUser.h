@@ -43,15 +43,20 @@ public:
     // Drags row `row` of list `fromFeq` and drops it on list `toFeq`, as the
     // mouse does: the row is highlighted, then the drag ends on the target.
     Script& Drag(int fromFeq, int row, int toFeq);
-    // Presses a key (a Qt key combination) on the control with the focus.
+    // Presses a key (a Qt key combination) on the control with the focus,
+    // through the desktop's path (shortcuts and modality act on it).
     Script& Key(int key);
+    // Types `text` key by key where the focus is, as a person does.
+    Script& TypeKeys(const QString& text);
     Script& Key(QKeyCombination key) { return Key(key.toCombined()); }
-    // Clicks a control, or the window itself when feq is 0.
+    // Clicks the middle of a control where the window shows it, or the
+    // window itself when feq is 0: whatever lies on top there takes the
+    // click, as under a person's mouse.
     Script& Click(int feq, Qt::MouseButton button = Qt::LeftButton);
-    // Clicks the middle of a control where the window shows it: whatever
-    // lies on top there takes the click, as under a person's mouse.
-    Script& ClickOnTop(int feq);
     Script& DoubleClick(int feq);
+    // The desktop must make the window the active one (its keys go there)
+    // within a few seconds, as it does for a window a person opens.
+    Script& WaitActive();
     // Another window takes the focus (the user clicks elsewhere).
     Script& TakeFocusAway();
     // Advances the clock and the window timers.
@@ -60,6 +65,8 @@ public:
     Script& Close();
     // Saves a picture of the window when MERIDAN_SCREENSHOT_DIR is set.
     Script& Screenshot(const QString& name);
+    // Saves a picture of the whole screen, likewise.
+    Script& ScreenPicture(const QString& name);
     // Anything else: checks on the window, a direct call.
     Script& Do(Step step);
 

@@ -122,7 +122,10 @@ void BrowseClass::SetUpdateButtons(int procedure, int insertFeq, int changeFeq, 
 }
 
 void BrowseClass::SetSelectButton(int feq) { selectFeq_ = feq; }
-void BrowseClass::SetCloseButton(int feq) { closeFeq_ = feq; }
+void BrowseClass::SetCloseButton(int feq) {
+    closeFeq_ = feq;
+    window_.Window().SetCancel(feq);   // Esc closes the list as its button does
+}
 
 // --- Orders and tabs.
 

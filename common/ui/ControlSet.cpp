@@ -47,6 +47,8 @@ Control* ControlSet::Register(std::unique_ptr<Control> control) {
     if (!added)
         qCCritical(lcControlNumbers, "Control number %d registered twice in window \"%s\"", feq,
                    qUtf8Printable(Owner() ? Owner()->window()->windowTitle() : QString()));
+    else
+        Registered(*slot->second);
     return slot->second.get();
 }
 
@@ -249,6 +251,14 @@ void ControlSet::SetDefault(int feq) {
     if (Control* control = Find(feq)) {
         if (auto* button = qobject_cast<QPushButton*>(control->Widget())) button->setDefault(true);
     }
+}
+
+std::vector<Control*> ControlSet::Buttons() const {
+    std::vector<Control*> buttons;
+    for (const auto& [feq, control] : controls_) {
+        if (control->Kind() == ControlKind::Button) buttons.push_back(control.get());
+    }
+    return buttons;
 }
 
 void ControlSet::CommitAndAccept(int feq) {

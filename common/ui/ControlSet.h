@@ -67,6 +67,8 @@ public:
     // The button Enter presses (and a list's Enter under Enter-as-Tab).
     void SetDefault(int feq);
     int DefaultButton() const { return default_; }
+    // The push buttons of the window.
+    std::vector<Control*> Buttons() const;
 
     // Operations by control number; unknown numbers are ignored.
     Control* Find(int feq) const;
@@ -109,6 +111,8 @@ protected:
     // Where the builders' widgets start life and where their events go.
     virtual QWidget* Owner() = 0;
     virtual void PostEvent(int event, int feq) = 0;
+    // A control has just been registered (the window watches its widget).
+    virtual void Registered(Control&) {}
 
 private:
     template <typename W>

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 QHBoxLayout* AcceptCancelRow(Window& w, int aceptar, int cancelar) {
+    w.SetCancel(cancelar);   // Esc cancels as the button does
     return Window::ButtonRow({
         w.Button(aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
         w.Button(cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),

@@ -14,3 +14,9 @@ int KeyMap::Substitute(int key) const {
     auto found = aliases_.find(key);
     return found == aliases_.end() ? key : found->second;
 }
+
+std::vector<int> KeyMap::Aliased() const {
+    std::vector<int> keys;
+    for (const auto& [from, to] : aliases_) keys.push_back(from);
+    return keys;
+}

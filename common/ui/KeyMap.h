@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 class QKeyEvent;
 
@@ -23,6 +24,8 @@ public:
     void ClearAliases() { aliases_.clear(); }
     // The key that `key` stands for now (itself when not substituted).
     int Substitute(int key) const;
+    // The keys substituted now.
+    std::vector<int> Aliased() const;
 
 private:
     std::set<std::pair<int, int>> alerts_;   // (control, key); control 0 = window

@@ -52,11 +52,12 @@ QAction* MenuSet::Item(int feq, const QString& caption, int menuFeq, const QKeyS
     QWidget* container = Container(menuFeq);
     auto* item = new QAction(caption, container);
     if (!key.isEmpty()) {
-        // Shown in the menu unless the caption shows it; run by ItemForKey,
-        // never by Qt's shortcut map.
+        // Shown in the menu unless the caption shows it; run by the
+        // window's shortcut for the key, which asks ItemForKey.
         if (!CaptionShowsKey(caption, key)) item->setShortcut(key);
         item->setShortcutContext(Qt::WidgetShortcut);
         keys_[feq] = key[0].toCombined();
+        if (keyChanged_) keyChanged_(keys_[feq]);
     } else {
         keys_.erase(feq);
     }
@@ -80,6 +81,13 @@ int MenuSet::ItemForKey(int key) const {
         if (itemKey == key && Reachable(feq)) return feq;
     }
     return 0;
+}
+
+bool MenuSet::HasKey(int key) const {
+    for (const auto& [feq, itemKey] : keys_) {
+        if (itemKey == key) return true;
+    }
+    return false;
 }
 
 bool MenuSet::Reachable(int feq) const {

@@ -1,9 +1,9 @@
 #pragma once
 // The menu bar of a window: menus, sub-menus and items by control number,
 // also those created and destroyed while the window runs (which take
-// negative numbers). Accelerator keys are resolved here rather than by Qt,
-// so that an item runs from its key only while it can be reached: neither a
-// hidden or disabled item nor any item of a hidden menu answers its key.
+// negative numbers). An item's key is a shortcut of the window, which runs
+// the item only while it can be reached: neither a hidden or disabled item
+// nor any item of a hidden menu answers its key.
 #include <QKeySequence>
 #include <QString>
 #include <functional>
@@ -28,6 +28,9 @@ public:
     QAction* Separator(int feq, int menuFeq);
     // The item that `key` (a Qt key combination) runs now, or 0.
     int ItemForKey(int key) const;
+    // Whether some item has `key`; `changed` hears of each key given.
+    bool HasKey(int key) const;
+    void OnKey(std::function<void(int key)> changed) { keyChanged_ = std::move(changed); }
     // Visible and enabled, inside menus that are all visible and enabled.
     bool Reachable(int feq) const;
 
@@ -39,4 +42,5 @@ private:
     std::function<void(int, int)> post_;
     QMenuBar* bar_ = nullptr;
     std::map<int, int> keys_;   // item number -> key combination
+    std::function<void(int)> keyChanged_;
 };

@@ -2,11 +2,13 @@
 
 #include "common/globals.h"
 #include "common/ui/ImageLocator.h"
+#include "common/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 ProgressWindow WINDOW_MEN;
@@ -34,14 +36,34 @@ void ProgressWindow::Open() {
     labels_[0]->setFont(first);
     text->addStretch(1);
     layout->addLayout(text, 1);
+    // Laid out with its lines before it is placed, so it is centred at its own size.
+    TakeLines();
+    ShowLines();
+    CentreOverCaller();
     window_->show();
     // A window just opened is shown at once, whenever the desktop was last served.
     sinceServed_.invalidate();
-    Display();
+    Serve();
+}
+
+// Over the window whose operation it tells of, or the middle of the screen.
+void ProgressWindow::CentreOverCaller() {
+    window_->adjustSize();
+    WindowManager* caller = WindowManager::Top();
+    const bool shown = caller && caller->Window().isVisible();
+    const QRect over = shown ? caller->Window().frameGeometry() : window_->screen()->availableGeometry();
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(over.center());
+    window_->move(frame.topLeft());
 }
 
 void ProgressWindow::Display() {
     if (!window_) return;
+    TakeLines();
+    Serve();
+}
+
+void ProgressWindow::TakeLines() {
     const QString lines[3] = {GLO::MENSAJE.Clipped(), GLO::MENSAJE2.Clipped(), GLO::MENSAJE3.Clipped()};
     // A new first line names a new step, which may block before the next
     // redisplay: it is shown at once.
@@ -51,7 +73,6 @@ void ProgressWindow::Display() {
         lines_[i] = lines[i];
         linesShown_ = false;
     }
-    Serve();
 }
 
 void ProgressWindow::Serve() {

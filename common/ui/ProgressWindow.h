@@ -36,7 +36,9 @@ public:
     }
 
 private:
+    void TakeLines();
     void ShowLines();
+    void CentreOverCaller();
 
     QPointer<QWidget> window_;
     QLabel* labels_[3] = {};

@@ -41,6 +41,7 @@ private:
         browse_.SetCloseButton(Cerrar);
         if (Request() != SelectRecord) Window().Hide(Seleccionar);
         else Window().SetDefault(Seleccionar);
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -75,7 +76,6 @@ private:
     }
 
     Level Kill() override {
-        Window().ClearAliases();
         if (Response() != RequestCompleted) {
             table_.Set(table_.Buffer(), found_);
             if (Request() == SelectRecord) GLOBALRESPONSE = RequestCancelled;

@@ -14,6 +14,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTimer>
@@ -21,26 +26,20 @@
 #include <QToolButton>
 #include <algorithm>
 
-namespace {
-
-bool IsEnter(int key) { return key == Keys::Enter; }
-
-}  // namespace
-
 Window::Window(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QDialog(parent, Qt::Window),
       rootLayout_(new QVBoxLayout(this)),
       body_(new QWidget(this)),
       bodyLayout_(new QVBoxLayout(body_)),
       titleRoom_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed)),
-      menus_(*this, this, [this](int event, int feq) { Post(event, feq); }) {
+      menus_(*this, this, [this](int event, int feq) { PostEvent(event, feq); }) {
     rootLayout_->setContentsMargins(0, 0, 0, 0);
     rootLayout_->setSpacing(0);
     rootLayout_->addWidget(body_, 1);
     rootLayout_->addItem(titleRoom_);
     bodyLayout_->setContentsMargins(14, 12, 14, 12);
     bodyLayout_->setSpacing(10);
-    qApp->installEventFilter(this);
+    menus_.OnKey([this](int key) { SyncShortcut(key); });
 }
 
 // The title in a bold face (as title bars draw it) plus the bar's icon and
@@ -53,19 +52,7 @@ int Window::TitleBarWidth(const QWidget& window, const QString& title) {
     return std::min(QFontMetrics(bold).horizontalAdvance(title) + kTitleBarControls, kSmallScreenWidth);
 }
 
-// The title bar shows the whole title: the window is at least as wide as
-// the title bar needs.
-void Window::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowTitleChange || windowFlags().testFlag(Qt::FramelessWindowHint)) return;
-    titleRoom_->changeSize(TitleBarWidth(*this, windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    rootLayout_->invalidate();
-}
-
-Window::~Window() {
-    qApp->removeEventFilter(this);
-    SetTimer(0);
-}
+Window::~Window() { SetTimer(0); }
 
 QHBoxLayout* Window::ButtonRow(std::initializer_list<QWidget*> buttons) {
     auto* row = new QHBoxLayout;
@@ -192,32 +179,19 @@ void Window::HandleFocusOut(QWidget* target, Qt::FocusReason reason) {
     Post(Event::FocusLost, control->Feq());
 }
 
-void Window::SendKey(int key) {
-    QWidget* target = FocusTarget();
-    if (!target) target = this;
-    const QKeyCombination combination = QKeyCombination::fromCombined(key);
-    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
-    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
-    sendingKey_ = true;
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-    sendingKey_ = false;
-}
-
-void Window::PressKey(int key) {
-    QWidget* target = FocusTarget();
-    if (!target) target = this;
-    const QKeyCombination combination = QKeyCombination::fromCombined(key);
-    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
-    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 void Window::PressDefaultButton() {
     Control* button = Find(DefaultButton());
     if (!button || button->Hidden() || !button->Enabled()) return;
     if (auto* pressable = qobject_cast<QAbstractButton*>(button->Widget())) pressable->click();
+}
+
+bool Window::EnterMovesOn() const {
+    switch (enterMode_) {
+    case EnterMode::OwnMeaning: return false;
+    case EnterMode::Station: return GLO::ENTER != 0;
+    case EnterMode::AlwaysTab: return true;
+    }
+    return false;
 }
 
 void Window::EnterAsTab() {
@@ -226,48 +200,135 @@ void Window::EnterAsTab() {
     if (kind == ControlKind::Button) {
         if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) button->click();
     } else if (kind == ControlKind::List) {
-        PressDefaultButton();
+        // A list without a default button does what its double click does.
+        if (DefaultButton() != 0) PressDefaultButton();
+        else Post(Event::Accepted, control->Feq());
     } else if (kind == ControlKind::Text) {
         static_cast<QPlainTextEdit*>(control->Widget())->insertPlainText(QStringLiteral("\n"));
     } else {
-        SendKey(Keys::Tab);
+        FocusNext();
     }
 }
 
-bool Window::HandleKey(QKeyEvent* event) {
-    const int key = KeyMap::KeyCode(*event);
-    const int substitute = keys_.Substitute(key);
-    if (substitute != key) {
-        SendKey(substitute);
-        return true;
+// Enter that no control took for itself (a control alert takes it first).
+void Window::TakeEnter() {
+    if (EnterMovesOn()) {
+        EnterAsTab();
+        return;
     }
     Control* control = ControlOf(FocusTarget());
-    const int feq = control ? control->Feq() : 0;
-    if (feq != 0 && keys_.IsAlert(key, feq)) {
-        Post(Event::AlertKey, feq, key);
-        return true;
+    const ControlKind kind = control ? control->Kind() : ControlKind::String;
+    if (kind == ControlKind::List) Post(Event::Accepted, control->Feq());   // as its double click
+    else if (kind != ControlKind::Text && kind != ControlKind::Button) PressDefaultButton();
+}
+
+void Window::Alert(int key, int feq) {
+    keys_.Alert(key, feq);
+    if (feq == 0) SyncShortcut(key);
+}
+
+void Window::RemoveAlert(int key, int feq) {
+    keys_.RemoveAlert(key, feq);
+    if (feq == 0) SyncShortcut(key);
+}
+
+void Window::ClearAlerts() {
+    keys_.ClearAlerts();
+    std::vector<int> keys;
+    for (const auto& [key, shortcut] : shortcuts_) keys.push_back(key);
+    for (int key : keys) SyncShortcut(key);
+}
+
+void Window::Alias(int from, int to) {
+    keys_.Alias(from, to);
+    SyncShortcut(from);
+}
+
+void Window::ClearAliases() {
+    const std::vector<int> aliased = keys_.Aliased();
+    keys_.ClearAliases();
+    for (int key : aliased) SyncShortcut(key);
+}
+
+// One shortcut of the window per key it answers as a whole: window alerts,
+// substitutions and menu items' keys. Mouse buttons are not keys.
+void Window::SyncShortcut(int key) {
+    const bool mouse = key == Keys::MouseLeft || key == Keys::MouseLeft2 || key == Keys::MouseRight;
+    const bool wanted = !mouse && (keys_.IsAlert(key, 0) || keys_.Substitute(key) != key || menus_.HasKey(key));
+    auto found = shortcuts_.find(key);
+    if (wanted && found == shortcuts_.end()) {
+        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination::fromCombined(key)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(true);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { TakeShortcut(key); });
+        // The window's own keys come before any control's letter.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, key] { TakeShortcut(key); });
+        shortcuts_[key] = shortcut;
+    } else if (!wanted && found != shortcuts_.end()) {
+        delete found->second;
+        shortcuts_.erase(found);
     }
-    const bool enterAsTab = (GLO::ENTER || enterAlwaysAsTab_) && !enterKeepsOwnMeaning_;
+}
+
+void Window::TakeShortcut(int key) {
+    const int substitute = keys_.Substitute(key);
+    if (substitute == Keys::Tab || substitute == Keys::ShiftTab) {
+        focusNextPrevChild(substitute == Keys::Tab);
+        return;
+    }
+    Control* control = ControlOf(FocusTarget());
+    if (control && keys_.IsAlert(key, control->Feq())) {
+        Post(Event::AlertKey, control->Feq(), key);
+        return;
+    }
     if (keys_.IsAlert(key, 0)) {
         Post(Event::AlertKey, 0, key);
-        if (!(IsEnter(key) && enterAsTab)) return true;
+        if (key == Keys::Enter && EnterMovesOn()) EnterAsTab();
+        return;
     }
-    if (IsEnter(key)) {
-        if (enterAsTab) {
-            EnterAsTab();
+    if (const int item = menus_.ItemForKey(key)) {
+        if (CommitPending()) Post(Event::Accepted, item);
+    }
+}
+
+// A key on a registered control: its own alert keys are its own, and the
+// window's keys are never swallowed by the control (a text box's Up, an
+// entry's Home).
+bool Window::TakeControlKey(Control* control, QKeyEvent* event) {
+    const int key = KeyMap::KeyCode(*event);
+    const bool ownAlert = keys_.IsAlert(key, control->Feq());
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (ownAlert) {
+            event->accept();
             return true;
         }
-        const ControlKind kind = control ? control->Kind() : ControlKind::String;
-        if (kind == ControlKind::Text || kind == ControlKind::Button || kind == ControlKind::List) return false;
-        if (DefaultButton() == 0) return false;
-        PressDefaultButton();
+        return shortcuts_.count(key) > 0;   // left unaccepted: the window's shortcut runs
+    }
+    if (!ownAlert) return false;
+    Post(Event::AlertKey, control->Feq(), key);
+    return true;
+}
+
+// A mnemonic shared by several controls: a button is pressed rather than a
+// tab or a prompt taking it, so Alt and a button's letter always presses it.
+bool Window::TakeAmbiguousMnemonic(QShortcutEvent* event) {
+    if (!event->isAmbiguous()) return false;
+    if (event->key().count() == 1 && shortcuts_.count(event->key()[0].toCombined())) {
+        TakeShortcut(event->key()[0].toCombined());
         return true;
     }
-    if (const int item = menus_.HasBar() ? menus_.ItemForKey(key) : 0) {
-        if (CommitPending()) Post(Event::Accepted, item);
-        return true;
+    QAbstractButton* only = nullptr;
+    for (Control* control : Buttons()) {
+        auto* button = qobject_cast<QAbstractButton*>(control->Widget());
+        if (!button || !button->isVisible() || !button->isEnabled()) continue;
+        if (QKeySequence::mnemonic(button->text()) != event->key()) continue;
+        if (only) return false;   // buttons among themselves: Qt's own turn-taking
+        only = button;
     }
-    return false;
+    if (!only) return false;
+    only->setFocus(Qt::ShortcutFocusReason);
+    only->click();
+    return true;
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
@@ -275,18 +336,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this) return false;
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        if (sendingKey_) return false;
-        // Our own keys must reach us as key presses, before any mnemonic.
-        const int key = KeyMap::KeyCode(*static_cast<QKeyEvent*>(event));
-        if (keys_.Substitute(key) != key || keys_.IsAlert(key, 0) ||
-            (menus_.HasBar() && menus_.ItemForKey(key) != 0)) {
-            event->accept();
-            return true;
-        }
-        return false;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        Control* control = ControlOf(widget);
+        return control && TakeControlKey(control, static_cast<QKeyEvent*>(event));
     }
-    case QEvent::KeyPress: return !sendingKey_ && HandleKey(static_cast<QKeyEvent*>(event));
+    case QEvent::Shortcut: return TakeAmbiguousMnemonic(static_cast<QShortcutEvent*>(event));
     case QEvent::FocusIn: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         Control* control = ControlOf(widget);
@@ -295,24 +350,65 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusOut: HandleFocusOut(widget, static_cast<QFocusEvent*>(event)->reason()); return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: HandleMouse(widget, event); return false;
-    case QEvent::WindowActivate: if (widget == this) Post(Event::GainFocus); return false;
-    case QEvent::WindowDeactivate: if (widget == this && !ending_) Post(Event::LoseFocus); return false;
+    case QEvent::MouseButtonPress: {
+        Control* control = ControlOf(widget);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (control && control->Kind() == ControlKind::Region && mouse->button() == Qt::LeftButton)
+            Post(Event::Accepted, control->Feq());
+        return false;
+    }
     default: return false;
     }
 }
 
-void Window::HandleMouse(QWidget* target, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-    Control* control = ControlOf(target);
-    if (control && control->Kind() == ControlKind::Region && mouse->button() == Qt::LeftButton && !doubleClick)
-        Post(Event::Accepted, control->Feq());
+void Window::Registered(Control& control) {
+    QWidget* widget = control.Widget();
+    if (!widget) return;
+    widget->installEventFilter(this);
+    for (QWidget* part : widget->findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const int key = KeyMap::KeyCode(*event);
+    if (key == Keys::Enter) {
+        TakeEnter();
+        return;
+    }
+    QDialog::keyPressEvent(event);   // Esc: reject()
+}
+
+// Esc is the window's cancel where it has one.
+void Window::reject() {
+    Control* cancel = Find(cancel_);
+    if (!cancel || cancel->Hidden() || !cancel->Enabled()) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(cancel->Widget())) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    }
+}
+
+void Window::AlertMouse(QMouseEvent* event, bool doubleClick) {
     int key = 0;
-    if (mouse->button() == Qt::LeftButton) key = doubleClick ? Keys::MouseLeft2 : Keys::MouseLeft;
-    else if (mouse->button() == Qt::RightButton) key = Keys::MouseRight;
+    if (event->button() == Qt::LeftButton) key = doubleClick ? Keys::MouseLeft2 : Keys::MouseLeft;
+    else if (event->button() == Qt::RightButton) key = Keys::MouseRight;
     if (key != 0 && keys_.IsAlert(key, 0)) Post(Event::AlertKey, 0, key);
+}
+
+void Window::mousePressEvent(QMouseEvent* event) { AlertMouse(event, false); }
+void Window::mouseDoubleClickEvent(QMouseEvent* event) { AlertMouse(event, true); }
+
+void Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) Post(Event::GainFocus);
+        else if (!ending_) Post(Event::LoseFocus);
+    }
+    // The title bar shows the whole title: the window is at least as wide as
+    // the title bar needs.
+    if (event->type() == QEvent::WindowTitleChange && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        titleRoom_->changeSize(TitleBarWidth(*this, windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        rootLayout_->invalidate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -324,13 +420,35 @@ void Window::closeEvent(QCloseEvent* event) {
     Post(Event::CloseWindow);
 }
 
-void Window::Open() {
+void Window::Open(QWidget* caller) {
     ending_ = false;
-    setWindowModality(Qt::ApplicationModal);
+    // A child of its caller: Qt centres it over the caller, the desktop keeps
+    // it above, and the modality blocks the caller alone.
+    if (caller != parentWidget()) setParent(caller, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    // Enter presses a button only as this window's own rules say, never
+    // because the button happens to sit in a dialog.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    FocusFirstField();
     show();
     raise();
     activateWindow();
-    QApplication::setActiveWindow(this);
+}
+
+// Unless the window chose where the focus starts, it starts on the first
+// field that takes it, never on a tab of a sheet.
+void Window::FocusFirstField() {
+    QWidget* chosen = focusWidget();
+    if (chosen && !qobject_cast<QTabBar*>(chosen)) return;
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        const bool takesFocus = (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->isHidden() &&
+                                next->window() == this && !qobject_cast<QTabBar*>(next) &&
+                                !qobject_cast<QTabWidget*>(next);
+        if (takesFocus && next->isVisibleTo(this)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void Window::End() {

@@ -1,8 +1,14 @@
 #pragma once
-// A window of the suite: a top-level widget with an optional menu bar,
-// toolbar and numbered status-bar zones around a body that holds the
-// controls. It turns what happens on screen (clicks, focus, keys, timer,
-// close requests) into the layer's events and hands them to its manager.
+// A window of the suite: a dialog with an optional menu bar, toolbar and
+// numbered status-bar zones around a body that holds the controls. It turns
+// what happens on screen (clicks, focus, keys, timer, close requests) into
+// the layer's events and hands them to its manager.
+//
+// Input goes the way Qt routes it: the window is modal to the window that
+// called it (Qt blocks the caller, never the window on top), its alert,
+// substituted and menu keys are shortcuts of the window, the registered
+// controls alone carry its event filter, and Enter, Esc and the mouse reach
+// it as keys and clicks its children did not take.
 #include "common/ui/ControlSet.h"
 #include "common/ui/KeyMap.h"
 #include "common/ui/MenuSet.h"
@@ -11,7 +17,8 @@
 #include <QKeyCombination>
 #include <QList>
 #include <QVBoxLayout>
-#include <QWidget>
+#include <QDialog>
+#include <map>
 #include <functional>
 #include <initializer_list>
 
@@ -20,9 +27,16 @@ class QSpacerItem;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class QShortcut;
+class QShortcutEvent;
 class TimerSource;
 
-class Window : public QWidget, public ControlSet {
+// What Enter does in a window besides its own meaning: nothing (the
+// default), the station's Enter-as-Tab setting (GLO::ENTER), or Enter-as-Tab
+// always.
+enum class EnterMode { OwnMeaning, Station, AlwaysTab };
+
+class Window : public QDialog, public ControlSet {
     Q_OBJECT
 public:
     explicit Window(QWidget* parent = nullptr);
@@ -48,12 +62,13 @@ public:
     QString StatusText(int zone) const;
 
     // Keys: alerts of the window (feq 0) or of one control, substitutions.
-    void Alert(int key, int feq = 0) { keys_.Alert(key, feq); }
-    void Alert(QKeyCombination key, int feq = 0) { keys_.Alert(key.toCombined(), feq); }
-    void RemoveAlert(int key, int feq = 0) { keys_.RemoveAlert(key, feq); }
-    void ClearAlerts() { keys_.ClearAlerts(); }
-    void Alias(int from, int to) { keys_.Alias(from, to); }
-    void ClearAliases() { keys_.ClearAliases(); }
+    void Alert(int key, int feq = 0);
+    void Alert(QKeyCombination key, int feq = 0) { Alert(key.toCombined(), feq); }
+    void RemoveAlert(int key, int feq = 0);
+    void ClearAlerts();
+    // While set, `from` moves the focus as `to` (Tab or Shift+Tab) does.
+    void Alias(int from, int to);
+    void ClearAliases();
 
     // The window's timer in hundredths of a second; 0 stops it.
     void SetTimer(int hundredths);
@@ -74,32 +89,46 @@ public:
     bool HasFocus(int feq) const;
     // The shared Enter behaviour for the control that has the focus.
     void EnterAsTab();
-    // Enter keeps its own meaning in this window whatever GLO::ENTER says.
-    void KeepEnterOwnMeaning() { enterKeepsOwnMeaning_ = true; }
-    // Enter moves on in this window whatever GLO::ENTER says.
-    void AlwaysEnterAsTab() { enterAlwaysAsTab_ = true; }
-    // Sends a key press to the focused control as if typed (substitutions
-    // and alerts included).
-    void PressKey(int key);
+    // Whether Enter follows Enter-as-Tab here; each window sets it as its
+    // own rules say.
+    void SetEnterMode(EnterMode mode) { enterMode_ = mode; }
+    bool EnterMovesOn() const;
+    // The focus to the next or previous control, as Tab and Shift+Tab.
+    void FocusNext() { focusNextPrevChild(true); }
+    void FocusPrevious() { focusNextPrevChild(false); }
+    // The button Esc presses (the window's cancel); 0 for none, and then Esc
+    // does nothing.
+    void SetCancel(int feq) { cancel_ = feq; }
 
-    void Open();
+    // Shows the window modal to `caller` (the window that called it, none
+    // for the first), centred over it.
+    void Open(QWidget* caller);
     // Closes for good (no close request).
     void End();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void reject() override;
     QWidget* Owner() override { return body_; }
     void PostEvent(int event, int feq) override;
+    void Registered(Control& control) override;
 
 private:
-    bool HandleKey(QKeyEvent* event);
-    void HandleMouse(QWidget* target, QEvent* event);
+    void TakeShortcut(int key);
+    void TakeEnter();
+    bool TakeControlKey(Control* control, QKeyEvent* event);
+    bool TakeAmbiguousMnemonic(QShortcutEvent* event);
+    void FocusFirstField();
+    void AlertMouse(QMouseEvent* event, bool doubleClick);
+    void SyncShortcut(int key);
     void HandleFocusOut(QWidget* target, Qt::FocusReason reason);
     bool Commit(Control* control);
     void ReportInvalid(Control* control);
-    void SendKey(int key);
     void PressDefaultButton();
     QWidget* FocusTarget();
 
@@ -112,13 +141,13 @@ private:
     QStatusBar* statusBar_ = nullptr;
     QList<QLabel*> zones_;
     KeyMap keys_;
+    std::map<int, QShortcut*> shortcuts_;   // key -> the window's shortcut for it
     Sink sink_;
     TimerSource* timerSource_ = nullptr;
     int timerId_ = 0;
     int timerHundredths_ = 0;
     bool ending_ = false;
-    bool sendingKey_ = false;
-    bool enterKeepsOwnMeaning_ = false;
-    bool enterAlwaysAsTab_ = false;
+    EnterMode enterMode_ = EnterMode::OwnMeaning;
+    int cancel_ = 0;
     int pendingInvalid_ = 0;   // control whose invalid value is about to be told
 };

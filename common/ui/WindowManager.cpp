@@ -6,7 +6,6 @@
 #include "common/ui/WindowObserver.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMetaObject>
 #include <vector>
 
@@ -36,6 +35,7 @@ WindowManager::~WindowManager() {
 WindowManager* WindowManager::Top() { return Running().empty() ? nullptr : Running().back(); }
 
 Level WindowManager::Run() {
+    caller_ = Top();
     Running().push_back(this);
     const Level level = Init();
     if (level == Level::Benign) {
@@ -45,10 +45,7 @@ Level WindowManager::Run() {
     Kill();
     std::erase(Running(), this);
     // The caller's window has the keyboard again, as a desktop gives it back.
-    if (WindowManager* caller = Top(); caller && caller->window_->isVisible()) {
-        caller->window_->activateWindow();
-        QApplication::setActiveWindow(caller->window_.get());
-    }
+    if (caller_ && caller_->window_->isVisible()) caller_->window_->activateWindow();
     if (response_ == 0) response_ = RequestCancelled;
     return level;
 }
@@ -69,21 +66,23 @@ Level WindowManager::Init() {
 
 void WindowManager::Open() {
     opened_ = true;
-    window_->Open();
+    QWidget* caller = caller_ && caller_->window_->isVisible() ? caller_->window_.get() : nullptr;
+    window_->Open(caller);
     Post(Event::OpenWindow);
 }
 
 void WindowManager::Ask() {
     if (ending_) return;
-    QEventLoop loop;
-    loop_ = &loop;
     ScheduleFlush();
-    loop.exec();
-    loop_ = nullptr;
+    asking_ = true;
+    window_->exec();
+    asking_ = false;
 }
 
 Level WindowManager::Kill() {
     window_->End();
+    // Key substitutions last as long as the window that set them.
+    window_->ClearAliases();
     queue_.clear();
     if (nameSet_) ErrorManager::Instance().PreviousProcedureName();
     nameSet_ = false;
@@ -146,7 +145,7 @@ void WindowManager::Dispatch(const Pending& pending) {
 
 void WindowManager::End() {
     ending_ = true;
-    if (loop_) loop_->quit();
+    if (asking_) window_->End();
 }
 
 Level WindowManager::TakeEvent() {

@@ -6,7 +6,7 @@
 //   Init()   builds the window, sets up what it needs; a level other than
 //            Benign ends the procedure before the window shows
 //   Open()   shows the window (Init may call it itself; Run does otherwise)
-//   Ask()    runs the window's event loop until the window ends
+//   Ask()    runs the window's modal loop until the window ends
 //   Kill()   closes the window and gives back the procedure name
 //
 // Events arrive one at a time through TakeEvent, which hands field events to
@@ -22,8 +22,6 @@
 #include <deque>
 #include <memory>
 #include <vector>
-
-class QEventLoop;
 
 class WindowManager {
 public:
@@ -86,7 +84,11 @@ protected:
     void SetProcedureName(const QString& name);
     // The buttons whose press completes or cancels the window.
     void SetOkControl(int feq) { okControl_ = feq; }
-    void SetCancelControl(int feq) { cancelControl_ = feq; }
+    // The cancel control is also what Esc presses.
+    void SetCancelControl(int feq) {
+        cancelControl_ = feq;
+        window_->SetCancel(feq);
+    }
     // Screen to variables and variables to screen.
     bool Update() { return window_->Update(); }
     void Reset(bool force = false);
@@ -105,7 +107,8 @@ private:
     QString procedureName_;
     bool nameSet_ = false;
     std::deque<Pending> queue_;
-    QEventLoop* loop_ = nullptr;
+    WindowManager* caller_ = nullptr;   // the procedure running when this one started
+    bool asking_ = false;
     bool opened_ = false;
     bool ending_ = false;
     bool flushing_ = false;

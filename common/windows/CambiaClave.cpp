@@ -51,6 +51,7 @@ void MuestraError(const QString& accion) {
 class CambiaClaveWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("CambiaClave"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         clave1_ = QString();
         clave2_ = QString();
@@ -101,6 +102,7 @@ class CambiaClaveWindow final : public WindowManager {
             window.Button(F::Cancelar, QStringLiteral("Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
         window.SetDefault(F::Aceptar);
+        window.SetCancel(F::Cancelar);
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 

@@ -48,6 +48,7 @@ class CambioMonedaWindow final : public WindowManager {
         browse_.SetCloseButton(Salir);
         Open();
         EnglishCaptions().Apply(Window());
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -67,11 +68,6 @@ class CambioMonedaWindow final : public WindowManager {
             CloseButton(w, Salir, QStringLiteral("&Salir")),
         }));
         w.resize(440, 340);
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return WindowManager::Kill();
     }
 
     BrowseClass browse_{*this, Lista, TMO};

@@ -58,6 +58,7 @@ class ConceptosRetWindow final : public WindowManager {
         browse_.SetCloseButton(Salir);
         Open();
         EnglishCaptions().Apply(Window());
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -83,11 +84,6 @@ class ConceptosRetWindow final : public WindowManager {
     Level TakeWindowEvent() override {
         if (Event() == Event::OpenWindow) SiembraConceptosRet();
         return WindowManager::TakeWindowEvent();
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return WindowManager::Kill();
     }
 
     void CallProcedure(int number) override {

@@ -63,6 +63,7 @@ private:
         Require(Codigo, QStringLiteral("No ha indicado el código."));
         Require(Nombre, QStringLiteral("No ha indicado la descripción."));
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         if (Request() == ChangeRecord) Window().Disable(Codigo);
         ShowNextNumber();

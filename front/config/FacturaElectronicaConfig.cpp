@@ -58,7 +58,6 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         Build();
         SetCancelControl(Cancelar);
-        Window().KeepEnterOwnMeaning();
         Open();
         LeeInterruptoresFacElec();
         if (GLO::IMPELECTRONICA == 1) {

@@ -71,6 +71,7 @@ private:
         if (Request() == InsertRecord) N::PrimaPadre();
         nombreLeido_ = N::Nombre().Clipped();
         if (Request() == ViewRecord) Window().Hide(Aceptar);
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         Window().Display();
         return Level::Benign;

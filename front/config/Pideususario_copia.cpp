@@ -28,6 +28,7 @@ class PideususarioCopiaWindow final : public WindowManager {
         SetOkControl(Aceptar);
         SetCancelControl(Salir);
         Window().SetDefault(Aceptar);
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -72,7 +73,6 @@ class PideususarioCopiaWindow final : public WindowManager {
     Level Kill() override {
         if (Response() != RequestCompleted) GLO::COPIACODUSER = "";
         GLOBALRESPONSE = Response() == RequestCompleted ? RequestCompleted : RequestCancelled;
-        Window().ClearAliases();
         return WindowManager::Kill();
     }
 };

@@ -37,7 +37,7 @@ class SeleccInventarioPOSWindow final : public WindowManager {
         browse_.SetSelectButton(Seleccionar);
         browse_.SetCloseButton(Salir);
         Window().SetDefault(Seleccionar);
-        Window().AlwaysEnterAsTab();
+        Window().SetEnterMode(EnterMode::AlwaysTab);
         return Level::Benign;
     }
 

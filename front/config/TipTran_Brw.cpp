@@ -49,6 +49,7 @@ class TipTranWindow final : public WindowManager {
         browse_.SetCloseButton(Salir);
         if (INIClass* settings = ProgramSettings()) browse_.RememberSort(*settings, QStringLiteral("TipTran_Brw"));
         Open();
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -76,11 +77,6 @@ class TipTranWindow final : public WindowManager {
     Level TakeWindowEvent() override {
         if (Event() == Event::OpenWindow && Access<TIPTRAN>().Records() == 0) CreaTiposTransaccion();
         return WindowManager::TakeWindowEvent();
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return WindowManager::Kill();
     }
 
     BrowseClass browse_{*this, Lista, TIP};

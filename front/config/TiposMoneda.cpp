@@ -36,6 +36,7 @@ class TiposMonedaWindow final : public WindowManager {
         browse_.SetEntryLocator(porSigno, Buscar, QStringLiteral("CODIGO"));
         browse_.SetUpdateButtons(FORM_MONEDA, Agregar, Modificar, Borrar);
         browse_.SetCloseButton(Salir);
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -54,11 +55,6 @@ class TiposMonedaWindow final : public WindowManager {
         row->addLayout(buttons);
         w.Body()->addLayout(row);
         w.resize(520, 360);
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return WindowManager::Kill();
     }
 
     void CallProcedure(int number) override {

@@ -78,6 +78,7 @@ std::optional<QString> DescripcionProducto(const QString& codigo) {
 class UpdateParaEstacionWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("UpdateParaEstacion"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         LeeRegistros();
         Build();

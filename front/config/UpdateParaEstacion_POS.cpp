@@ -62,6 +62,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("UpdateParaEstacion_POS"));
+        Window().SetEnterMode(EnterMode::Station);
         GLOBALREQUEST = ChangeRecord;
         // Only shown: a record that cannot be read shows what the buffer
         // holds, and nothing here writes it.
@@ -364,11 +365,6 @@ private:
         if (zelbarpos_ == 1 && dispositivoElegido_) claves.Set(SeccionSistemas, kClaveDispositivo, qint64(controlElegido_));
         AgregaParametrosPOS(claves, parametros_);
         return claves;
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return FormManager::Kill();
     }
 
     ParametrosPOS parametros_;

@@ -177,6 +177,7 @@ private:
         w.Alert(QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         w.Alert(QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
         for (const int tecla : {Keys::ShiftTab, Keys::Esc, int(Qt::Key_Up)}) w.Alert(tecla, Direcc1);
+        w.SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) w.Alert(Keys::Enter);
         w.Display();
         return Level::Benign;
@@ -1238,11 +1239,6 @@ private:
         }
         RefrescaEmpresaTrasParametros();
         FijaPeriodoProceso(GLO::FECCIERRE);
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return FormManager::Kill();
     }
 
     BrowseClass usuarios_{*this, ListaUsuarios, SEC};

@@ -41,6 +41,7 @@ private:
         for (const int key : {kUp, Keys::Esc}) w.Alert(key);
         for (const int field : {Signo, Factor})
             for (const int key : {kUp, Keys::Esc, Keys::ShiftTab}) w.Alert(key, field);
+        w.SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) w.Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -70,7 +71,7 @@ private:
 
     Level TakeWindowEvent() override {
         if (Event() == Event::AlertKey && (Keycode() == kUp || Keycode() == Keys::Esc)) {
-            Window().PressKey(Keys::ShiftTab);
+            Window().FocusPrevious();
             return Level::Benign;
         }
         return FormManager::TakeWindowEvent();
@@ -89,11 +90,6 @@ private:
     void StepBack(int field) {
         if (field == Factor && Request() != ChangeRecord) Select(Signo);
         else Post(Event::CloseWindow);
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return FormManager::Kill();
     }
 };
 

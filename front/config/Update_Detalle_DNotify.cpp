@@ -28,6 +28,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Update_Detalle_DNotify"));
+        Window().SetEnterMode(EnterMode::Station);
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);

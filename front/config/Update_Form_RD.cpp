@@ -74,6 +74,7 @@ private:
         SetHistoryKey(QKeyCombination(Qt::CTRL | Qt::Key_Apostrophe));
         SetRequestTitle(ChangeRecord, QStringLiteral("Correlativos RD"));
         if (const Level level = FormManager::Init(); level != Level::Benign) return level;
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -138,11 +139,6 @@ private:
         if (feq != Aceptar) return FormManager::TakeAccepted(feq);
         if (!Window().CommitPending()) return Level::Notify;
         return TakeCompleted();
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return FormManager::Kill();
     }
 };
 

@@ -64,6 +64,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Update_USU_NotiFy"));
+        Window().SetEnterMode(EnterMode::Station);
         Build();
         Catalogo();
         Suscripciones();

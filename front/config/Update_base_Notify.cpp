@@ -59,7 +59,7 @@ private:
     void Build() {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Form SecUsuBNotify"));
-        w.AlwaysEnterAsTab();
+        w.SetEnterMode(EnterMode::AlwaysTab);
         w.setWindowIcon(ThemeIcon(QStringLiteral("view-list-details")));
         QTabWidget* hoja = w.Sheet(Hoja);
         QWidget* general = w.Tab(General, Hoja, QStringLiteral("&1) General"));

@@ -43,6 +43,7 @@ class UsuariosWindow final : public WindowManager {
         } else {
             browse_.SetUpdateButtons(FORM_USUARIO, Agregar, Modificar, Borrar);
         }
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }
@@ -104,11 +105,6 @@ class UsuariosWindow final : public WindowManager {
             break;
         case ResultadoCopia::Copiado: break;
         }
-    }
-
-    Level Kill() override {
-        Window().ClearAliases();
-        return WindowManager::Kill();
     }
 
     void CallProcedure(int number) override {

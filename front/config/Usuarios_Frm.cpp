@@ -125,6 +125,7 @@ private:
         manteniaUsuarios_ = Request() != InsertRecord && SEC.ACCEUSU == 1;
         if (Request() == InsertRecord) PreparaNuevoUsuario(SEC);
         ZonaDelUsuario();
+        W().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) W().Alert(Keys::Enter);
         AlertasPrimerosCampos();
         EstadoUsuario estado{SEC, VisibilidadAlConstruir()};
@@ -617,11 +618,6 @@ private:
         Aplica(estado);
         W().Alias(Qt::Key_Down, Keys::Tab);
         W().Alias(Qt::Key_Up, Keys::ShiftTab);
-    }
-
-    Level Kill() override {
-        W().ClearAliases();
-        return FormManager::Kill();
     }
 
     // --- Keys of the first fields and F2 on the category codes.

@@ -34,6 +34,7 @@ const CaptionTable& EnglishCaptions() {
 class CambioFechaWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("CambioFecha"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;

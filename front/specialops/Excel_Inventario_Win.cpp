@@ -19,6 +19,7 @@ namespace Feq = Excel_Inventario_WinFeq;
 class Excel_Inventario_WinWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("Excel_Inventario_Win"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLO::ENTER = 1;
         Build();

@@ -43,7 +43,6 @@ private:
         ::Window& window = Window();
         window.SetTitle(QStringLiteral("Google Maps"));
         window.setWindowIcon(ThemeIcon(QStringLiteral("map-flat")));
-        window.KeepEnterOwnMeaning();
         browser_ = WebBrowser::Create(&window);
         browser_->Widget()->setMinimumSize(900, 520);
         window.Body()->addWidget(browser_->Widget(), 1);
@@ -65,6 +64,7 @@ private:
         address->addWidget(window.Prompt(PromptUrl, QStringLiteral("URL:")));
         address->addWidget(window.Entry(Url, base_, QStringLiteral("@s200")), 1);
         address->addWidget(window.Button(Salir, QStringLiteral("&Salir"), ThemeIcon(QStringLiteral("application-exit"))));
+        window.SetCancel(Salir);
         window.Body()->addLayout(address);
     }
 

@@ -25,6 +25,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(procedimiento_);
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLO::ENTER = 1;
         Build();

@@ -17,6 +17,7 @@ namespace Feq = Reconversion_WINFeq;
 class ReconversionWindow final : public WindowManager {
     Level Init() override {
         SetProcedureName(QStringLiteral("Reconversion_WIN"));
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
@@ -56,6 +57,7 @@ class ReconversionWindow final : public WindowManager {
             window.Button(Feq::Aceptar, QStringLiteral("&Aceptar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\aceptar.ico"))),
             window.Button(Feq::Cancelar, QStringLiteral("&Cancelar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\cancel.ico"))),
         }));
+        window.SetCancel(Feq::Cancelar);
         marco->setFixedWidth(520);
     }
 

@@ -23,6 +23,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(ventana_.procedimiento);
+        Window().SetEnterMode(EnterMode::Station);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
@@ -48,6 +49,7 @@ private:
             window.Button(Feq::Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
             window.Button(Feq::Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
         }));
+        window.SetCancel(Feq::Cancelar);
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 

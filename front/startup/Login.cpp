@@ -186,6 +186,7 @@ private:
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Tab leads from the password to "Aceptar", whose focus runs the checks.
         EncadenaTabulacion({F::Usuario, F::Clave, F::Aceptar, F::Cancelar, F::Cambiar, F::Olvido, F::Teclado});
+        Window().SetCancel(F::Cancelar);   // Esc leaves with result 0
     }
 
     QLayout* BuildAcceso() {

@@ -130,4 +130,11 @@ TEST(FaltanCredenciales, OnlyWhatTheChosenDriverNeedsCounts) {
     DCT::DRIVER_MYSQL = DCT::SERVER_MYSQL = DCT::DATABASE_MYSQL = DCT::USER_MYSQL = QString();
 }
 
+TEST_F(CredentialsTest, EscCancelsLikeCancelar) {
+    Llena(user.When("Credentials_MySQL")).Key(Qt::Key_Escape);
+    Credentials_MySQL();
+    EXPECT_FALSE(QFile::exists(PathOf("Meridan.ini")));
+    EXPECT_TRUE(DCT::OWNER.Blank());
+}
+
 }  // namespace

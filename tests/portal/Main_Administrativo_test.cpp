@@ -207,16 +207,16 @@ TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
 TEST_F(MainPortalTest, AClickOnATilesTextPressesTheTile) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo")
-        .ClickOnTop(F::TituloContactos)   // "Contactos"
+        .Click(F::TituloContactos)   // "Contactos"
         .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::GrupoContactos)); })
-        .ClickOnTop(F::PromptFecha)   // "fecha:" on the agenda tile
+        .Click(F::PromptFecha)   // "fecha:" on the agenda tile
         .Do([](WindowManager& w) {
             EXPECT_FALSE(w.Window().Hidden(F::GrupoAgenda));
             EXPECT_TRUE(w.Window().Hidden(F::GrupoContactos));
         })
-        .ClickOnTop(F::LineasAdministrativo + 6)   // "productos y servicios"
-        .ClickOnTop(F::TituloContabilidad)     // "Contabilidad"
-        .ClickOnTop(F::ImageNomina)    // the payroll tile itself
+        .Click(F::LineasAdministrativo + 6)   // "productos y servicios"
+        .Click(F::TituloContabilidad)     // "Contabilidad"
+        .Click(F::ImageNomina)    // the payroll tile itself
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo();
     ASSERT_EQ(lanzador.inicios.size(), 3u);

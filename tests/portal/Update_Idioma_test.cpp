@@ -61,4 +61,12 @@ TEST_F(UpdateIdiomaTest, AChoiceThatCannotBeWrittenIsTold) {
     EXPECT_EQ(DCT::LANGUAGE, 1);
 }
 
+TEST_F(UpdateIdiomaTest, EscLeavesLikeSalir) {
+    DCT::LANGUAGE = 1;
+    user.When("Update_Idioma").WaitActive().Key(Qt::Key_Escape);
+    Update_Idioma();
+    EXPECT_EQ(DCT::LANGUAGE, 1);
+    EXPECT_FALSE(QFile::exists(PathOf("Meridan.ini")));
+}
+
 }  // namespace

@@ -229,4 +229,20 @@ TEST_F(UsuariosDesdePortalTest, AUserWhoMayNotMaintainUsersIsToldSoAndTheListSta
     EXPECT_EQ(messages.Messages().front().icon, Icon::Information);
 }
 
+// Enter on a row opens the user as a double click does; Esc closes the list.
+TEST_F(UsuariosTest, EnterOnARowOpensTheUserAndEscClosesTheList) {
+    Usuario("ALFA", "Ana Díaz");
+    Usuario("BETA", "Beto Ruiz");
+    for (const int enter : {0, 1}) {
+        SCOPED_TRACE(enter);
+        GLO::ENTER = enter;
+        user.When("Usuarios").WaitActive().PickRow(Lista, 1).Key(Qt::Key_Return).Key(Qt::Key_Escape);
+        user.When("Usuarios_Frm")
+            .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(Frm::Codigo), "BETA"); })
+            .Key(Qt::Key_Escape);
+        AbreLista();
+    }
+    GLO::ENTER = 0;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/testing/Screenshot.h"
+#include "common/testing/TestWindow.h"
 #include "common/testing/WindowTest.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,24 @@ TEST_F(ProgressWindowTest, RowsDisplayedInATightLoopServeTheDesktopAtMostOnceAFr
     WINDOW_MEN.Close();
     GLO::MENSAJE = "";
     GLO::MENSAJE3 = "";
+}
+
+TEST_F(ProgressWindowTest, OpensCentredOverTheWindowWhoseOperationItTells) {
+    TestWindow caller("Proceso");
+    caller.build = [](TestWindow& w) {
+        w.Window().resize(700, 500);
+        w.Window().move(20, 30);
+    };
+    user.When("Proceso")
+        .Do([](WindowManager& w) {
+            GLO::MENSAJE = "Generando libro de ventas";
+            WINDOW_MEN.Open();
+            const QPoint offset = WINDOW_MEN.Widget()->frameGeometry().center() - w.Window().frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 4);
+            WINDOW_MEN.Close();
+        })
+        .Close();
+    caller.Run();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabWidget>
+#include <functional>
 #include <QTableView>
 
 namespace {
@@ -34,9 +36,11 @@ struct Form {
     QStandardItemModel rows{3, 1};
 };
 
-// Every kind of control, in focus order.
+// Every kind of control, in focus order; Enter follows the station's
+// setting.
 void BuildForm(TestWindow& window, Form& form) {
     ::Window& w = window.Window();
+    w.SetEnterMode(EnterMode::Station);
     QVBoxLayout* body = w.Body();
     body->addWidget(w.Entry(kEntry, form.name, "@s20"));
     body->addWidget(w.Password(kPassword, form.password, "@s10"));
@@ -237,6 +241,173 @@ TEST_F(WindowKeys, OnlyTheFocusedControlHasTheFocus) {
         w.Window().Select(kEntry);
         EXPECT_FALSE(w.Window().HasFocus(kPassword));
     }).Close();
+    window.Run();
+}
+
+}  // namespace
+
+namespace {
+
+// A caller with one button that opens `nested`, a window with an entry, a
+// list and an Aceptar/Cancelar pair whose Cancelar is its cancel.
+enum : int { kOpen = 30, kNestedEntry = 31, kNestedList = 32, kNestedOk = 33, kNestedCancel = 34 };
+
+struct Nested {
+    CString<21> text;
+    QStandardItemModel rows{3, 1};
+    QRect callerFrame;
+};
+
+void BuildNested(TestWindow& window, Nested& nested) {
+    ::Window& w = window.Window();
+    w.Body()->addWidget(w.Entry(kNestedEntry, nested.text, "@s20"));
+    static_cast<QTableView*>(w.List(kNestedList))->setModel(&nested.rows);
+    w.Body()->addWidget(w.Find(kNestedList)->Widget());
+    w.Body()->addLayout(::Window::ButtonRow({w.Button(kNestedOk, "&Aceptar"), w.Button(kNestedCancel, "&Cancelar")}));
+    window.SetOkControl(kNestedOk);
+    window.SetCancelControl(kNestedCancel);
+}
+
+// Runs `script` in a window opened from a caller window, as a menu opens a
+// form; answers how the nested window ended.
+int RunNested(ScriptedUser& user, Nested& nested, const std::function<void(Script&)>& script) {
+    TestWindow caller("Llamador");
+    caller.build = [](TestWindow& w) {
+        w.Window().Body()->addWidget(w.Window().Button(kOpen, "&Abrir"));
+        w.Window().resize(900, 600);
+    };
+    int response = 0;
+    caller.accepted = [&nested, &response](TestWindow& w, int feq) {
+        if (feq != kOpen) return Level::Benign;
+        nested.callerFrame = w.Window().frameGeometry();
+        TestWindow inner("Anidada");
+        inner.build = [&nested](TestWindow& n) { BuildNested(n, nested); };
+        inner.Run();
+        response = inner.Response();
+        return Level::Benign;
+    };
+    user.When("Llamador").WaitActive().Press(kOpen).WaitActive().Close();
+    script(user.When("Anidada"));
+    caller.Run();
+    return response;
+}
+
+class WindowLayerOnTheDesktop : public WindowTest {};
+
+TEST_F(WindowLayerOnTheDesktop, ANestedWindowIsActiveTakesTypedKeysAndClosesByItsButton) {
+    Nested nested;
+    const int response = RunNested(user, nested, [](Script& s) {
+        s.WaitActive()
+            .Do([](WindowManager& w) {
+                EXPECT_TRUE(w.Window().HasFocus(kNestedEntry)) << "the focus starts on the first field";
+                ASSERT_NE(w.Window().parentWidget(), nullptr) << "modal to the window that called it";
+                EXPECT_EQ(w.Window().parentWidget()->windowTitle(), "Llamador");
+                EXPECT_EQ(w.Window().windowModality(), Qt::WindowModal);
+            })
+            .TypeKeys("Rosa Pérez")
+            .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(kNestedEntry), "Rosa Pérez"); })
+            .Click(kNestedCancel);
+    });
+    EXPECT_EQ(response, RequestCancelled);
+}
+
+TEST_F(WindowLayerOnTheDesktop, EscCancelsTheWindowWithACancel) {
+    Nested nested;
+    const int response = RunNested(user, nested, [](Script& s) {
+        s.WaitActive().TypeKeys("abc").Key(Qt::Key_Escape);
+    });
+    EXPECT_EQ(response, RequestCancelled);
+}
+
+TEST_F(WindowLayerOnTheDesktop, EnterOnAnEntryCompletesTheWindow) {
+    Nested nested;
+    const int response = RunNested(user, nested, [](Script& s) {
+        s.WaitActive().Do([](WindowManager& w) { w.Window().SetDefault(kNestedOk); }).TypeKeys("abc")
+            .Key(Qt::Key_Return);
+    });
+    EXPECT_EQ(response, RequestCompleted);
+    EXPECT_EQ(nested.text, "abc");
+}
+
+TEST_F(WindowLayerOnTheDesktop, ANestedWindowOpensCentredOverItsCaller) {
+    Nested nested;
+    RunNested(user, nested, [&nested](Script& s) {
+        s.WaitActive()
+            .Do([&nested](WindowManager& w) {
+                const QPoint offset = w.Window().frameGeometry().center() - nested.callerFrame.center();
+                EXPECT_LE(offset.manhattanLength(), 40) << "centred over the window that called it";
+            })
+            .Key(Qt::Key_Escape);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+class WindowInput : public WindowTest {};
+
+TEST_F(WindowInput, EnterOnAListRowDoesWhatItsDoubleClickDoes) {
+    for (const int enter : {0, 1}) {
+        SCOPED_TRACE(enter ? "Enter-as-Tab on, no default button" : "Enter-as-Tab off");
+        GLO::ENTER = enter;
+        Form form;
+        TestWindow window;
+        window.build = [&form](TestWindow& w) {
+            BuildForm(w, form);
+            w.Window().SetDefault(0);
+        };
+        user.When("Prueba").PickRow(kList, 1).Key(Qt::Key_Return).Do([&window](WindowManager&) {
+            EXPECT_EQ(Accepted(window, kList), 1);
+        }).Close();
+        window.Run();
+    }
+    GLO::ENTER = 0;
+}
+
+TEST_F(WindowInput, EnterAsTabIsAPropertyOfTheWindow) {
+    GLO::ENTER = 1;
+    Form form;
+    TestWindow window;
+    window.build = [&form](TestWindow& w) {
+        BuildForm(w, form);
+        w.Window().SetEnterMode(EnterMode::OwnMeaning);
+    };
+    window.SetOkControl(kDefault);
+    user.When("Prueba").Type(kEntry, "Luis").Key(Qt::Key_Return);
+    window.Run();
+    GLO::ENTER = 0;
+    EXPECT_EQ(window.Response(), RequestCompleted) << "Enter pressed the default button";
+}
+
+// The letter of a button and of a tab or a prompt in the same window.
+TEST_F(WindowInput, AltAndAButtonsLetterPressesTheButtonOverATabOrAPrompt) {
+    enum : int { kSheet = 40, kTab1 = 41, kTab2 = 42, kTabEntry = 43, kCancelar = 44, kPrompt = 45, kBuscar = 46,
+                 kBorrar = 47 };
+    CString<11> text, search;
+    TestWindow window;
+    window.build = [&](TestWindow& w) {
+        ::Window& win = w.Window();
+        win.Body()->addWidget(win.Prompt(kPrompt, "&Buscar:"));
+        win.Body()->addWidget(win.Entry(kBuscar, search, "@s10"));
+        QTabWidget* sheet = win.Sheet(kSheet);
+        win.Tab(kTab1, kSheet, "&Datos");
+        QWidget* second = win.Tab(kTab2, kSheet, "&Correlativos");
+        auto* layout = new QVBoxLayout(second);
+        layout->addWidget(win.Entry(kTabEntry, text, "@s10"));
+        win.Body()->addWidget(sheet);
+        win.Body()->addLayout(::Window::ButtonRow({win.Button(kBorrar, "&Borrar"), win.Button(kCancelar, "&Cancelar")}));
+    };
+    user.When("Prueba")
+        .WaitActive()
+        .Key(Qt::ALT | Qt::Key_C)
+        .Key(Qt::ALT | Qt::Key_B)
+        .Do([&window](WindowManager& w) {
+            EXPECT_EQ(Accepted(window, kCancelar), 1);
+            EXPECT_EQ(Accepted(window, kBorrar), 1);
+            EXPECT_TRUE(w.Window().Find(kTab1)->Widget()->isVisible()) << "the tab did not take the letter";
+        })
+        .Close();
     window.Run();
 }
 

@@ -143,6 +143,22 @@ TEST_F(TiposImpresoraBrwTest, ADoubleClickSelectsToo) {
     EXPECT_EQ(CFI.MODELOIMPFISCAL, 3);
 }
 
+// The list has no Enter-as-Tab of its own: with the station's setting on,
+// Enter on a row still chooses it, as a double click does.
+TEST_F(TiposImpresoraBrwTest, EnterOnARowSelectsItWhateverTheStationsEnterSetting) {
+    for (const int enter : {0, 1}) {
+        SCOPED_TRACE(enter);
+        GLO::ENTER = enter;
+        CFI.MODELOIMPFISCAL = 9;
+        user.When("TiposImpresora_Brw").Do(PestanaLista(Lista::PorPais)).PickRow(Lista::Lista, 0).Key(Qt::Key_Return);
+        GLOBALREQUEST = SelectRecord;
+        admin::TiposImpresora_Brw();
+        EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+        EXPECT_EQ(CFI.MODELOIMPFISCAL, 3);
+    }
+    GLO::ENTER = 0;
+}
+
 TEST_F(TiposImpresoraBrwTest, ViewedTheListOpensNoForm) {
     user.When("TiposImpresora_Brw")
         .Press(Lista::Agregar)

@@ -155,4 +155,30 @@ TEST_F(TiposImpresoraFrmTest, ControlHPutsBackTheValueOfTheTypeSavedLast) {
     EXPECT_EQ(TipoGuardado(2)->FABRICANTE.Str(), "Rigazsa");
 }
 
+// Keys as a person uses them: the first text typed lands in the first field,
+// Enter saves even with the station's Enter-as-Tab on (this form has none),
+// and Esc cancels.
+TEST_F(TiposImpresoraFrmTest, TypingStartsOnTheFirstFieldAndEnterSavesEvenWithTheStationsEnterAsTab) {
+    GLO::ENTER = 1;
+    user.When("TiposImpresora_Frm")
+        .WaitActive()
+        .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().HasFocus(Forma::Fabricante)); })
+        .TypeKeys("Epson")
+        .Type(Forma::Modelo, "31")
+        .Key(Qt::Key_Return);
+    Pide(InsertRecord);
+    GLO::ENTER = 0;
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    const auto tipo = TipoGuardado(31);
+    ASSERT_TRUE(tipo);
+    EXPECT_EQ(tipo->FABRICANTE.Str(), "Epson");
+}
+
+TEST_F(TiposImpresoraFrmTest, EscCancelsWithoutSaving) {
+    user.When("TiposImpresora_Frm").WaitActive().TypeKeys("Epson").Type(Forma::Modelo, "32").Key(Qt::Key_Escape);
+    Pide(InsertRecord);
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+    EXPECT_FALSE(TipoGuardado(32));
+}
+
 }  // namespace

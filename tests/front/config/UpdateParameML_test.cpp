@@ -466,6 +466,15 @@ TEST_F(UpdateParameMLTest, EscInTheFirstAddressLineClosesWithoutSavingElsewhereI
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
 
+// "&Correlativos" (the first tab) and "&Cancelar" share their letter: the
+// button takes it.
+TEST_F(UpdateParameMLTest, AltCPressesCancelarRatherThanTheCorrelativosTab) {
+    user.When(kVentana).WaitActive().Type(Feq::NumTel, "0212-9").Key(Qt::ALT | Qt::Key_C);
+    admin::UpdateParameML();
+    EXPECT_TRUE(Empresa().NUMTEL.Blank());
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+}
+
 TEST_F(UpdateParameMLTest, AUserDroppedOnTheRecipientsBecomesOneWithItsNameAndPassword) {
     AddUser("ANA", "Clave1", "Ana Pérez");
     AddUser("BETO", "Clave2", "Beto Ruiz");

@@ -571,4 +571,12 @@ TEST_F(UsuariosFrmTest, ViewingWritesNothingAndRunsNoSelector) {
     EXPECT_FALSE(user.OpenedWindows().contains("SELECDEPARTAMENTOS"));
 }
 
+// "&Accesos" (a tab) and "&Aceptar" share their letter: the button takes it.
+TEST_F(UsuariosFrmTest, AltAPressesAceptarRatherThanTheAccesosTab) {
+    AddFullUser("PEDRO01", "Pedro Pérez");
+    user.When("Usuarios_Frm").WaitActive().Type(DESCRIP, "Pedro Pablo Pérez").Key(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(RunForm(ChangeRecord, "PEDRO01"), RequestCompleted);
+    EXPECT_EQ(Stored("PEDRO01").DESCRIP, "Pedro Pablo Pérez");
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "front/config/UpdateParaEstacion.h"
 #include "front/config/UpdateParameML.h"
 #include "front/startup/Login.h"
+#include "front/specialops/GoogleMaps.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
 #include "common/testing/RecordingProgramLauncher.h"
@@ -41,6 +42,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -990,6 +992,55 @@ TEST_F(MainMenuTest, ScreenshotWithAMenuOpen) {
         .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
 }
+
+// The map viewer opened from the frame's menu, with the real browser on a
+// page of the working folder: it is the active window above the frame, takes
+// the keys typed into it and closes by "Salir" and by Esc, after which the
+// frame has the keyboard again.
+class MapViewerOnTheDesktop : public MainMenuTest, public ::testing::WithParamInterface<bool> {
+protected:
+    MapViewerOnTheDesktop() {
+        QFile page(PathOf(QStringLiteral("mapa.html")));
+        EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><h2>Mapa de prueba</h2></body></html>");
+        page.close();
+        localPage = QUrl::fromLocalFile(page.fileName()).toString();
+        // Root cannot run the engine's sandbox; software drawing.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    QString localPage;
+};
+
+TEST_P(MapViewerOnTheDesktop, OpensAboveTheFrameTakesKeysAndCloses) {
+    const bool byEsc = GetParam();
+    user.When("Main_Administrativo")
+        .WaitActive()
+        .Do([](WindowManager& frame) { Reveal(frame, F::GoogleMaps); })
+        .Press(F::GoogleMaps)
+        .WaitActive()
+        .Press(F::Salir);
+    Script& map = user.When("GoogleMaps");
+    map.WaitActive()
+        .Type(admin::GoogleMapsFeq::Url, localPage)
+        .Focus(admin::GoogleMapsFeq::Dir1)
+        .TypeKeys("Coro")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(admin::GoogleMapsFeq::Dir1).trimmed(), "Coro"); })
+        .Click(admin::GoogleMapsFeq::Mapa1)
+        .Do([](WindowManager&) {
+            // For the picture only: the page draws while the desktop is served.
+            if (!Screenshot::Folder().isEmpty()) QTest::qWait(1500);
+        })
+        .ScreenPicture(byEsc ? "escritorio_mapa" : "escritorio_mapa_salir");
+    if (byEsc) map.Key(Qt::Key_Escape);
+    else map.Click(admin::GoogleMapsFeq::Salir);
+    StartAs("CAJERA01", "Secreta7");
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"Main_Administrativo", "GoogleMaps"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quillon, MapViewerOnTheDesktop, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "ByEsc" : "BySalir"); });
 
 }  // namespace
 

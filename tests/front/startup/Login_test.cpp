@@ -523,4 +523,11 @@ TEST_F(LoginTest, AnUnreadableCompanyIsShownAndEndsTheLogin) {
     EXPECT_TRUE(user.OpenedWindows().isEmpty()) << "the window ends before anyone can use it";
 }
 
+// Esc in the user entry leaves as Cancel does, with result 0.
+TEST_F(LoginTest, EscInTheUserEntryLeavesWithResultZero) {
+    user.When("Login").WaitActive().TypeKeys("admin").Key(Qt::Key_Escape);
+    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(GLO::CODUSER, "admin");
+}
+
 }  // namespace

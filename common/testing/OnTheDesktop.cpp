@@ -1,0 +1,26 @@
+#include "common/testing/OnTheDesktop.h"
+
+#include "common/testing/ScriptedUser.h"
+#include "common/ui/WindowManager.h"
+
+#include <gtest/gtest.h>
+
+void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
+    Script& s = user.When(QString::fromLatin1(c.window)).WaitActive();
+    if (c.field != 0) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const int field = c.field;
+        s.Focus(field).TypeKeys(typed).Do([field, typed](WindowManager& w) {
+            EXPECT_EQ(w.Window().TextOf(field).trimmed(), typed) << "the keys typed reached the window";
+        });
+    }
+    if (way == Way::Button) s.Click(c.button);
+    else s.Key(Qt::Key_Escape);
+    c.open();
+    EXPECT_EQ(user.OpenedWindows(), QStringList{QString::fromLatin1(c.window)});
+    EXPECT_EQ(WindowManager::Top(), nullptr) << "the window closed";
+}
+
+std::string DesktopCaseName(const DesktopCase& c, Way way) {
+    return std::string(c.window) + (way == Way::Button ? "_ByItsButton" : "_ByEsc");
+}
