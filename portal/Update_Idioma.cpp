@@ -43,6 +43,7 @@ class IdiomaWindow final : public WindowManager {
         Window().Hide(F::MarcaIngles);
         Window().Unhide(DCT::LANGUAGE == 0 ? F::MarcaEspanol : F::MarcaIngles);
         EnglishCaptions().Apply(Window());
+        Window().SetEnterMode(EnterMode::Station);
         if (GLO::ENTER) Window().Alert(Keys::Enter);
         return Level::Benign;
     }

@@ -10,7 +10,8 @@ void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
     if (c.field != 0) {
         const QString typed = QString::fromUtf8(c.typed);
         const int field = c.field;
-        s.Focus(field).TypeKeys(typed).Do([field, typed](WindowManager& w) {
+        // Over what the entry held, as a person selects it all first.
+        s.Focus(field).Key(QKeyCombination(Qt::ControlModifier, Qt::Key_A)).TypeKeys(typed).Do([field, typed](WindowManager& w) {
             EXPECT_EQ(w.Window().TextOf(field).trimmed(), typed) << "the keys typed reached the window";
         });
     }

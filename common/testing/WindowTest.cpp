@@ -16,6 +16,10 @@ WindowTest::WindowTest() {
     Clock::Set(StartMoment());
 }
 
-WindowTest::~WindowTest() { Clock::Set(QDateTime()); }
+// The next test, window test or not, finds the pictures as an installation would.
+WindowTest::~WindowTest() {
+    ImageLocator::RemoveFolder(QDir::cleanPath(SourceImages()));
+    Clock::Set(QDateTime());
+}
 
 QDateTime WindowTest::StartMoment() { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); }

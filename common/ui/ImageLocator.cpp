@@ -64,4 +64,6 @@ void AddFolder(const QString& folder) {
     if (!ExtraFolders().contains(folder)) ExtraFolders().prepend(folder);
 }
 
+void RemoveFolder(const QString& folder) { ExtraFolders().removeAll(folder); }
+
 }  // namespace ImageLocator

@@ -15,6 +15,8 @@ QString Find(const QString& suitePath);
 QPixmap Load(const QString& suitePath);
 // The picture as a button or window icon (an empty icon when missing).
 QIcon Icon(const QString& suitePath);
-// An extra Imagenes folder to search first (tests point it at the source tree).
+// An extra Imagenes folder to search first (tests point it at the source
+// tree while they run), and taking it away again.
 void AddFolder(const QString& folder);
+void RemoveFolder(const QString& folder);
 }  // namespace ImageLocator

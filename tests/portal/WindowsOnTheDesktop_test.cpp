@@ -38,7 +38,14 @@ const DesktopCase kCases[] = {
      "Pagar alquiler", Update_VarAgendaFeq::Cancelar},
     {"Update_DirectorioTLF", [] { Request(InsertRecord); Update_DirectorioTLF(); }, Update_DirectorioTLFFeq::Nombre,
      "Diana Rojas", Update_DirectorioTLFFeq::Cancelar},
-    {"Pregunta_win", [] { Pregunta_win(); }, Pregunta_winFeq::Usuario, "ADMIN", Pregunta_winFeq::Cancelar},
+    {"Pregunta_win",
+     [] {
+         SEC.CODUSER = "ADMIN";
+         SEC.ACCPRE = "Color favorito";
+         SEC.ACCRES = "Azul";
+         Pregunta_win();
+     },
+     Pregunta_winFeq::Respuesta, "Verde", Pregunta_winFeq::Cancelar},
     {"CambiaClave",
      [] {
          SEC.CODUSER = "ADMIN";

@@ -374,15 +374,15 @@ TEST_F(UpdateParameMLTest, ALineLengthOutsideItsRuleTurnsRedAndKeepsTheFocus) {
 }
 
 TEST_F(UpdateParameMLTest, TheHeaderIsTypedNameAddressSecondLineTelephonesWithTheDittoUnderTheAddress) {
-    user.When(kVentana)
-        .Focus(Feq::Nombre)
-        .Do([](WindowManager& window) {
-            std::vector<int> recorrido;
-            for (int i = 0; i < 4; ++i) {
-                for (int feq : {Feq::Nombre, Feq::Direcc1, Feq::Direcc2, Feq::NumTel})
-                    if (window.Window().HasFocus(feq)) recorrido.push_back(feq);
-                window.Window().PressKey(Qt::Key_Tab);
-            }
+    std::vector<int> recorrido;
+    const auto anota = [&recorrido](WindowManager& window) {
+        for (int feq : {Feq::Nombre, Feq::Direcc1, Feq::Direcc2, Feq::NumTel})
+            if (window.Window().HasFocus(feq)) recorrido.push_back(feq);
+    };
+    Script& script = user.When(kVentana).Focus(Feq::Nombre);
+    for (int i = 0; i < 4; ++i) script.Do(anota).Key(Qt::Key_Tab);
+    script
+        .Do([&recorrido](WindowManager& window) {
             EXPECT_EQ(recorrido, (std::vector<int>{Feq::Nombre, Feq::Direcc1, Feq::Direcc2, Feq::NumTel}));
             QWidget* direccion = window.Window().Find(Feq::Prompt(Feq::Direcc1))->Widget();
             QWidget* ditto = window.Window().Find(Feq::Prompt(Feq::Direcc2))->Widget();

@@ -243,9 +243,7 @@ TEST_F(UsuariosListTest, AbandoningTheDialogOrAnExistingCodeAddsNothing) {
     }
 }
 
-// Disabled until mended: the copy dialog still closes on the first code it
-// refuses, so a code shorter than the form allows is copied.
-TEST_F(UsuariosListTest, DISABLED_TheCopysCodeMeetsTheFormsRulesAndTheCopyCannotLogInWithoutAPassword) {
+TEST_F(UsuariosListTest, TheCopysCodeMeetsTheFormsRulesAndTheCopyCannotLogInWithoutAPassword) {
     AddRichUser("ANA01", "Ana Rojas", 0);
     const QString kCorto = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
     user.When("Usuarios").PickRow(Lista::Lista, 0).Press(Lista::Copiar).Press(Lista::Salir);

@@ -13,6 +13,7 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/Screenshot.h"
+#include "common/testing/UrlCatcher.h"
 #include "front/menu/AplicaDerechosMenu.h"
 #include "front/menu/ComandosMenu.h"
 #include "front/menu/MenuPrincipal.h"
@@ -30,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -879,19 +879,10 @@ TEST_F(MainMenuTest, TheNotificationSessionStartsWhenTheCompanyIsRegistered) {
     EXPECT_EQ(DCT::TOKENDRAVIK, "TOKEN-PRUEBA");
 }
 
-// A picture of the frame with its movements menu open over the panel.
 // The help as the installation lays it out (scripts/run copies Ayuda/).
 QString SourceHelp() {
     return QStringLiteral(MERIDAN_SOURCE_DIR "/Ayuda");
 }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
 
 // Each item of the help menu opens its own page of the installed help in
 // the desktop's browser.
@@ -900,15 +891,13 @@ TEST_F(MainMenuTest, TheHelpItemsOpenTheirPagesOfTheInstalledHelp) {
     ASSERT_TRUE(QDir().mkpath(installed.path()));
     for (const QString& file : QDir(SourceHelp()).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(QDir(SourceHelp()).filePath(file), installed.filePath(file))) << file.toStdString();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    UrlCatcher catcher(QStringLiteral("file"));
     user.When("Main_Administrativo")
         .Press(F::AyudaContenido)
         .Press(F::AyudaBuscar)
         .Press(F::AyudaComoUsar)
         .Press(F::Salir);
     StartAs("CAJERA01", "Secreta7");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_TRUE(messages.Messages().empty());
     ASSERT_EQ(catcher.urls.size(), 3);
     const struct {
@@ -1025,6 +1014,7 @@ TEST_P(MapViewerOnTheDesktop, OpensAboveTheFrameTakesKeysAndCloses) {
     map.WaitActive()
         .Type(admin::GoogleMapsFeq::Url, localPage)
         .Focus(admin::GoogleMapsFeq::Dir1)
+        .Key(QKeyCombination(Qt::ControlModifier, Qt::Key_A))
         .TypeKeys("Coro")
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(admin::GoogleMapsFeq::Dir1).trimmed(), "Coro"); })
         .Click(admin::GoogleMapsFeq::Mapa1)
@@ -1043,5 +1033,3 @@ INSTANTIATE_TEST_SUITE_P(Quillon, MapViewerOnTheDesktop, ::testing::Values(false
                          [](const auto& info) { return std::string(info.param ? "ByEsc" : "BySalir"); });
 
 }  // namespace
-
-#include "Main_Administrativo_test.moc"
