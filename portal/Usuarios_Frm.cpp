@@ -92,10 +92,10 @@ private:
             manteniaUsuarios_ = SEC.ACCEUSU == 1;
         }
         Window().ClearAliases();
-        // Shift+Tab moves back by itself, except from the code, where it leaves.
+        // Shift+Tab moves back by itself, except from the first field, where it leaves.
         for (int campo : {Codigo, Nombre, Clave})
             for (int tecla : {Keys::Esc, int(Qt::Key_Up), int(Qt::Key_Down)}) Window().Alert(tecla, campo);
-        Window().Alert(Keys::ShiftTab, Codigo);
+        Window().Alert(Keys::ShiftTab, PrimerCampo());
         Window().Display();
     }
 
@@ -159,6 +159,9 @@ private:
     }
 
     bool CodigoEditable() { return Request() == InsertRecord; }
+    // An existing user's code stays as it is: the name is then the first
+    // field, the one going back from leaves the form.
+    int PrimerCampo() { return CodigoEditable() ? Codigo : Nombre; }
 
     Level Rechaza(const Reparo& reparo) {
         return Refuse(ControlDe(reparo.foco), reparo.texto, kAdvertencia, Icon::Information);
@@ -189,9 +192,9 @@ private:
     }
 
     // Down moves forward and Esc or Up back through code, name and password;
-    // going back from the code leaves the form as Cancel does.
+    // going back from the first field leaves the form as Cancel does.
     Level TomaTecla(int feq, int tecla) {
-        if (feq == Codigo && EsAtras(tecla)) {
+        if (feq == PrimerCampo() && EsAtras(tecla)) {
             SetResponse(RequestCancelled);
             End();
         } else if (tecla == Qt::Key_Down) {

@@ -3,6 +3,7 @@
 #include "common/testing/ScriptedUser.h"
 #include "common/ui/WindowManager.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
@@ -24,4 +25,9 @@ void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
 
 std::string DesktopCaseName(const DesktopCase& c, Way way) {
     return std::string(c.window) + (way == Way::Button ? "_ByItsButton" : "_ByEsc");
+}
+
+void SkipUnlessOnARealDesktop() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "runs on a real X display with a window manager (scripts/test starts one)";
 }

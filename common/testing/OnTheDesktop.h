@@ -24,3 +24,7 @@ enum class Way { Button, Esc };
 void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way);
 // A test name for the case: "<window>_ByItsButton" or "<window>_ByEsc".
 std::string DesktopCaseName(const DesktopCase& c, Way way);
+// Skips the calling test unless Qt shows its windows on a real X display
+// (offscreen nothing is blocked by modality nor activated by a window
+// manager); fixtures of desktop tests call it from SetUp.
+void SkipUnlessOnARealDesktop();

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 Window::Window(QWidget* parent)
@@ -332,6 +333,11 @@ bool Window::TakeAmbiguousMnemonic(QShortcutEvent* event) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            AlertMouse(static_cast<QMouseEvent*>(event));
+        return false;
+    }
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this) return false;
@@ -387,15 +393,17 @@ void Window::reject() {
     }
 }
 
-void Window::AlertMouse(QMouseEvent* event, bool doubleClick) {
+// Every click on the window, whichever control takes it, reaches the window's
+// own screen surface first; Qt hands it on only while no other window blocks
+// this one.
+void Window::AlertMouse(const QMouseEvent* event) {
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
     int key = 0;
     if (event->button() == Qt::LeftButton) key = doubleClick ? Keys::MouseLeft2 : Keys::MouseLeft;
     else if (event->button() == Qt::RightButton) key = Keys::MouseRight;
     if (key != 0 && keys_.IsAlert(key, 0)) Post(Event::AlertKey, 0, key);
 }
 
-void Window::mousePressEvent(QMouseEvent* event) { AlertMouse(event, false); }
-void Window::mouseDoubleClickEvent(QMouseEvent* event) { AlertMouse(event, true); }
 
 void Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
@@ -431,6 +439,7 @@ void Window::Open(QWidget* caller) {
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     FocusFirstField();
     show();
+    windowHandle()->installEventFilter(this);
     raise();
     activateWindow();
 }

@@ -110,8 +110,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
     QWidget* Owner() override { return body_; }
@@ -124,7 +122,7 @@ private:
     bool TakeControlKey(Control* control, QKeyEvent* event);
     bool TakeAmbiguousMnemonic(QShortcutEvent* event);
     void FocusFirstField();
-    void AlertMouse(QMouseEvent* event, bool doubleClick);
+    void AlertMouse(const QMouseEvent* event);
     void SyncShortcut(int key);
     void HandleFocusOut(QWidget* target, Qt::FocusReason reason);
     bool Commit(Control* control);

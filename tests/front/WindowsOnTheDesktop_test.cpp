@@ -82,6 +82,7 @@ protected:
         GLO::ENTER = 0;
     }
     ~WindowsOnTheDesktop() override { GLO::CODUSER = ""; }
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
 
 TEST_P(WindowsOnTheDesktop, OpensActiveTakesTypedKeysAndCloses) {

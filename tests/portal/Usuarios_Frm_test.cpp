@@ -566,12 +566,21 @@ TEST_F(UsuariosFrmTest, AnExistingUserWithAShortCodeCanBeChanged) {
     EXPECT_EQ(Nomina("ANA")->DESCRIP.Str(), "ANA PÉREZ");
 }
 
-TEST_F(UsuariosFrmTest, EscUpAndShiftTabOnTheCodeLeaveAsCancelDoes) {
+// Going back from the first field leaves: the code on an insert, the name
+// on a change (an existing user's code cannot be edited).
+TEST_F(UsuariosFrmTest, EscUpAndShiftTabOnTheFirstFieldLeaveAsCancelDoes) {
+    Usuario("ANA01", "Ana", "ana1");
     for (int tecla : {Keys::Esc, int(Qt::Key_Up), Keys::ShiftTab}) {
         SCOPED_TRACE(tecla);
         user.When("Usuarios_Frm").Type(Codigo, "CAJA0001").Key(tecla);
         EXPECT_EQ(Abre(InsertRecord), RequestCancelled);
         EXPECT_FALSE(Guardado("CAJA0001"));
+        user.When("Usuarios_Frm")
+            .Do([](WindowManager& w) { EXPECT_TRUE(TieneElFoco(w, Nombre)); })
+            .Type(Nombre, "Ana Pérez")
+            .Key(tecla);
+        EXPECT_EQ(Abre(ChangeRecord, "ANA01"), RequestCancelled);
+        EXPECT_EQ(Guardado("ANA01")->DESCRIP.Str(), "Ana");
     }
     EXPECT_TRUE(messages.Messages().empty());
 }

@@ -8,7 +8,7 @@
 #include "common/globals.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
-#include "common/ui/CambiaClave.h"
+#include "common/windows/CambiaClave.h"
 #include "common/ui/WindowManager.h"
 #include "portal/Credentials_MySQL.h"
 #include "portal/Pregunta_win.h"
@@ -66,6 +66,7 @@ protected:
         DCT::LANGUAGE = 0;
     }
     ~WindowsOnTheDesktop() override { GLO::CODUSER = ""; }
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
 
 TEST_P(WindowsOnTheDesktop, OpensActiveTakesTypedKeysAndCloses) {

@@ -1,6 +1,7 @@
 #include "common/ui/Window.h"
 
 #include "common/globals.h"
+#include "common/testing/OnTheDesktop.h"
 #include "common/testing/TestWindow.h"
 #include "common/testing/WindowTest.h"
 #include "common/ui/Events.h"
@@ -292,7 +293,10 @@ int RunNested(ScriptedUser& user, Nested& nested, const std::function<void(Scrip
     return response;
 }
 
-class WindowLayerOnTheDesktop : public WindowTest {};
+class WindowLayerOnTheDesktop : public WindowTest {
+protected:
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
+};
 
 TEST_F(WindowLayerOnTheDesktop, ANestedWindowIsActiveTakesTypedKeysAndClosesByItsButton) {
     Nested nested;

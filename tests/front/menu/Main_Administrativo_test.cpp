@@ -12,6 +12,7 @@
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
+#include "common/testing/OnTheDesktop.h"
 #include "common/testing/Screenshot.h"
 #include "common/testing/UrlCatcher.h"
 #include "front/menu/AplicaDerechosMenu.h"
@@ -999,6 +1000,7 @@ protected:
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
     QString localPage;
 };
 
