@@ -100,7 +100,10 @@ TEST(WebBrowserTest, TheEmbeddedEngineShowsAWebPageAndNoOtherScheme) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     LocalWebServer server;
     ASSERT_TRUE(server.Listening());
-    server.Serve("/mapa", "<html><head><title>Mapa local</title></head><body>Mapa</body></html>");
+    // The page names its own (empty) icon, so the engine asks the server for
+    // the page alone and not for a site icon, whenever its title arrives.
+    server.Serve("/mapa", "<html><head><title>Mapa local</title><link rel=\"icon\" href=\"data:,\"></head>"
+                          "<body>Mapa</body></html>");
     QTemporaryDir folder;
     const QString settings = folder.filePath(QStringLiteral("Meridan.ini"));
     QFile ini(settings);
