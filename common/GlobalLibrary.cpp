@@ -137,8 +137,8 @@ void PublicaInstalacion(const Installation& instalacion, const ConexionEmpresa& 
 #undef PUBLICA_CONEXION
 }
 
-void IniciaLibreriaGlobal() {
-    PublicaInstalacion(LeeInstalacion(), LeeConexion());
+void IniciaLibreriaGlobal(const Installation& instalacion, const ConexionEmpresa& conexion) {
+    PublicaInstalacion(instalacion, conexion);
     LeeCodigoPaisEstacion();
 }
 

@@ -91,10 +91,10 @@ ConexionEmpresa ConexionPublicada();
 // DCT::MODOPORTAL and the six DCT::*_MYSQL.
 void PublicaInstalacion(const Installation& instalacion, const ConexionEmpresa& conexion);
 
-// The global library's initialisation: reads the installation and the
-// connection, publishes them and reads the station's country code
+// The global library's initialisation: publishes the installation and the
+// connection the program's start read, and reads the station's country code
 // (DCT::CODIGOPAIS).
-void IniciaLibreriaGlobal();
+void IniciaLibreriaGlobal(const Installation& instalacion, const ConexionEmpresa& conexion);
 
 // The embedded database file that a connection names (blank driver or
 // "SQLite"), as an absolute path in the working folder; empty for a server.

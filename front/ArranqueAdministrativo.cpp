@@ -37,12 +37,17 @@ void IniciaGlobales() {
 void ArranqueAdministrativo(const QStringList& argumentos) {
     GlobalObjects& g = Globals();
     FijaCarpetaTrabajo();
+    // Read once here and passed on as values: the global library publishes
+    // them, the main frame opens the database and logs the user in with them.
+    const Installation instalacion = LeeInstalacion();
+    const ConexionEmpresa conexion = LeeConexion();
     ErrorManager& errors = ErrorManager::Instance();
     g.program.Start(QStringLiteral(".\\Lumbrex.INI"));
     FRB::STYLECLASS = g.reportStyle.get();
+    IniciaLibreriaGlobal(instalacion, conexion);
     for (const LibraryEntry& library : SuiteLibraries()) library.INIT(errors, g.program.Settings());
 
-    Main_Administrativo(SplitLaunchArguments(argumentos));
+    Main_Administrativo(SplitLaunchArguments(argumentos), instalacion, conexion);
 
     g.program.Settings().Update();
     for (const LibraryEntry& library : SuiteLibraries()) library.KILL();

@@ -1,7 +1,5 @@
 #include "platform/Libraries.h"
 
-#include "common/GlobalLibrary.h"
-
 #include <QMap>
 
 namespace {
@@ -47,16 +45,7 @@ bool LibraryReady(const QString& name) {
     void KILL() { Kill(#NAME); }                                                       \
     }
 
-// The global library also reads the installation's settings and connection.
-namespace QORGLOBAL {
-void INIT(ErrorManager& errors, INIClass& settings) {
-    IniciaLibreriaGlobal();
-    Init("QORGLOBAL", errors, settings);
-}
-void KILL() { Kill("QORGLOBAL"); }
-}  // namespace QORGLOBAL
-
-MERIDAN_BUSINESS_LIBRARIES(MERIDAN_LIBRARY)
+MERIDAN_SUITE_LIBRARIES(MERIDAN_LIBRARY)
 #undef MERIDAN_LIBRARY
 
 const std::vector<LibraryEntry>& SuiteLibraries() {

@@ -7,6 +7,7 @@
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ReportRunner.h"
 
@@ -150,7 +151,7 @@ private:
         bar_ = new QProgressBar(&w);
         bar_->setObjectName(QStringLiteral("Barra"));
         bar_->setRange(0, 100);
-        bar_->setMinimumWidth(w.fontMetrics().averageCharWidth() * 40);
+        bar_->setMinimumWidth(WidthFor(*bar_, 40));
         w.Body()->addWidget(bar_);
         w.Body()->addWidget(w.String(F::TextoUsuario, QString()));
         w.Body()->addWidget(w.String(F::Porcentaje, QStringLiteral("0%")), 0, Qt::AlignHCenter);

@@ -22,7 +22,7 @@ void IniciaGlobalesPortal() { Globals().Make(); }
 void ArranquePortal() {
     ProgramObjects& g = Globals();
     FijaCarpetaTrabajo();
-    IniciaLibreriaGlobal();
+    IniciaLibreriaGlobal(LeeInstalacion(), LeeConexion());
     g.Start(QStringLiteral(".\\Meridan_Oru.INI"));
 
     Main_Administrativo();

@@ -12,6 +12,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/StandardDialogsLanguage.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
 #include "portal/ConexionPortal.h"
@@ -49,7 +50,7 @@ class CredentialsWindow final : public WindowManager {
         auto* form = new QFormLayout;
         form->setHorizontalSpacing(10);
         auto add = [&](int feq, const QString& prompt, QLineEdit* entry, int width) {
-            entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(QLatin1Char('M')) * width);
+            entry->setMinimumWidth(WidthFor(*entry, width, Glyph::Wide));
             form->addRow(w.Prompt(feq - 1, prompt), entry);
         };
         add(F::Server, QStringLiteral("Server :"), w.Entry(F::Server, DCT::SERVER_MYSQL, QStringLiteral("@s100")), 24);

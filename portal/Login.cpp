@@ -16,6 +16,7 @@
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
 #include "common/ui/StandardDialogsLanguage.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
 #include "portal/Credentials_MySQL.h"
@@ -154,7 +155,7 @@ private:
         clave->setPlaceholderText(QStringLiteral("Clave Secreta del usuario"));
         w.SetTooltip(F::Clave, QStringLiteral("Indique la clave secreta asignada."));
         grid->addWidget(clave, 2, 1);
-        const int ancho = usuario->fontMetrics().horizontalAdvance(QStringLiteral("Clave Secreta del usuario")) + 24;
+        const int ancho = WidthFor(*usuario, QStringLiteral("Clave Secreta del usuario"));
         usuario->setFixedWidth(ancho);
         clave->setFixedWidth(ancho);
         QPushButton* olvido = w.Button(F::Pregunta, QStringLiteral("&Olvidé la clave"));

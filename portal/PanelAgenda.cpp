@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/ImageLocator.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "portal/CalendarioAgenda.h"
 #include "portal/Main_Administrativo.h"
@@ -40,14 +41,14 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
     navegacion->addWidget(w.Prompt(F::PromptMes, English() ? QStringLiteral("Month") : QStringLiteral("Mes")));
     navegacion->addWidget(w.Button(F::PrevMonth, QString(), ThemeIcon(QStringLiteral("go-previous"))));
     QLineEdit* mes = w.Entry(F::Mes, mes_, QStringLiteral("@n2"));
-    mes->setMaximumWidth(mes->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
+    mes->setMaximumWidth(WidthFor(*mes, QStringLiteral("000")));
     navegacion->addWidget(mes);
     navegacion->addWidget(w.Button(F::NextMonth, QString(), ThemeIcon(QStringLiteral("go-next"))));
     navegacion->addSpacing(16);
     navegacion->addWidget(w.Prompt(F::PromptAnio, English() ? QStringLiteral("Year") : QStringLiteral("Año")));
     navegacion->addWidget(w.Button(F::PrevYear, QString(), ThemeIcon(QStringLiteral("go-previous"))));
     QLineEdit* anio = w.Entry(F::Anio, anio_, QStringLiteral("@n04"));
-    anio->setMaximumWidth(anio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
+    anio->setMaximumWidth(WidthFor(*anio, QStringLiteral("00000")));
     navegacion->addWidget(anio);
     navegacion->addWidget(w.Button(F::NextYear, QString(), ThemeIcon(QStringLiteral("go-next"))));
     navegacion->addStretch(1);

@@ -9,6 +9,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 
 #include <QFormLayout>
@@ -74,7 +75,7 @@ class PreguntaWindow final : public WindowManager {
         form->addRow(w.Prompt(F::PreguntaPrompt, QStringLiteral("Pregunta:")),
                      w.String(F::Pregunta, SEC.ACCPRE, QStringLiteral("@s60")));
         QLineEdit* respuesta = w.Entry(F::Respuesta, respuesta_, QStringLiteral("@s60"));
-        respuesta->setMinimumWidth(respuesta->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
+        respuesta->setMinimumWidth(WidthFor(*respuesta, 28, Glyph::Wide));
         form->addRow(w.Prompt(F::RespuestaPrompt, QStringLiteral("Respuesta: *")), respuesta);
         w.Body()->addLayout(form);
         w.Body()->addSpacing(6);

@@ -6,6 +6,7 @@
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "portal/Usuarios_Frm.h"
 
@@ -80,7 +81,7 @@ class UsuariosWindow final : public WindowManager {
         pie->addSpacing(24);
         pie->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar nombre:")));
         QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s60"));
-        buscar->setMinimumWidth(buscar->fontMetrics().averageCharWidth() * 36);
+        buscar->setMinimumWidth(WidthFor(*buscar, 36));
         pie->addWidget(buscar, 1);
         w.Body()->addLayout(pie);
         w.resize(760, 520);

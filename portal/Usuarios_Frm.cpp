@@ -10,6 +10,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "portal/AccesosPortal.h"
 #include "portal/EspejosUsuario.h"
 #include "portal/ReglasUsuario.h"
@@ -150,7 +151,7 @@ private:
         ::Window& w = Window();
         campos->addWidget(w.Prompt(prompt, texto), fila, 0);
         QLineEdit* entrada = hazEntrada();
-        entrada->setFixedWidth(entrada->fontMetrics().averageCharWidth() * ancho + 16);
+        entrada->setFixedWidth(WidthFor(*entrada, ancho));
         campos->addWidget(entrada, fila, 1);
         QLabel* asterisco = w.String(marca, QStringLiteral("*"));
         asterisco->setStyleSheet(QStringLiteral("color: #c0392b; font-weight: bold;"));

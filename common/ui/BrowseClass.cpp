@@ -5,6 +5,7 @@
 #include "common/settings/INIClass.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 
 #include <QHeaderView>
@@ -66,7 +67,8 @@ int BrowseClass::AddColumn(const QString& header, const QString& field, const QS
     Q_ASSERT_X(index >= 0, "BrowseClass::AddColumn", "no such field");
     const int column = model_->AddColumn({header, index, picture, alignment, headerAlignment});
     const int characters = width > 0 ? width : DefaultWidth(picture, source_.Table().Def().Fields()[index]);
-    view_->setColumnWidth(column, view_->fontMetrics().averageCharWidth() * characters + 12);
+    // The cell keeps a few pixels on each side of its text.
+    view_->setColumnWidth(column, CharactersWidth(*view_, characters) + 12);
     return column;
 }
 

@@ -1,4 +1,5 @@
 #include "common/ui/DesktopLook.h"
+#include "common/ui/TextWidth.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,7 +21,7 @@ void ApplyDesktopLook() {
 QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }
 
 void SizeForDate(QWidget* entry) {
-    entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    entry->setFixedWidth(WidthFor(*entry, QStringLiteral("00/00/00000")));
 }
 
 void KeepPlaceWhenHidden(QWidget* widget) {

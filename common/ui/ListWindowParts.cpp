@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/ui/Binding.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/Window.h"
 
 #include <QBoxLayout>
@@ -15,7 +16,7 @@ QLineEdit* AddSearchRow(Window& w, QBoxLayout* into, int promptFeq, int entryFeq
     auto* row = new QHBoxLayout;
     row->addWidget(w.Prompt(promptFeq, QStringLiteral("&Buscar:")));
     QLineEdit* entry = w.Entry(entryFeq, buscado, picture);
-    entry->setMaximumWidth(entry->fontMetrics().averageCharWidth() * widthChars);
+    entry->setMaximumWidth(WidthFor(*entry, widthChars));
     row->addWidget(entry);
     row->addStretch(1);
     into->addLayout(row);

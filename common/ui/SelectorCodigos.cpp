@@ -4,6 +4,7 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ private:
         auto* locator = new QHBoxLayout;
         locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
         QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s20"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 24);
+        buscar->setMaximumWidth(WidthFor(*buscar, 24));
         locator->addWidget(buscar);
         locator->addStretch(1);
         w.Body()->addLayout(locator);

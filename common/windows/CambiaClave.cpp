@@ -13,6 +13,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 
 #include <QFormLayout>
@@ -78,10 +79,10 @@ class CambiaClaveWindow final : public WindowManager {
         campos->setVerticalSpacing(8);
         QLabel* usuarioPrompt = window.Prompt(F::UsuarioPrompt, QStringLiteral("&Usuario:"));
         QLineEdit* usuario = window.DisplayBox(F::Usuario, SEC.CODUSER, QStringLiteral("@s8"));
-        usuario->setFixedWidth(usuario->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 16);
+        usuario->setFixedWidth(WidthFor(*usuario, 8, Glyph::Wide));
         QLabel* nombrePrompt = window.Prompt(F::NombrePrompt, QStringLiteral("&Nombre:"));
         QLineEdit* nombre = window.DisplayBox(F::Nombre, SEC.DESCRIP, QStringLiteral("@s60"));
-        nombre->setMinimumWidth(nombre->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
+        nombre->setMinimumWidth(WidthFor(*nombre, 24, Glyph::Wide));
         QLabel* clave1Prompt = window.Prompt(F::Clave1Prompt, QStringLiteral("Nueva Clave:"));
         QLineEdit* clave1 = ClaveEntry(F::Clave1, clave1_);
         window.SetTooltip(F::Clave1, QStringLiteral("Indique la nueva clave, de ocho (8) caracteres."));
@@ -108,7 +109,7 @@ class CambiaClaveWindow final : public WindowManager {
 
     QLineEdit* ClaveEntry(int feq, CString<9>& clave) {
         QLineEdit* entrada = Window().Password(feq, clave, QStringLiteral("@s8"));
-        entrada->setFixedWidth(entrada->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 16);
+        entrada->setFixedWidth(WidthFor(*entrada, 8, Glyph::Wide));
         return entrada;
     }
 

@@ -10,6 +10,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/TextWidth.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -77,7 +78,7 @@ private:
         auto* grid = new QGridLayout;
         grid->addWidget(w.Prompt(CodigoPrompt, QStringLiteral("Código:")), 0, 0);
         QLineEdit* codigo = w.Entry(Codigo, RET.CODRET, QStringLiteral("@s15"));
-        codigo->setMaximumWidth(codigo->fontMetrics().averageCharWidth() * 18);
+        codigo->setMaximumWidth(WidthFor(*codigo, 18));
         grid->addWidget(codigo, 0, 1, Qt::AlignLeft);
         grid->addWidget(w.Prompt(NombrePrompt, QStringLiteral("Descripción:")), 1, 0);
         grid->addWidget(w.Entry(Nombre, RET.NOMBRE, QStringLiteral("@s40")), 1, 1);
@@ -89,7 +90,7 @@ private:
             1);
         grid->addWidget(w.Prompt(ProximoPrompt, QStringLiteral("Próximo numero retención:")), 4, 0);
         QLineEdit* proximo = w.Entry(Proximo, RET.PROXIMOCORRELATIVO, QStringLiteral("@n06"));
-        proximo->setMaximumWidth(proximo->fontMetrics().averageCharWidth() * 10);
+        proximo->setMaximumWidth(WidthFor(*proximo, 10));
         grid->addWidget(proximo, 4, 1, Qt::AlignLeft);
         w.Body()->addLayout(grid);
         QTabWidget* hoja = w.Sheet(Hoja);
@@ -108,7 +109,7 @@ private:
         const auto feq = [clase](Parte parte) { return Clase(clase, parte); };
         const auto entry = [&](Parte prompt, const QString& text, QLineEdit* edit, int row) {
             grid->addWidget(w.Prompt(feq(prompt), text), row, 0);
-            edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 24);
+            edit->setMaximumWidth(WidthFor(*edit, 24));
             grid->addWidget(edit, row, 1, Qt::AlignLeft);
         };
         entry(RetencionPrompt, QStringLiteral("% retención:"),

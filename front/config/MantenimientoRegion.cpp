@@ -12,6 +12,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/TextWidth.h"
 #include "front/config/ReglasRegiones.h"
 
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ private:
         auto* row = new QHBoxLayout;
         row->addWidget(w.Prompt(NombrePrompt, N::Prompt()));
         QLineEdit* nombre = w.Entry(Nombre, N::Nombre(), QStringLiteral("@s40"));
-        nombre->setMinimumWidth(nombre->fontMetrics().averageCharWidth() * 42);
+        nombre->setMinimumWidth(WidthFor(*nombre, 42));
         row->addWidget(nombre, 1);
         w.Body()->addLayout(row);
         w.Body()->addSpacing(6);

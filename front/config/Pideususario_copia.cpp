@@ -4,6 +4,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/ReglasUsuario.h"
 
@@ -40,7 +41,7 @@ class PideususarioCopiaWindow final : public WindowManager {
         auto* row = new QHBoxLayout;
         row->addWidget(w.Prompt(NuevoUsuarioPrompt, QStringLiteral("Nuevo Usuario :")));
         QLineEdit* entry = w.Entry(NuevoUsuario, GLO::COPIACODUSER, QStringLiteral("@s10"));
-        entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 14);
+        entry->setFixedWidth(WidthFor(*entry, 14));
         row->addWidget(entry);
         auto* star = new QLabel(QStringLiteral("*"));
         QPalette palette = star->palette();

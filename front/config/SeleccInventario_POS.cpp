@@ -9,6 +9,7 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ class SeleccInventarioPOSWindow final : public WindowManager {
         auto* locator = new QHBoxLayout;
         locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
         QLineEdit* buscar = w.Entry(Buscar, INV.CODPRO, QStringLiteral("@s40"));
-        buscar->setMaximumWidth(buscar->fontMetrics().averageCharWidth() * 42);
+        buscar->setMaximumWidth(WidthFor(*buscar, 42));
         locator->addWidget(buscar);
         locator->addStretch(1);
         contenido->addLayout(locator);

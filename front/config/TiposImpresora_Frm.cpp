@@ -8,6 +8,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,10 +53,10 @@ private:
         fila(0, FabricantePrompt, "FABRICANTE:", w.Entry(Fabricante, TIMP.FABRICANTE, QStringLiteral("@s60")));
         fila(1, PaisPrompt, "PAISIMPFISCAL:", w.Entry(Pais, TIMP.PAISIMPFISCAL, QStringLiteral("@s60")));
         QLineEdit* modelo = w.Entry(Modelo, TIMP.MODELOIMPFISCAL, QStringLiteral("@n3"));
-        modelo->setMaximumWidth(modelo->fontMetrics().averageCharWidth() * 8);
+        modelo->setMaximumWidth(WidthFor(*modelo, 8));
         fila(2, ModeloPrompt, "MODELOIMPFISCAL:", modelo);
         fila(3, NombrePrompt, "NOMBREIMPFISCAL:", w.Entry(Nombre, TIMP.NOMBREIMPFISCAL, QStringLiteral("@s60")));
-        grid->setColumnMinimumWidth(1, w.fontMetrics().averageCharWidth() * 62);
+        grid->setColumnMinimumWidth(1, CharactersWidth(w, 62));
         grid->setRowStretch(4, 1);
         w.Body()->addWidget(hoja);
         w.Body()->addLayout(OkCancelHelpRow(w, Ok, Cancel, Help));

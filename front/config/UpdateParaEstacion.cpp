@@ -17,10 +17,12 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FileSelection.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
 #include "common/ui/PrinterSelection.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/DocumentosEstacion.h"
 #include "front/config/ReglasEstacion.h"
@@ -33,11 +35,8 @@
 #include "platform/ProgramLauncher.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QGridLayout>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,12 +46,11 @@ namespace admin {
 namespace {
 
 using namespace UpdateParaEstacionFeq;
+using namespace Layout;
 
 const QString kUsuario = QStringLiteral("Mensaje la usuario");
 const QString kError = QStringLiteral("Mensaje de Error");
 const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
-
-QLabel* Rotulo(const QString& texto) { return new QLabel(texto); }
 
 DropItems Codigos(std::initializer_list<const char*> textos) {
     DropItems items;
@@ -188,25 +186,26 @@ class UpdateParaEstacionWindow final : public WindowManager {
         return existe;
     }
 
-    // --- Building.
+    // --- Building: the form's table.
 
     void Build() {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Formatos por tipo transacción"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("preferences-system")));
         QTabWidget* hoja = w.Sheet(Hoja);
-        BuildDatos(w.Tab(Datos, Hoja, QStringLiteral("  &Datos  ")));
-        BuildVentas(w.Tab(Ventas, Hoja, QStringLiteral("  &Ventas  ")));
-        BuildDocumentos(w.Tab(Compras, Hoja, QStringLiteral("  C&ompras  ")), PestanaEstacion::Compras,
-                        QStringLiteral("Formatos de Compra"), QStringLiteral("Impresoras"));
-        BuildDocumentos(w.Tab(Inventario, Hoja, QStringLiteral("  &Inventario  ")), PestanaEstacion::Inventario,
-                        QStringLiteral("Formatos Inventario"), QStringLiteral("Impresoras"));
-        BuildDocumentos(w.Tab(CxcCxp, Hoja, QStringLiteral("  Venta C&xC- Compras CxP  ")), PestanaEstacion::CxcCxp,
-                        QStringLiteral("Formatos"), QStringLiteral("Impresoras"));
-        BuildBancos(w.Tab(BancosCaja, Hoja, QStringLiteral("  &Bancos y Caja")));
-        BuildTeclas(w.Tab(Teclas, Hoja, QStringLiteral("  Teclas programadas  ")));
-        BuildFiscal(w.Tab(ImpresoraFiscal, Hoja, QStringLiteral("  Impresora fiscal  ")));
-        BuildGavetaVisor(w.Tab(GavetaVisor, Hoja, QStringLiteral("Gaveta y Visor Serial")));
+        Page(w, Datos, Hoja, "  &Datos  ", DatosEstacion());
+        Page(w, Ventas, Hoja, "  &Ventas  ", DocumentosVentas());
+        Page(w, Compras, Hoja, "  C&ompras  ", {Documentos(PestanaEstacion::Compras, "Formatos de Compra"), Stretch()});
+        Page(w, Inventario, Hoja, "  &Inventario  ",
+             {Documentos(PestanaEstacion::Inventario, "Formatos Inventario"), Stretch()});
+        Page(w, CxcCxp, Hoja, "  Venta C&xC- Compras CxP  ", {Documentos(PestanaEstacion::CxcCxp, "Formatos"), Stretch()});
+        Page(w, BancosCaja, Hoja, "  &Bancos y Caja", DocumentosBancos());
+        Page(w, Teclas, Hoja, "  Teclas programadas  ", TeclasProgramadas());
+        Page(w, ImpresoraFiscal, Hoja, "  Impresora fiscal  ", Fiscal());
+        Page(w, GavetaVisor, Hoja, "Gaveta y Visor Serial", GavetaYVisor());
+        // A network port: a number up to 65535, refused rather than cut to
+        // what a four-character text holds.
+        w.SetRange(Port, Decimal(0), Decimal(65535));
         w.Body()->addWidget(hoja);
         w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.Alert(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
@@ -214,288 +213,242 @@ class UpdateParaEstacionWindow final : public WindowManager {
         w.resize(1240, 560);
     }
 
-    void BuildDatos(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* grid = new QGridLayout(pagina);
-        int fila = 0;
-        const auto agrega = [&](const char* rotulo, QWidget* campo, int ancho) {
-            grid->addWidget(Rotulo(QString::fromUtf8(rotulo)), fila, 0);
-            // Sized by a digit, which is wider than the average character:
-            // a field shows every character its picture holds.
-            if (ancho > 0)
-                campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QString(ancho, QLatin1Char('0'))) + 16);
-            grid->addWidget(campo, fila++, 1, Qt::AlignLeft);
+    static Items DatosEstacion() {
+        return {
+            Labelled(0, "Nombre Empresa:", {Widget([](::Window& w) { return NombreDeEmpresa(w); })}),
+            Labelled(0, "¿ Imprime cheque al momento de facturar (cobro en cheque)?:",
+                     {Check(ChequeFactura, {}, GLO::CHEQUEFACTURA)}),
+            Numero(Estacion, "Nro. estación:", DCT::ESTACION, "@s5", 8,
+                   "Indique el numero o identificador único\n"
+                   "de esta estación. Es su responsabilidad el asignar\n"
+                   "un identificador que no este repetido en otra estación\n"
+                   "de lo contrario se pueden ocacionar problemas\n"
+                   "irreversibles."),
+            Numero(Sucursal, "Nro. Sucursal:", DCT::SUCURSAL, "@s3", 6),
+            Numero(NroAutoriza, "Nro. autorización:", DCT::NROAUTORIZA, "@s20", 22),
+            Numero(FechaAutoriza, "Fecha autorización:", DCT::FECHAAUTORIZA, "@d06b", 12),
+            Numero(NroPtoEmision, "Nro. punto de emisión:", DCT::NROPTOEMISION, "@s20", 22),
+            Stretch(),
         };
+    }
+
+    static QWidget* NombreDeEmpresa(::Window& w) {
         QLineEdit* nombre = w.DisplayBox(NombreEmpresa, PAR.NOMBRE, QStringLiteral("@s100"));
-        nombre->setMinimumWidth(nombre->fontMetrics().averageCharWidth() * 70);
-        agrega("Nombre Empresa:", nombre, 0);
-        agrega("¿ Imprime cheque al momento de facturar (cobro en cheque)?:",
-               w.Check(ChequeFactura, QString(), GLO::CHEQUEFACTURA), 0);
-        QLineEdit* estacion = w.Entry(Estacion, DCT::ESTACION, QStringLiteral("@s5"));
-        agrega("Nro. estación:", estacion, 8);
-        w.SetTooltip(Estacion, QStringLiteral("Indique el numero o identificador único\n"
-                                              "de esta estación. Es su responsabilidad el asignar\n"
-                                              "un identificador que no este repetido en otra estación\n"
-                                              "de lo contrario se pueden ocacionar problemas\n"
-                                              "irreversibles."));
-        agrega("Nro. Sucursal:", w.Entry(Sucursal, DCT::SUCURSAL, QStringLiteral("@s3")), 6);
-        agrega("Nro. autorización:", w.Entry(NroAutoriza, DCT::NROAUTORIZA, QStringLiteral("@s20")), 22);
-        agrega("Fecha autorización:", w.Entry(FechaAutoriza, DCT::FECHAAUTORIZA, QStringLiteral("@d06b")), 12);
-        agrega("Nro. punto de emisión:", w.Entry(NroPtoEmision, DCT::NROPTOEMISION, QStringLiteral("@s20")), 22);
-        grid->setRowStretch(fila, 1);
-        grid->setColumnStretch(2, 1);
+        nombre->setMinimumWidth(WidthFor(*nombre, 70));
+        return nombre;
     }
 
-    void BuildVentas(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* columna = new QVBoxLayout(pagina);
-        auto* extra = new QHBoxLayout;
-        extra->addWidget(Rotulo(QStringLiteral("Cantidad de copias factura:")));
-        QLineEdit* copias = w.Entry(Copias, GLO::COPIAS, QStringLiteral("@n02"));
-        copias->setMaximumWidth(copias->fontMetrics().averageCharWidth() * 4 + 16);
-        extra->addWidget(copias);
-        extra->addSpacing(24);
-        extra->addWidget(w.Check(UsaNotaEntrega, QStringLiteral("¿Usa nota entrega con factura?"), DCT::USANE));
-        extra->addStretch(1);
-        columna->addLayout(extra);
-        columna->addLayout(Documentos(PestanaEstacion::Ventas, QStringLiteral("Formatos de Venta"),
-                                      QStringLiteral("Impresoras:")));
-        columna->addStretch(1);
+    // A number of the station, sized by a digit with room for the letters
+    // wider than one that it may hold: it shows every character its picture
+    // holds.
+    static Item Numero(int feq, const char* rotulo, const Binding& campo, const char* picture, int digitos,
+                       const QString& tip = {}) {
+        return Labelled(0, QString::fromUtf8(rotulo), {Widget([=](::Window& w) {
+                            QLineEdit* numero = w.Entry(feq, campo, QString::fromLatin1(picture));
+                            numero->setFixedWidth(WidthFor(*numero, digitos, Glyph::Digit));
+                            if (!tip.isEmpty()) w.SetTooltip(feq, tip);
+                            return numero;
+                        })});
     }
 
-    void BuildDocumentos(QWidget* pagina, PestanaEstacion pestana, const QString& formatos,
-                         const QString& impresoras) {
-        auto* columna = new QVBoxLayout(pagina);
-        columna->addLayout(Documentos(pestana, formatos, impresoras));
-        columna->addStretch(1);
+    Items DocumentosVentas() {
+        return {Line({Caption(0, "Cantidad de copias factura:"), Entry(Copias, GLO::COPIAS, "@n02"),
+                      Check(UsaNotaEntrega, "¿Usa nota entrega con factura?", DCT::USANE)}),
+                Documentos(PestanaEstacion::Ventas, "Formatos de Venta", "Impresoras:"), Stretch()};
     }
 
-    // A tab's documents: formats on the left, printers on the right.
-    QHBoxLayout* Documentos(PestanaEstacion pestana, const QString& formatos, const QString& impresoras) {
-        auto* grupoFormatos = new QGroupBox(formatos);
-        auto* gridFormatos = new QGridLayout(grupoFormatos);
-        auto* grupoImpresoras = new QGroupBox(impresoras);
-        auto* gridImpresoras = new QGridLayout(grupoImpresoras);
+    // A tab's documents, one row each as the table of documents lists them:
+    // formats on the left, printers on the right.
+    Item Documentos(PestanaEstacion pestana, const QString& formatos, const QString& impresoras = "Impresoras") {
+        Items filasFormato, filasImpresora;
         const QList<DocumentoEstacion>& documentos = DocumentosEstacion();
         for (int i = 0; i < documentos.size(); ++i) {
             const DocumentoEstacion& d = documentos.at(i);
             if (d.pestana != pestana) continue;
-            if (!d.claveFormato.isEmpty()) AgregaFormato(gridFormatos, i);
-            if (!d.claveImpresora.isEmpty()) AgregaImpresora(gridImpresoras, i);
+            if (!d.claveFormato.isEmpty()) Agrega(filasFormato, DocumentoFormato(i));
+            if (!d.claveImpresora.isEmpty()) Agrega(filasImpresora, DocumentoImpresora(i));
         }
-        gridFormatos->setColumnStretch(1, 1);
-        gridImpresoras->setColumnStretch(1, 1);
-        auto* fila = new QHBoxLayout;
-        fila->addWidget(grupoFormatos, 1);
-        fila->addWidget(grupoImpresoras, 1);
-        return fila;
+        return Wide([=](::Window& w) {
+            auto* caja = new QWidget;
+            auto* fila = new QHBoxLayout(caja);
+            fila->setContentsMargins(0, 0, 0, 0);
+            fila->addWidget(Grupo(w, formatos, filasFormato), 1);
+            fila->addWidget(Grupo(w, impresoras, filasImpresora), 1);
+            return caja;
+        });
+    }
+
+    static QWidget* Grupo(::Window& w, const QString& titulo, const Items& filas) {
+        return Make(w, Group(0, titulo, filas, 2));
     }
 
     QString RotuloDe(const QString& texto) const { return QString(texto).replace("%1", Clip(GLO::IDIMPUESTO.Str())); }
 
-    // Most captions on one line; the longest wrap.
-    static void AnchoDeRotulo(QLabel* rotulo) {
-        rotulo->setWordWrap(true);
-        rotulo->setMinimumWidth(rotulo->fontMetrics().averageCharWidth() * 26);
+    // A document's caption: most on one line, the longest wrap.
+    Item RotuloDocumento(int feq, const QString& texto) const {
+        return Widget([feq, texto = RotuloDe(texto)](::Window& w) {
+            QLabel* rotulo = w.String(feq, texto);
+            rotulo->setWordWrap(true);
+            rotulo->setMinimumWidth(WidthFor(*rotulo, 26));
+            return rotulo;
+        });
     }
 
-    void AgregaFormato(QGridLayout* grid, int fila) {
-        ::Window& w = Window();
+    // A document's format: its caption, the file, the button that looks
+    // for it and the mark of a format; four cells of a row of two pairs.
+    Items DocumentoFormato(int fila) const {
         const DocumentoEstacion& d = DocumentosEstacion().at(fila);
-        const int row = grid->rowCount();
-        const QString picture = d.claveFormato == QLatin1String("RptCierreD") ? QStringLiteral("@s250")
-                                                                               : QStringLiteral("@s124");
-        QLabel* rotulo = w.String(RotuloFormato(fila), RotuloDe(d.rotuloFormato));
-        AnchoDeRotulo(rotulo);
-        grid->addWidget(rotulo, row, 0);
-        QLineEdit* campo = w.Entry(Formato(fila), VariableDeClave(d.claveFormato), picture);
-        campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * 24);
-        grid->addWidget(campo, row, 1);
-        QPushButton* boton = w.Button(BotonFormato(fila), QStringLiteral("..."));
-        boton->setToolTip(QStringLiteral("Buscar el archivo del formato"));
-        boton->setMaximumWidth(boton->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-        grid->addWidget(boton, row, 2);
-        grid->addWidget(w.String(MarcaFormato(fila), QStringLiteral("*")), row, 3);
-        if (d.claveFormato != QLatin1String("RptCierreD")) w.Alert(Qt::Key_F2, Formato(fila));
+        const bool cierre = d.claveFormato == QLatin1String("RptCierreD");
+        const QString picture = cierre ? QStringLiteral("@s250") : QStringLiteral("@s124");
+        Binding variable = VariableDeClave(d.claveFormato);
+        return {Pair({RotuloDocumento(RotuloFormato(fila), d.rotuloFormato)}, Wide([=](::Window& w) {
+                         QLineEdit* campo = w.Entry(Formato(fila), variable, picture);
+                         campo->setMinimumWidth(WidthFor(*campo, 24));
+                         if (!cierre) w.Alert(Qt::Key_F2, Formato(fila));
+                         return campo;
+                     })),
+                Pair({Widget([fila](::Window& w) {
+                         QPushButton* boton = w.Button(BotonFormato(fila), QStringLiteral("..."));
+                         boton->setToolTip(QStringLiteral("Buscar el archivo del formato"));
+                         boton->setMaximumWidth(WidthFor(*boton, QStringLiteral("....")));
+                         return boton;
+                     })},
+                     Text("*", MarcaFormato(fila)))};
     }
 
-    void AgregaImpresora(QGridLayout* grid, int fila) {
-        ::Window& w = Window();
+    // A document's printer: its caption, the printer and the button that
+    // chooses it.
+    Items DocumentoImpresora(int fila) const {
         const DocumentoEstacion& d = DocumentosEstacion().at(fila);
-        const int row = grid->rowCount();
-        QLabel* rotulo = w.String(RotuloImpresora(fila), RotuloDe(d.rotuloImpresora));
-        AnchoDeRotulo(rotulo);
-        grid->addWidget(rotulo, row, 0);
-        QLineEdit* campo = w.DisplayBox(Impresora(fila), *ImpresoraDeClave(d.claveImpresora).impresora,
-                                        QStringLiteral("@s124"));
-        campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * 20);
-        grid->addWidget(campo, row, 1);
-        QPushButton* boton = w.Button(BotonImpresora(fila), QString(), ThemeIcon(QStringLiteral("printer")));
-        boton->setToolTip(QStringLiteral("Seleccionar la impresora"));
-        grid->addWidget(boton, row, 2);
+        Binding variable = *ImpresoraDeClave(d.claveImpresora).impresora;
+        return {Pair({RotuloDocumento(RotuloImpresora(fila), d.rotuloImpresora)}, Wide([=](::Window& w) {
+                         QLineEdit* campo = w.DisplayBox(Impresora(fila), variable, QStringLiteral("@s124"));
+                         campo->setMinimumWidth(WidthFor(*campo, 20));
+                         return campo;
+                     })),
+                PushButton(BotonImpresora(fila), {}, "printer", "Seleccionar la impresora")};
     }
 
-    void BuildBancos(QWidget* pagina) {
-        auto* columna = new QVBoxLayout(pagina);
-        auto* grupo = new QGroupBox(QStringLiteral("Impresoras"));
-        auto* grid = new QGridLayout(grupo);
+    static void Agrega(Items& filas, const Items& celdas) { filas.insert(filas.end(), celdas.begin(), celdas.end()); }
+
+    // The closing report's printers, then its format on a line of its own.
+    Items DocumentosBancos() const {
+        Items impresoras, formato;
         const QList<DocumentoEstacion>& documentos = DocumentosEstacion();
-        int cierre = -1;
         for (int i = 0; i < documentos.size(); ++i) {
             if (documentos.at(i).pestana != PestanaEstacion::BancosCaja) continue;
-            if (!documentos.at(i).claveImpresora.isEmpty()) AgregaImpresora(grid, i);
-            else cierre = i;
+            if (!documentos.at(i).claveImpresora.isEmpty()) Agrega(impresoras, DocumentoImpresora(i));
+            else formato = DocumentoFormato(i);
         }
-        grid->setColumnStretch(1, 1);
-        auto* fila = new QHBoxLayout;
-        fila->addWidget(grupo, 1);
-        fila->addStretch(1);
-        columna->addLayout(fila);
-        auto* gridCierre = new QGridLayout;
-        AgregaFormato(gridCierre, cierre);
-        gridCierre->setColumnStretch(1, 1);
-        columna->addLayout(gridCierre);
-        columna->addStretch(1);
+        return {Group(0, "Impresoras", impresoras, 2), Layout::Table(formato, 2), Stretch()};
     }
 
-    void BuildTeclas(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* grid = new QGridLayout(pagina);
-        for (int n = 3; n <= 12; ++n) {
-            const int row = n - 3;
-            grid->addWidget(Rotulo(QStringLiteral("F%1:").arg(n)), row, 0);
-            QLineEdit* codigo = w.Entry(Tecla(n), CodigoTecla(n), QStringLiteral("@s15"));
-            codigo->setMaximumWidth(codigo->fontMetrics().averageCharWidth() * 17 + 16);
-            grid->addWidget(codigo, row, 1);
-            QLabel* descripcion = w.String(DescripcionTecla(n), nombres_[row], QStringLiteral("@s40"));
-            descripcion->setMinimumWidth(descripcion->fontMetrics().averageCharWidth() * 42);
-            grid->addWidget(descripcion, row, 2);
-        }
-        auto* nota = Rotulo(QStringLiteral(
-            "Por cada tecla, indique el código del producto que desea sea activado al oprimir la tecla "
-            "relacionada. Estas teclas programadas están disponibles en el módulo de facturación."));
-        nota->setWordWrap(true);
-        grid->addWidget(nota, 10, 0, 1, 4);
-        grid->setColumnStretch(3, 1);
-        grid->setRowStretch(11, 1);
+    Items TeclasProgramadas() {
+        Items teclas;
+        for (int n = 3; n <= 12; ++n)
+            teclas.push_back(Labelled(0, QStringLiteral("F%1:").arg(n),
+                                      {Entry(Tecla(n), CodigoTecla(n), "@s15"),
+                                       Echo(DescripcionTecla(n), nombres_[n - 3], "@s40")}));
+        teclas.push_back(Widget([](::Window&) {
+            auto* nota = new QLabel(QStringLiteral(
+                "Por cada tecla, indique el código del producto que desea sea activado al oprimir la tecla "
+                "relacionada. Estas teclas programadas están disponibles en el módulo de facturación."));
+            nota->setWordWrap(true);
+            return nota;
+        }));
+        teclas.push_back(Stretch());
+        return teclas;
     }
 
-    void BuildFiscal(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* columna = new QVBoxLayout(pagina);
-        columna->addWidget(w.Check(UsaImpresoraFiscal, QStringLiteral("¿ Impresora fiscal en ésta estación ?:"),
-                                   GLO::IMPFISCAL));
-        QGroupBox* grupo = w.Group(GrupoFiscal, QString());
-        auto* grid = new QGridLayout(grupo);
-        const auto campo = [&](int row, int col, const char* rotulo, QWidget* control, int ancho = 0) {
-            grid->addWidget(Rotulo(QString::fromUtf8(rotulo)), row, col);
-            if (ancho > 0) control->setMaximumWidth(control->fontMetrics().averageCharWidth() * ancho + 16);
-            grid->addWidget(control, row, col + 1);
+    Items Fiscal() {
+        const Items puerto = {
+            Labelled(0, "Nro: columnas:", {Entry(NroColumnas, CFI.NROCOLUMNAS, "@n5")}),
+            Labelled(0, "Puerto serial:",
+                     {DropList(PuertoSerial, CFI.PUERTOSERIAL,
+                               Codigos({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9"}))}),
+            Labelled(0, "Baudios:",
+                     {DropList(Baudios, CFI.BAUDIOS,
+                               Codigos({"100", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400",
+                                        "56000", "57600", "115200", "128000", "256000"}))}),
+            Labelled(0, "Paridad:", {DropList(Paridad, CFI.PARIDAD, Codigos({"None", "Odd", "Even"}))}),
+            Labelled(0, "Bits parada:", {DropList(BitsParada, CFI.BITSPARADA, Codigos({"None", "Half", "Two"}))}),
+            Labelled(0, "Bits datos:", {DropList(BitsDatos, CFI.BITSDATOS, Codigos({"5", "6", "7", "8"}))}),
+            Labelled(0, "Serial impresora:", {Entry(SerialImpresora, CFI.SERIALIMP, "@s19")}),
+            Labelled(0, "String Gaveta o cajón de dinero:", {Entry(StringGavetaFiscal, CFI.STRGAVETA, "@s20")}),
+            Check(UsaCajon, "¿Usa gaveta o cajón de dinero?", CFI.USACAJON),
+            Labelled(0, "Modelo impresora:",
+                     {Entry(Modelo, modelo_, "@n3"), Widget([](::Window& w) { return BuscaTipoImpresora(w); }),
+                      Widget([this](::Window& w) { return NombreDelModelo(w); })}),
         };
-        campo(0, 0, "Nro: columnas:", w.Entry(NroColumnas, CFI.NROCOLUMNAS, QStringLiteral("@n5")), 7);
-        campo(1, 0, "Puerto serial:",
-              w.DropList(PuertoSerial, CFI.PUERTOSERIAL,
-                         Codigos({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9"})));
-        campo(2, 0, "Baudios:",
-              w.DropList(Baudios, CFI.BAUDIOS,
-                         Codigos({"100", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400",
-                                  "56000", "57600", "115200", "128000", "256000"})));
-        campo(3, 0, "Paridad:", w.DropList(Paridad, CFI.PARIDAD, Codigos({"None", "Odd", "Even"})));
-        campo(4, 0, "Bits parada:", w.DropList(BitsParada, CFI.BITSPARADA, Codigos({"None", "Half", "Two"})));
-        campo(5, 0, "Bits datos:", w.DropList(BitsDatos, CFI.BITSDATOS, Codigos({"5", "6", "7", "8"})));
-        campo(6, 0, "Serial impresora:", w.Entry(SerialImpresora, CFI.SERIALIMP, QStringLiteral("@s19")), 21);
-        campo(7, 0, "String Gaveta o cajón de dinero:",
-              w.Entry(StringGavetaFiscal, CFI.STRGAVETA, QStringLiteral("@s20")), 22);
-        grid->addWidget(w.Check(UsaCajon, QStringLiteral("¿Usa gaveta o cajón de dinero?"), CFI.USACAJON), 8, 0, 1, 2);
-        grid->addWidget(Rotulo(QStringLiteral("Modelo impresora:")), 9, 0);
-        auto* modelo = new QHBoxLayout;
-        QLineEdit* codigo = w.Entry(Modelo, modelo_, QStringLiteral("@n3"));
-        codigo->setMaximumWidth(codigo->fontMetrics().averageCharWidth() * 5 + 16);
-        modelo->addWidget(codigo);
-        QPushButton* busca = w.Button(BuscaModelo, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\buscar1.ico")));
-        busca->setToolTip(QStringLiteral("Impresoras disponibles"));
-        modelo->addWidget(busca);
-        QLabel* nombre = w.String(NombreModelo, nombreModelo_, QStringLiteral("@s60"));
-        nombre->setMinimumWidth(nombre->fontMetrics().averageCharWidth() * 40);
-        modelo->addWidget(nombre, 1);
-        grid->addLayout(modelo, 9, 1, 1, 3);
-        grid->addWidget(w.Check(CodigoEnFactura, QStringLiteral("¿Código de productos en impresión? "),
-                                DCT::CODENFACFIS), 0, 2, 1, 2);
-        campo(1, 2, "Número de items:", w.Entry(NumItems, numItems_, QStringLiteral("@n-5.1")), 7);
-        campo(2, 2, "Números totales:", w.Entry(NumTotales, numTotales_, QStringLiteral("@n-5.1")), 7);
-        campo(3, 2, "ip Address:", w.Entry(IpAddress, ipAddress_, QStringLiteral("@s15")), 16);
-        // A network port: a number up to 65535, refused rather than cut to
-        // what a four-character text holds.
-        campo(4, 2, "Port:", w.Entry(Port, port_, QStringLiteral("@n6b")), 7);
-        w.SetRange(Port, Decimal(0), Decimal(65535));
-        grid->setColumnStretch(4, 1);
-        columna->addWidget(grupo);
-        columna->addStretch(1);
+        const Items impresion = {
+            Check(CodigoEnFactura, "¿Código de productos en impresión? ", DCT::CODENFACFIS),
+            Labelled(0, "Número de items:", {Entry(NumItems, numItems_, "@n-5.1")}),
+            Labelled(0, "Números totales:", {Entry(NumTotales, numTotales_, "@n-5.1")}),
+            Labelled(0, "ip Address:", {Entry(IpAddress, ipAddress_, "@s15")}),
+            Labelled(0, "Port:", {Entry(Port, port_, "@n6b")}),
+            Stretch(),
+        };
+        return {Check(UsaImpresoraFiscal, "¿ Impresora fiscal en ésta estación ?:", GLO::IMPFISCAL),
+                Group(GrupoFiscal, {}, {Beside({puerto, impresion})}), Stretch()};
     }
 
-    void BuildGavetaVisor(QWidget* pagina) {
-        ::Window& w = Window();
+    static QPushButton* BuscaTipoImpresora(::Window& w) {
+        QPushButton* busca =
+            w.Button(BuscaModelo, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\buscar1.ico")));
+        busca->setToolTip(QStringLiteral("Impresoras disponibles"));
+        return busca;
+    }
+
+    QLabel* NombreDelModelo(::Window& w) {
+        QLabel* nombre = w.String(NombreModelo, nombreModelo_, QStringLiteral("@s60"));
+        nombre->setMinimumWidth(WidthFor(*nombre, 40));
+        return nombre;
+    }
+
+    Items GavetaYVisor() {
         const QString aviso = QStringLiteral(
             "Use esta configuración unicamente si su visor esta conectado independiente a un puerto serial y no "
             "es parte integral de impresoras fiscales.");
-        auto* columna = new QHBoxLayout(pagina);
-        auto* gaveta = new QVBoxLayout;
-        gaveta->addLayout(CasillaConAviso(
-            w.Check(UsaGaveta, QStringLiteral("¿Usa gaveta esta estación ?:"), GLO::GAVETA), aviso));
-        QGroupBox* grupoGaveta = w.Group(GrupoGaveta, QString());
-        auto* gridGaveta = new QGridLayout(grupoGaveta);
-        gridGaveta->addWidget(Puertos(PuertoGaveta, GLO::PUERTOGAVETA), 0, 0, 1, 2);
-        gridGaveta->addWidget(Rotulo(QStringLiteral("String Gaveta  o cajón de dinero:")), 1, 0);
-        gridGaveta->addWidget(w.Entry(StringGaveta, DCT::STRINGAVETA, QStringLiteral("@s10")), 1, 1);
-        gridGaveta->addWidget(w.Button(TestGaveta, QStringLiteral("&Test")), 2, 1, Qt::AlignRight);
-        gaveta->addWidget(grupoGaveta);
-        gaveta->addStretch(1);
-        columna->addLayout(gaveta, 1);
-        auto* visor = new QVBoxLayout;
-        visor->addLayout(CasillaConAviso(
-            w.Check(UsaVisor, QStringLiteral("¿Usa Visor esta estación ?:"), GLO::VISOR), aviso));
-        QGroupBox* grupoVisor = w.Group(GrupoVisor, QString());
-        BuildVisor(new QGridLayout(grupoVisor));
-        visor->addWidget(grupoVisor);
-        visor->addStretch(1);
-        columna->addLayout(visor, 1);
+        const Items gaveta = {
+            Line({Check(UsaGaveta, "¿Usa gaveta esta estación ?:", GLO::GAVETA), Aviso(aviso)}),
+            Group(GrupoGaveta, {},
+                  {Puertos(PuertoGaveta, GLO::PUERTOGAVETA),
+                   Labelled(0, "String Gaveta  o cajón de dinero:", {Entry(StringGaveta, DCT::STRINGAVETA, "@s10")}),
+                   Pair({}, PushButton(TestGaveta, "&Test"))}),
+            Stretch(),
+        };
+        const Items visor = {
+            Line({Check(UsaVisor, "¿Usa Visor esta estación ?:", GLO::VISOR), Aviso(aviso)}),
+            Group(GrupoVisor, {},
+                  {Puertos(PuertoVisor, GLO::PUERTOVISOR),
+                   Labelled(0, "Separador de decimales del visor:",
+                            {Option(SeparadorVisor, {}, DCT::VISORCOMAPUNTO,
+                                    {{SeparadorPunto, "Punto(.)", "0"}, {SeparadorComa, "Coma(,)", "1"}},
+                                    Qt::Horizontal)}),
+                   Labelled(0, "Mensaje Línea 1:", {Entry(MensajeLinea1, mensaje1_, "@s20")}),
+                   Pair({}, PushButton(TestMensaje, "Test mensaje")),
+                   Labelled(0, "Mensaje Línea 2:", {Entry(MensajeLinea2, mensaje2_, "@s20")}),
+                   Labelled(0, "Precio:", {Entry(PrecioPrueba, precio_, "@n18.2")}),
+                   Labelled(0, "Nombre producto:", {Entry(NombreProductoPrueba, nombreProducto_, "@s40")}),
+                   Pair({}, PushButton(TestProducto, "T&est producto"))}),
+            Stretch(),
+        };
+        return {Beside({gaveta, visor})};
     }
 
-    QHBoxLayout* CasillaConAviso(QCheckBox* casilla, const QString& aviso) {
-        auto* fila = new QHBoxLayout;
-        fila->addWidget(casilla);
-        QLabel* texto = Rotulo(aviso);
-        texto->setWordWrap(true);
-        fila->addWidget(texto, 1);
-        return fila;
+    // Words beside a check box, wrapped to the room the line leaves.
+    static Item Aviso(const QString& texto) {
+        return Wide([texto](::Window&) {
+            auto* aviso = new QLabel(texto);
+            aviso->setWordWrap(true);
+            return aviso;
+        });
     }
 
-    QGroupBox* Puertos(int opcion, String<20>& variable) {
-        ::Window& w = Window();
-        QGroupBox* grupo = w.Option(opcion, QString(), variable, Qt::Horizontal);
-        for (int n = 1; n <= 4; ++n) w.Radio(opcion + n, opcion, QStringLiteral("COM%1").arg(n), QString::number(n));
-        return grupo;
-    }
-
-    void BuildVisor(QGridLayout* grid) {
-        ::Window& w = Window();
-        grid->addWidget(Puertos(PuertoVisor, GLO::PUERTOVISOR), 0, 0, 1, 3);
-        grid->addWidget(Rotulo(QStringLiteral("Separador de decimales del visor:")), 1, 0);
-        w.Option(SeparadorVisor, QString(), DCT::VISORCOMAPUNTO, Qt::Horizontal);
-        w.Radio(SeparadorPunto, SeparadorVisor, QStringLiteral("Punto(.)"), QStringLiteral("0"));
-        w.Radio(SeparadorComa, SeparadorVisor, QStringLiteral("Coma(,)"), QStringLiteral("1"));
-        grid->addWidget(w.Find(SeparadorVisor)->Widget(), 1, 1, 1, 2);
-        grid->addWidget(Rotulo(QStringLiteral("Mensaje Línea 1:")), 2, 0);
-        grid->addWidget(w.Entry(MensajeLinea1, mensaje1_, QStringLiteral("@s20")), 2, 1);
-        grid->addWidget(w.Button(TestMensaje, QStringLiteral("Test mensaje")), 3, 2);
-        grid->addWidget(Rotulo(QStringLiteral("Mensaje Línea 2:")), 4, 0);
-        grid->addWidget(w.Entry(MensajeLinea2, mensaje2_, QStringLiteral("@s20")), 4, 1);
-        grid->addWidget(Rotulo(QStringLiteral("Precio:")), 5, 0);
-        grid->addWidget(w.Entry(PrecioPrueba, precio_, QStringLiteral("@n18.2")), 5, 1);
-        grid->addWidget(Rotulo(QStringLiteral("Nombre producto:")), 6, 0);
-        grid->addWidget(w.Entry(NombreProductoPrueba, nombreProducto_, QStringLiteral("@s40")), 6, 1);
-        grid->addWidget(w.Button(TestProducto, QStringLiteral("T&est producto")), 7, 2);
-        grid->setColumnStretch(1, 1);
+    static Item Puertos(int opcion, String<20>& variable) {
+        std::vector<Radio> radios;
+        for (int n = 1; n <= 4; ++n) radios.push_back({opcion + n, QStringLiteral("COM%1").arg(n), QString::number(n)});
+        return Option(opcion, {}, variable, radios, Qt::Horizontal);
     }
 
     // --- Events.

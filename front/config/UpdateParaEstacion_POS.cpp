@@ -20,6 +20,7 @@
 #include "common/ui/FileSelection.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/windows/ZELBARPOSDEVICESERIAL.h"
 #include "front/config/ClavesPuntoVenta.h"
 #include "front/config/SeleccInventario_POS.h"
@@ -52,8 +53,6 @@ bool ProductoExiste(const CString<16>& codigo) {
     INV.CODPRO = codigo;
     return Access<INVENTML>().TryFetch(INVENTML::KEYINV01) == Level::Benign;
 }
-
-int Ancho(QWidget* campo, int caracteres) { return campo->fontMetrics().averageCharWidth() * caracteres + 16; }
 
 class UpdateParaEstacionPOSWindow final : public FormManager {
 public:
@@ -129,7 +128,7 @@ private:
                                  const char* estado, const char* ayuda) {
             grid->addWidget(new QLabel(QString::fromUtf8(rotulo)), fila, 0);
             QLineEdit* caja = w.DisplayBox(feq, campo, QString::fromLatin1(picture));
-            caja->setMinimumWidth(Ancho(caja, Picture::PictureWidth(QString::fromLatin1(picture))));
+            caja->setMinimumWidth(WidthForPicture(*caja, QString::fromLatin1(picture)));
             caja->setStatusTip(QString::fromUtf8(estado));
             w.SetTooltip(feq, QString::fromUtf8(ayuda));
             grid->addWidget(caja, fila++, 1, Qt::AlignLeft);
@@ -177,13 +176,13 @@ private:
         ::Window& w = Window();
         grid->addWidget(w.Prompt(RotuloTecla(n), rotulo), fila, 0);
         QLineEdit* codigo = w.Entry(Tecla(n), CodigoTecla(n), QStringLiteral("@s15"));
-        codigo->setMaximumWidth(Ancho(codigo, 17));
+        codigo->setMaximumWidth(WidthFor(*codigo, 17));
         w.SetTooltip(Tecla(n), QStringLiteral("Indique el código del producto"));
         grid->addWidget(codigo, fila, 1);
         QLabel* descripcion = reservado.isEmpty()
                                   ? w.String(DescripcionTecla(n), nombres_[n - 1], QStringLiteral("@s40"))
                                   : w.String(DescripcionTecla(n), reservado);
-        descripcion->setMinimumWidth(Ancho(descripcion, 42));
+        descripcion->setMinimumWidth(WidthFor(*descripcion, 42));
         grid->addWidget(descripcion, fila, 2);
     }
 
@@ -195,7 +194,7 @@ private:
         auto* etiqueta = new QHBoxLayout;
         etiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta:")));
         QLineEdit* entrada = w.Entry(Etiqueta(p), parametros_.etiquetas[p - 1], QStringLiteral("@s19"));
-        entrada->setMaximumWidth(Ancho(entrada, 21));
+        entrada->setMaximumWidth(WidthFor(*entrada, 21));
         etiqueta->addWidget(entrada);
         etiqueta->addStretch(1);
         columna->addLayout(etiqueta);
@@ -222,18 +221,18 @@ private:
         grid->addWidget(new QLabel(QString::number(b)), fila, columna, Qt::AlignRight);
         QLineEdit* imagen = w.Entry(Imagen(p, b), boton.imagen, QStringLiteral("@s120"));
         imagen->setFocusPolicy(Qt::ClickFocus);
-        imagen->setMinimumWidth(Ancho(imagen, 22));
+        imagen->setMinimumWidth(WidthFor(*imagen, 22));
         grid->addWidget(imagen, fila, columna + 1);
         QPushButton* busca = w.Button(BuscaImagen(p, b), QStringLiteral("..."));
         busca->setFocusPolicy(Qt::ClickFocus);
         busca->setToolTip(QStringLiteral("Seleccionar la imagen del botón"));
-        busca->setMaximumWidth(busca->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+        busca->setMaximumWidth(WidthFor(*busca, QStringLiteral("....")));
         grid->addWidget(busca, fila, columna + 2);
         QLineEdit* producto = w.Entry(Producto(p, b), boton.producto, QStringLiteral("@s15"));
-        producto->setFixedWidth(Ancho(producto, 15));
+        producto->setFixedWidth(WidthFor(*producto, 15));
         grid->addWidget(producto, fila, columna + 3);
         QLineEdit* descripcion = w.Entry(Descripcion(p, b), boton.descripcion, QStringLiteral("@s15"));
-        descripcion->setFixedWidth(Ancho(descripcion, 15));
+        descripcion->setFixedWidth(WidthFor(*descripcion, 15));
         grid->addWidget(descripcion, fila, columna + 4);
     }
 

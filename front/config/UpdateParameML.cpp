@@ -22,6 +22,7 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
@@ -37,17 +38,11 @@
 #include "platform/CorvelNotificationCli.h"
 #include "platform/ProgramLauncher.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -55,6 +50,7 @@ namespace admin {
 namespace {
 
 using namespace UpdateParameMLFeq;
+using namespace Layout;
 
 const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
 const QString kErrorServicio = QStringLiteral("Mensaje de error");
@@ -75,11 +71,6 @@ DropItems Prefijos() {
     for (const char* prefijo : kPrefijosMovil)
         items.append({QString::fromLatin1(prefijo), QString::fromLatin1(prefijo)});
     return items;
-}
-
-QWidget* Ancho(QWidget* widget, int caracteres) {
-    widget->setMaximumWidth(widget->fontMetrics().horizontalAdvance(QLatin1Char('M')) * caracteres + 12);
-    return widget;
 }
 
 Long& LongitudObservacion(int n) {
@@ -110,45 +101,6 @@ std::optional<T> Resaltada(const BrowseClass& lista) {
 }
 
 bool EsLongitud(int feq) { return (feq >= LngObs(1) && feq <= LngObs(10)) || (feq >= DesAmp(1) && feq <= DesAmp(10)); }
-
-// A grid of captioned fields filled row by row in pairs of columns.
-class Rejilla {
-public:
-    // The fields keep to the left; the room left stays on the right.
-    Rejilla(::Window& w, QWidget* en, int pares = 1) : Rejilla(w, new QGridLayout(en), pares) {}
-    Rejilla(::Window& w, QGridLayout* grid, int pares = 1) : w_(w), grid_(grid), pares_(pares) {
-        grid_->setColumnStretch(2 * pares_, 1);
-    }
-
-    void Campo(int feq, const QString& rotulo, QWidget* campo) {
-        grid_->addWidget(w_.Prompt(Prompt(feq), rotulo), fila_, 2 * columna_);
-        grid_->addWidget(campo, fila_, 2 * columna_ + 1);
-        Avanza();
-    }
-    void CampoCon(QWidget* rotulo, QWidget* campo) {
-        grid_->addWidget(rotulo, fila_, 2 * columna_);
-        grid_->addWidget(campo, fila_, 2 * columna_ + 1);
-        Avanza();
-    }
-    void Solo(QWidget* campo, int columnas = 2) {
-        grid_->addWidget(campo, fila_, 2 * columna_, 1, columnas);
-        Avanza();
-    }
-    void Estira() { grid_->setRowStretch(fila_ + 1, 1); }
-    QGridLayout* Grid() const { return grid_; }
-
-private:
-    void Avanza() {
-        if (++columna_ < pares_) return;
-        columna_ = 0;
-        ++fila_;
-    }
-    ::Window& w_;
-    QGridLayout* grid_;
-    int pares_;
-    int fila_ = 0;
-    int columna_ = 0;
-};
 
 class UpdateParameMLWindow final : public FormManager {
 public:
@@ -357,42 +309,25 @@ private:
         }
     }
 
-    // --- Building.
+    // --- Building: the form's table.
 
     void Build() {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Mantenimiento parámetros generales"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("preferences-system")));
-        // Two rows: the name beside the address, the telephones beside the
-        // address's second line, whose ditto mark stands under "Dirección:".
-        // The keyboard goes name, address, its second line, telephones.
-        auto* cabecera = new QGridLayout;
-        Rejilla empresa(w, cabecera, 2);
-        QLineEdit* nombre = w.Entry(Nombre, PAR.NOMBRE, QStringLiteral("@s60"));
-        QLineEdit* direccion = w.Entry(Direcc1, PAR.DIRECC1, QStringLiteral("@s40"));
-        QLineEdit* segundaLinea = w.Entry(Direcc2, PAR.DIRECC2, QStringLiteral("@s40"));
-        QLineEdit* telefonos = w.Entry(NumTel, PAR.NUMTEL, QStringLiteral("@s40"));
-        empresa.Campo(Nombre, QStringLiteral("Nombre empresa:"), nombre);
-        empresa.Campo(Direcc1, QStringLiteral("Dirección:"), direccion);
-        empresa.Campo(NumTel, QStringLiteral("Teléfonos:"), telefonos);
-        empresa.Campo(Direcc2, QStringLiteral("\""), segundaLinea);
-        cabecera->setColumnStretch(4, 0);
-        cabecera->setColumnStretch(1, 3);
-        cabecera->setColumnStretch(3, 2);
-        w.Body()->addLayout(cabecera);
-        QWidget::setTabOrder(nombre, direccion);
-        QWidget::setTabOrder(direccion, segundaLinea);
-        QWidget::setTabOrder(segundaLinea, telefonos);
+        BuildCabecera();
         QTabWidget* hoja = w.Sheet(Hoja);
-        BuildCorrelativos(w.Tab(TabCorrelativos, Hoja, QStringLiteral("  &Correlativos  ")));
-        BuildFinancieros(w.Tab(TabFinancieros, Hoja, QStringLiteral("  Financieros - Otros")));
-        BuildImpuestos(w.Tab(TabImpuestos, Hoja, QStringLiteral("  &Impuestos  ")));
-        BuildClasificadores(w.Tab(TabClasificadores, Hoja, QStringLiteral("  Clasificadores de inventario-Ent.Geog.")));
-        BuildOtraMoneda(w.Tab(TabOtraMoneda, Hoja, QStringLiteral("  Consulta otra moneda")));
-        BuildCamposAdicionales(w.Tab(TabCamposAdicionales, Hoja, QStringLiteral("Campos Adicionales Clientes")));
-        BuildObservaciones(w.Tab(TabObservaciones, Hoja, QStringLiteral("  Observaciones  ")));
-        BuildSms(w.Tab(TabSms, Hoja, QStringLiteral("SMS")));
-        BuildDravik(w.Tab(TabDravik, Hoja, QStringLiteral("Dravik")));
+        Page(w, TabCorrelativos, Hoja, "  &Correlativos  ", Correlativos());
+        Page(w, TabFinancieros, Hoja, "  Financieros - Otros", Financieros());
+        Page(w, TabImpuestos, Hoja, "  &Impuestos  ", Impuestos());
+        Page(w, TabClasificadores, Hoja, "  Clasificadores de inventario-Ent.Geog.", Clasificadores());
+        Page(w, TabOtraMoneda, Hoja, "  Consulta otra moneda", OtraMoneda());
+        Page(w, TabCamposAdicionales, Hoja, "Campos Adicionales Clientes", CamposAdicionales());
+        Page(w, TabObservaciones, Hoja, "  Observaciones  ", Observaciones());
+        Page(w, TabSms, Hoja, "SMS", Sms());
+        Page(w, TabDravik, Hoja, "Dravik", Dravik());
+        for (const int porcentaje : {ImpPor, PorA, PorB, PorC, ImpPor2, ImpPor3, PorRetImp, PorRetImpCli, IgtfPorcentaje})
+            w.SetPercentage(porcentaje);
         w.Body()->addWidget(hoja, 1);
         w.Body()->addLayout(::Window::ButtonRow({
             w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
@@ -402,382 +337,272 @@ private:
         w.resize(1320, 660);
     }
 
-    QLineEdit* Contador(int feq, Long& campo) {
-        return static_cast<QLineEdit*>(Ancho(Window().Entry(feq, campo, kContador), 8));
-    }
-
-    void BuildCorrelativos(QWidget* pagina) {
+    // Two rows: the name beside the address, the telephones beside the
+    // address's second line, whose ditto mark stands under "Dirección:".
+    // The keyboard goes name, address, its second line, telephones.
+    void BuildCabecera() {
         ::Window& w = Window();
-        auto* todo = new QVBoxLayout(pagina);
-        auto* arriba = new QGridLayout;
-        Rejilla id(w, arriba, 3);
-        id.Campo(IdFiscal, QStringLiteral("ID Fiscal:"),
-                 Ancho(w.Entry(IdFiscal, PAR.IDFISCAL, QStringLiteral("@s8")), 9));
-        id.CampoCon(w.String(EcoIdFiscal, PAR.IDFISCAL, QStringLiteral("@s8")),
-                    w.Entry(NumFiscal, PAR.NUMFISCAL, QStringLiteral("@s20")));
-        id.Campo(NroEstablecimiento, QStringLiteral("Nro. establecimiento:"),
-                 w.Entry(NroEstablecimiento, PAR.NROESTABLECIMIENTO, QStringLiteral("@s20")));
-        id.Campo(IdFiscal2, QStringLiteral("ID Fiscal:"),
-                 Ancho(w.Entry(IdFiscal2, PAR.IDFISCAL2, QStringLiteral("@s8")), 9));
-        id.CampoCon(w.String(EcoIdFiscal2, PAR.IDFISCAL2, QStringLiteral("@s8")),
-                    w.Entry(NumFiscal2, PAR.NUMFISCAL2, QStringLiteral("@s20")));
-        id.Campo(Moneda, QStringLiteral("Moneda:"), Ancho(w.Entry(Moneda, PAR.MONEDA, QStringLiteral("@s10")), 11));
-        id.Solo(w.Check(CodProAu, QStringLiteral("¿Código automático productos?:"), PAR.CODPROAU));
-        id.Solo(w.Check(NroAutoSer, QStringLiteral("¿Código automático servicios?"), PAR.NROAUTOSER));
-        id.Campo(ContadorSer, QStringLiteral("Próximo código servicio:"), Contador(ContadorSer, PAR.CONTADORSER));
-        todo->addLayout(arriba);
-        auto* filaRegimen = new QHBoxLayout;
-        filaRegimen->addWidget(
-            w.Check(FacXRegimen, QStringLiteral("¿Facturación por régimen especial?"), PAR.FACXREGIMEN));
-        QGroupBox* regimen = w.Group(GrupoRegimen, QString());
-        Rejilla r(w, regimen, 3);
-        r.Campo(NomRegimen1, QStringLiteral("Etiqueta régimen 1:"),
-                w.Entry(NomRegimen1, PAR.NOMREGIMEN1, QStringLiteral("@s15")));
-        r.Campo(NomRegimen2, QStringLiteral("Etiqueta régimen 2:"),
-                w.Entry(NomRegimen2, PAR.NOMREGIMEN2, QStringLiteral("@s15")));
-        r.CampoCon(
-            Rotulo(NroIniFac2, "Próximo numero ", w.String(EcoNomRegimen2, PAR.NOMREGIMEN2, QStringLiteral("@s20"))),
-            Contador(NroIniFac2, PAR.NROINIFAC2));
-        filaRegimen->addWidget(regimen, 1);
-        todo->addLayout(filaRegimen);
-        auto* grupos = new QGridLayout;
-        grupos->addWidget(
-            GrupoContadores(QStringLiteral("Próximo numero ventas"),
-                            {{NroIniFac, "Factura:", &PAR.NROINIFAC},
-                             {NroIniPre, "Cotización:", &PAR.NROINIPRE},
-                             {NroPedCli, "Pedidos de clientes:", &PAR.NROPEDCLI},
-                             {NroIniTra, "Nota de entrega o remisión:", &PAR.NROINITRA},
-                             {NroIniDev, "Devolución notas de entrega:", &PAR.NROINIDEV},
-                             {NroNcDevVentas, "N/C que afectan libro (Devolución en ventas):", &PAR.NRO_NC_DEV_VENTAS},
-                             {NroIniNc, "N/C especiales que no afectan el libro:", &PAR.NROININC}}),
-            0, 0, 2, 1);
-        grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero CxC"),
-                                          {{NroIniRec, "Pago o abono:", &PAR.NROINIREC},
-                                           {NroNdLibroCxc, "N/D que afectan libro:", &PAR.NRO_ND_LIBRO_CXC},
-                                           {NroIniNd, "N/D especiales que no afectan el libro:", &PAR.NROININD}}),
-                          0, 1);
-        grupos->addWidget(
-            GrupoContadores(QStringLiteral("Próximo numero compras"),
-                            {{NroIniSol, "Solicitud de precios:", &PAR.NROINISOL},
-                             {NroIniOdc, "Orden de compra:", &PAR.NROINIODC},
-                             {NroRetImp, "N/D comprobante retención", &PAR.NRORETIMP},
-                             {NroRetImpIslr, "N/D comprobantes de retención (ISLR-OTROS):", &PAR.NRORETIMPISLR},
-                             {NroNdDevCompras, "N/D generadas en CxP:", &PAR.NRO_ND_DEV_COMPRAS}}),
-            1, 1);
-        grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero CxP"),
-                                          {{NroPagoCxp, "Pago, abono, anticipo:", &PAR.NROPAGOCXP}}),
-                          2, 0);
-        grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero transacciones inventario"),
-                                          {{NroIniDes, "Descargos:", &PAR.NROINIDES},
-                                           {NroIniCar, "Cargos:", &PAR.NROINICAR},
-                                           {NroIniTras, "Traslados o traspasos:", &PAR.NROINITRAS}}),
-                          0, 2);
-        grupos->addWidget(GrupoContadores(QStringLiteral("Próximo numero banco y caja"),
-                                          {{NroIniBanChe, "Comprobante cheque:", &PAR.NROINIBANCHE},
-                                           {NroIniBanNd, "Comprobante ND:", &PAR.NROINIBANND},
-                                           {NroIniBanDep, "Comprobante depósito:", &PAR.NROINIBANDEP},
-                                           {NroIniBanNc, "Comprobante NC:", &PAR.NROINIBANNC},
-                                           {ContadorCaja, "Movimiento manual caja:", &PAR.CONTADORCAJA},
-                                           {ContCierreDia, "Próximo cierre de caja:", &PAR.CONTCIERREDIA}}),
-                          1, 2, 2, 1);
-        auto* ajustes = new QHBoxLayout;
-        ajustes->addWidget(w.Prompt(Prompt(NroIniAju), QStringLiteral("Próximo Nro. Ajustes Inventario:")));
-        ajustes->addWidget(Contador(NroIniAju, PAR.NROINIAJU));
-        ajustes->addStretch(1);
-        grupos->addLayout(ajustes, 2, 1);
-        todo->addLayout(grupos);
-        todo->addStretch(1);
+        auto* cabecera = new QGridLayout;
+        Fill(w, cabecera,
+             {Campo(Nombre, "Nombre empresa:", PAR.NOMBRE, "@s60"), Campo(Direcc1, "Dirección:", PAR.DIRECC1, "@s40"),
+              Campo(NumTel, "Teléfonos:", PAR.NUMTEL, "@s40"), Campo(Direcc2, "\"", PAR.DIRECC2, "@s40")},
+             2);
+        w.Body()->addLayout(cabecera);
+        QWidget::setTabOrder(w.Find(Direcc1)->Widget(), w.Find(Direcc2)->Widget());
+        QWidget::setTabOrder(w.Find(Direcc2)->Widget(), w.Find(NumTel)->Widget());
     }
 
-    // A caption followed by an echo of another field.
-    QWidget* Rotulo(int feq, const char* texto, QLabel* eco) {
+    // A field of this form, whose prompt is numbered after it.
+    static Item Campo(int feq, const char* prompt, const Binding& campo, const char* picture) {
+        return Layout::Field(feq, Prompt(feq), QString::fromUtf8(prompt), campo, QString::fromLatin1(picture));
+    }
+    static Item Contador(int feq, const char* prompt, Long& campo) { return Campo(feq, prompt, campo, "@n06"); }
+    // A field whose prompt ends with an echo of another field (a tax's name).
+    static Item TrasEco(int feq, const char* prompt, int eco, const Binding& nombre, const Binding& campo,
+                        const char* picture) {
+        return Labelled(Prompt(feq), QString::fromUtf8(prompt),
+                        {Echo(eco, nombre, "@s8"), Entry(feq, campo, QString::fromLatin1(picture))});
+    }
+    static std::vector<Radio> Numeradas(int option, int cuantas) {
+        std::vector<Radio> radios;
+        for (int i = 1; i <= cuantas; ++i) radios.push_back({option + i, QString(), QString::number(i)});
+        return radios;
+    }
+
+    Items Correlativos() {
+        return {
+            Layout::Table({Campo(IdFiscal, "ID Fiscal:", PAR.IDFISCAL, "@s8"),
+                   Pair({Echo(EcoIdFiscal, PAR.IDFISCAL, "@s8")}, Entry(NumFiscal, PAR.NUMFISCAL, "@s20")),
+                   Campo(NroEstablecimiento, "Nro. establecimiento:", PAR.NROESTABLECIMIENTO, "@s20"),
+                   Campo(IdFiscal2, "ID Fiscal:", PAR.IDFISCAL2, "@s8"),
+                   Pair({Echo(EcoIdFiscal2, PAR.IDFISCAL2, "@s8")}, Entry(NumFiscal2, PAR.NUMFISCAL2, "@s20")),
+                   Campo(Moneda, "Moneda:", PAR.MONEDA, "@s10"),
+                   Check(CodProAu, "¿Código automático productos?:", PAR.CODPROAU),
+                   Check(NroAutoSer, "¿Código automático servicios?", PAR.NROAUTOSER),
+                   Contador(ContadorSer, "Próximo código servicio:", PAR.CONTADORSER)},
+                  3),
+            Line({Check(FacXRegimen, "¿Facturación por régimen especial?", PAR.FACXREGIMEN),
+                  Group(GrupoRegimen, {},
+                        {Campo(NomRegimen1, "Etiqueta régimen 1:", PAR.NOMREGIMEN1, "@s15"),
+                         Campo(NomRegimen2, "Etiqueta régimen 2:", PAR.NOMREGIMEN2, "@s15"),
+                         Pair({Caption(Prompt(NroIniFac2), "Próximo numero "),
+                               Echo(EcoNomRegimen2, PAR.NOMREGIMEN2, "@s20")},
+                              Entry(NroIniFac2, PAR.NROINIFAC2, "@n06"))},
+                        3),
+                  Stretch()}),
+            Widget([this](::Window&) { return GruposContadores(); }),
+            Stretch(),
+        };
+    }
+
+    // The document counters, grouped by where the documents are made.
+    QWidget* GruposContadores() {
         auto* caja = new QWidget;
-        auto* fila = new QHBoxLayout(caja);
-        fila->setContentsMargins(0, 0, 0, 0);
-        fila->setSpacing(2);
-        fila->addWidget(Window().Prompt(Prompt(feq), QString::fromUtf8(texto)));
-        fila->addWidget(eco);
-        fila->addStretch(1);
+        auto* grupos = new QGridLayout(caja);
+        grupos->setContentsMargins(0, 0, 0, 0);
+        grupos->addWidget(GrupoContadores("Próximo numero ventas",
+                                          {Contador(NroIniFac, "Factura:", PAR.NROINIFAC),
+                                           Contador(NroIniPre, "Cotización:", PAR.NROINIPRE),
+                                           Contador(NroPedCli, "Pedidos de clientes:", PAR.NROPEDCLI),
+                                           Contador(NroIniTra, "Nota de entrega o remisión:", PAR.NROINITRA),
+                                           Contador(NroIniDev, "Devolución notas de entrega:", PAR.NROINIDEV),
+                                           Contador(NroNcDevVentas, "N/C que afectan libro (Devolución en ventas):",
+                                                    PAR.NRO_NC_DEV_VENTAS),
+                                           Contador(NroIniNc, "N/C especiales que no afectan el libro:", PAR.NROININC)}),
+                          0, 0, 2, 1);
+        grupos->addWidget(GrupoContadores("Próximo numero CxC",
+                                          {Contador(NroIniRec, "Pago o abono:", PAR.NROINIREC),
+                                           Contador(NroNdLibroCxc, "N/D que afectan libro:", PAR.NRO_ND_LIBRO_CXC),
+                                           Contador(NroIniNd, "N/D especiales que no afectan el libro:", PAR.NROININD)}),
+                          0, 1);
+        // The withholding voucher's caption ends with the main tax's name.
+        grupos->addWidget(GrupoContadores("Próximo numero compras",
+                                          {Contador(NroIniSol, "Solicitud de precios:", PAR.NROINISOL),
+                                           Contador(NroIniOdc, "Orden de compra:", PAR.NROINIODC),
+                                           Pair({Caption(Prompt(NroRetImp), "N/D comprobante retención"),
+                                                 Echo(EcoRetImp, PAR.IDIMPUESTO, "@s8")},
+                                                Entry(NroRetImp, PAR.NRORETIMP, "@n06")),
+                                           Contador(NroRetImpIslr, "N/D comprobantes de retención (ISLR-OTROS):",
+                                                    PAR.NRORETIMPISLR),
+                                           Contador(NroNdDevCompras, "N/D generadas en CxP:", PAR.NRO_ND_DEV_COMPRAS)}),
+                          1, 1);
+        grupos->addWidget(GrupoContadores("Próximo numero CxP",
+                                          {Contador(NroPagoCxp, "Pago, abono, anticipo:", PAR.NROPAGOCXP)}),
+                          2, 0);
+        grupos->addWidget(GrupoContadores("Próximo numero transacciones inventario",
+                                          {Contador(NroIniDes, "Descargos:", PAR.NROINIDES),
+                                           Contador(NroIniCar, "Cargos:", PAR.NROINICAR),
+                                           Contador(NroIniTras, "Traslados o traspasos:", PAR.NROINITRAS)}),
+                          0, 2);
+        grupos->addWidget(GrupoContadores("Próximo numero banco y caja",
+                                          {Contador(NroIniBanChe, "Comprobante cheque:", PAR.NROINIBANCHE),
+                                           Contador(NroIniBanNd, "Comprobante ND:", PAR.NROINIBANND),
+                                           Contador(NroIniBanDep, "Comprobante depósito:", PAR.NROINIBANDEP),
+                                           Contador(NroIniBanNc, "Comprobante NC:", PAR.NROINIBANNC),
+                                           Contador(ContadorCaja, "Movimiento manual caja:", PAR.CONTADORCAJA),
+                                           Contador(ContCierreDia, "Próximo cierre de caja:", PAR.CONTCIERREDIA)}),
+                          1, 2, 2, 1);
+        auto* ajustes = new QGridLayout;
+        Fill(Window(), ajustes, {Contador(NroIniAju, "Próximo Nro. Ajustes Inventario:", PAR.NROINIAJU)});
+        grupos->addLayout(ajustes, 2, 1);
         return caja;
     }
 
-    struct FilaContador {
-        int feq;
-        const char* rotulo;
-        Long* campo;
-    };
-
-    QGroupBox* GrupoContadores(const QString& titulo, std::initializer_list<FilaContador> filas) {
-        QGroupBox* grupo = new QGroupBox(titulo);
-        Rejilla r(Window(), grupo);
-        r.Grid()->setVerticalSpacing(2);
-        r.Grid()->setContentsMargins(6, 4, 6, 4);
-        for (const FilaContador& f : filas) {
-            // The withholding voucher's caption ends with the main tax's name.
-            if (f.feq == NroRetImp)
-                r.CampoCon(Rotulo(f.feq, f.rotulo, Window().String(EcoRetImp, PAR.IDIMPUESTO, QStringLiteral("@s8"))),
-                           Contador(f.feq, *f.campo));
-            else
-                r.Campo(f.feq, QString::fromUtf8(f.rotulo), Contador(f.feq, *f.campo));
-        }
+    // A group of counters, close together so that all fit the tab.
+    QGroupBox* GrupoContadores(const char* titulo, const Items& filas) {
+        auto* grupo = new QGroupBox(QString::fromUtf8(titulo));
+        QGridLayout* grid = Fill(Window(), grupo, filas);
+        grid->setVerticalSpacing(2);
+        grid->setContentsMargins(6, 4, 6, 4);
         return grupo;
     }
 
-    void BuildFinancieros(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* columnas = new QHBoxLayout(pagina);
-        auto* izquierda = new QWidget;
-        Rejilla a(w, izquierda);
-        QCheckBox* ajustes = w.Check(ImpCompras, QStringLiteral("Activar Ajustes en inventario:"), PAR.IMPCOMPRAS);
-        ajustes->setToolTip(QStringLiteral("Marque para indicar que Utiliza Impuesto en Compras"));
-        a.Solo(ajustes);
-        a.Solo(w.Check(ContriFormal, QStringLiteral("¿Contribuyente formal?"), PAR.CONTRIFORMAL));
-        a.Campo(Copias, QStringLiteral("Cantidad de copias:"),
-                Ancho(w.Entry(Copias, GLO::COPIAS, QStringLiteral("@n02")), 3));
-        a.Campo(DiasVen, QStringLiteral("Días vencimiento:"),
-                Ancho(w.Entry(DiasVen, PAR.DIASVEN, QStringLiteral("@n3")), 4));
-        QGroupBox* redondeo = w.Option(Redondeo, QStringLiteral("Tipo redondeo precio"), PAR.REDONDEO);
-        w.Radio(Redondeo + 1, Redondeo, QStringLiteral("No redondeo"), QStringLiteral("0"));
-        w.Radio(Redondeo + 2, Redondeo, QStringLiteral("A entero menor"), QStringLiteral("1"));
-        w.Radio(Redondeo + 3, Redondeo, QStringLiteral("A entero mayor"), QStringLiteral("2"));
-        w.Radio(Redondeo + 4, Redondeo, QStringLiteral("Decimal .05"), QStringLiteral("3"));
-        a.Solo(redondeo);
-        a.Solo(new QLabel(QStringLiteral("Títulos de precios:")));
-        a.Campo(TitPrecio1, QStringLiteral("Precio 1:"),
-                Ancho(w.Entry(TitPrecio1, PAR.TITPRECIO1, QStringLiteral("@s10")), 11));
-        a.Campo(TitPrecio2, QStringLiteral("Precio 2:"),
-                Ancho(w.Entry(TitPrecio2, PAR.TITPRECIO2, QStringLiteral("@s10")), 11));
-        a.Campo(TitPrecio3, QStringLiteral("Precio 3:"),
-                Ancho(w.Entry(TitPrecio3, PAR.TITPRECIO3, QStringLiteral("@s10")), 11));
-        QGroupBox* barra = new QGroupBox(QStringLiteral("Lectura de codigo de barra compuesta en producto"));
-        Rejilla b(w, barra);
-        QGroupBox* leer = w.Option(LeerCanPreEn, QStringLiteral("Leer cantidad o precio en código de barra en:"),
-                                   PAR.LEER_CAN_PRE_EN, Qt::Horizontal);
-        w.Radio(LeerCanPreEn + 1, LeerCanPreEn, QStringLiteral("Codigo"), QStringLiteral("Codigo"));
-        w.Radio(LeerCanPreEn + 2, LeerCanPreEn, QStringLiteral("Referencia"), QStringLiteral("Referencia"));
-        b.Solo(leer);
-        b.Campo(PosInicialCodRef, QStringLiteral("Posición inicial codigo o referencia:"),
-                Ancho(w.Entry(PosInicialCodRef, PAR.POS_INICIAL_CODREF, QStringLiteral("@n2")), 3));
-        b.Campo(LargoCodRef, QStringLiteral("Tamaño del codigo o referencia:"),
-                Ancho(w.Entry(LargoCodRef, PAR.LARGO_CODREF, QStringLiteral("@n2")), 3));
-        b.Campo(PosInicialMedida, QStringLiteral("Posición inicial cantidad o precio:"),
-                Ancho(w.Entry(PosInicialMedida, PAR.POS_INICIAL_MEDIDA, QStringLiteral("@n2")), 3));
-        b.Campo(LargoMedida, QStringLiteral("Tamaño de la cantidad o precio:"),
-                Ancho(w.Entry(LargoMedida, PAR.LARGO_MEDIDA, QStringLiteral("@n2")), 3));
-        a.Estira();
-        columnas->addWidget(izquierda);
+    Items Financieros() {
+        const Items izquierda = {
+            Check(ImpCompras, "Activar Ajustes en inventario:", PAR.IMPCOMPRAS,
+                  "Marque para indicar que Utiliza Impuesto en Compras"),
+            Check(ContriFormal, "¿Contribuyente formal?", PAR.CONTRIFORMAL),
+            Campo(Copias, "Cantidad de copias:", GLO::COPIAS, "@n02"),
+            Campo(DiasVen, "Días vencimiento:", PAR.DIASVEN, "@n3"),
+            Option(Redondeo, "Tipo redondeo precio", PAR.REDONDEO,
+                   {{Redondeo + 1, "No redondeo", "0"},
+                    {Redondeo + 2, "A entero menor", "1"},
+                    {Redondeo + 3, "A entero mayor", "2"},
+                    {Redondeo + 4, "Decimal .05", "3"}}),
+            Text("Títulos de precios:"),
+            Campo(TitPrecio1, "Precio 1:", PAR.TITPRECIO1, "@s10"),
+            Campo(TitPrecio2, "Precio 2:", PAR.TITPRECIO2, "@s10"),
+            Campo(TitPrecio3, "Precio 3:", PAR.TITPRECIO3, "@s10"),
+            Stretch(),
+        };
+        const Items centro = {
+            Labelled(Prompt(FecCierre), "Fecha  último cierre mensual:",
+                     {Entry(FecCierre, PAR.FECCIERRE, "@d14"), Text("mmaaaa *")}),
+            Check(AplicaEstadProd, "¿Aplicar estadisticas?", PAR.APLICAESTADPROD),
+            Campo(FecPerIni, "Fecha ini periodo:", PAR.FEC_PER_INI, "@d06b"),
+            Campo(FecPerFin, "Fecha fin periodo:", PAR.FEC_PER_FIN, "@d06b"),
+            Option(PrecioVentaD, "Precio venta por defecto al usar precio libre", PAR.PRECIOVENTAD,
+                   Numeradas(PrecioVentaD, 3), Qt::Horizontal),
+            Option(PvpMenor, "Indique cual es el precio menor", PAR.PVPMENOR, Numeradas(PvpMenor, 3), Qt::Horizontal),
+            Option(MaskDecCant, "¿Cuántos decimales usar en el campo Cantidad?", PAR.MASKDECCANT,
+                   {{MaskDecCant + 1, "Sin decimales", "@n-12"},
+                    {MaskDecCant + 2, "Un decimal", "@n-12.1"},
+                    {MaskDecCant + 3, "Dos decimales", "@n-12.2"},
+                    {MaskDecCant + 4, "Tres decimales", "@n-12.3"}},
+                   Qt::Horizontal),
+            Check(UsaOperaciones, "¿Usar clasificador de documentos?", PAR.USAOPERACIONES),
+            Check(OperObliga, "¿Clasificador de documentos obligatorio?", PAR.OPEROBLIGA),
+            Check(ActividadAutomotriz, "¿Activar actividad automotríz en ventas?", PAR.ACTIVIDADAUTOMOTRIZ),
+            Stretch(),
+        };
+        const Items derecha = {
+            Group(0, "Uso de servicio automático en facturación",
+                  {Labelled(Prompt(CodPro), "Servicio:",
+                            {Entry(CodPro, PAR.CODPRO, "@s15"),
+                             PushButton(BuscaServicio, {}, "edit-find", "Buscar servicio")}),
+                   Check(CodProAle, "Mensaje de alerta si no lo aplicaron en facturación?", PAR.CODPROALE),
+                   Labelled(Prompt(CodProFor), "Formula:", {Widget([](::Window& w) { return Formula(w); })}),
+                   Text("Variables de formula:\nMONTOPRODUCTOS\nMONTOSERVICIOS\nMONTOIMPUESTO\nMONTOTOTALFACTURA")}),
+            Group(0, "Lectura de codigo de barra compuesta en producto",
+                  {Option(LeerCanPreEn, "Leer cantidad o precio en código de barra en:", PAR.LEER_CAN_PRE_EN,
+                          {{LeerCanPreEn + 1, "Codigo", "Codigo"}, {LeerCanPreEn + 2, "Referencia", "Referencia"}},
+                          Qt::Horizontal),
+                   Campo(PosInicialCodRef, "Posición inicial codigo o referencia:", PAR.POS_INICIAL_CODREF, "@n2"),
+                   Campo(LargoCodRef, "Tamaño del codigo o referencia:", PAR.LARGO_CODREF, "@n2"),
+                   Campo(PosInicialMedida, "Posición inicial cantidad o precio:", PAR.POS_INICIAL_MEDIDA, "@n2"),
+                   Campo(LargoMedida, "Tamaño de la cantidad o precio:", PAR.LARGO_MEDIDA, "@n2")}),
+            Stretch(),
+        };
+        return {Beside({izquierda, centro, derecha})};
+    }
 
-        auto* centro = new QWidget;
-        Rejilla c(w, centro);
-        auto* cierre = new QHBoxLayout;
-        cierre->addWidget(Ancho(w.Entry(FecCierre, PAR.FECCIERRE, QStringLiteral("@d14")), 8));
-        cierre->addWidget(new QLabel(QStringLiteral("mmaaaa *")));
-        auto* cierreCaja = new QWidget;
-        cierreCaja->setLayout(cierre);
-        c.Campo(FecCierre, QStringLiteral("Fecha  último cierre mensual:"), cierreCaja);
-        c.Solo(w.Check(AplicaEstadProd, QStringLiteral("¿Aplicar estadisticas?"), PAR.APLICAESTADPROD));
-        c.Campo(FecPerIni, QStringLiteral("Fecha ini periodo:"),
-                Ancho(w.Entry(FecPerIni, PAR.FEC_PER_INI, QStringLiteral("@d06b")), 10));
-        c.Campo(FecPerFin, QStringLiteral("Fecha fin periodo:"),
-                Ancho(w.Entry(FecPerFin, PAR.FEC_PER_FIN, QStringLiteral("@d06b")), 10));
-        c.Solo(w.Option(PrecioVentaD, QStringLiteral("Precio venta por defecto al usar precio libre"), PAR.PRECIOVENTAD,
-                        Qt::Horizontal));
-        for (int i = 1; i <= 3; ++i) w.Radio(PrecioVentaD + i, PrecioVentaD, QString(), QString::number(i));
-        c.Solo(w.Option(PvpMenor, QStringLiteral("Indique cual es el precio menor"), PAR.PVPMENOR, Qt::Horizontal));
-        for (int i = 1; i <= 3; ++i) w.Radio(PvpMenor + i, PvpMenor, QString(), QString::number(i));
-        QGroupBox* decimales = w.Option(MaskDecCant, QStringLiteral("¿Cuántos decimales usar en el campo Cantidad?"),
-                                        PAR.MASKDECCANT, Qt::Horizontal);
-        w.Radio(MaskDecCant + 1, MaskDecCant, QStringLiteral("Sin decimales"), QStringLiteral("@n-12"));
-        w.Radio(MaskDecCant + 2, MaskDecCant, QStringLiteral("Un decimal"), QStringLiteral("@n-12.1"));
-        w.Radio(MaskDecCant + 3, MaskDecCant, QStringLiteral("Dos decimales"), QStringLiteral("@n-12.2"));
-        w.Radio(MaskDecCant + 4, MaskDecCant, QStringLiteral("Tres decimales"), QStringLiteral("@n-12.3"));
-        c.Solo(decimales);
-        c.Solo(w.Check(UsaOperaciones, QStringLiteral("¿Usar clasificador de documentos?"), PAR.USAOPERACIONES));
-        c.Solo(w.Check(OperObliga, QStringLiteral("¿Clasificador de documentos obligatorio?"), PAR.OPEROBLIGA));
-        c.Solo(w.Check(ActividadAutomotriz, QStringLiteral("¿Activar actividad automotríz en ventas?"),
-                       PAR.ACTIVIDADAUTOMOTRIZ));
-        c.Estira();
-        columnas->addWidget(centro);
-
-        QGroupBox* servicio = new QGroupBox(QStringLiteral("Uso de servicio automático en facturación"));
-        Rejilla s(w, servicio);
-        auto* codigo = new QHBoxLayout;
-        codigo->addWidget(Ancho(w.Entry(CodPro, PAR.CODPRO, QStringLiteral("@s15")), 16));
-        QPushButton* busca = w.Button(BuscaServicio, QString(), ThemeIcon(QStringLiteral("edit-find")));
-        busca->setToolTip(QStringLiteral("Buscar servicio"));
-        codigo->addWidget(busca);
-        codigo->addStretch(1);
-        auto* codigoCaja = new QWidget;
-        codigoCaja->setLayout(codigo);
-        s.Campo(CodPro, QStringLiteral("Servicio:"), codigoCaja);
-        s.Solo(
-            w.Check(CodProAle, QStringLiteral("Mensaje de alerta si no lo aplicaron en facturación?"), PAR.CODPROALE));
+    static QWidget* Formula(::Window& w) {
         QPlainTextEdit* formula = w.TextBox(CodProFor, PAR.CODPROFOR);
         formula->setMaximumHeight(formula->fontMetrics().height() * 5);
-        s.Campo(CodProFor, QStringLiteral("Formula:"), formula);
-        s.Solo(
-            new QLabel(QStringLiteral("Variables de formula:\nMONTOPRODUCTOS\nMONTOSERVICIOS\nMONTOIMPUESTO\n"
-                                      "MONTOTOTALFACTURA")));
-        auto* derecha = new QVBoxLayout;
-        derecha->addWidget(servicio);
-        derecha->addWidget(barra);
-        derecha->addStretch(1);
-        columnas->addLayout(derecha);
+        return formula;
     }
 
-    void BuildImpuestos(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* columnas = new QHBoxLayout(pagina);
-        auto* izquierda = new QWidget;
-        Rejilla a(w, izquierda);
-        a.Campo(IdImpuesto, QStringLiteral("Nombre impuesto principal:"),
-                Ancho(w.Entry(IdImpuesto, PAR.IDIMPUESTO, QStringLiteral("@s8")), 9));
-        a.Campo(ImpPor, QStringLiteral("Por defecto % de"),
-                ConEco(Ancho(w.Entry(ImpPor, PAR.IMPPOR, QStringLiteral("@n6.2")), 7), EcoImpPor));
-        a.Solo(w.Check(ActivarIvaReducido, QStringLiteral("¿Activar descuento de impuesto?"), PAR.ACTIVARIVAREDUCIDO));
-        QGroupBox* descuento = w.Group(GrupoDescuento, QString());
-        Rejilla d(w, descuento);
-        d.Campo(
-            MontoMaxDctoIva, QStringLiteral("Monto max. descuento"),
-            ConEco(Ancho(w.Entry(MontoMaxDctoIva, PAR.MONTOMAXDCTOIVA, QStringLiteral("@n-23.2")), 20), EcoMontoMax));
-        d.Campo(MontoMaxDctoIva2, QStringLiteral("Monto max. descuento"),
-                ConEco(Ancho(w.Entry(MontoMaxDctoIva2, PAR.MONTOMAXDCTOIVA2, QStringLiteral("@n-23.2")), 20),
-                       EcoMontoMax2));
-        a.Solo(descuento);
-        a.Campo(PorA, QStringLiteral("-A (Normal):"),
-                ConPago(Ancho(w.Entry(PorA, porA_, QStringLiteral("@n6.2")), 7), PagoA, "(Pago efectivo)"));
-        a.Campo(PorB, QStringLiteral("-B (Reducido):"),
-                ConPago(Ancho(w.Entry(PorB, porB_, QStringLiteral("@n6.2")), 7), PagoB, "(Pago electrónico)"));
-        a.Campo(PorC, QStringLiteral("-C (Reducido):"),
-                ConPago(Ancho(w.Entry(PorC, porC_, QStringLiteral("@n6.2")), 7), PagoC, "(Pago electrónico)"));
-        a.Solo(w.Check(ActImp2, QStringLiteral("Activar impuesto 2:"), PAR.ACTIMP2));
-        QGroupBox* imp2 = w.Group(GrupoImp2, QString());
-        Rejilla i2(w, imp2);
-        i2.Campo(IdImpuesto2, QStringLiteral("Nombre impuesto 2:"),
-                 Ancho(w.Entry(IdImpuesto2, PAR.IDIMPUESTO2, QStringLiteral("@s8")), 9));
-        i2.Campo(ImpPor2, QStringLiteral("Porcentaje de"),
-                 ConEco(Ancho(w.Entry(ImpPor2, PAR.IMPPOR2, QStringLiteral("@n6.2")), 7), EcoImpPor2,
-                        PAR.IDIMPUESTO2));
-        a.Solo(imp2);
-        a.Solo(w.Check(ActImp3, QStringLiteral("Activar impuesto 3:"), PAR.ACTIMP3));
-        QGroupBox* imp3 = w.Group(GrupoImp3, QString());
-        Rejilla i3(w, imp3);
-        i3.Campo(IdImpuesto3, QStringLiteral("Nombre impuesto 3:"),
-                 Ancho(w.Entry(IdImpuesto3, PAR.IDIMPUESTO3, QStringLiteral("@s8")), 9));
-        i3.Campo(ImpPor3, QStringLiteral("Porcentaje de"),
-                 ConEco(Ancho(w.Entry(ImpPor3, PAR.IMPPOR3, QStringLiteral("@n6.2")), 7), EcoImpPor3,
-                        PAR.IDIMPUESTO3));
-        a.Solo(imp3);
-        a.Estira();
-        columnas->addWidget(izquierda);
-
-        auto* derecha = new QWidget;
-        Rejilla b(w, derecha);
-        b.Solo(w.Check(ConEspecial, QStringLiteral("Contribuyente especial ?:"), PAR.CONESPECIAL));
-        b.Campo(PorRetImp, QStringLiteral("% de retención por defecto a proveedores sobre"),
-                ConEco(Ancho(w.Entry(PorRetImp, PAR.PORRETIMP, QStringLiteral("@n6.2")), 7), EcoPorRetImp));
-        b.Campo(PorRetImpCli, QStringLiteral("% de retención por defecto de clientes sobre"),
-                ConEco(Ancho(w.Entry(PorRetImpCli, PAR.PORRETIMPCLI, QStringLiteral("@n6.2")), 7), EcoPorRetImpCli));
-        auto* igtf = new QHBoxLayout;
-        igtf->addWidget(w.Check(Igtf, QStringLiteral("¿IGTF?"), DCT::IGTF));
-        // Kept as text in the station's file, as the other programs read it,
-        // but typed as the number it is.
-        igtf->addWidget(Ancho(w.Entry(IgtfPorcentaje, DCT::IGTFPORCENTAJE, QStringLiteral("@n3")), 4));
-        igtf->addWidget(w.String(IgtfSigno, QStringLiteral("%")));
-        igtf->addStretch(1);
-        auto* igtfCaja = new QWidget;
-        igtfCaja->setLayout(igtf);
-        b.Solo(igtfCaja);
-        b.Campo(IgtfValor, QStringLiteral("Valor:"),
-                Ancho(w.Entry(IgtfValor, IGT1.VALOR, QStringLiteral("@n-23.2")), 16));
-        b.Campo(IgtfDescripcion, QStringLiteral("Descripción:"),
-                w.Entry(IgtfDescripcion, IGT1.DESCRIPCION, QStringLiteral("@s24")));
-        QGroupBox* operacion =
-            w.Option(IgtfTipoOperacion, QStringLiteral("Tipo Operación:"), igtfTipo_, Qt::Horizontal);
-        w.Radio(IgtfTipoOperacion + 1, IgtfTipoOperacion, QStringLiteral("Multiplica"), QStringLiteral("1"));
-        w.Radio(IgtfTipoOperacion + 2, IgtfTipoOperacion, QStringLiteral("Divide"), QStringLiteral("2"));
-        b.Solo(operacion);
-        b.Estira();
-        columnas->addWidget(derecha);
-        for (const int porcentaje : {ImpPor, PorA, PorB, PorC, ImpPor2, ImpPor3, PorRetImp, PorRetImpCli, IgtfPorcentaje})
-            w.SetPercentage(porcentaje);
+    // A rate followed by its remark.
+    static Item TasaPago(int feq, const char* prompt, Dec<7, 2>& tasa, int pago, const char* remark) {
+        return Labelled(Prompt(feq), QString::fromUtf8(prompt),
+                        {Entry(feq, tasa, "@n6.2"), Text(QString::fromUtf8(remark), pago)});
     }
 
-    // A field after a tax's name (the main tax's unless another is named),
-    // which ends the field's caption.
-    QWidget* ConEco(QWidget* campo, int eco, CString<9>& impuesto = PAR.IDIMPUESTO) {
-        auto* caja = new QWidget;
-        auto* fila = new QHBoxLayout(caja);
-        fila->setContentsMargins(0, 0, 0, 0);
-        fila->addWidget(Window().String(eco, impuesto, QStringLiteral("@s8")));
-        fila->addWidget(campo);
-        fila->addStretch(1);
-        return caja;
+    Items Impuestos() {
+        const Items izquierda = {
+            Campo(IdImpuesto, "Nombre impuesto principal:", PAR.IDIMPUESTO, "@s8"),
+            TrasEco(ImpPor, "Por defecto % de", EcoImpPor, PAR.IDIMPUESTO, PAR.IMPPOR, "@n6.2"),
+            Check(ActivarIvaReducido, "¿Activar descuento de impuesto?", PAR.ACTIVARIVAREDUCIDO),
+            Group(GrupoDescuento, {},
+                  {TrasEco(MontoMaxDctoIva, "Monto max. descuento", EcoMontoMax, PAR.IDIMPUESTO, PAR.MONTOMAXDCTOIVA,
+                           "@n-23.2"),
+                   TrasEco(MontoMaxDctoIva2, "Monto max. descuento", EcoMontoMax2, PAR.IDIMPUESTO,
+                           PAR.MONTOMAXDCTOIVA2, "@n-23.2")}),
+            TasaPago(PorA, "-A (Normal):", porA_, PagoA, "(Pago efectivo)"),
+            TasaPago(PorB, "-B (Reducido):", porB_, PagoB, "(Pago electrónico)"),
+            TasaPago(PorC, "-C (Reducido):", porC_, PagoC, "(Pago electrónico)"),
+            Check(ActImp2, "Activar impuesto 2:", PAR.ACTIMP2),
+            Group(GrupoImp2, {},
+                  {Campo(IdImpuesto2, "Nombre impuesto 2:", PAR.IDIMPUESTO2, "@s8"),
+                   TrasEco(ImpPor2, "Porcentaje de", EcoImpPor2, PAR.IDIMPUESTO2, PAR.IMPPOR2, "@n6.2")}),
+            Check(ActImp3, "Activar impuesto 3:", PAR.ACTIMP3),
+            Group(GrupoImp3, {},
+                  {Campo(IdImpuesto3, "Nombre impuesto 3:", PAR.IDIMPUESTO3, "@s8"),
+                   TrasEco(ImpPor3, "Porcentaje de", EcoImpPor3, PAR.IDIMPUESTO3, PAR.IMPPOR3, "@n6.2")}),
+            Stretch(),
+        };
+        // The tax on financial transactions: its rate is kept as text in the
+        // station's file, as the other programs read it, but typed as the
+        // number it is.
+        const Items derecha = {
+            Check(ConEspecial, "Contribuyente especial ?:", PAR.CONESPECIAL),
+            TrasEco(PorRetImp, "% de retención por defecto a proveedores sobre", EcoPorRetImp, PAR.IDIMPUESTO,
+                    PAR.PORRETIMP, "@n6.2"),
+            TrasEco(PorRetImpCli, "% de retención por defecto de clientes sobre", EcoPorRetImpCli, PAR.IDIMPUESTO,
+                    PAR.PORRETIMPCLI, "@n6.2"),
+            Line({Check(Igtf, "¿IGTF?", DCT::IGTF), Entry(IgtfPorcentaje, DCT::IGTFPORCENTAJE, "@n3"),
+                  Text("%", IgtfSigno)}),
+            Campo(IgtfValor, "Valor:", IGT1.VALOR, "@n-23.2"),
+            Campo(IgtfDescripcion, "Descripción:", IGT1.DESCRIPCION, "@s24"),
+            Option(IgtfTipoOperacion, "Tipo Operación:", igtfTipo_,
+                   {{IgtfTipoOperacion + 1, "Multiplica", "1"}, {IgtfTipoOperacion + 2, "Divide", "2"}},
+                   Qt::Horizontal),
+            Stretch(),
+        };
+        return {Beside({izquierda, derecha})};
     }
 
-    QWidget* ConPago(QWidget* campo, int feq, const char* texto) {
-        auto* caja = new QWidget;
-        auto* fila = new QHBoxLayout(caja);
-        fila->setContentsMargins(0, 0, 0, 0);
-        fila->addWidget(campo);
-        fila->addWidget(Window().String(feq, QString::fromUtf8(texto)));
-        fila->addStretch(1);
-        return caja;
+    static Items Clasificadores() {
+        return {
+            Text("Para Inventario:"),
+            Campo(NomCat1, "Nombre de categoria 1 de inventario:", PAR.NOMCAT1, "@s20"),
+            Campo(NomCat2, "Nombre de categoria 2 de inventario:", PAR.NOMCAT2, "@s20"),
+            Campo(NomCat3, "Nombre de categoria 3 de inventario:", PAR.NOMCAT3, "@s20"),
+            Text("Para entidad geográfica clientes-proveedores:"),
+            Campo(NomDetDir1, "Nombre entidad geografia 1 (ejemplo: Estado:):", PAR.NOMDETDIR1, "@s19"),
+            Campo(NomDetDir2, "Nombre entidad geografia 2 (ejemplo: Ciudad:):", PAR.NOMDETDIR2, "@s19"),
+            Campo(NomDetDir3, "Nombre entidad geografia 3 (ejemplo: Municipio:):", PAR.NOMDETDIR3, "@s19"),
+            Stretch(),
+        };
     }
 
-    void BuildClasificadores(QWidget* pagina) {
-        ::Window& w = Window();
-        Rejilla r(w, pagina);
-        r.Solo(new QLabel(QStringLiteral("Para Inventario:")));
-        r.Campo(NomCat1, QStringLiteral("Nombre de categoria 1 de inventario:"),
-                Ancho(w.Entry(NomCat1, PAR.NOMCAT1, QStringLiteral("@s20")), 21));
-        r.Campo(NomCat2, QStringLiteral("Nombre de categoria 2 de inventario:"),
-                Ancho(w.Entry(NomCat2, PAR.NOMCAT2, QStringLiteral("@s20")), 21));
-        r.Campo(NomCat3, QStringLiteral("Nombre de categoria 3 de inventario:"),
-                Ancho(w.Entry(NomCat3, PAR.NOMCAT3, QStringLiteral("@s20")), 21));
-        r.Solo(new QLabel(QStringLiteral("Para entidad geográfica clientes-proveedores:")));
-        r.Campo(NomDetDir1, QStringLiteral("Nombre entidad geografia 1 (ejemplo: Estado:):"),
-                Ancho(w.Entry(NomDetDir1, PAR.NOMDETDIR1, QStringLiteral("@s19")), 20));
-        r.Campo(NomDetDir2, QStringLiteral("Nombre entidad geografia 2 (ejemplo: Ciudad:):"),
-                Ancho(w.Entry(NomDetDir2, PAR.NOMDETDIR2, QStringLiteral("@s19")), 20));
-        r.Campo(NomDetDir3, QStringLiteral("Nombre entidad geografia 3 (ejemplo: Municipio:):"),
-                Ancho(w.Entry(NomDetDir3, PAR.NOMDETDIR3, QStringLiteral("@s19")), 20));
-        r.Estira();
+    static Items OtraMoneda() {
+        return {
+            Option(Reconversion, "Reconversión", PAR.RECONVERSION,
+                   {{Reconversion + 1, "Normal", "0"},
+                    {Reconversion + 2, "Consultas en otras monedas", "1"},
+                    {Reconversion + 3, "Fase II", "2"},
+                    {Reconversion + 4, "Fase III", "3"}},
+                   Qt::Horizontal),
+            Campo(NombreMoneda, "Nombre otra moneda:", PAR.NOMBREMONEDA, "@s19"),
+            Campo(FactorConversion, "Monto (factor):", PAR.FACTORCONVERSION, "@n-15.2"),
+            Option(MultiplicaDivide, "Tipo operación", PAR.MULTIPLICA_DIVIDE,
+                   {{MultiplicaDivide + 1, "Multiplica", "*"}, {MultiplicaDivide + 2, "Divide", "/"}}, Qt::Horizontal),
+            Stretch(),
+        };
     }
 
-    void BuildOtraMoneda(QWidget* pagina) {
-        ::Window& w = Window();
-        Rejilla r(w, pagina);
-        QGroupBox* reconversion =
-            w.Option(Reconversion, QStringLiteral("Reconversión"), PAR.RECONVERSION, Qt::Horizontal);
-        w.Radio(Reconversion + 1, Reconversion, QStringLiteral("Normal"), QStringLiteral("0"));
-        w.Radio(Reconversion + 2, Reconversion, QStringLiteral("Consultas en otras monedas"), QStringLiteral("1"));
-        w.Radio(Reconversion + 3, Reconversion, QStringLiteral("Fase II"), QStringLiteral("2"));
-        w.Radio(Reconversion + 4, Reconversion, QStringLiteral("Fase III"), QStringLiteral("3"));
-        r.Solo(reconversion);
-        r.Campo(NombreMoneda, QStringLiteral("Nombre otra moneda:"),
-                Ancho(w.Entry(NombreMoneda, PAR.NOMBREMONEDA, QStringLiteral("@s19")), 20));
-        r.Campo(FactorConversion, QStringLiteral("Monto (factor):"),
-                Ancho(w.Entry(FactorConversion, PAR.FACTORCONVERSION, QStringLiteral("@n-15.2")), 16));
-        QGroupBox* operacion =
-            w.Option(MultiplicaDivide, QStringLiteral("Tipo operación"), PAR.MULTIPLICA_DIVIDE, Qt::Horizontal);
-        w.Radio(MultiplicaDivide + 1, MultiplicaDivide, QStringLiteral("Multiplica"), QStringLiteral("*"));
-        w.Radio(MultiplicaDivide + 2, MultiplicaDivide, QStringLiteral("Divide"), QStringLiteral("/"));
-        r.Solo(operacion);
-        r.Estira();
-    }
-
-    void BuildCamposAdicionales(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* todo = new QVBoxLayout(pagina);
-        auto* arriba = new QGridLayout;
-        Rejilla a(w, arriba, 2);
-        a.Solo(w.Check(UsaCamposAdd, QStringLiteral("¿Campos adicionales en clientes?"), PAR.USACAMPOSADD));
-        a.Campo(NombreTablaAdic, QStringLiteral("Nombre para la tabla adicional:"),
-                Ancho(w.Entry(NombreTablaAdic, PAR.NOMBRETABLAADIC, QStringLiteral("@s15")), 16));
-        todo->addLayout(arriba);
-        QGroupBox* grupo = w.Group(GrupoCamposAdd, QString());
-        auto* grid = new QGridLayout(grupo);
+    static Items CamposAdicionales() {
         struct Fila {
             const char* nombre;
             CString<16>* campo;
@@ -796,112 +621,86 @@ private:
             {"Nombre campo numérico 01:", &PAR.NOMCAMPNUM01, "Ver campo número 01", &PAR.VERCAMPNUMADD01},
             {"Nombre campo numérico 02:", &PAR.NOMCAMPNUM02, "Ver campo número 02", &PAR.VERCAMPNUMADD02},
         };
+        Items campos;
         for (int n = 1; n <= 10; ++n) {
             const Fila& f = filas[n - 1];
-            grid->addWidget(w.Prompt(Prompt(CampoAdicional(n)), QString::fromUtf8(f.nombre)), n - 1, 0);
-            grid->addWidget(Ancho(w.Entry(CampoAdicional(n), *f.campo, QStringLiteral("@s15")), 16), n - 1, 1);
-            if (f.visible)
-                grid->addWidget(w.Check(VerCampoAdicional(n), QString::fromUtf8(f.ver), *f.visible), n - 1, 2);
+            campos.push_back(Campo(CampoAdicional(n), f.nombre, *f.campo, "@s15"));
+            campos.push_back(f.visible ? Check(VerCampoAdicional(n), QString::fromUtf8(f.ver), *f.visible) : Nothing());
         }
-        grid->setColumnStretch(3, 1);
-        todo->addWidget(grupo);
-        todo->addStretch(1);
+        return {
+            Layout::Table({Check(UsaCamposAdd, "¿Campos adicionales en clientes?", PAR.USACAMPOSADD),
+                   Campo(NombreTablaAdic, "Nombre para la tabla adicional:", PAR.NOMBRETABLAADIC, "@s15")},
+                  2),
+            Group(GrupoCamposAdd, {}, campos, 2),
+            Stretch(),
+        };
     }
 
-    void BuildObservaciones(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* columnas = new QHBoxLayout(pagina);
-        auto* lineas = new QGridLayout;
+    static Items Observaciones() {
+        Items lineas, descripcion;
         for (int n = 1; n <= 10; ++n) {
-            lineas->addWidget(new QLabel(QStringLiteral("Línea de observación %1").arg(n, 2, 10, QLatin1Char('0'))),
-                              n - 1, 0);
-            lineas->addWidget(Ancho(w.Entry(NomObserv(n), NombreObservacion(n), QStringLiteral("@s15")), 16), n - 1, 1);
-            lineas->addWidget(w.Prompt(Prompt(LngObs(n)), QStringLiteral("Longitud:")), n - 1, 2);
-            lineas->addWidget(Ancho(w.Spin(LngObs(n), LongitudObservacion(n), -9999, 9999), 6), n - 1, 3);
+            const QString numero = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            lineas.push_back(Layout::Field(NomObserv(n), 0, "Línea de observación " + numero, NombreObservacion(n), "@s15"));
+            lineas.push_back(Labelled(Prompt(LngObs(n)), "Longitud:", {Spin(LngObs(n), LongitudObservacion(n), -9999, 9999)}));
+            descripcion.push_back(Labelled(Prompt(DesAmp(n)), "Longitud de línea " + numero + ":",
+                                           {Spin(DesAmp(n), LongitudDescripcion(n), -999, 9999)}));
         }
-        lineas->setRowStretch(10, 1);
-        columnas->addLayout(lineas);
-        QGroupBox* grupo = w.Group(GrupoDescripcion, QStringLiteral("Líneas de descripcion adicional de productos"));
-        auto* grid = new QGridLayout(grupo);
-        for (int n = 1; n <= 10; ++n) {
-            grid->addWidget(
-                w.Prompt(Prompt(DesAmp(n)), QStringLiteral("Longitud de línea %1:").arg(n, 2, 10, QLatin1Char('0'))),
-                n - 1, 0);
-            grid->addWidget(Ancho(w.Spin(DesAmp(n), LongitudDescripcion(n), -999, 9999), 6), n - 1, 1);
-        }
-        columnas->addWidget(grupo);
-        columnas->addStretch(1);
+        return {Beside({{Layout::Table(lineas, 2)},
+                        {Group(GrupoDescripcion, "Líneas de descripcion adicional de productos", descripcion)}}),
+                Stretch()};
     }
 
-    void BuildSms(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* todo = new QVBoxLayout(pagina);
-        todo->addWidget(w.Check(ActMsn, QStringLiteral("¿Activar envio de mensajes de texto?"), PAR.ACT_MSN));
-        QGroupBox* grupo = w.Group(GrupoSms, QString());
-        Rejilla r(w, grupo, 2);
-        r.Solo(new QLabel(QStringLiteral("Envias mensajes de texto usando la siguiente cuenta:")), 4);
-        r.Solo(new QLabel);
-        r.Campo(UsuarioSms, QStringLiteral("Usuario empresa:"),
-                Ancho(w.Entry(UsuarioSms, PAR.USUARIO_SMS_EMP, QStringLiteral("@s20")), 21));
-        r.Campo(ClaveSms, QStringLiteral("Contraseña empresa:"),
-                Ancho(w.Password(ClaveSms, PAR.CLAVE_SMS_EMP, QStringLiteral("@s20")), 21));
-        r.Solo(new QLabel(QStringLiteral("Envias mensajes de texto automáticos a los telefonos:")), 4);
-        r.Solo(new QLabel);
-        r.Campo(PrefijoMovil1, QStringLiteral("Prefijo:"),
-                Ancho(w.DropList(PrefijoMovil1, PAR.PREFIJO_MOVIL1, Prefijos()), 6));
-        r.Campo(NumeroMovil1, QStringLiteral("Numero:"),
-                Ancho(w.Entry(NumeroMovil1, PAR.NUMERO_MOVIL1, QStringLiteral("@s10")), 11));
-        r.Campo(PrefijoMovil2, QStringLiteral("Prefijo:"),
-                Ancho(w.DropList(PrefijoMovil2, PAR.PREFIJO_MOVIL2, Prefijos()), 6));
-        r.Campo(NumeroMovil2, QStringLiteral("Numero:"),
-                Ancho(w.Entry(NumeroMovil2, PAR.NUMERO_MOVIL2, QStringLiteral("@s10")), 11));
-        todo->addWidget(grupo);
-        todo->addStretch(1);
+    static Items Sms() {
+        return {
+            Check(ActMsn, "¿Activar envio de mensajes de texto?", PAR.ACT_MSN),
+            Group(GrupoSms, {},
+                  {Text("Envias mensajes de texto usando la siguiente cuenta:", 0, 2),
+                   Campo(UsuarioSms, "Usuario empresa:", PAR.USUARIO_SMS_EMP, "@s20"),
+                   Secret(ClaveSms, Prompt(ClaveSms), "Contraseña empresa:", PAR.CLAVE_SMS_EMP, "@s20"),
+                   Text("Envias mensajes de texto automáticos a los telefonos:", 0, 2),
+                   Labelled(Prompt(PrefijoMovil1), "Prefijo:", {DropList(PrefijoMovil1, PAR.PREFIJO_MOVIL1, Prefijos())}),
+                   Campo(NumeroMovil1, "Numero:", PAR.NUMERO_MOVIL1, "@s10"),
+                   Labelled(Prompt(PrefijoMovil2), "Prefijo:", {DropList(PrefijoMovil2, PAR.PREFIJO_MOVIL2, Prefijos())}),
+                   Campo(NumeroMovil2, "Numero:", PAR.NUMERO_MOVIL2, "@s10")},
+                  2),
+            Stretch(),
+        };
     }
 
-    void BuildDravik(QWidget* pagina) {
-        ::Window& w = Window();
-        auto* todo = new QVBoxLayout(pagina);
-        QGroupBox* alertas = w.Group(GrupoAlertas, QStringLiteral("Envío de correos de alertas de transacciones"));
-        auto* fila = new QHBoxLayout(alertas);
-        fila->addWidget(w.Button(Limpiar, QStringLiteral("Limpiar"), ThemeIcon(QStringLiteral("edit-clear"))));
-        fila->addWidget(w.Check(ActivarDravik, QStringLiteral("¿Activar Dravik?"), PAR.ACTIVARDRAVIK));
-        fila->addStretch(1);
-        todo->addWidget(alertas);
-        QGroupBox* servicio = w.Group(GrupoServicio, QString());
-        auto* grid = new QGridLayout(servicio);
-        Rejilla datos(w, grid, 3);
-        datos.Campo(IdDravik, QStringLiteral("ID app:"),
-                    Ancho(w.DisplayBox(IdDravik, PAR.IDDRAVIK, QStringLiteral("@n9b")), 10));
-        datos.Campo(Token, QStringLiteral("ID sesión:"),
-                    Ancho(w.Password(Token, DCT::TOKENDRAVIK, QStringLiteral("@s40")), 20));
-        datos.Campo(Host, QStringLiteral("Host:"), w.Entry(Host, PAR.HOSTNOTIFY, QStringLiteral("@s100")));
-        datos.Campo(Puerto, QStringLiteral("Puerto:"),
-                    Ancho(w.Entry(Puerto, PAR.PUERTONOTIFY, QStringLiteral("@n8")), 9));
-        datos.Campo(UsuarioEmpresa, QStringLiteral("Usuario empresa:"),
-                    Ancho(w.Entry(UsuarioEmpresa, PAR.USUARIO_SMS_EMP, QStringLiteral("@s20")), 21));
-        datos.Campo(ClaveEmpresa, QStringLiteral("Contraseña empresa:"),
-                    Ancho(w.Password(ClaveEmpresa, PAR.CLAVE_SMS_EMP, QStringLiteral("@s20")), 21));
-        auto* listas = new QGridLayout;
+    Items Dravik() {
+        return {
+            Group(GrupoAlertas, "Envío de correos de alertas de transacciones",
+                  {Line({PushButton(Limpiar, "Limpiar", "edit-clear"),
+                         Check(ActivarDravik, "¿Activar Dravik?", PAR.ACTIVARDRAVIK)})}),
+            Group(GrupoServicio, {},
+                  {Labelled(Prompt(IdDravik), "ID app:",
+                            {Widget([](::Window& w) { return w.DisplayBox(IdDravik, PAR.IDDRAVIK, "@n9b"); })}),
+                   Secret(Token, Prompt(Token), "ID sesión:", DCT::TOKENDRAVIK, "@s40"),
+                   Campo(Host, "Host:", PAR.HOSTNOTIFY, "@s100"),
+                   Campo(Puerto, "Puerto:", PAR.PUERTONOTIFY, "@n8"),
+                   Campo(UsuarioEmpresa, "Usuario empresa:", PAR.USUARIO_SMS_EMP, "@s20"),
+                   Secret(ClaveEmpresa, Prompt(ClaveEmpresa), "Contraseña empresa:", PAR.CLAVE_SMS_EMP, "@s20"),
+                   Wide([this](::Window& w) { return Listas(w); })},
+                  3),
+        };
+    }
+
+    // The program's users beside the notification recipients: a user
+    // dragged from one list to the other changes sides.
+    QWidget* Listas(::Window& w) {
+        auto* caja = new QWidget;
+        auto* listas = new QGridLayout(caja);
+        listas->setContentsMargins(0, 0, 0, 0);
         listas->addWidget(new QLabel(QStringLiteral("Usuarios de la aplicación:")), 0, 0);
         listas->addWidget(new QLabel(QStringLiteral("Destinatarios de notificaciones:")), 0, 1);
         listas->addWidget(usuarios_.View(), 1, 0);
         listas->addWidget(destinatarios_.View(), 1, 1);
-        auto* botones = new QHBoxLayout;
-        botones->addWidget(
-            w.Button(Registrar, QStringLiteral("Registrar aplicación"), ThemeIcon(QStringLiteral("network-connect"))));
-        botones->addStretch(1);
-        listas->addLayout(botones, 2, 0);
-        auto* actualiza = new QHBoxLayout;
-        actualiza->addStretch(1);
-        actualiza->addWidget(w.Button(Agregar, QStringLiteral("&Insertar"), ThemeIcon(QStringLiteral("list-add"))));
-        actualiza->addWidget(
-            w.Button(Modificar, QStringLiteral("Ca&mbiar"), ThemeIcon(QStringLiteral("document-edit"))));
-        actualiza->addWidget(w.Button(Borrar, QStringLiteral("&Borrar"), ThemeIcon(QStringLiteral("list-remove"))));
-        listas->addLayout(actualiza, 2, 1);
-        grid->addLayout(listas, 3, 0, 1, 6);
-        grid->setColumnStretch(5, 1);
-        todo->addWidget(servicio, 1);
+        listas->addWidget(Make(w, Line({PushButton(Registrar, "Registrar aplicación", "network-connect")})), 2, 0);
+        listas->addWidget(Make(w, Line({Stretch(), PushButton(Agregar, "&Insertar", "list-add"),
+                                        PushButton(Modificar, "Ca&mbiar", "document-edit"),
+                                        PushButton(Borrar, "&Borrar", "list-remove")})),
+                          2, 1);
+        return caja;
     }
 
     // --- Events.

@@ -10,6 +10,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -53,14 +54,14 @@ private:
         auto* grid = new QGridLayout;
         grid->addWidget(w.Prompt(SignoPrompt, QStringLiteral("Signo Monetario:")), 0, 0);
         QLineEdit* signo = w.Entry(Signo, TMO.CODIGO, QStringLiteral("@s15"));
-        signo->setMinimumWidth(signo->fontMetrics().averageCharWidth() * 18);
+        signo->setMinimumWidth(WidthFor(*signo, 18));
         grid->addWidget(signo, 0, 1);
         QLabel* requerido = w.String(Requerido, QStringLiteral("*"));
         requerido->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         grid->addWidget(requerido, 0, 2);
         grid->addWidget(w.Prompt(FactorPrompt, QStringLiteral("Factor de Cambio:")), 1, 0);
         QLineEdit* factor = w.Entry(Factor, TMO.FACTORCAMBIO, QStringLiteral("@n17.2"));
-        factor->setMinimumWidth(factor->fontMetrics().horizontalAdvance(QStringLiteral("99,999,999,999.99")) + 16);
+        factor->setMinimumWidth(WidthFor(*factor, QStringLiteral("99,999,999,999.99")));
         grid->addWidget(factor, 1, 1);
         w.Body()->addLayout(grid);
         w.Body()->addSpacing(6);

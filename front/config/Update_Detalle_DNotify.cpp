@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ private:
             grid->addWidget(w.Prompt(prompt, texto), row, 0);
             grid->addWidget(campo, row, 1);
             campo->setToolTip(ayuda);
-            if (ancho > 0) campo->setMaximumWidth(campo->fontMetrics().averageCharWidth() * ancho);
+            if (ancho > 0) campo->setMaximumWidth(WidthFor(*campo, ancho));
         };
         fila(0, UsuarioPrompt, QStringLiteral("&Usuario:"), w.Entry(Usuario, SECD.CODUSER, QStringLiteral("@s10")),
              QStringLiteral("Usuario"), 16);
@@ -71,7 +72,7 @@ private:
         grid->addWidget(opcion, 4, 1);
         fila(5, MontoPrompt, QStringLiteral("Cantidad o monto:"),
              w.Entry(Monto, SECD.MONTOAVALIDAR, QStringLiteral("@n12.2b")), QStringLiteral("Monto a validar"), 16);
-        grid->setColumnMinimumWidth(1, w.fontMetrics().averageCharWidth() * 62);
+        grid->setColumnMinimumWidth(1, CharactersWidth(w, 62));
         w.Body()->addWidget(hoja);
         QPushButton* aceptar = w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok")));
         w.SetTooltip(Aceptar, QStringLiteral("Accept data and close the window"));

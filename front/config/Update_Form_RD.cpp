@@ -17,6 +17,7 @@
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,7 +116,7 @@ private:
         int column = 0;
         const auto add = [&](int row, Campo campo, const QString& prompt, QLineEdit* entry) {
             grid->addWidget(w.Prompt(Prompt(Entrada(categoria, campo)), prompt), row, column);
-            entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 9);
+            entry->setFixedWidth(WidthFor(*entry, 9, Glyph::Wide));
             grid->addWidget(entry, row, column + 1);
             column += 2;
         };

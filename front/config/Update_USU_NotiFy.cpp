@@ -18,6 +18,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/ImageLocator.h"
+#include "common/ui/TextWidth.h"
 #include "front/config/Imp_Notificaciones_Base.h"
 #include "front/config/Imp_Notificaciones_Usuario.h"
 #include "front/config/ReglasNotificacion.h"
@@ -129,16 +130,16 @@ private:
             entrada->setToolTip(ayuda);
         };
         QLineEdit* nro = w.Entry(NroRegistro, SECN.NROREGISTRO, QStringLiteral("@n9"));
-        nro->setMaximumWidth(nro->fontMetrics().averageCharWidth() * 14);
+        nro->setMaximumWidth(WidthFor(*nro, 14));
         campo(0, 0, NroRegistroPrompt, QStringLiteral("Nro. registro Usuario:"), nro,
               QStringLiteral("Numero de registro del usuario en Dravik"));
         QLineEdit* usuario = w.Entry(Usuario, SECN.CODUSER, QStringLiteral("@s10"));
-        usuario->setMaximumWidth(usuario->fontMetrics().averageCharWidth() * 16);
+        usuario->setMaximumWidth(WidthFor(*usuario, 16));
         campo(1, 0, UsuarioPrompt, QStringLiteral("&Usuario:"), usuario, QStringLiteral("Usuario"));
         campo(2, 0, NombrePrompt, QStringLiteral("Nombre:"), w.Entry(Nombre, SECN.DESCRIP, QStringLiteral("@s60")),
               QStringLiteral("Descripción"), 2);
         QLineEdit* clave = w.Password(Clave, SECN.CLAVE, QStringLiteral("@s10"));
-        clave->setMaximumWidth(clave->fontMetrics().averageCharWidth() * 16);
+        clave->setMaximumWidth(WidthFor(*clave, 16));
         campo(3, 0, ClavePrompt, QStringLiteral("&Clave:"), clave, QStringLiteral("Clave"));
         campo(4, 0, CorreoPrompt, QStringLiteral("email:"), w.Entry(Correo, SECN.CORREOUSU, QStringLiteral("@s60")),
               QStringLiteral("Correo usuario"), 2);

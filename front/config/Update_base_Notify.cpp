@@ -11,6 +11,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
+#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ private:
              w.Entry(TipoModulo, SECB.TIPOMODULO, QStringLiteral("@s20")),
              QStringLiteral("Modulo al que se hace referencia"));
         QLineEdit* nro = w.Entry(Nro, SECB.NROSUSCRIPCION, QStringLiteral("@n3"));
-        nro->setMaximumWidth(nro->fontMetrics().averageCharWidth() * 8);
+        nro->setMaximumWidth(WidthFor(*nro, 8));
         fila(1, NroPrompt, QStringLiteral("NROSUSCRIPCION:"), nro,
              QStringLiteral("Numero del la suscripcion de notificacion"));
         fila(2, EventoPrompt, QStringLiteral("EVENTOSUSCRIPCION:"),
@@ -86,9 +87,9 @@ private:
         w.Radio(PorMenos, Validacion, QStringLiteral("Por menos de"), QStringLiteral("2"));
         grid->addWidget(opcion, 3, 1);
         QLineEdit* monto = w.Entry(Monto, SECB.MONTOAVALIDAR, QStringLiteral("@n-23.2"));
-        monto->setMaximumWidth(monto->fontMetrics().averageCharWidth() * 26);
+        monto->setMaximumWidth(WidthFor(*monto, 26));
         fila(4, MontoPrompt, QStringLiteral("MONTOAVALIDAR:"), monto, QStringLiteral("Monto a validar"));
-        grid->setColumnMinimumWidth(1, w.fontMetrics().averageCharWidth() * 62);
+        grid->setColumnMinimumWidth(1, CharactersWidth(w, 62));
         grid->setRowStretch(5, 1);
         w.Body()->addWidget(hoja);
         w.Body()->addLayout(OkCancelHelpRow(w, Ok, Cancel, Help));

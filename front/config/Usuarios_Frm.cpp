@@ -17,8 +17,10 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/ImageLocator.h"
+#include "common/ui/TextWidth.h"
 #include "common/windows/SELECDEPARTAMENTOS.h"
 #include "common/windows/SELECGRUPOS.h"
 #include "common/windows/SELECLINEAS.h"
@@ -26,25 +28,20 @@
 #include "front/startup/CargaDerechosUsuario.h"
 #include "platform/ZONAS_BRW.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <functional>
-#include <initializer_list>
-#include <tuple>
 
 namespace admin {
 namespace {
 
 using namespace Usuarios_FrmFeq;
+using namespace Layout;
 
 constexpr std::uint32_t kRojo = 0xFF;
 const QString kError = QStringLiteral("Mensaje de Error");
@@ -54,54 +51,11 @@ QIcon Icono(const QString& suitePath, const QString& themeName) {
     return found.isEmpty() ? ThemeIcon(themeName) : QIcon(found);
 }
 
-// Lays controls top to bottom in columns of at most `filas` lines.
-class Columnas {
-public:
-    Columnas(QBoxLayout* into, int filas) : filas_(filas) {
-        row_ = new QHBoxLayout;
-        row_->setSpacing(18);
-        into->addLayout(row_);
-    }
-    ~Columnas() { row_->addStretch(1); }
-    void Agrega(QWidget* widget) {
-        if (!column_ || count_ == filas_) NuevaColumna();
-        column_->addWidget(widget);
-        ++count_;
-    }
-    // A line of its own: a prompt with its entry, a button.
-    void Linea(std::initializer_list<QWidget*> widgets, int sangria = 0) {
-        auto* line = new QWidget;
-        auto* layout = new QHBoxLayout(line);
-        layout->setContentsMargins(sangria, 0, 0, 0);
-        for (QWidget* w : widgets) layout->addWidget(w);
-        layout->addStretch(1);
-        Agrega(line);
-    }
-    void NuevaColumna() {
-        column_ = new QVBoxLayout;
-        column_->setSpacing(2);
-        row_->addLayout(column_);
-        row_->setAlignment(column_, Qt::AlignTop);
-        count_ = 0;
-    }
-
-private:
-    int filas_;
-    QHBoxLayout* row_;
-    QVBoxLayout* column_ = nullptr;
-    int count_ = 0;
-};
-
 // What the first fields say when left blank, on the way through them and at
 // "&Aceptar".
 const QString kSinUsuario = QStringLiteral("No ha indicado el Usuario");
 const QString kSinNombre = QStringLiteral("No ha indicado el nombre del usuario.");
 const QString kSinPregunta = QStringLiteral("No ha indicado la pregunta secreta.");
-
-QLineEdit* Ancho(QLineEdit* edit, int characters) {
-    edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * (characters + 2) + 8);
-    return edit;
-}
 
 class UsuariosFrmWindow final : public FormManager {
 public:
@@ -144,26 +98,59 @@ private:
         // All thirteen tabs in sight: a user's rights should not hide behind scroll arrows.
         hoja->setUsesScrollButtons(false);
         w.Body()->addWidget(hoja, 1);
-        BuildDatosGenerales();
-        BuildAccesos();
-        BuildMovInventario();
-        BuildMovVentas();
-        BuildFacturas();
-        BuildFacturasCont();
-        BuildCargaClientes();
-        BuildMovCompras();
-        BuildBancosCaja();
-        BuildCxC();
-        BuildCxP();
-        BuildSMS();
-        BuildServiciosMedicos();
+        Page(w, TabDatosGenerales, Hoja, "&Datos Generales", DatosGenerales());
+        Page(w, TabAccesos, Hoja, "&Accesos", Accesos());
+        Page(w, TabMovInvent, Hoja, "Mov.&Invent.", MovInventario());
+        Page(w, TabMovVentas, Hoja, "&Mov.Ventas", MovVentas());
+        Page(w, TabFacturas, Hoja, "&Facturas", Facturas());
+        Page(w, TabFacturasCont, Hoja, "Fac&turas cont...", FacturasCont());
+        Page(w, TabCargaClientes, Hoja, "Carga de Cli&entes", CargaClientes());
+        Page(w, TabMovCompras, Hoja, "Mo&v. Compras", MovCompras());
+        Page(w, TabBancosCaja, Hoja, "Bancos - Ca&ja", BancosCaja());
+        Page(w, TabCxC, Hoja, "C&xC", CxC());
+        Page(w, TabCxP, Hoja, "Cx&P", CxP());
+        Page(w, TabSMS, Hoja, "SMS", Sms());
+        Page(w, TabServiciosMedicos, Hoja, "Servicios Medicos", ServiciosMedicos());
+        w.SetPercentage(PORMAXDESPAR);
+        w.SetPercentage(PORMAXDESGLO);
         w.Body()->addLayout(::Window::ButtonRow(
             {w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel"))),
              w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply")))}));
         w.resize(1300, 640);
     }
 
-    QLabel* Obligatorio() {
+    // The first fields, each with the mark of a required field: the user,
+    // the name and the password with its renewal on the left, the secret
+    // question and its answer on the right, which the keyboard reaches after
+    // the renewal.
+    void BuildCabecera() {
+        ::Window& w = W();
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(6);
+        Fill(w, grid,
+             {Requerido(CODUSER_Prompt, "&Usuario:", Entry(CODUSER, SEC.CODUSER, "@s10")),
+              Requerido(DESCRIP_Prompt, "&Nombre:", Entry(DESCRIP, SEC.DESCRIP, "@s60")),
+              Requerido(CLAVE_Prompt, "&Clave:", SecretEntry(CLAVE, SEC.CLAVE, "@s10"))});
+        QWidget* renovacion =
+            Make(w, Line({Check(VENCE, "¿Caduca la Clave? :", SEC.VENCE), Caption(DIASVENCE_Prompt, "Renovar cada :"),
+                          Entry(DIASVENCE, SEC.DIASVENCE, "@n2"), Text("Días", DiasLabel)}));
+        auto* pregunta = new QGridLayout;
+        Fill(w, pregunta,
+             {Requerido(ACCPRE_Prompt, "Pregunta &secreta:", Entry(ACCPRE, SEC.ACCPRE, "@s60")),
+              Requerido(ACCRES_Prompt, "Respuesta a la &pregunta:", SecretEntry(ACCRES, SEC.ACCRES, "@s60"))});
+        pregunta->addWidget(renovacion, 2, 0, 1, 2);
+        grid->addLayout(pregunta, 0, 3, 3, 1);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 0);
+        grid->setColumnStretch(3, 1);
+        w.Body()->addLayout(grid);
+    }
+
+    static Item Requerido(int promptFeq, const char* prompt, Item campo) {
+        return Labelled(promptFeq, QString::fromUtf8(prompt), {std::move(campo), Widget([](::Window&) { return Obligatorio(); })});
+    }
+
+    static QLabel* Obligatorio() {
         auto* star = new QLabel(QStringLiteral("*"));
         QPalette palette = star->palette();
         palette.setColor(QPalette::WindowText, Qt::red);
@@ -171,414 +158,305 @@ private:
         return star;
     }
 
-    void BuildCabecera() {
-        ::Window& w = W();
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(6);
-        auto fila = [&](int row, int col, QLabel* label, QLineEdit* entry) {
-            label->setBuddy(entry);
-            grid->addWidget(label, row, col);
-            auto* cell = new QHBoxLayout;
-            cell->addWidget(entry);
-            cell->addWidget(Obligatorio());
-            cell->addStretch(1);
-            grid->addLayout(cell, row, col + 1);
-        };
-        // Each prompt is made before its entry, so that it is the entry's buddy.
-        QLabel* prompt = w.Prompt(CODUSER_Prompt, QStringLiteral("&Usuario:"));
-        fila(0, 0, prompt, Ancho(w.Entry(CODUSER, SEC.CODUSER, "@s10"), 10));
-        prompt = w.Prompt(DESCRIP_Prompt, QStringLiteral("&Nombre:"));
-        fila(1, 0, prompt, Ancho(w.Entry(DESCRIP, SEC.DESCRIP, "@s60"), 50));
-        prompt = w.Prompt(CLAVE_Prompt, QStringLiteral("&Clave:"));
-        fila(2, 0, prompt, Ancho(w.Password(CLAVE, SEC.CLAVE, "@s10"), 14));
-        auto* vence = new QHBoxLayout;
-        vence->addWidget(w.Check(VENCE, QStringLiteral("¿Caduca la Clave? :"), SEC.VENCE));
-        vence->addSpacing(12);
-        vence->addWidget(w.Prompt(DIASVENCE_Prompt, QStringLiteral("Renovar cada :")));
-        vence->addWidget(Ancho(w.Entry(DIASVENCE, SEC.DIASVENCE, "@n2"), 2));
-        vence->addWidget(w.String(DiasLabel, QStringLiteral("Días")));
-        vence->addStretch(1);
-        grid->addLayout(vence, 2, 2, 1, 2);
-        prompt = w.Prompt(ACCPRE_Prompt, QStringLiteral("Pregunta &secreta:"));
-        fila(0, 2, prompt, Ancho(w.Entry(ACCPRE, SEC.ACCPRE, "@s60"), 42));
-        prompt = w.Prompt(ACCRES_Prompt, QStringLiteral("Respuesta a la &pregunta:"));
-        fila(1, 2, prompt, Ancho(w.Password(ACCRES, SEC.ACCRES, "@s60"), 42));
-        grid->setColumnStretch(1, 1);
-        grid->setColumnStretch(3, 1);
-        w.Body()->addLayout(grid);
+    Item Busca(int feq, const QString& suitePath) {
+        return Widget([feq, suitePath](::Window& w) {
+            QPushButton* button = w.Button(feq, QString(), Icono(suitePath, QStringLiteral("edit-find")));
+            button->setToolTip(QStringLiteral("Buscar"));
+            return button;
+        });
     }
 
-    // A tab's page with its layout; `titulo` is the page's heading, if any.
-    QVBoxLayout* Pagina(int tabFeq, const QString& caption, int tituloFeq = 0, const QString& titulo = {}) {
-        QWidget* page = W().Tab(tabFeq, Hoja, caption);
-        auto* layout = new QVBoxLayout(page);
-        layout->setAlignment(Qt::AlignTop);
-        if (tituloFeq != 0) {
-            QLabel* heading = W().String(tituloFeq, titulo);
-            QFont font = heading->font();
-            font.setBold(true);
-            heading->setFont(font);
-            layout->addWidget(heading);
-        }
-        return layout;
-    }
-    QCheckBox* C(int feq, const char* caption, Byte& field) {
-        return W().Check(feq, QString::fromUtf8(caption), field);
-    }
-    void Casillas(Columnas& cols, std::initializer_list<std::tuple<int, const char*, Byte*>> casillas) {
-        for (const auto& [feq, caption, field] : casillas) cols.Agrega(C(feq, caption, *field));
-    }
-    QGroupBox* Opciones(int feq, const QString& caption, Byte& field,
-                        std::initializer_list<std::tuple<int, const char*, const char*>> radios,
-                        Qt::Orientation orientation = Qt::Horizontal) {
-        QGroupBox* box = W().Option(feq, caption, field, orientation);
-        for (const auto& [radioFeq, text, value] : radios)
-            W().Radio(radioFeq, feq, QString::fromUtf8(text), QString::fromUtf8(value));
-        return box;
-    }
-    QPushButton* Busca(int feq, const QString& suitePath) {
-        QPushButton* button = W().Button(feq, QString(), Icono(suitePath, QStringLiteral("edit-find")));
-        button->setToolTip(QStringLiteral("Buscar"));
-        return button;
+    static Items DatosGenerales() {
+        return {Group(GrandesAccesos, "Grandes accesos",
+                      {Columns(6, {Check(ACCCLIENTES, "¿Acceso a clientes y ventas?", SEC.ACCCLIENTES),
+                              Check(ACCPROVEEDORES, "¿Acceso a proveedores y compras?", SEC.ACCPROVEEDORES),
+                              Check(ACCCXC, "¿Acceso a Cuentas por cobrar?", SEC.ACCCXC),
+                              Check(ACCCXP, "¿Acceso a Cuentas por pagar?", SEC.ACCCXP),
+                              Check(ACCBANCOS, "¿Acceso a bancos y movimiento bancario?", SEC.ACCBANCOS),
+                              Check(ACCPRODUCTOS, "¿Acceso a productos y servicios?", SEC.ACCPRODUCTOS)})}),
+                Stretch()};
     }
 
-    void BuildDatosGenerales() {
-        QVBoxLayout* page = Pagina(TabDatosGenerales, QStringLiteral("&Datos Generales"));
-        QGroupBox* group = W().Group(GrandesAccesos, QStringLiteral("Grandes accesos"));
-        auto* inner = new QVBoxLayout(group);
-        {
-            Columnas cols(inner, 6);
-            Casillas(cols, {{ACCCLIENTES, "¿Acceso a clientes y ventas?", &SEC.ACCCLIENTES},
-                            {ACCPROVEEDORES, "¿Acceso a proveedores y compras?", &SEC.ACCPROVEEDORES},
-                            {ACCCXC, "¿Acceso a Cuentas por cobrar?", &SEC.ACCCXC},
-                            {ACCCXP, "¿Acceso a Cuentas por pagar?", &SEC.ACCCXP},
-                            {ACCBANCOS, "¿Acceso a bancos y movimiento bancario?", &SEC.ACCBANCOS},
-                            {ACCPRODUCTOS, "¿Acceso a productos y servicios?", &SEC.ACCPRODUCTOS}});
-        }
-        page->addWidget(group);
-        page->addStretch(1);
-    }
-
-    void BuildAccesos() {
-        ::Window& w = W();
-        QVBoxLayout* page = Pagina(TabAccesos, QStringLiteral("&Accesos"), AccesosGenerales,
-                                   QStringLiteral("Accesos Generales"));
-        Columnas cols(page, 12);
-        Casillas(cols, {{FACTIPPOS, "¿Facturación tipo POS?", &SEC.FACTIPPOS},
-                        {ACTPOS800600, "¿800x600?", &SEC.ACTPOS800600},
-                        {SOLOFAC, "¿Solo a Facturación?", &SEC.SOLOFAC},
-                        {ACCGAVETA, "¿Abrir gaveta (cajón de dinero)?", &SEC.ACCGAVETA},
-                        {ACCARC, "¿Mantenimiento de archivos?", &SEC.ACCARC},
-                        {ACCECON, "¿Configurador?", &SEC.ACCECON},
-                        {ACCEUSU, "¿Mantenimiento de usuarios?", &SEC.ACCEUSU},
-                        {ACCEFOR, "¿Diseño de formatos?", &SEC.ACCEFOR},
-                        {MODIFPRECIOS, "¿Modificar precios en inventario?", &SEC.MODIFPRECIOS},
-                        {MODIFCOSTOS, "¿Modificar costos en inventario?", &SEC.MODIFCOSTOS},
-                        {MODIFEXIS, "¿Modificar existencias en inventario?", &SEC.MODIFEXIS},
-                        {PRODEL, "¿Borrar productos en inventario?", &SEC.PRODEL}});
+    Items Accesos() {
         const QString buscar = QStringLiteral("..\\Imagenes\\buscar.ico");
-        cols.Linea({w.Prompt(VALNIVEL1_Prompt, QStringLiteral("Valor por defecto Nivel 1:")),
-                    Ancho(w.Entry(VALNIVEL1, SEC.VALNIVEL1, "@s19"), 19), Busca(BuscaNivel1, buscar)});
-        cols.Linea({w.Prompt(VALNIVEL2_Prompt, QStringLiteral("Valor por defecto Nivel 2:")),
-                    Ancho(w.Entry(VALNIVEL2, SEC.VALNIVEL2, "@s19"), 19), Busca(BuscaNivel2, buscar)});
-        cols.Linea({w.Prompt(VALNIVEL3_Prompt, QStringLiteral("Valor por defecto Nivel 3:")),
-                    Ancho(w.Entry(VALNIVEL3, SEC.VALNIVEL3, "@s19"), 19), Busca(BuscaNivel3, buscar)});
+        return {Heading(AccesosGenerales, "Accesos Generales"),
+                Columns(12,
+                        {Check(FACTIPPOS, "¿Facturación tipo POS?", SEC.FACTIPPOS),
+                        Check(ACTPOS800600, "¿800x600?", SEC.ACTPOS800600),
+                        Check(SOLOFAC, "¿Solo a Facturación?", SEC.SOLOFAC),
+                        Check(ACCGAVETA, "¿Abrir gaveta (cajón de dinero)?", SEC.ACCGAVETA),
+                        Check(ACCARC, "¿Mantenimiento de archivos?", SEC.ACCARC),
+                        Check(ACCECON, "¿Configurador?", SEC.ACCECON),
+                        Check(ACCEUSU, "¿Mantenimiento de usuarios?", SEC.ACCEUSU),
+                        Check(ACCEFOR, "¿Diseño de formatos?", SEC.ACCEFOR),
+                        Check(MODIFPRECIOS, "¿Modificar precios en inventario?", SEC.MODIFPRECIOS),
+                        Check(MODIFCOSTOS, "¿Modificar costos en inventario?", SEC.MODIFCOSTOS),
+                        Check(MODIFEXIS, "¿Modificar existencias en inventario?", SEC.MODIFEXIS),
+                        Check(PRODEL, "¿Borrar productos en inventario?", SEC.PRODEL),
+                         Line({Caption(VALNIVEL1_Prompt, "Valor por defecto Nivel 1:"),
+                               Entry(VALNIVEL1, SEC.VALNIVEL1, "@s19"), Busca(BuscaNivel1, buscar)}),
+                         Line({Caption(VALNIVEL2_Prompt, "Valor por defecto Nivel 2:"),
+                               Entry(VALNIVEL2, SEC.VALNIVEL2, "@s19"), Busca(BuscaNivel2, buscar)}),
+                         Line({Caption(VALNIVEL3_Prompt, "Valor por defecto Nivel 3:"),
+                               Entry(VALNIVEL3, SEC.VALNIVEL3, "@s19"), Busca(BuscaNivel3, buscar)}),
+                         Line({Caption(ZOMMRPTDEFAULT_Prompt, "Zoom por defecto en los reportes"),
+                               Widget([](::Window& w) { return Zoom(w); })}),
+                         Check(ACCAJU, "¿Movmiento de Inventario?", SEC.ACCAJU),
+                        Check(ACCFAC, "¿Movimiento de ventas?", SEC.ACCFAC),
+                        Check(ACCCOM, "¿Movimiento de compras?", SEC.ACCCOM),
+                        Check(ACCECIE, "   ¿Procesos?", SEC.ACCECIE),
+                        Check(ACCREPORTES, "   ¿Menú de reportes?", SEC.ACCREPORTES),
+                        Check(ACCCONSULTAS, "   ¿Consultas?", SEC.ACCCONSULTAS)}),
+                Stretch()};
+    }
+
+    static QWidget* Zoom(::Window& w) {
         QSpinBox* zoom = w.Spin(ZOMMRPTDEFAULT, SEC.ZOMMRPTDEFAULT, 1, 400);
         zoom->setSuffix(QStringLiteral(" %"));
-        cols.Linea({w.Prompt(ZOMMRPTDEFAULT_Prompt, QStringLiteral("Zoom por defecto en los reportes")), zoom});
-        Casillas(cols, {{ACCAJU, "¿Movmiento de Inventario?", &SEC.ACCAJU},
-                        {ACCFAC, "¿Movimiento de ventas?", &SEC.ACCFAC},
-                        {ACCCOM, "¿Movimiento de compras?", &SEC.ACCCOM},
-                        {ACCECIE, "   ¿Procesos?", &SEC.ACCECIE},
-                        {ACCREPORTES, "   ¿Menú de reportes?", &SEC.ACCREPORTES},
-                        {ACCCONSULTAS, "   ¿Consultas?", &SEC.ACCCONSULTAS}});
+        return zoom;
     }
 
-    void BuildMovInventario() {
-        QVBoxLayout* page = Pagina(TabMovInvent, QStringLiteral("Mov.&Invent."), TransaccionesInventario,
-                                   QStringLiteral("Transacciones de Inventario"));
-        Columnas cols(page, 12);
-        Casillas(cols, {{TRANINVCAR, "¿Acceso a cargos al inventario?", &SEC.TRANINVCAR},
-                        {TRANINVDES, "¿Acceso a descargos del inventario?", &SEC.TRANINVDES},
-                        {TRANINVCAMBIOPVP, "¿Acceso a cambio manual de precios?", &SEC.TRANINVCAMBIOPVP},
-                        {TRANINVIMPCARDES, "¿Acceso a reimpresión?", &SEC.TRANINVIMPCARDES}});
+    static Items MovInventario() {
+        return {Heading(TransaccionesInventario, "Transacciones de Inventario"),
+                Columns(12, {Check(TRANINVCAR, "¿Acceso a cargos al inventario?", SEC.TRANINVCAR),
+                             Check(TRANINVDES, "¿Acceso a descargos del inventario?", SEC.TRANINVDES),
+                             Check(TRANINVCAMBIOPVP, "¿Acceso a cambio manual de precios?", SEC.TRANINVCAMBIOPVP),
+                             Check(TRANINVIMPCARDES, "¿Acceso a reimpresión?", SEC.TRANINVIMPCARDES)}),
+                Stretch()};
     }
 
-    void BuildMovVentas() {
-        QVBoxLayout* page = Pagina(TabMovVentas, QStringLiteral("&Mov.Ventas"));
-        Columnas cols(page, 12);
-        Casillas(cols, {{FACFACTURACION, "¿Acceso a facturación?", &SEC.FACFACTURACION},
-                        {FACPRESUPUESTO, "¿Acceso a cotizaciones?", &SEC.FACPRESUPUESTO},
-                        {FACPEDIDOSCLIENTE, "¿Acceso a pedidos de clientes?", &SEC.FACPEDIDOSCLIENTE},
-                        {FACNECLI, "¿Acceso a notas de entrega?", &SEC.FACNECLI},
-                        {FACREIMPFAC, "¿Acceso a reimpresión de facturas?", &SEC.FACREIMPFAC},
-                        {FACREIMPNE, "¿Acceso a reimpresión de notas de entrega?", &SEC.FACREIMPNE},
-                        {ACTDEVVENTAS, "¿Acceso a devoluciones de ventas?", &SEC.ACTDEVVENTAS},
-                        {ACC_DEV_NE_VEN, "¿Acceso a devoluciones NE de ventas?", &SEC.ACC_DEV_NE_VEN}});
+    static Items MovVentas() {
+        return {Columns(12, {Check(FACFACTURACION, "¿Acceso a facturación?", SEC.FACFACTURACION),
+                             Check(FACPRESUPUESTO, "¿Acceso a cotizaciones?", SEC.FACPRESUPUESTO),
+                             Check(FACPEDIDOSCLIENTE, "¿Acceso a pedidos de clientes?", SEC.FACPEDIDOSCLIENTE),
+                             Check(FACNECLI, "¿Acceso a notas de entrega?", SEC.FACNECLI),
+                             Check(FACREIMPFAC, "¿Acceso a reimpresión de facturas?", SEC.FACREIMPFAC),
+                             Check(FACREIMPNE, "¿Acceso a reimpresión de notas de entrega?", SEC.FACREIMPNE),
+                             Check(ACTDEVVENTAS, "¿Acceso a devoluciones de ventas?", SEC.ACTDEVVENTAS),
+                             Check(ACC_DEV_NE_VEN, "¿Acceso a devoluciones NE de ventas?", SEC.ACC_DEV_NE_VEN)}), Stretch()};
     }
 
-    void BuildFacturas() {
-        ::Window& w = W();
-        QVBoxLayout* page = Pagina(TabFacturas, QStringLiteral("&Facturas"), OpcionesFacturacion,
-                                   QStringLiteral("Opciones de Facturación"));
-        Columnas cols(page, 13);
-        const int sangria = 22;
-        Casillas(cols, {{DSCTOIVA, "¿Permite otorgar descuento de impuesto?", &SEC.DSCTOIVA},
-                        {ACTCLIENTE, "¿Seleccionar cliente?", &SEC.ACTCLIENTE}});
-        cols.Linea({Ancho(w.Entry(VALCLIENTE, SEC.VALCLIENTE, "@s25"), 25)}, sangria);
-        cols.Agrega(C(ACTVENDEDOR, "¿Seleccionar vendedor?", SEC.ACTVENDEDOR));
-        cols.Linea({Ancho(w.Entry(VALVENDEDOR, SEC.VALVENDEDOR, "@s15"), 15)}, sangria);
-        cols.Agrega(C(INDICARVENDEDOR, "¿Indicar vendedor, no usar el del cliente?", SEC.INDICARVENDEDOR));
-        cols.Agrega(C(ACTDEPOSITO, "¿Seleccionar depósito?", SEC.ACTDEPOSITO));
-        cols.Linea({Ancho(w.Entry(VALDEPOSITO, SEC.VALDEPOSITO, "@s15"), 15)}, sangria);
-        cols.Agrega(C(ACTPRECIO, "¿Activar precio según cliente?", SEC.ACTPRECIO));
-        cols.Linea({Opciones(VALPRECIO, QString(), SEC.VALPRECIO,
-                             {{VALPRECIO_0, "0", "0"}, {VALPRECIO_1, "1", "1"}, {VALPRECIO_2, "2", "2"},
-                              {VALPRECIO_3, "3", "3"}})},
-                   sangria);
-        Casillas(cols, {{VERESTA, "¿Ver estadísticas ventas?", &SEC.VERESTA},
-                        {REIMPRIMEULT, "¿Reimprimir último documento?", &SEC.REIMPRIMEULT},
-                        {ACTDESCTOPAR, "¿Otorga descuento parcial?", &SEC.ACTDESCTOPAR},
-                        {ALLPVP, "¿Cambiar a cualquier precio?", &SEC.ALLPVP},
-                        {ACTDESCTOGLOBAL, "¿Otorga descuento global?", &SEC.ACTDESCTOGLOBAL},
-                        {ACTEXISTENCIAS, "¿Advertir cuando no hay existencias?", &SEC.ACTEXISTENCIAS},
-                        {ACTCREDITO, "¿Permite crédito?", &SEC.ACTCREDITO}});
-        cols.Linea({w.Prompt(VALDIASVENC_Prompt, QStringLiteral("Nro.Días:")),
-                    Ancho(w.Entry(VALDIASVENC, SEC.VALDIASVENC, "@n2"), 2)},
-                   sangria);
+    // The codes under the check boxes that enable them.
+    static constexpr int kSangria = 22;
+
+    static Items Facturas() {
+        return {Heading(OpcionesFacturacion, "Opciones de Facturación"),
+                Columns(13,
+                        {Check(DSCTOIVA, "¿Permite otorgar descuento de impuesto?", SEC.DSCTOIVA),
+                        Check(ACTCLIENTE, "¿Seleccionar cliente?", SEC.ACTCLIENTE),
+                         Line({Entry(VALCLIENTE, SEC.VALCLIENTE, "@s25")}, kSangria),
+                         Check(ACTVENDEDOR, "¿Seleccionar vendedor?", SEC.ACTVENDEDOR),
+                         Line({Entry(VALVENDEDOR, SEC.VALVENDEDOR, "@s15")}, kSangria),
+                         Check(INDICARVENDEDOR, "¿Indicar vendedor, no usar el del cliente?", SEC.INDICARVENDEDOR),
+                        Check(ACTDEPOSITO, "¿Seleccionar depósito?", SEC.ACTDEPOSITO),
+                         Line({Entry(VALDEPOSITO, SEC.VALDEPOSITO, "@s15")}, kSangria),
+                         Check(ACTPRECIO, "¿Activar precio según cliente?", SEC.ACTPRECIO),
+                         Line({Option(VALPRECIO, QString(), SEC.VALPRECIO,
+                                      {{VALPRECIO_0, "0", "0"}, {VALPRECIO_1, "1", "1"}, {VALPRECIO_2, "2", "2"},
+                                       {VALPRECIO_3, "3", "3"}},
+                                      Qt::Horizontal)},
+                              kSangria),
+                         Check(VERESTA, "¿Ver estadísticas ventas?", SEC.VERESTA),
+                        Check(REIMPRIMEULT, "¿Reimprimir último documento?", SEC.REIMPRIMEULT),
+                        Check(ACTDESCTOPAR, "¿Otorga descuento parcial?", SEC.ACTDESCTOPAR),
+                        Check(ALLPVP, "¿Cambiar a cualquier precio?", SEC.ALLPVP),
+                        Check(ACTDESCTOGLOBAL, "¿Otorga descuento global?", SEC.ACTDESCTOGLOBAL),
+                        Check(ACTEXISTENCIAS, "¿Advertir cuando no hay existencias?", SEC.ACTEXISTENCIAS),
+                        Check(ACTCREDITO, "¿Permite crédito?", SEC.ACTCREDITO),
+                         Line({Caption(VALDIASVENC_Prompt, "Nro.Días:"), Entry(VALDIASVENC, SEC.VALDIASVENC, "@n2")},
+                              kSangria),
+                         Line({Widget([](::Window& w) { return LimiteItems(w); }),
+                               Entry(CANMAXITEM, SEC.CANMAXITEM, "@n2")}),
+                         Check(ACTESPERA, "¿Factura en espera?", SEC.ACTESPERA),
+                        Check(ACTFACEXI, "¿Facturar con existencia menor a cantidad?", SEC.ACTFACEXI),
+                        Check(ACTIMPFAC, "¿Activar modificación de impuesto?", SEC.ACTIMPFAC),
+                        Check(PRECIONE, "¿Notas de entrega sin precio?", SEC.PRECIONE),
+                        Check(GIRFAC, "¿Giros (LC) desde facturación?", SEC.GIRFAC),
+                        Check(RAP_VENTAS, "¿Usar ventanas de seleccion  productos rápida?", SEC.RAP_VENTAS),
+                        Check(ADVEXISTENCIAS, "¿Advertencia de existencia al totalizar?", SEC.ADVEXISTENCIAS),
+                        Check(MUESTRARESUMEN, "¿Muestra Ventana con total de facturación?", SEC.MUESTRARESUMEN),
+                        Check(VERPRECIOSCONIVA, "¿Ver info producto el precio impuesto incluido?", SEC.VERPRECIOSCONIVA),
+                        Check(CAMBIARPRECIO, "¿Cambiar entre precios en detalle factura?", SEC.CAMBIARPRECIO),
+                        Check(ACTPVPIVA, "¿Puede indicar el precio con impuesto incluido?", SEC.ACTPVPIVA),
+                        Check(VENTAMENOS, "¿Permitir ventas por menos del costo?", SEC.VENTAMENOS),
+                        Check(VENTAMENOSPVP, "¿Permitir ventas por debajo del precio minimo?", SEC.VENTAMENOSPVP),
+                        Check(CANAUTOMAT, "¿Activar carga auto producto en POS?", SEC.CANAUTOMAT),
+                        Check(CAMBIARDEPOSITO, "¿Cambiar almacen en detalle factura?", SEC.CAMBIARDEPOSITO),
+                        Check(ACTAMPLIAR, "¿Ampliar descripción en detalle factura?", SEC.ACTAMPLIAR),
+                        Check(MODIFFEC, "¿Modificar fecha en transacciones?", SEC.MODIFFEC)}),
+                Stretch()};
+    }
+
+    static QLabel* LimiteItems(::Window& w) {
         QLabel* limite = w.Prompt(CANMAXITEM_Prompt, QStringLiteral("Restringir cantidad de item en factura. Cantidad "
                                                                    "máxima de item (0) sin restricción:"));
         limite->setWordWrap(true);
-        limite->setMaximumWidth(limite->fontMetrics().averageCharWidth() * 44);
-        cols.Linea({limite, Ancho(w.Entry(CANMAXITEM, SEC.CANMAXITEM, "@n2"), 2)});
-        Casillas(cols,
-                 {{ACTESPERA, "¿Factura en espera?", &SEC.ACTESPERA},
-                  {ACTFACEXI, "¿Facturar con existencia menor a cantidad?", &SEC.ACTFACEXI},
-                  {ACTIMPFAC, "¿Activar modificación de impuesto?", &SEC.ACTIMPFAC},
-                  {PRECIONE, "¿Notas de entrega sin precio?", &SEC.PRECIONE},
-                  {GIRFAC, "¿Giros (LC) desde facturación?", &SEC.GIRFAC},
-                  {RAP_VENTAS, "¿Usar ventanas de seleccion  productos rápida?", &SEC.RAP_VENTAS},
-                  {ADVEXISTENCIAS, "¿Advertencia de existencia al totalizar?", &SEC.ADVEXISTENCIAS},
-                  {MUESTRARESUMEN, "¿Muestra Ventana con total de facturación?", &SEC.MUESTRARESUMEN},
-                  {VERPRECIOSCONIVA, "¿Ver info producto el precio impuesto incluido?", &SEC.VERPRECIOSCONIVA},
-                  {CAMBIARPRECIO, "¿Cambiar entre precios en detalle factura?", &SEC.CAMBIARPRECIO},
-                  {ACTPVPIVA, "¿Puede indicar el precio con impuesto incluido?", &SEC.ACTPVPIVA},
-                  {VENTAMENOS, "¿Permitir ventas por menos del costo?", &SEC.VENTAMENOS},
-                  {VENTAMENOSPVP, "¿Permitir ventas por debajo del precio minimo?", &SEC.VENTAMENOSPVP},
-                  {CANAUTOMAT, "¿Activar carga auto producto en POS?", &SEC.CANAUTOMAT},
-                  {CAMBIARDEPOSITO, "¿Cambiar almacen en detalle factura?", &SEC.CAMBIARDEPOSITO},
-                  {ACTAMPLIAR, "¿Ampliar descripción en detalle factura?", &SEC.ACTAMPLIAR},
-                  {MODIFFEC, "¿Modificar fecha en transacciones?", &SEC.MODIFFEC}});
+        limite->setMaximumWidth(WidthFor(*limite, 44));
+        return limite;
     }
 
-    void BuildFacturasCont() {
-        ::Window& w = W();
-        QVBoxLayout* page = Pagina(TabFacturasCont, QStringLiteral("Fac&turas cont..."));
-        Columnas cols(page, 13);
-        Casillas(cols, {{MAXMIN, "¿Validar máximos y mínimos?", &SEC.MAXMIN},
-                        {ACTIVARTELEFONOS, "¿Activar detalles adicionales en facturación?", &SEC.ACTIVARTELEFONOS},
-                        {VENPORDET, "¿Solicitar vendedor por cada producto facturado?", &SEC.VENPORDET},
-                        {FACPRE, "¿Desactivar botón de cargar cotización?", &SEC.FACPRE}});
-        cols.Agrega(Opciones(ACCIONPRESUPUESTO, QStringLiteral("Al facturar un cotización, que hacer?"),
-                             SEC.ACCIONPRESUPUESTO,
-                             {{ACCIONPRESUPUESTO_0, "Preguntar", "0"},
-                              {ACCIONPRESUPUESTO_1, "Eliminar siempre", "1"},
-                              {ACCIONPRESUPUESTO_2, "Conservar siempre", "2"}}));
-        Casillas(cols, {{FACPED, "¿Desactivar botón de cargar pedido?", &SEC.FACPED},
-                        {FACESP, "¿Desactivar  botón de cargar factura en espera?", &SEC.FACESP},
-                        {FACNE, "¿Desactivar  botón de cargar nota entrega?", &SEC.FACNE},
-                        {FACFAC, "¿Desactivar  botón de cargar factura?", &SEC.FACFAC},
-                        {FACINFO, "¿Desactivar  botón de información de productos?", &SEC.FACINFO},
-                        {FACPUT, "¿Desactivar  botón de modificar detalle?", &SEC.FACPUT},
-                        {FACDEL, "¿Desactivar  botón de borrar detalle?", &SEC.FACDEL},
-                        {FACADD, "¿Desactivar  botón de saldos de cliente?", &SEC.FACADD},
-                        {ESTADISENINFOPROD, "¿Mostrar estadísticas en busquedas de productos?",
-                         &SEC.ESTADISENINFOPROD}});
-        QGroupBox* titulos = w.Group(TitulosCampos, QString());
-        auto* grid = new QGridLayout(titulos);
-        grid->setContentsMargins(6, 4, 6, 4);
-        const std::tuple<int, int, const char*, CString<20>*> campos[] = {
-            {NOMBRECAMPOSINO_Prompt, NOMBRECAMPOSINO, "Título campo si/no:", &SEC.NOMBRECAMPOSINO},
-            {NOMBRECAMPO1_Prompt, NOMBRECAMPO1, "Título campo 1:", &SEC.NOMBRECAMPO1},
-            {NOMBRECAMPO2_Prompt, NOMBRECAMPO2, "Título campo 2:", &SEC.NOMBRECAMPO2}};
-        int row = 0;
-        for (const auto& [promptFeq, feq, prompt, field] : campos) {
-            grid->addWidget(w.Prompt(promptFeq, QString::fromUtf8(prompt)), row, 0);
-            grid->addWidget(Ancho(w.Entry(feq, *field, "@s19"), 19), row++, 1);
-        }
-        cols.Agrega(titulos);
-        Casillas(cols,
-                 {{CREACLIENTE, "¿Crear Cliente?", &SEC.CREACLIENTE},
-                  {CARGACLIRAP, "¿Ventana de carga rápida de clientes?", &SEC.CARGACLIRAP},
-                  {ACC_TOTALCORTO_FAC, "¿Prioridad a ventana de totales corta?", &SEC.ACC_TOTALCORTO_FAC},
-                  {OBSERVACIONFAC, "¿Maneja observaciones al facturar?", &SEC.OBSERVACIONFAC},
-                  {VERCOSTOINFOVENT, "¿Ver costo en info de ventas?", &SEC.VERCOSTOINFOVENT},
-                  {USALECTORACODIGO, "¿Usa lector de códigos en ventas?", &SEC.USALECTORACODIGO},
-                  {ADVERTIRVENTAFACVENCIDAS, "¿Advertir facturas vencidas?", &SEC.ADVERTIRVENTAFACVENCIDAS},
-                  {PERMITEFACCONVENCIDAS, "¿Permite vender con facturas vencidas?", &SEC.PERMITEFACCONVENCIDAS}});
+    static Items FacturasCont() {
+        return {Columns(13,
+                        {Check(MAXMIN, "¿Validar máximos y mínimos?", SEC.MAXMIN),
+                        Check(ACTIVARTELEFONOS, "¿Activar detalles adicionales en facturación?", SEC.ACTIVARTELEFONOS),
+                        Check(VENPORDET, "¿Solicitar vendedor por cada producto facturado?", SEC.VENPORDET),
+                        Check(FACPRE, "¿Desactivar botón de cargar cotización?", SEC.FACPRE),
+                         Option(ACCIONPRESUPUESTO, "Al facturar un cotización, que hacer?", SEC.ACCIONPRESUPUESTO,
+                                {{ACCIONPRESUPUESTO_0, "Preguntar", "0"},
+                                 {ACCIONPRESUPUESTO_1, "Eliminar siempre", "1"},
+                                 {ACCIONPRESUPUESTO_2, "Conservar siempre", "2"}},
+                                Qt::Horizontal),
+                         Check(FACPED, "¿Desactivar botón de cargar pedido?", SEC.FACPED),
+                        Check(FACESP, "¿Desactivar  botón de cargar factura en espera?", SEC.FACESP),
+                        Check(FACNE, "¿Desactivar  botón de cargar nota entrega?", SEC.FACNE),
+                        Check(FACFAC, "¿Desactivar  botón de cargar factura?", SEC.FACFAC),
+                        Check(FACINFO, "¿Desactivar  botón de información de productos?", SEC.FACINFO),
+                        Check(FACPUT, "¿Desactivar  botón de modificar detalle?", SEC.FACPUT),
+                        Check(FACDEL, "¿Desactivar  botón de borrar detalle?", SEC.FACDEL),
+                        Check(FACADD, "¿Desactivar  botón de saldos de cliente?", SEC.FACADD),
+                        Check(ESTADISENINFOPROD, "¿Mostrar estadísticas en busquedas de productos?", SEC.ESTADISENINFOPROD),
+                         Group(TitulosCampos, {},
+                               {Layout::Field(NOMBRECAMPOSINO, NOMBRECAMPOSINO_Prompt, "Título campo si/no:",
+                                              SEC.NOMBRECAMPOSINO, "@s19"),
+                                Layout::Field(NOMBRECAMPO1, NOMBRECAMPO1_Prompt, "Título campo 1:", SEC.NOMBRECAMPO1,
+                                              "@s19"),
+                                Layout::Field(NOMBRECAMPO2, NOMBRECAMPO2_Prompt, "Título campo 2:", SEC.NOMBRECAMPO2,
+                                              "@s19")}),
+                         Check(CREACLIENTE, "¿Crear Cliente?", SEC.CREACLIENTE),
+                        Check(CARGACLIRAP, "¿Ventana de carga rápida de clientes?", SEC.CARGACLIRAP),
+                        Check(ACC_TOTALCORTO_FAC, "¿Prioridad a ventana de totales corta?", SEC.ACC_TOTALCORTO_FAC),
+                        Check(OBSERVACIONFAC, "¿Maneja observaciones al facturar?", SEC.OBSERVACIONFAC),
+                        Check(VERCOSTOINFOVENT, "¿Ver costo en info de ventas?", SEC.VERCOSTOINFOVENT),
+                        Check(USALECTORACODIGO, "¿Usa lector de códigos en ventas?", SEC.USALECTORACODIGO),
+                        Check(ADVERTIRVENTAFACVENCIDAS, "¿Advertir facturas vencidas?", SEC.ADVERTIRVENTAFACVENCIDAS),
+                        Check(PERMITEFACCONVENCIDAS, "¿Permite vender con facturas vencidas?", SEC.PERMITEFACCONVENCIDAS)}),
+                Stretch()};
     }
 
-    void BuildCargaClientes() {
-        ::Window& w = W();
-        QVBoxLayout* page =
-            Pagina(TabCargaClientes, QStringLiteral("Carga de Cli&entes"), ValoresCargaRapida,
-                   QStringLiteral("Indique los valores por defecto de la ventana de carga rápida de clientes"));
-        Columnas cols(page, 9);
-        cols.Agrega(Opciones(PVPCARGACLIRAP, QStringLiteral("Precio por defecto"), SEC.PVPCARGACLIRAP,
-                             {{PVPCARGACLIRAP_0, "Libre", "0"},
-                              {PVPCARGACLIRAP_1, "Precio 1", "1"},
-                              {PVPCARGACLIRAP_2, "Precio 2", "2"},
-                              {PVPCARGACLIRAP_3, "Precio 3", "3"}}));
-        cols.Linea({w.Prompt(PORMAXDESPAR_Prompt, QStringLiteral("% máximo de descuento parcial:")),
-                    Ancho(w.Entry(PORMAXDESPAR, SEC.PORMAXDESPAR, "@n6.2"), 6)});
-        cols.Linea({w.Prompt(PORMAXDESGLO_Prompt, QStringLiteral("% máximo de descuento global:")),
-                    Ancho(w.Entry(PORMAXDESGLO, SEC.PORMAXDESGLO, "@n6.2"), 6)});
-        w.SetPercentage(PORMAXDESPAR);
-        w.SetPercentage(PORMAXDESGLO);
-        QGroupBox* tipo = w.Option(CLIRAPTIPOCLIENT, QStringLiteral("Tipo de Cliente"), SEC.CLIRAPTIPOCLIENT);
-        const std::tuple<int, const char*, const char*> radios[] = {
-            {TipoContribuyente, "Contribuyente", "Contribuyente"},
-            {TipoConsumidorFinal, "Consumidor Final", "Consumidor Final"},
-            {TipoExportacion, "Exportación", "Exportacion"},
-            {TipoExento, "Exento", "Exento"},
-            {TipoGubernamental, "Gubernamental", "Gubernamental"},
-            {TipoRegimenEspecial, "Regimen Especial", "Regimen Especias"}};
-        for (const auto& [feq, text, value] : radios)
-            w.Radio(feq, CLIRAPTIPOCLIENT, QString::fromUtf8(text), QString::fromUtf8(value));
-        cols.Agrega(tipo);
-        cols.NuevaColumna();
-        cols.Agrega(C(CLIRAPPERCREDIT, "¿Permite Crédito?", SEC.CLIRAPPERCREDIT));
-        cols.Linea({w.Prompt(CLIRAPMTOCREDI_Prompt, QStringLiteral("¿Monto del crédito?:")),
-                    Ancho(w.Entry(CLIRAPMTOCREDI, SEC.CLIRAPMTOCREDI, "@n-16.2"), 16)});
-        cols.Linea({w.Prompt(CLIRAPDIASCRED_Prompt, QStringLiteral("¿Días de crédito?:")),
-                    Ancho(w.Entry(CLIRAPDIASCRED, SEC.CLIRAPDIASCRED, "@n-5"), 5)});
+    Items CargaClientes() {
+        return {Heading(ValoresCargaRapida, "Indique los valores por defecto de la ventana de carga rápida de clientes"),
+                Columns(9,
+                        {Option(PVPCARGACLIRAP, "Precio por defecto", SEC.PVPCARGACLIRAP,
+                                {{PVPCARGACLIRAP_0, "Libre", "0"},
+                                 {PVPCARGACLIRAP_1, "Precio 1", "1"},
+                                 {PVPCARGACLIRAP_2, "Precio 2", "2"},
+                                 {PVPCARGACLIRAP_3, "Precio 3", "3"}},
+                                Qt::Horizontal),
+                         Line({Caption(PORMAXDESPAR_Prompt, "% máximo de descuento parcial:"),
+                               Entry(PORMAXDESPAR, SEC.PORMAXDESPAR, "@n6.2")}),
+                         Line({Caption(PORMAXDESGLO_Prompt, "% máximo de descuento global:"),
+                               Entry(PORMAXDESGLO, SEC.PORMAXDESGLO, "@n6.2")}),
+                         Option(CLIRAPTIPOCLIENT, "Tipo de Cliente", SEC.CLIRAPTIPOCLIENT,
+                                {{TipoContribuyente, "Contribuyente", "Contribuyente"},
+                                 {TipoConsumidorFinal, "Consumidor Final", "Consumidor Final"},
+                                 {TipoExportacion, "Exportación", "Exportacion"},
+                                 {TipoExento, "Exento", "Exento"},
+                                 {TipoGubernamental, "Gubernamental", "Gubernamental"},
+                                 {TipoRegimenEspecial, "Regimen Especial", "Regimen Especias"}}),
+                         NextColumn(),
+                         Check(CLIRAPPERCREDIT, "¿Permite Crédito?", SEC.CLIRAPPERCREDIT),
+                         Line({Caption(CLIRAPMTOCREDI_Prompt, "¿Monto del crédito?:"),
+                               Entry(CLIRAPMTOCREDI, SEC.CLIRAPMTOCREDI, "@n-16.2")}),
+                         Line({Caption(CLIRAPDIASCRED_Prompt, "¿Días de crédito?:"),
+                               Entry(CLIRAPDIASCRED, SEC.CLIRAPDIASCRED, "@n-5")}),
+                         Line({Caption(CLIRAPCODZONA_Prompt, "Zona por defecto:"),
+                               Entry(CLIRAPCODZONA, SEC.CLIRAPCODZONA, "@s4"),
+                               Busca(BuscaZona, QStringLiteral("..\\Imagenes\\proceso2.ico")),
+                               Widget([](::Window& w) { return NombreZona(w); })})}),
+                Stretch()};
+    }
+
+    static QWidget* NombreZona(::Window& w) {
         QLineEdit* nombre = w.DisplayBox(ZonaNombre, ZON.NOMBRE, "@s40");
-        nombre->setMinimumWidth(nombre->fontMetrics().averageCharWidth() * 30);
-        cols.Linea({w.Prompt(CLIRAPCODZONA_Prompt, QStringLiteral("Zona por defecto:")),
-                    Ancho(w.Entry(CLIRAPCODZONA, SEC.CLIRAPCODZONA, "@s4"), 4),
-                    Busca(BuscaZona, QStringLiteral("..\\Imagenes\\proceso2.ico")), nombre});
+        nombre->setMinimumWidth(WidthFor(*nombre, 30));
+        return nombre;
     }
 
-    void BuildMovCompras() {
-        QVBoxLayout* page = Pagina(TabMovCompras, QStringLiteral("Mo&v. Compras"));
-        Columnas cols(page, 10);
-        Casillas(cols, {{ACTDEVCOMPRAS, "¿ Devoluciones de compras ?", &SEC.ACTDEVCOMPRAS},
-                        {ACC_IMP_COM, "¿Acceso a reimpresión compras?", &SEC.ACC_IMP_COM},
-                        {ACTIVARCOMORT2, "¿Activar en compras otras retenciones 2?", &SEC.ACTIVARCOMORT2},
-                        {ACC_IMP_NE_COM, "¿Acceso a reimpresión ODC, DEV compras?", &SEC.ACC_IMP_NE_COM},
-                        {ACC_IMP_ETIQ_COM, "¿Acceso a impresión etiquetas compras?", &SEC.ACC_IMP_ETIQ_COM},
-                        {ACTPVPIVACOM, "¿Puede indicar el costo con impuesto incluido?", &SEC.ACTPVPIVACOM},
-                        {ACC_ODC_COM, "¿Acceso a ordenes de compra?", &SEC.ACC_ODC_COM},
-                        {ACTDEPOSITOCOM, "¿Seleccionar almacen?", &SEC.ACTDEPOSITOCOM}});
-        cols.Linea({Ancho(W().Entry(VALDEPOSITOCOM, SEC.VALDEPOSITOCOM, "@s4"), 4)}, 22);
-        Casillas(cols,
-                 {{ACC_SOL_PRE_COM, "¿Acceso a solicitud de precios?", &SEC.ACC_SOL_PRE_COM},
-                  {USALECTORACODIGOCOMP, "¿Usa lector de código en compras?", &SEC.USALECTORACODIGOCOMP},
-                  {ESTADISENINFOPRODCOMP, "¿Mostrar estadísticas en búsquedas de productos?",
-                   &SEC.ESTADISENINFOPRODCOMP},
-                  {ACC_NE_COM, "¿Acceso a recibir notas entrega Compras?", &SEC.ACC_NE_COM},
-                  {USAOBSERVACOMPRAS, "¿Usa observaciones en compras?", &SEC.USAOBSERVACOMPRAS},
-                  {RAP_COMPRAS, "¿Usar ventana de seleccion productos rapida?", &SEC.RAP_COMPRAS},
-                  {ACTIVARCOMORT1, "¿Activar en compras otras retenciones 1?", &SEC.ACTIVARCOMORT1},
-                  {ACC_COM, "¿Acceso a compras?", &SEC.ACC_COM},
-                  {ACC_DEV_NE_COM, "¿Acceso a devolucion NE compras?", &SEC.ACC_DEV_NE_COM}});
+    static Items MovCompras() {
+        return {Columns(10,
+                        {Check(ACTDEVCOMPRAS, "¿ Devoluciones de compras ?", SEC.ACTDEVCOMPRAS),
+                        Check(ACC_IMP_COM, "¿Acceso a reimpresión compras?", SEC.ACC_IMP_COM),
+                        Check(ACTIVARCOMORT2, "¿Activar en compras otras retenciones 2?", SEC.ACTIVARCOMORT2),
+                        Check(ACC_IMP_NE_COM, "¿Acceso a reimpresión ODC, DEV compras?", SEC.ACC_IMP_NE_COM),
+                        Check(ACC_IMP_ETIQ_COM, "¿Acceso a impresión etiquetas compras?", SEC.ACC_IMP_ETIQ_COM),
+                        Check(ACTPVPIVACOM, "¿Puede indicar el costo con impuesto incluido?", SEC.ACTPVPIVACOM),
+                        Check(ACC_ODC_COM, "¿Acceso a ordenes de compra?", SEC.ACC_ODC_COM),
+                        Check(ACTDEPOSITOCOM, "¿Seleccionar almacen?", SEC.ACTDEPOSITOCOM),
+                         Line({Entry(VALDEPOSITOCOM, SEC.VALDEPOSITOCOM, "@s4")}, kSangria),
+                         Check(ACC_SOL_PRE_COM, "¿Acceso a solicitud de precios?", SEC.ACC_SOL_PRE_COM),
+                        Check(USALECTORACODIGOCOMP, "¿Usa lector de código en compras?", SEC.USALECTORACODIGOCOMP),
+                        Check(ESTADISENINFOPRODCOMP, "¿Mostrar estadísticas en búsquedas de productos?", SEC.ESTADISENINFOPRODCOMP),
+                        Check(ACC_NE_COM, "¿Acceso a recibir notas entrega Compras?", SEC.ACC_NE_COM),
+                        Check(USAOBSERVACOMPRAS, "¿Usa observaciones en compras?", SEC.USAOBSERVACOMPRAS),
+                        Check(RAP_COMPRAS, "¿Usar ventana de seleccion productos rapida?", SEC.RAP_COMPRAS),
+                        Check(ACTIVARCOMORT1, "¿Activar en compras otras retenciones 1?", SEC.ACTIVARCOMORT1),
+                        Check(ACC_COM, "¿Acceso a compras?", SEC.ACC_COM),
+                        Check(ACC_DEV_NE_COM, "¿Acceso a devolucion NE compras?", SEC.ACC_DEV_NE_COM)}),
+                Stretch()};
     }
 
-    void BuildBancosCaja() {
-        QVBoxLayout* page = Pagina(TabBancosCaja, QStringLiteral("Bancos - Ca&ja"), Bancos, QStringLiteral("Bancos"));
-        {
-            Columnas cols(page, 5);
-            Casillas(cols, {{ACCBAN, "¿Libro de bancos, Conciliación?", &SEC.ACCBAN},
-                            {AGREGARBAN, "¿Agregar transacciones?", &SEC.AGREGARBAN},
-                            {MODIFICARBAN, "¿Modificar transacciones?", &SEC.MODIFICARBAN},
-                            {ELIMINARBAN, "¿Borrar transacciones?", &SEC.ELIMINARBAN},
-                            {ANULARBAN, "¿Anular cheques?", &SEC.ANULARBAN}});
-        }
-        QLabel* caja = W().String(Caja, QStringLiteral("Caja"));
-        caja->setFont(W().Find(Bancos)->Widget()->font());
-        page->addWidget(caja);
-        {
-            Columnas cols(page, 8);
-            Casillas(cols,
-                 {{ACCCAJA, "¿Acceso a transacciones de caja?", &SEC.ACCCAJA},
-                  {ELIMINACAJA, "¿Elimina movimientos en caja depósitos?", &SEC.ELIMINACAJA},
-                  {GENERADEP, "¿Generar depósitos?", &SEC.GENERADEP},
-                  {ACTMOVCAJA, "¿Acceso a mantenimiento de caja?", &SEC.ACTMOVCAJA},
-                  {ACTMOVCAJAFAC, "¿Actualiza movimiento de caja en facturación?", &SEC.ACTMOVCAJAFAC},
-                  {ACTUALIZACAJA, "¿Activar como cajero ventas-cobros?", &SEC.ACTUALIZACAJA},
-                  {VERCIERREDIARIO, "¿Puede ver el módulo de cierre diario de caja?", &SEC.VERCIERREDIARIO},
-                  {CAMBIAFECCIERRED, "¿Puede cambiar la fecha de cierre de caja diario?", &SEC.CAMBIAFECCIERRED}});
-        }
+    static Items BancosCaja() {
+        return {Heading(Bancos, "Bancos"),
+                Columns(5, {Check(ACCBAN, "¿Libro de bancos, Conciliación?", SEC.ACCBAN),
+                            Check(AGREGARBAN, "¿Agregar transacciones?", SEC.AGREGARBAN),
+                            Check(MODIFICARBAN, "¿Modificar transacciones?", SEC.MODIFICARBAN),
+                            Check(ELIMINARBAN, "¿Borrar transacciones?", SEC.ELIMINARBAN),
+                            Check(ANULARBAN, "¿Anular cheques?", SEC.ANULARBAN)}),
+                Heading(Caja, "Caja"),
+                Columns(8, {Check(ACCCAJA, "¿Acceso a transacciones de caja?", SEC.ACCCAJA),
+                            Check(ELIMINACAJA, "¿Elimina movimientos en caja depósitos?", SEC.ELIMINACAJA),
+                            Check(GENERADEP, "¿Generar depósitos?", SEC.GENERADEP),
+                            Check(ACTMOVCAJA, "¿Acceso a mantenimiento de caja?", SEC.ACTMOVCAJA),
+                            Check(ACTMOVCAJAFAC, "¿Actualiza movimiento de caja en facturación?", SEC.ACTMOVCAJAFAC),
+                            Check(ACTUALIZACAJA, "¿Activar como cajero ventas-cobros?", SEC.ACTUALIZACAJA),
+                            Check(VERCIERREDIARIO, "¿Puede ver el módulo de cierre diario de caja?", SEC.VERCIERREDIARIO),
+                            Check(CAMBIAFECCIERRED, "¿Puede cambiar la fecha de cierre de caja diario?", SEC.CAMBIAFECCIERRED)}),
+                Stretch()};
     }
 
-    void BuildCxC() {
-        QVBoxLayout* page =
-            Pagina(TabCxC, QStringLiteral("C&xC"), CuentasPorCobrar, QStringLiteral("Cuentas por Cobrar"));
-        QGroupBox* group = W().Group(GrupoCxC, QString());
-        auto* inner = new QVBoxLayout(group);
-        {
-            Columnas cols(inner, 10);
-            Casillas(cols, {{ACTFACCXC, "¿Activar facturar?", &SEC.ACTFACCXC},
-                            {ACTNDCXC, "¿Activar notas de débito?", &SEC.ACTNDCXC},
-                            {ACTNCCXC, "¿Activar notas de crédito?", &SEC.ACTNCCXC},
-                            {ACTPAGCXC, "¿Activar pagos y abonos?", &SEC.ACTPAGCXC},
-                            {ACTGIRCXC, "¿Activar giros (LC)?", &SEC.ACTGIRCXC},
-                            {ACTIMPCXC, "¿Imprimir?", &SEC.ACTIMPCXC}});
-            cols.Linea({W().Prompt(VALCOBRADOR_Prompt, QStringLiteral("Cobrador:")),
-                        Ancho(W().Entry(VALCOBRADOR, SEC.VALCOBRADOR, "@s15"), 15)});
-            Casillas(cols, {{MODIFICAVCTOCXC, "¿Modificar fecha entrega factura?", &SEC.MODIFICAVCTOCXC},
-                            {MODIFDESCXC, "¿Modificar descripciones?", &SEC.MODIFDESCXC}});
-        }
-        page->addWidget(group);
-        page->addStretch(1);
+    static Items CxC() {
+        return {Heading(CuentasPorCobrar, "Cuentas por Cobrar"),
+                Group(GrupoCxC, {},
+                      {Columns(10,
+                               {Check(ACTFACCXC, "¿Activar facturar?", SEC.ACTFACCXC),
+                                Check(ACTNDCXC, "¿Activar notas de débito?", SEC.ACTNDCXC),
+                                Check(ACTNCCXC, "¿Activar notas de crédito?", SEC.ACTNCCXC),
+                                Check(ACTPAGCXC, "¿Activar pagos y abonos?", SEC.ACTPAGCXC),
+                                Check(ACTGIRCXC, "¿Activar giros (LC)?", SEC.ACTGIRCXC),
+                                Check(ACTIMPCXC, "¿Imprimir?", SEC.ACTIMPCXC),
+                                Line({Caption(VALCOBRADOR_Prompt, "Cobrador:"), Entry(VALCOBRADOR, SEC.VALCOBRADOR, "@s15")}),
+                                Check(MODIFICAVCTOCXC, "¿Modificar fecha entrega factura?", SEC.MODIFICAVCTOCXC),
+                                Check(MODIFDESCXC, "¿Modificar descripciones?", SEC.MODIFDESCXC)})}),
+                Stretch()};
     }
 
-    void BuildCxP() {
-        QVBoxLayout* page =
-            Pagina(TabCxP, QStringLiteral("Cx&P"), CuentasPorPagar, QStringLiteral("Cuentas por Pagar"));
-        QGroupBox* group = W().Group(GrupoCxP, QString());
-        auto* inner = new QVBoxLayout(group);
-        {
-            Columnas cols(inner, 10);
-            Casillas(cols, {{ACTFACCXP, "¿Activar facturar?", &SEC.ACTFACCXP},
-                            {USAFINANCIAMCXP, "¿Usar financiamiento en CxP?", &SEC.USAFINANCIAMCXP},
-                            {ACTNDCXP, "¿Activar notas de débito?", &SEC.ACTNDCXP},
-                            {ACTNCCXP, "¿Activar notas de crédito?", &SEC.ACTNCCXP},
-                            {ACTPAGCXP, "¿Activar pagos y abonos?", &SEC.ACTPAGCXP},
-                            {ACTGIRCXP, "¿Activar giros (LC)?", &SEC.ACTGIRCXP},
-                            {ACTIMPCXP, "¿Imprimir?", &SEC.ACTIMPCXP},
-                            {MODIFICAVCTOCXP, "¿Modificar fecha entrega factura?", &SEC.MODIFICAVCTOCXP},
-                            {MODIFDESCXP, "¿Modificar descripciones?", &SEC.MODIFDESCXP}});
-        }
-        page->addWidget(group);
-        page->addStretch(1);
+    static Items CxP() {
+        return {Heading(CuentasPorPagar, "Cuentas por Pagar"),
+                Group(GrupoCxP, {}, {Columns(10, {Check(ACTFACCXP, "¿Activar facturar?", SEC.ACTFACCXP),
+                                Check(USAFINANCIAMCXP, "¿Usar financiamiento en CxP?", SEC.USAFINANCIAMCXP),
+                                Check(ACTNDCXP, "¿Activar notas de débito?", SEC.ACTNDCXP),
+                                Check(ACTNCCXP, "¿Activar notas de crédito?", SEC.ACTNCCXP),
+                                Check(ACTPAGCXP, "¿Activar pagos y abonos?", SEC.ACTPAGCXP),
+                                Check(ACTGIRCXP, "¿Activar giros (LC)?", SEC.ACTGIRCXP),
+                                Check(ACTIMPCXP, "¿Imprimir?", SEC.ACTIMPCXP),
+                                Check(MODIFICAVCTOCXP, "¿Modificar fecha entrega factura?", SEC.MODIFICAVCTOCXP),
+                                Check(MODIFDESCXP, "¿Modificar descripciones?", SEC.MODIFDESCXP)})}),
+                Stretch()};
     }
 
-    void BuildSMS() {
-        ::Window& w = W();
-        QVBoxLayout* page = Pagina(TabSMS, QStringLiteral("SMS"));
-        page->addWidget(C(ACC_SMS, "¿Activar envio de mensajes de texto, a solicitud (cargo cuenta empresa)?",
-                          SEC.ACC_SMS));
-        page->addWidget(C(PERSONALES_SMS, "¿Activar envio de mensajes de texto cuenta personal?", SEC.PERSONALES_SMS));
-        QGroupBox* group = w.Group(GrupoSMS, QString());
-        auto* grid = new QGridLayout(group);
-        grid->addWidget(w.Prompt(USUARIO_SMS_Prompt, QStringLiteral("Usuario SMS:")), 0, 0);
-        grid->addWidget(Ancho(w.Entry(USUARIO_SMS, SEC.USUARIO_SMS, "@s20"), 20), 0, 1);
-        QLabel* claveSms = w.Prompt(CLAVE_SMS_Prompt, QStringLiteral("Clave SMS:"));
-        grid->addWidget(claveSms, 1, 0);
-        QLineEdit* clave = Ancho(w.Password(CLAVE_SMS, SEC.CLAVE_SMS, "@s20"), 26);
-        claveSms->setBuddy(clave);
-        grid->addWidget(clave, 1, 1);
-        grid->setColumnStretch(2, 1);
-        page->addWidget(group);
-        page->addStretch(1);
+    static Items Sms() {
+        return {Check(ACC_SMS, "¿Activar envio de mensajes de texto, a solicitud (cargo cuenta empresa)?", SEC.ACC_SMS),
+                Check(PERSONALES_SMS, "¿Activar envio de mensajes de texto cuenta personal?", SEC.PERSONALES_SMS),
+                Group(GrupoSMS, {},
+                      {Layout::Field(USUARIO_SMS, USUARIO_SMS_Prompt, "Usuario SMS:", SEC.USUARIO_SMS, "@s20"),
+                       Secret(CLAVE_SMS, CLAVE_SMS_Prompt, "Clave SMS:", SEC.CLAVE_SMS, "@s20")}),
+                Stretch()};
     }
 
-    void BuildServiciosMedicos() {
-        QVBoxLayout* page = Pagina(TabServiciosMedicos, QStringLiteral("Servicios Medicos"));
-        page->addWidget(C(SERCITAS, "¿Acceso a control de citas?", SEC.SERCITAS));
-        page->addWidget(C(SERHISTORIAS, "¿Acceso a historias medicas?", SEC.SERHISTORIAS));
-        page->addStretch(1);
+    static Items ServiciosMedicos() {
+        return {Check(SERCITAS, "¿Acceso a control de citas?", SEC.SERCITAS),
+                Check(SERHISTORIAS, "¿Acceso a historias medicas?", SEC.SERHISTORIAS),
+                Stretch()};
     }
 
     // The zone's name shows the zone of the user being edited from the start.

@@ -113,7 +113,8 @@ void FacturaEnVentas() {
 
 class MainFrameWindow final : public WindowManager {
 public:
-    explicit MainFrameWindow(const QStringList& argumentos) : argumentos_(argumentos) {}
+    MainFrameWindow(const QStringList& argumentos, const Installation& instalacion, const ConexionEmpresa& conexion)
+        : argumentos_(argumentos), instalacion_(instalacion), conexion_(conexion) {}
 
 private:
     Level Init() override {
@@ -125,9 +126,8 @@ private:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursor_ = true;
 
-        const Installation instalacion = LeeInstalacion();
         // Only the portal's first run creates the database; a missing one is named and refused.
-        if (!AbreTablasEmpresa(LeeConexion(), BaseFaltante::Rehusarla, base_)) return Fail();
+        if (!AbreTablasEmpresa(conexion_, BaseFaltante::Rehusarla, base_)) return Fail();
         SiembraFilasIniciales();
         // A failed read is not reported here: the company refresh at the end
         // of the start reads the record again and reports it.
@@ -136,7 +136,7 @@ private:
         RemindOfMonthClose();
         CopiaEmpresaGrupoB();
         SiembraFilasTrasEmpresa();
-        if (!LogIn(instalacion, argumentos_)) return Fail();
+        if (!LogIn(instalacion_, argumentos_)) return Fail();
         LlenaColaFormatos();
         Build();
         Open();
@@ -598,6 +598,8 @@ private:
     }
 
     const QStringList argumentos_;
+    const Installation instalacion_;
+    const ConexionEmpresa conexion_;
     CString<255> mensajeMenu_;
     CString<41> fechaMenu_;
     CString<20> horaMenu_;
@@ -609,7 +611,12 @@ private:
 }  // namespace
 
 void Main_Administrativo(const QStringList& argumentos) {
-    MainFrameWindow frame(argumentos);
+    Main_Administrativo(argumentos, LeeInstalacion(), LeeConexion());
+}
+
+void Main_Administrativo(const QStringList& argumentos, const Installation& instalacion,
+                         const ConexionEmpresa& conexion) {
+    MainFrameWindow frame(argumentos, instalacion, conexion);
     // A start that failed has left its own response (3) for the program body.
     if (frame.Run() == Level::Benign) GLOBALRESPONSE = frame.Response();
 }

@@ -5,11 +5,17 @@
 // reminds of a pending month close and logs the user in (from the portal's
 // launch arguments in portal mode, through the login window otherwise).
 
+#include "common/GlobalLibrary.h"
+
 #include <QStringList>
 
 namespace admin {
 // `argumentos`: the command line as SplitLaunchArguments gives it, which
-// logs the user in when the installation is in portal mode.
+// logs the user in when the installation is in portal mode; `instalacion`
+// and `conexion`: the settings the program's start read.
+void Main_Administrativo(const QStringList& argumentos, const Installation& instalacion,
+                         const ConexionEmpresa& conexion);
+// The same with the settings read now, for a frame started on its own.
 void Main_Administrativo(const QStringList& argumentos = {});
 }
 

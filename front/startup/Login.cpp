@@ -15,6 +15,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/startup/CargaDerechosUsuario.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
@@ -201,7 +202,7 @@ private:
         QLineEdit* clave = window.Password(F::Clave, clave_, QStringLiteral("@s10"));
         window.SetTooltip(F::Clave, QStringLiteral("Indique la clave secreta asignada."));
         campos->addWidget(clave, 1, 1);
-        const int ancho = usuario->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 16;
+        const int ancho = WidthFor(*usuario, 10, Glyph::Wide);
         usuario->setFixedWidth(ancho);
         clave->setFixedWidth(ancho);
         campos->setRowStretch(2, 1);

@@ -88,6 +88,21 @@ TEST_F(MainFrameTest, PortalStartOpensTheFrameForTheUserWithoutTheLoginWindow) {
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 3, 15));
 }
 
+// The frame logs in with the installation the program's start read and
+// passed on, not with a second reading of the file: what the file says by
+// the time the frame opens does not count.
+TEST_F(MainFrameTest, TheFrameLogsInWithTheInstallationItIsGiven) {
+    const Installation leida = LeeInstalacion();
+    const ConexionEmpresa conexion = LeeConexion();
+    SetStation("Instalacion", "ModoPortal", "0");
+    SetStation("Instalacion", "CodigoA", "");
+    user.When("Main_Administrativo").Press(F::Salir);
+    const QString linea = leida.codigoA + " CAJERA01 Secreta7,0,1";
+    admin::Main_Administrativo(admin::SplitLaunchArguments(linea.split(QLatin1Char(' '))), leida, conexion);
+    EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"}) << "no login window";
+    EXPECT_EQ(GLO::CODUSER, "CAJERA01");
+}
+
 TEST_F(MainFrameTest, PasswordsCompareWithoutCaseOrTrailingBlanksAndLongCodesUseTheirFirstTen) {
     AddUser("SUPERVISOR", "abc ", "Supervisor de tienda");
     user.When("Main_Administrativo").Press(F::Salir);

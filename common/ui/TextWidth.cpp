@@ -1,0 +1,87 @@
+#include "common/ui/TextWidth.h"
+
+#include "common/picture/Picture.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Digits and wide letters are measured as the run of them a text would be,
+// since their advances are fractions of a pixel that add up.
+int Run(const QFontMetrics& metrics, QChar glyph, int characters) {
+    return metrics.horizontalAdvance(QString(characters, glyph));
+}
+
+// QLineEdit keeps two pixels of room on each side of its text inside the
+// frame; a text that fits that room shows whole.
+constexpr int kLineEditMargins = 4;
+
+int WithFrame(const QWidget& control, int contents) {
+    QStyle* style = control.style();
+    const QSize room(contents, control.fontMetrics().height());
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        return style->sizeFromContents(QStyle::CT_ComboBox, &option, room, combo).width();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.buttonSymbols = spin->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        if (spin->buttonSymbols() != QAbstractSpinBox::NoButtons)
+            option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        return style->sizeFromContents(QStyle::CT_SpinBox, &option, room + QSize(kLineEditMargins, 0), spin).width();
+    }
+    return contents + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control) + kLineEditMargins;
+}
+
+}  // namespace
+
+int CharactersWidth(const QWidget& control, int characters, Glyph glyph) {
+    const QFontMetrics metrics = control.fontMetrics();
+    switch (glyph) {
+    case Glyph::Digit: return Run(metrics, QLatin1Char('0'), characters);
+    case Glyph::Wide: return Run(metrics, QLatin1Char('M'), characters);
+    case Glyph::Average: break;
+    }
+    return metrics.averageCharWidth() * characters;
+}
+
+int WidthFor(const QWidget& control, int characters, Glyph glyph) {
+    return WithFrame(control, CharactersWidth(control, characters, glyph));
+}
+
+int WidthFor(const QWidget& control, const QString& sample) {
+    return WithFrame(control, control.fontMetrics().horizontalAdvance(sample));
+}
+
+int WidthForPicture(const QWidget& control, const QString& picture) {
+    const int characters = picture.isEmpty() ? 0 : Picture::PictureWidth(picture);
+    if (characters <= 0) return 0;
+    // A password shows its mask character, wider than a digit, for each
+    // character typed.
+    const auto* entry = qobject_cast<const QLineEdit*>(&control);
+    if (entry && entry->echoMode() == QLineEdit::Password) {
+        const QChar mask(entry->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, entry));
+        return WidthFor(control, QString(characters, mask));
+    }
+    return WidthFor(control, characters, Glyph::Digit);
+}
+
+void SizeToPicture(QWidget* control, const QString& picture) {
+    constexpr int kAlwaysShown = 40;
+    const int width = WidthForPicture(*control, picture);
+    if (width <= 0) return;
+    control->setMinimumWidth(std::min(width, WidthFor(*control, kAlwaysShown, Glyph::Digit)));
+    control->setMaximumWidth(width);
+}
