@@ -579,6 +579,17 @@ QString SetList(const Database& db, const TableDef& def, const std::vector<int>&
     return sets.join(QLatin1String(", "));
 }
 
+// The columns of an update whose value differs from the row as read: the
+// WHERE already checks that the others still hold it, and an index over a
+// column left alone is not rewritten. Writing back what is stored sets
+// every column, so that it still finds (and checks) its row.
+std::vector<int> ChangedColumns(const std::vector<int>& columns, const DbRow& written, const DbRow& read) {
+    std::vector<int> changed;
+    for (int c : columns)
+        if (written[c] != read[c]) changed.push_back(c);
+    return changed.empty() ? columns : changed;
+}
+
 enum class Touches { AnyRows, TheRowAsRead };
 
 // Runs one write; false, with the error set, when it failed. A write whose
@@ -622,6 +633,7 @@ Level FileEngine::Write(bool insert, bool report) {
         }
         columns.push_back(int(i));
     }
+    if (!insert) columns = ChangedColumns(columns, written, state.readRow);
     DbRow values;
     values.reserve(columns.size() * 2 + 1);
     for (int c : columns) values.push_back(written[c]);
