@@ -436,24 +436,32 @@ Row Fetch(const QString& code) {
     return RowOf(BEN);
 }
 
-std::vector<Row> Page(const QString& after, int limit) {
+// A window's page: the records, as the window keeps them.
+std::vector<BENCHROWS> Page(const QString& after, int limit) {
     BENCHROWS at;
     at.CODIGO = after;
     auto files = Access<BENCHROWS>();
-    std::vector<Row> rows;
-    if (auto page = files.ReadPage(BENCHROWS::KEYBEN01, Direction::Forward, files.PositionOf(BENCHROWS::KEYBEN01, at), limit))
-        for (const BENCHROWS& r : *page) rows.push_back(RowOf(r));
-    return rows;
+    return files.ReadPage(BENCHROWS::KEYBEN01, Direction::Forward, files.PositionOf(BENCHROWS::KEYBEN01, at), limit)
+        .value_or(std::vector<BENCHROWS>{});
 }
 
 // A list's page: the rows as the list model keeps them.
-std::vector<Row> BrowsePage(BrowseSource& source, const QString& after, int limit) {
+std::vector<BrowseSource::Row> BrowsePage(BrowseSource& source, const QString& after, int limit) {
     BrowseSource::Row at = source.Table().Blank();
     at[0] = after;
+    return source.Read(source.After(at), true, limit).value_or(std::vector<BrowseSource::Row>{});
+}
+
+// What each side keeps of a row, as the raw code's rows, to compare them.
+std::vector<Row> RowsOf(const std::vector<BENCHROWS>& records) {
     std::vector<Row> rows;
-    if (auto page = source.Read(source.After(at), true, limit))
-        for (const BrowseSource::Row& r : *page)
-            rows.push_back({r[0].toString(), r[1].toString(), r[2].toLongLong(), r[3].toLongLong()});
+    for (const BENCHROWS& r : records) rows.push_back(RowOf(r));
+    return rows;
+}
+std::vector<Row> RowsOf(const std::vector<BrowseSource::Row>& values) {
+    std::vector<Row> rows;
+    for (const BrowseSource::Row& r : values)
+        rows.push_back({r[0].toString(), r[1].toString(), r[2].toLongLong(), r[3].toLongLong()});
     return rows;
 }
 
@@ -502,16 +510,18 @@ struct Runs {
         }
         return true;
     }
+    // Each side keeps its page as it reads it: ours as records or as the
+    // list's values, raw as its own rows (CheckSameOutputs compares them).
     bool Pages(int first) const {
         const QString after = CodeOf(first);
         for (int i = 0; i < kPages; ++i)
-            if ((raw ? e->raw->Page(after, 50) : ours::Page(after, 50)).size() != 50) return false;
+            if ((raw ? e->raw->Page(after, 50).size() : ours::Page(after, 50).size()) != 50) return false;
         return true;
     }
     bool BrowsePages(BrowseSource& source, int first) const {
         const QString after = CodeOf(first);
         for (int i = 0; i < kPages; ++i)
-            if ((raw ? e->raw->Page(after, 50) : ours::BrowsePage(source, after, 50)).size() != 50) return false;
+            if ((raw ? e->raw->Page(after, 50).size() : ours::BrowsePage(source, after, 50).size()) != 50) return false;
         return true;
     }
     bool Walk() const { return (raw ? e->raw->Walk() : ours::Walk()).second == e->rows; }
@@ -545,10 +555,13 @@ void CheckSameOutputs(Engine& e) {
         std::exit(1);
     };
     require(ours::Fetch(CodeOf(7)) == e.raw->Fetch(CodeOf(7)), "fetch");
-    require(ours::Page(CodeOf(10), 50) == e.raw->Page(CodeOf(10), 50), "page");
     BrowseSource source{RecordHandle(BEN)};
     source.SetOrder({QStringLiteral("KEYBEN01"), -1, false, {}});
-    require(ours::BrowsePage(source, CodeOf(10), 50) == e.raw->Page(CodeOf(10), 50), "list page");
+    for (const QString& after : {CodeOf(10), CodeOf(e.rows - 60)}) {
+        const std::vector<Row> page = e.raw->Page(after, 50);
+        require(ours::RowsOf(ours::Page(after, 50)) == page, "page");
+        require(ours::RowsOf(ours::BrowsePage(source, after, 50)) == page, "list page");
+    }
     require(ours::Walk() == e.raw->Walk(), "walk");
     // One transaction after the other: on SQLite the two connections share one writer.
     bool ok = e.db->Begin();

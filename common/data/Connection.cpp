@@ -54,10 +54,12 @@ void Connection::Release(Statement* statement) {
 
 void Connection::InterruptHeld(const QString& table) {
     for (Statement* s : held_)
-        if (!s->interrupted_ && (table.isEmpty() || s->table_ == table)) {
-            s->Finish();
-            s->interrupted_ = true;
-        }
+        if (!s->interrupted_ && (table.isEmpty() || s->table_ == table)) Interrupt(s);
+}
+
+void Connection::Interrupt(Statement* statement) {
+    statement->Finish();
+    statement->interrupted_ = true;
 }
 
 }  // namespace sql

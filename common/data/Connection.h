@@ -34,6 +34,11 @@ public:
     // Binds `values` to the markers in order and runs the statement; false,
     // with the error status set, on failure.
     virtual bool Run(const DbRow& values) = 0;
+    // The same for a long read stepped to its end: its rows are taken as
+    // the database sends them, without gathering them first. On the server
+    // the connection is the read's meanwhile: any other statement ends it
+    // first (Interrupted).
+    virtual bool Stream(const DbRow& values) { return Run(values); }
     virtual Step Next() = 0;
     virtual void Finish() = 0;
 
@@ -102,6 +107,8 @@ protected:
     virtual std::unique_ptr<Statement> Prepare(const QString& text) = 0;
     // Ends the held reads (of `table`; of every table when empty).
     void InterruptHeld(const QString& table);
+    // Ends one held read, to be read on from where it stood.
+    void Interrupt(Statement* statement);
     bool inTransaction_ = false;
 
 private:

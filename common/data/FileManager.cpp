@@ -9,12 +9,17 @@ using sql::DbRow;
 using sql::DbValue;
 
 namespace {
-// On the server a walk reads its range in batches held by the client, so
-// that the connection stays free for the statements run between two rows;
-// the batches grow, so that a long walk costs few round trips and a short
-// one reads little.
+// On the server a walk reads its range in batches that grow, so that a
+// long walk costs few round trips and a short one reads little. A walk
+// streams its batches as the server sends them, which holds the
+// connection: a statement run between two rows ends the stream, dropping
+// at most what the walk had read so far, since each batch is at most twice
+// the last. From then on the walk's batches are gathered whole into the
+// client, so that the connection stays free for the statements between
+// its rows.
 constexpr int kFirstServerBatch = 64;
-constexpr int kLargestServerBatch = 8192;
+constexpr int kLargestGatheredBatch = 8192;
+constexpr int kLargestStreamedBatch = 1 << 20;
 
 // A sequential read in progress: its order, range and where it stands. The
 // statement stays open from one row to the next; when the connection ended
@@ -33,6 +38,7 @@ struct Walk {
     bool running = false;            // the statement stands within its rows
     int batch = 0;                   // server: rows asked of the current batch
     int batchRows = 0;               // server: rows read of it
+    bool streamed = true;            // server: batches streamed, until a statement between rows ends one
     bool exhausted = false;
 };
 
@@ -295,9 +301,50 @@ bool DecimalUnits(QByteArrayView text, int places, qlonglong* units) {
     return true;
 }
 
+// A text as read, without its trailing blanks: clipped in place, so that
+// the text read is not copied.
+QString Clipped(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
+    text.truncate(end);
+    return text;
+}
+
+// Loads column `c` of the statement's current row into field `f` of
+// `record`, and keeps in `raw` (when given) its value as stored, for the
+// checked writes that compare with it.
+void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, int c, void* record, DbValue* raw) {
+    const sql::ColumnType type = s.Type(c);
+    if (f.kind == FieldKind::Text && type == sql::ColumnType::Text) {
+        QString text = s.Text(c);
+        if (!raw) {
+            f.setText(record, Clipped(std::move(text)));
+            return;
+        }
+        f.setText(record, text.endsWith(QLatin1Char(' ')) ? Clip(text) : text);
+        *raw = std::move(text);
+        return;
+    }
+    if (f.kind != FieldKind::Text && type == sql::ColumnType::Integer) {
+        const qlonglong value = s.Integer(c);
+        f.setUnits(record, value);
+        if (raw) *raw = value;
+        return;
+    }
+    qlonglong units = 0;
+    if (f.kind == FieldKind::Decimal && type == sql::ColumnType::Text && DecimalUnits(s.Utf8(c), f.places, &units)) {
+        // The server's exact text of a column of the field's own places.
+        f.setUnits(record, units);
+        if (raw) *raw = s.Text(c);
+        return;
+    }
+    const sql::RowReader reader(db, s);
+    f.set(record, reader.Field(f, c));
+    if (raw) *raw = s.Value(c);
+}
+
 // Loads the statement's current row into `record` (the fields `columns`
-// names, every field when empty) and keeps in `raw` each value as stored,
-// for the checked writes that compare with it.
+// names, every field when empty) and keeps in `raw` each value as stored.
 void LoadRow(const Database& db, const TableDef& def, const std::vector<int>& columns, const sql::Statement& s,
              void* record, DbRow& raw) {
     const std::vector<FieldDef>& fields = def.Fields();
@@ -305,31 +352,36 @@ void LoadRow(const Database& db, const TableDef& def, const std::vector<int>& co
     const int count = columns.empty() ? int(fields.size()) : int(columns.size());
     for (int c = 0; c < count; ++c) {
         const int i = columns.empty() ? c : columns[c];
-        const FieldDef& f = fields[i];
-        const sql::ColumnType type = s.Type(c);
-        if (f.kind == FieldKind::Text && type == sql::ColumnType::Text) {
-            QString text = s.Text(c);
-            f.setText(record, Clip(text));
-            raw[i] = std::move(text);
-            continue;
-        }
-        if (f.kind != FieldKind::Text && type == sql::ColumnType::Integer) {
-            const qlonglong value = s.Integer(c);
-            f.setUnits(record, value);
-            raw[i] = value;
-            continue;
-        }
-        qlonglong units = 0;
-        if (f.kind == FieldKind::Decimal && type == sql::ColumnType::Text && DecimalUnits(s.Utf8(c), f.places, &units)) {
-            // The server's exact text of a column of the field's own places.
-            f.setUnits(record, units);
-            raw[i] = s.Text(c);
-            continue;
-        }
-        const sql::RowReader reader(db, s);
-        f.set(record, reader.Field(f, c));
-        raw[i] = s.Value(c);
+        LoadField(db, fields[i], s, c, record, &raw[i]);
     }
+}
+
+// The same for a row nobody writes back from (a page): every field, no
+// stored values kept.
+void LoadPageRow(const Database& db, const TableDef& def, const sql::Statement& s, void* record) {
+    const std::vector<FieldDef>& fields = def.Fields();
+    for (size_t c = 0; c < fields.size(); ++c) LoadField(db, fields[c], s, int(c), record, nullptr);
+}
+
+// A row of a page as the dictionary's field values, what a list keeps: texts
+// go straight from the statement into the values, as a record's field would
+// keep them (cut to its length, without trailing blanks); other values pass
+// through `scratch`, a record of the table's type.
+std::vector<FieldValue> PageValues(const Database& db, const TableDef& def, const sql::Statement& s, void* scratch) {
+    const std::vector<FieldDef>& fields = def.Fields();
+    std::vector<FieldValue> values(fields.size());
+    for (size_t c = 0; c < fields.size(); ++c) {
+        const FieldDef& f = fields[c];
+        if (f.kind == FieldKind::Text && s.Type(int(c)) == sql::ColumnType::Text) {
+            QString text = s.Text(int(c));
+            if (text.size() > f.length) text.truncate(f.length);
+            values[c] = Clipped(std::move(text));
+            continue;
+        }
+        LoadField(db, f, s, int(c), scratch, nullptr);
+        values[c] = f.get(scratch);
+    }
+    return values;
 }
 
 std::vector<int> AllFields(const TableDef& def) {
@@ -460,7 +512,8 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     if (!AddFilter(db, def, walk.filter, shape, values)) return false;
     AddPositionValues(db, shape, walk.position, values);
     if (shape.limit) {
-        walk.batch = walk.batch == 0 ? kFirstServerBatch : std::min(walk.batch * 2, kLargestServerBatch);
+        const int largest = walk.streamed ? kLargestStreamedBatch : kLargestGatheredBatch;
+        walk.batch = walk.batch == 0 ? kFirstServerBatch : std::min(walk.batch * 2, largest);
         walk.batchRows = 0;
         values.push_back(qlonglong(walk.batch));
     }
@@ -472,7 +525,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     connection->Hold(s, def.Name());
     walk.statement = s;
     walk.connection = connection->Serial();
-    if (!s->Run(values)) {
+    if (!(walk.streamed ? s->Stream(values) : s->Run(values))) {
         EndWalk(db, walk);
         return false;
     }
@@ -480,11 +533,23 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     return true;
 }
 
-bool WalkRunning(Database& db, const Walk& walk) {
-    if (!walk.running) return false;
-    // A statement of a connection since closed is gone with it.
+// Whether the walk's statement is still open on this thread's connection
+// (a statement of a connection since closed is gone with it).
+bool WalkStatementLive(Database& db, const Walk& walk) {
     sql::Connection* connection = db.Link();
-    return connection && connection->Serial() == walk.connection && !walk.statement->Interrupted();
+    return walk.running && connection && connection->Serial() == walk.connection;
+}
+
+bool WalkRunning(Database& db, const Walk& walk) {
+    return WalkStatementLive(db, walk) && !walk.statement->Interrupted();
+}
+
+// A walk that another statement interrupted reads on from where it stood,
+// its later batches on the server gathered whole (see kFirstServerBatch).
+void ReadOnGathered(Database& db, Walk& walk) {
+    if (!WalkStatementLive(db, walk) || !walk.statement->Interrupted()) return;
+    walk.streamed = false;
+    walk.batch = 0;
 }
 }  // namespace
 
@@ -509,9 +574,14 @@ Level FileEngine::Step(Direction direction) {
             SetError(FileError::RecordNotAvailable);
             return Level::Notify;
         }
-        if (!WalkRunning(*db_, walk) && !OpenWalk(*db_, def_, walk)) return Level::Fatal;
+        if (!WalkRunning(*db_, walk)) {
+            ReadOnGathered(*db_, walk);
+            if (!OpenWalk(*db_, def_, walk)) return Level::Fatal;
+        }
         const sql::Step step = walk.statement->Next();
         if (step == sql::Step::Row) break;
+        // A stream the server cut reads on from the last row given.
+        if (step == sql::Step::Failed && walk.statement->Interrupted()) continue;
         if (step == sql::Step::Failed) {
             EndWalk(*db_, walk);
             return Level::Fatal;
@@ -781,34 +851,55 @@ int FileEngine::ValidateRecord() const {
     return 0;
 }
 
+namespace {
+// Runs the read of a page: up to `limit` rows from `from` in the order of
+// `key`. Null, with the error set, on failure.
+sql::Statement* StartPage(Database& db, const TableDef& def, const KeyDef& key, Direction direction,
+                          const KeyPosition& from, int limit, const Filter& filter) {
+    ReadShape shape;
+    shape.def = &def;
+    shape.order = def.OrderFields(key);
+    shape.direction = direction;
+    shape.limit = true;
+    DbRow values;
+    if (!AddFilter(db, def, filter, shape, values)) return nullptr;
+    if (from.kind != KeyPosition::Kind::Start && !from.values.empty()) {
+        const DbRow position = PositionFromVariants(db, def, shape.order, from);
+        shape.from = from.kind;
+        shape.positionCount = int(position.size());
+        AddPositionValues(db, shape, position, values);
+    }
+    values.push_back(qlonglong(std::max(limit, 1)));
+    sql::Statement* s = Prepared(db, shape.Key('P'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
+    return s && s->Run(values) ? s : nullptr;
+}
+
+// Hands each row of a page begun by StartPage to `row`; false on failure.
+template <class Row>
+bool ReadPageRows(sql::Statement& s, Row row) {
+    sql::Step step;
+    while ((step = s.Next()) == sql::Step::Row) row();
+    s.Finish();
+    if (step == sql::Step::Failed) return false;
+    ClearError();
+    return true;
+}
+}  // namespace
+
 bool FileEngine::ReadPage(const KeyName& key, Direction direction, const KeyPosition& from, int limit,
                           const Filter& filter, const std::function<void*()>& next) {
     if (!Ready()) return false;
     const KeyDef* k = Key(key);
-    if (!k) return false;
-    ReadShape shape;
-    shape.def = &def_;
-    shape.order = def_.OrderFields(*k);
-    shape.direction = direction;
-    shape.limit = true;
-    DbRow values;
-    if (!AddFilter(*db_, def_, filter, shape, values)) return false;
-    if (from.kind != KeyPosition::Kind::Start && !from.values.empty()) {
-        const DbRow position = PositionFromVariants(*db_, def_, shape.order, from);
-        shape.from = from.kind;
-        shape.positionCount = int(position.size());
-        AddPositionValues(*db_, shape, position, values);
-    }
-    values.push_back(qlonglong(std::max(limit, 1)));
-    sql::Statement* s = Prepared(*db_, shape.Key('P'), def_.Name(), false, [&] { return ReadText(*db_, shape).Select(); });
-    if (!s || !s->Run(values)) return false;
-    DbRow raw;
-    sql::Step step;
-    while ((step = s->Next()) == sql::Step::Row) LoadRow(*db_, def_, {}, *s, next(), raw);
-    s->Finish();
-    if (step == sql::Step::Failed) return false;
-    ClearError();
-    return true;
+    sql::Statement* s = k ? StartPage(*db_, def_, *k, direction, from, limit, filter) : nullptr;
+    return s && ReadPageRows(*s, [&] { LoadPageRow(*db_, def_, *s, next()); });
+}
+
+bool FileEngine::ReadPageValues(const KeyName& key, Direction direction, const KeyPosition& from, int limit,
+                                const Filter& filter, std::vector<std::vector<FieldValue>>& rows) {
+    if (!Ready()) return false;
+    const KeyDef* k = Key(key);
+    sql::Statement* s = k ? StartPage(*db_, def_, *k, direction, from, limit, filter) : nullptr;
+    return s && ReadPageRows(*s, [&] { rows.push_back(PageValues(*db_, def_, *s, record_)); });
 }
 
 KeyPosition FileEngine::PositionOf(const KeyName& key, const void* record) const {

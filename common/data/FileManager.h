@@ -53,6 +53,11 @@ public:
     // `next` gives the record that each row read goes into. False on failure.
     bool ReadPage(const KeyName& key, Direction direction, const KeyPosition& from, int limit, const Filter& filter,
                   const std::function<void*()>& next);
+    // The same rows as the dictionary's field values, one per field in
+    // record order, appended to `rows`: what a list keeps of each row. The
+    // engine's record takes the values that are not texts on their way.
+    bool ReadPageValues(const KeyName& key, Direction direction, const KeyPosition& from, int limit,
+                        const Filter& filter, std::vector<std::vector<FieldValue>>& rows);
     KeyPosition PositionOf(const KeyName& key, const void* record) const;
     KeyPosition ValuesOf(const KeyName& key, const void* record, int fieldCount) const;
 

@@ -32,11 +32,10 @@ public:
     ~MariaDbStatement() override { Close(); }
 
     bool Prepare();
-    bool Run(const DbRow& values) override;
+    bool Run(const DbRow& values) override { return Start(values, true); }
+    bool Stream(const DbRow& values) override { return Start(values, false); }
     Step Next() override;
-    void Finish() override {
-        if (statement_ && generation_ == Generation()) mysql_stmt_free_result(statement_);
-    }
+    void Finish() override;
 
     ColumnType Type(int column) const override {
         const Column& c = columns_[column];
@@ -73,7 +72,8 @@ private:
     }
     quint64 Generation() const;
     bool BindResult();
-    bool Execute(const DbRow& values);
+    bool Start(const DbRow& values, bool gathered);
+    bool Execute(const DbRow& values, bool gathered);
     void BindParameter(size_t index, const DbValue& value);
     bool FetchTruncated();
 
@@ -125,6 +125,7 @@ public:
             return false;
         }
         ++generation_;
+        streaming_ = nullptr;
         return true;
     }
 
@@ -132,12 +133,30 @@ public:
     quint64 Generation() const { return generation_; }
     bool IsServer() const override { return true; }
 
+    // The read whose rows the connection is receiving, if any: until its
+    // last row, the connection can take no other statement, and the
+    // client library would hand its rows to the next statement that frees
+    // a result. So it ends (its rest read and dropped) before any other
+    // statement touches the connection, and reads on later from where it
+    // stood.
+    MariaDbStatement* Streaming() const { return streaming_; }
+    void SetStreaming(MariaDbStatement* statement) { streaming_ = statement; }
+    void EndStream() {
+        if (streaming_) Interrupt(streaming_);
+    }
+    // A stream the server cut (a restart): read on from where it stood.
+    void StreamLost(Statement* statement) {
+        streaming_ = nullptr;
+        Interrupt(statement);
+    }
+
     // Whether the connection can take a statement: a connection the server
     // closed between actions (a restart, an idle timeout) is opened again,
     // once, outside a transaction; the statement has not been sent, so it
     // cannot run twice. Inside a transaction the loss is reported, since
     // the server has undone what the transaction wrote.
     bool Ready() {
+        EndStream();
         if (mysql_ && !Closed()) return true;
         if (inTransaction_) {
             SetUnreachable(UnreachableText(QStringLiteral("la conexión se perdió durante la transacción")));
@@ -170,9 +189,9 @@ public:
         return true;
     }
 
-    // Reads on the server are read whole into the client before their rows
-    // are stepped (see Run), so the connection is free for other statements
-    // while a walk reads on: nothing to end.
+    // A read in progress on the server is either gathered whole into the
+    // client before its rows are stepped (Run), or a stream that every
+    // other statement ends first (Ready): nothing more to end.
     void BeforeStatement(const QString&, bool) override {}
 
     bool Begin() override {
@@ -182,6 +201,7 @@ public:
     }
     bool Commit() override {
         inTransaction_ = false;
+        EndStream();
         if (mysql_ && mysql_commit(mysql_) == 0) return true;
         if (mysql_) {
             SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
@@ -194,6 +214,7 @@ public:
     }
     bool Rollback() override {
         inTransaction_ = false;
+        EndStream();
         if (!mysql_ || Closed()) return true;   // the server undoes a transaction whose connection ended
         if (mysql_rollback(mysql_) == 0) return true;
         if (IsLost(mysql_errno(mysql_))) return true;
@@ -247,6 +268,7 @@ private:
     ConnectionSettings settings_;
     MYSQL* mysql_ = nullptr;
     quint64 generation_ = 0;
+    MariaDbStatement* streaming_ = nullptr;
 };
 
 quint64 MariaDbStatement::Generation() const { return connection_.Generation(); }
@@ -355,25 +377,37 @@ void MariaDbStatement::BindParameter(size_t index, const DbValue& value) {
     }
 }
 
-bool MariaDbStatement::Execute(const DbRow& values) {
+bool MariaDbStatement::Execute(const DbRow& values, bool gathered) {
     for (size_t i = 0; i < parameters_.size(); ++i) BindParameter(i, i < values.size() ? values[i] : DbValue{});
     if ((!parameters_.empty() && mysql_stmt_bind_param(statement_, parameters_.data()) != 0) ||
-        mysql_stmt_execute(statement_) != 0 || (hasResult_ && mysql_stmt_store_result(statement_) != 0)) {
+        mysql_stmt_execute(statement_) != 0 ||
+        (hasResult_ && gathered && mysql_stmt_store_result(statement_) != 0)) {
         connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
         return false;
     }
     found_ = (long long)mysql_stmt_affected_rows(statement_);
     insertedId_ = (long long)mysql_stmt_insert_id(statement_);
+    if (hasResult_ && !gathered) connection_.SetStreaming(this);
     return true;
 }
 
-bool MariaDbStatement::Run(const DbRow& values) {
+// Runs the statement, its rows gathered into the client first or streamed.
+bool MariaDbStatement::Start(const DbRow& values, bool gathered) {
+    Finish();
     // A renewed connection (or one about to be renewed) needs the statement
     // prepared again on it.
     if (!connection_.Ready()) return false;
     if ((!statement_ || generation_ != connection_.Generation()) && !Prepare()) return false;
-    Finish();
-    return Execute(values);
+    return Execute(values, gathered);
+}
+
+void MariaDbStatement::Finish() {
+    if (!statement_ || generation_ != Generation()) return;
+    // Freeing a result reads and drops whatever rows the connection is
+    // still receiving, whichever statement they belong to.
+    if (connection_.Streaming() == this) connection_.SetStreaming(nullptr);
+    else connection_.EndStream();
+    mysql_stmt_free_result(statement_);
 }
 
 bool MariaDbStatement::FetchTruncated() {
@@ -393,9 +427,16 @@ bool MariaDbStatement::FetchTruncated() {
 Step MariaDbStatement::Next() {
     const int result = mysql_stmt_fetch(statement_);
     if (result == 0) return Step::Row;
-    if (result == MYSQL_NO_DATA) return Step::Done;
     if (result == MYSQL_DATA_TRUNCATED && FetchTruncated()) return Step::Row;
-    connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+    const bool streamed = connection_.Streaming() == this;
+    if (result == MYSQL_NO_DATA) {
+        if (streamed) connection_.SetStreaming(nullptr);
+        return Step::Done;
+    }
+    const unsigned code = mysql_stmt_errno(statement_);
+    connection_.SetFailure(code, mysql_stmt_error(statement_));
+    if (streamed && IsLost(code)) connection_.StreamLost(this);
+    else if (streamed) connection_.SetStreaming(nullptr);
     return Step::Failed;
 }
 }  // namespace

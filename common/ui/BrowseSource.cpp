@@ -31,18 +31,10 @@ Direction BrowseSource::ReadDirection(bool forward) const {
 void BrowseSource::Load(const Row& row) const { table_.Set(table_.Scratch(), row); }
 
 std::optional<std::vector<BrowseSource::Row>> BrowseSource::Read(const KeyPosition& from, bool forward, int limit) {
-    // Each row goes straight into the scratch record and from it into the
-    // list's values, as soon as the next one is due.
+    // Each row goes straight from the database into the list's values.
     std::vector<Row> rows;
-    bool loaded = false;
-    const auto next = [&]() -> void* {
-        if (loaded) rows.push_back(table_.Get(table_.Scratch()));
-        loaded = true;
-        return table_.Scratch();
-    };
-    if (!table_.OnScratch(ordered_).ReadPage(Key(), ReadDirection(forward), from, limit, order_.filter, next))
+    if (!table_.OnScratch(ordered_).ReadPageValues(Key(), ReadDirection(forward), from, limit, order_.filter, rows))
         return std::nullopt;
-    if (loaded) rows.push_back(table_.Get(table_.Scratch()));
     rowsRead_ += static_cast<long long>(rows.size());
     return rows;
 }

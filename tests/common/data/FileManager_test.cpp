@@ -104,6 +104,55 @@ TEST_P(FileManagerTest, NextAndPreviousReadEveryRowInKeyOrderAcrossPages) {
     EXPECT_EQ(ReadAll(TSTCODES::KEYTST01, Direction::Backward), reversed);
 }
 
+// A walk whose rows stream from the server, and statements run between
+// them from the row it has grown to a batch of some size on: look-ups, a
+// write of the row read, another walk of the same table run to its end.
+TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhateverRunsBetweenItsRows) {
+    QStringList codes;
+    ASSERT_TRUE(db_->Begin());
+    for (int i = 0; i < 300; ++i) {
+        codes << QStringLiteral("W%1").arg(i, 4, 10, QLatin1Char('0'));
+        ASSERT_EQ(Add(codes.back(), Long(i % 3)), Level::Benign);
+    }
+    ASSERT_TRUE(db_->Commit());
+
+    QStringList read;
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    while (files.Next() == Level::Benign) {
+        read << TST.CODIGO.Clipped();
+        const qsizetype n = read.size();
+        if (n < 100) continue;
+        if (n % 7 == 0) {
+            TSTCODES other;
+            other.CODIGO = codes.at(299 - n % 300);
+            EXPECT_EQ(Access(other).Fetch(TSTCODES::KEYTST01), Level::Benign);
+        }
+        if (n % 50 == 0) {
+            TST.NOMBRE = "Visto";
+            EXPECT_EQ(files.Update(), Level::Benign) << LastErrorDetail().toStdString();
+        }
+        if (n == 150) {
+            TSTCODES other;
+            auto second = Access(other);
+            second.Set(TSTCODES::KEYTST01, From::Start);
+            int count = 0;
+            while (second.Next() == Level::Benign) ++count;
+            EXPECT_EQ(count, 300);
+        }
+    }
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    EXPECT_EQ(read, codes);
+    // The rows written back are the 100th, 150th, ... read (W0099, W0149, ...).
+    const std::pair<const char*, const char*> names[] = {
+        {"W0098", "W0098"}, {"W0099", "Visto"}, {"W0249", "Visto"}, {"W0250", "W0250"}};
+    for (const auto& [code, name] : names) {
+        TST.CODIGO = code;
+        ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
+        EXPECT_EQ(TST.NOMBRE.Clipped(), QString::fromLatin1(name)) << code;
+    }
+}
+
 TEST_P(FileManagerTest, EqualValuesOfANonUniqueKeyPageInOneStableOrder) {
     // 3 groups of 70 rows: every page boundary falls among equal key values.
     QStringList expected;
