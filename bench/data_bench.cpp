@@ -110,8 +110,13 @@ public:
 
 class RawSqlite final : public Raw {
 public:
+    // Opened as the data layer opens its own connection: one thread uses
+    // it, so SQLite takes no lock of its own around each call.
     explicit RawSqlite(const QString& file) {
-        if (sqlite3_open(file.toUtf8().constData(), &db_) != SQLITE_OK || !RegisterTextCollation(db_)) std::abort();
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                SQLITE_OK ||
+            !RegisterTextCollation(db_))
+            std::abort();
         sqlite3_busy_timeout(db_, 5000);
         fetch_ = Prepare("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO = ? LIMIT 1");
         page_ = Prepare("SELECT CODIGO, NOMBRE, GRUPO, MONTO FROM BENCHROWS WHERE CODIGO > ? ORDER BY CODIGO LIMIT ?");

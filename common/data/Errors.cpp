@@ -86,7 +86,10 @@ void SetUnreachable(const QString& detail) {
 
 bool DatabaseUnreachable() { return status.unreachable; }
 
-void ClearError() { SetError(0); }
+// Called after every row a walk reads: nothing to do when nothing is set.
+void ClearError() {
+    if (status.code != 0 || !status.text.isNull() || !status.detail.isNull() || status.unreachable) SetError(0);
+}
 
 void SetFileErrorReporter(FileErrorReporter newReporter) { reporter = std::move(newReporter); }
 

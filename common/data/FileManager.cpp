@@ -33,6 +33,7 @@ struct Walk {
     Direction direction = Direction::Forward;
     KeyPosition::Kind from = KeyPosition::Kind::Start;
     DbRow position;                  // order values of the start or of the last row given
+    bool atReadRow = false;          // the last row given is the buffer's row as read (KeepWalkPosition)
     sql::Statement* statement = nullptr;
     quint64 connection = 0;          // the serial of the connection the statement belongs to
     bool running = false;            // the statement stands within its rows
@@ -54,6 +55,28 @@ struct BufferState {
 thread_local std::map<std::pair<quint64, const void*>, BufferState> bufferStates;
 
 BufferState& StateOf(const Database& db, const void* record) { return bufferStates[{db.Id(), record}]; }
+
+// A value as read, bound again: decimals the server gave as units of the
+// field's places go back as their exact text.
+DbValue AsStored(const Database& db, const FieldDef& f, const DbValue& read) {
+    if (db.IsServer() && f.kind == FieldKind::Decimal && std::holds_alternative<qlonglong>(read))
+        return Decimal::FromUnits(std::get<qlonglong>(read), f.places).ToString();
+    return read;
+}
+
+// A walk reads on from the last row it gave, which is the buffer's row as
+// read until another read or a write into the buffer: its position is
+// taken from that row only then, or when the walk's statement opens again.
+void KeepWalkPosition(const Database& db, const TableDef& def, BufferState& state) {
+    Walk& walk = state.walk;
+    if (!walk.atReadRow) return;
+    walk.position.resize(walk.order.size());
+    for (size_t i = 0; i < walk.order.size(); ++i) {
+        const int f = walk.order[i];
+        walk.position[i] = AsStored(db, def.Fields()[f], state.readRow[f]);
+    }
+    walk.atReadRow = false;
+}
 
 Level Fail(const QString& table, bool report) {
     if (report) ReportFileError(table);
@@ -321,7 +344,7 @@ void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, i
             f.setText(record, Clipped(std::move(text)));
             return;
         }
-        f.setText(record, text.endsWith(QLatin1Char(' ')) ? Clip(text) : text);
+        f.setText(record, !text.isEmpty() && text.back() == u' ' ? Clip(text) : text);
         *raw = std::move(text);
         return;
     }
@@ -333,9 +356,10 @@ void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, i
     }
     qlonglong units = 0;
     if (f.kind == FieldKind::Decimal && type == sql::ColumnType::Text && DecimalUnits(s.Utf8(c), f.places, &units)) {
-        // The server's exact text of a column of the field's own places.
+        // The server's exact text of a column of the field's own places,
+        // kept as its units (AsStored gives the text back).
         f.setUnits(record, units);
-        if (raw) *raw = s.Text(c);
+        if (raw) *raw = units;
         return;
     }
     const sql::RowReader reader(db, s);
@@ -369,17 +393,18 @@ void LoadPageRow(const Database& db, const TableDef& def, const sql::Statement& 
 // through `scratch`, a record of the table's type.
 std::vector<FieldValue> PageValues(const Database& db, const TableDef& def, const sql::Statement& s, void* scratch) {
     const std::vector<FieldDef>& fields = def.Fields();
-    std::vector<FieldValue> values(fields.size());
+    std::vector<FieldValue> values;
+    values.reserve(fields.size());
     for (size_t c = 0; c < fields.size(); ++c) {
         const FieldDef& f = fields[c];
         if (f.kind == FieldKind::Text && s.Type(int(c)) == sql::ColumnType::Text) {
             QString text = s.Text(int(c));
             if (text.size() > f.length) text.truncate(f.length);
-            values[c] = Clipped(std::move(text));
+            values.emplace_back(Clipped(std::move(text)));
             continue;
         }
         LoadField(db, f, s, int(c), scratch, nullptr);
-        values[c] = f.get(scratch);
+        values.push_back(f.get(scratch));
     }
     return values;
 }
@@ -433,6 +458,7 @@ Level FileEngine::ReadFirst(const KeyDef& key, const void* values, bool report) 
         return Fail(def_.Name(), report);
     }
     BufferState& state = StateOf(*db_, record_);
+    KeepWalkPosition(*db_, def_, state);
     LoadRow(*db_, def_, {}, *s, record_, state.readRow);
     s->Finish();
     state.hasReadRow = true;
@@ -575,6 +601,7 @@ Level FileEngine::Step(Direction direction) {
             return Level::Notify;
         }
         if (!WalkRunning(*db_, walk)) {
+            KeepWalkPosition(*db_, def_, state);
             ReadOnGathered(*db_, walk);
             if (!OpenWalk(*db_, def_, walk)) return Level::Fatal;
         }
@@ -599,8 +626,7 @@ Level FileEngine::Step(Direction direction) {
     state.hasReadRow = true;
     state.partialRow = !walk.columns.empty();
     walk.from = KeyPosition::Kind::After;
-    walk.position.resize(walk.order.size());
-    for (size_t i = 0; i < walk.order.size(); ++i) walk.position[i] = state.readRow[walk.order[i]];
+    walk.atReadRow = true;
     ClearError();
     return Level::Benign;
 }
@@ -617,14 +643,6 @@ QString SameValue(const Database& db, const FieldDef& f) {
         return f.kind == FieldKind::Text ? column + QLatin1String(" COLLATE utf8mb4_bin <=> ?")
                                          : column + QLatin1String(" <=> ") + sql::Placeholder(db, f);
     return f.kind == FieldKind::Text ? column + QLatin1String(" IS ? COLLATE BINARY") : column + QLatin1String(" IS ?");
-}
-
-// A value as read, bound again: decimals the server gave as units of the
-// field's places go back as their exact text.
-DbValue AsStored(const Database& db, const FieldDef& f, const DbValue& read) {
-    if (db.IsServer() && f.kind == FieldKind::Decimal && std::holds_alternative<qlonglong>(read))
-        return Decimal::FromUnits(std::get<qlonglong>(read), f.places).ToString();
-    return read;
 }
 
 // The condition that the row that `read` is (found by its identity) still
@@ -653,10 +671,11 @@ QString SetList(const Database& db, const TableDef& def, const std::vector<int>&
 // WHERE already checks that the others still hold it, and an index over a
 // column left alone is not rewritten. Writing back what is stored sets
 // every column, so that it still finds (and checks) its row.
-std::vector<int> ChangedColumns(const std::vector<int>& columns, const DbRow& written, const DbRow& read) {
+std::vector<int> ChangedColumns(const Database& db, const TableDef& def, const std::vector<int>& columns,
+                                const DbRow& written, const DbRow& read) {
     std::vector<int> changed;
     for (int c : columns)
-        if (written[c] != read[c]) changed.push_back(c);
+        if (written[c] != AsStored(db, def.Fields()[c], read[c])) changed.push_back(c);
     return changed.empty() ? columns : changed;
 }
 
@@ -703,7 +722,7 @@ Level FileEngine::Write(bool insert, bool report) {
         }
         columns.push_back(int(i));
     }
-    if (!insert) columns = ChangedColumns(columns, written, state.readRow);
+    if (!insert) columns = ChangedColumns(*db_, def_, columns, written, state.readRow);
     DbRow values;
     values.reserve(columns.size() * 2 + 1);
     for (int c : columns) values.push_back(written[c]);
@@ -735,6 +754,7 @@ Level FileEngine::Write(bool insert, bool report) {
         written[autoField] = insertedId;
         fields[autoField].setUnits(record_, insertedId);
     }
+    KeepWalkPosition(*db_, def_, state);
     state.readRow = std::move(written);
     state.hasReadRow = true;
     state.partialRow = false;
