@@ -48,14 +48,17 @@ inline bool Timed(const Side& side, double& ms) {
 
 // Registers `name` as one benchmark whose iterations are pairs of `ours` and
 // `base`; it reports their median times and the median of the pairs' ratios
-// as the counters ours_ms, base_ms and ratio.
-inline void RegisterPairs(const std::string& name, Side ours, Side base) {
-    benchmark::RegisterBenchmark(name.c_str(), [ours, base](benchmark::State& state) {
+// as the counters ours_ms, base_ms and ratio. `settle`, when given, runs
+// untimed before each run of either side, so that each starts from the same
+// state and neither pays for what the other left.
+inline void RegisterPairs(const std::string& name, Side ours, Side base, Side settle = {}) {
+    benchmark::RegisterBenchmark(name.c_str(), [ours, base, settle](benchmark::State& state) {
         std::vector<double> oursMs, baseMs, ratios;
         bool oursFirst = true;
+        const auto run = [&settle](const Side& side, double& ms) { return (!settle || settle()) && Timed(side, ms); };
         for (auto _ : state) {
             double o = 0, b = 0;
-            const bool done = oursFirst ? Timed(ours, o) && Timed(base, b) : Timed(base, b) && Timed(ours, o);
+            const bool done = oursFirst ? run(ours, o) && run(base, b) : run(base, b) && run(ours, o);
             if (!done) {
                 state.SkipWithError("a run failed");
                 break;

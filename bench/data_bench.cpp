@@ -106,6 +106,9 @@ public:
     // Reads the row, renames it, writes it back unless it changed meanwhile.
     virtual bool CheckedUpdate(const QString& code, const QString& name) = 0;
     virtual std::vector<Row> Inserted(const char* table) = 0;
+    // Before each timed run: what the previous run left for later is done
+    // now, so that it weighs on neither side.
+    virtual bool Settle() { return true; }
 };
 
 class RawSqlite final : public Raw {
@@ -130,6 +133,11 @@ public:
         sqlite3_close(db_);
     }
     sqlite3* Handle() const { return db_; }
+    // The log the previous run's writes grew is copied into the file, so
+    // that no run's commit pays the checkpoint of another run's pages.
+    bool Settle() override {
+        return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+    }
 
     Row Fetch(const QString& code) override {
         BindText(fetch_, 1, code);
@@ -608,7 +616,7 @@ std::vector<Target> RegisterPaths(Engine& e, ListSource& list) {
                 engineOf->db->MakeCurrent();
                 return run(Runs{engineOf, false});
             },
-            [engineOf, run] { return run(Runs{engineOf, true}); });
+            [engineOf, run] { return run(Runs{engineOf, true}); }, [engineOf] { return engineOf->raw->Settle(); });
         targets.push_back({engine + " " + path, name, goal});
     };
     const int nearEnd = e.rows - 60;
