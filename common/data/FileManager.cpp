@@ -685,7 +685,7 @@ enum class Touches { AnyRows, TheRowAsRead };
 // WHERE names the row as it was read must touch that row: none touched
 // means another terminal changed or removed it since (error 89).
 // `insertedId`, when given, takes the number the database gave a new row.
-bool RunWrite(Database& db, const TableDef& def, sql::Statement* s, const DbRow& values, Touches touches,
+bool RunWrite(const TableDef& def, sql::Statement* s, const DbRow& values, Touches touches,
               qlonglong* insertedId = nullptr) {
     if (!s) return false;
     if (!s->Run(values)) return false;
@@ -747,7 +747,7 @@ Level FileEngine::Write(bool insert, bool report) {
         });
     }
     qlonglong insertedId = 0;
-    if (!RunWrite(*db_, def_, s, values, insert ? Touches::AnyRows : Touches::TheRowAsRead,
+    if (!RunWrite(def_, s, values, insert ? Touches::AnyRows : Touches::TheRowAsRead,
                   insert ? &insertedId : nullptr))
         return Fail(def_.Name(), report);
     if (insert && autoField >= 0 && std::get<qlonglong>(written[autoField]) == 0) {
@@ -797,7 +797,7 @@ Level FileEngine::WriteEdited(const void* asRead, bool report) {
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(sql::Table(*db_, def_), SetList(*db_, def_, edited), UnchangedCondition(*db_, def_, edited));
     });
-    if (!RunWrite(*db_, def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
+    if (!RunWrite(def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     // The row now holds this buffer's fields and whatever other terminals
     // wrote to the rest: read back, it is the row later checked writes start from.
     if (ReadFirst(def_.Identity(), record_, false) != Level::Benign) StateOf(*db_, record_).hasReadRow = false;
@@ -821,7 +821,7 @@ Level FileEngine::Remove(bool report) {
     sql::Statement* s = Prepared(*db_, Shape('D', def_), def_.Name(), true, [&] {
         return QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::Table(*db_, def_), UnchangedCondition(*db_, def_, all));
     });
-    if (!RunWrite(*db_, def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
+    if (!RunWrite(def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     state.hasReadRow = false;
     ClearError();
     return Level::Benign;
@@ -837,7 +837,7 @@ Level FileEngine::DeleteRows(const Filter& filter) {
     DbRow values;
     if (!AddFilter(*db_, def_, filter, shape, values)) return Level::Program;
     sql::Statement* s = Prepared(*db_, shape.Key('X'), def_.Name(), true, [&] { return ReadText(*db_, shape).Delete(); });
-    if (!RunWrite(*db_, def_, s, values, Touches::AnyRows)) return Fail(def_.Name(), false);
+    if (!RunWrite(def_, s, values, Touches::AnyRows)) return Fail(def_.Name(), false);
     ClearError();
     return Level::Benign;
 }

@@ -556,7 +556,9 @@ TEST_F(UpdateParameMLTest, ARecipientDroppedOnTheUsersGoesAsRegistrationAndSessi
             << c.idDravik << c.token << MensajesDe("Mensaje de Error").join("/").toStdString();
         EXPECT_EQ(MensajesDe("Mensaje de error"), c.errorServicio) << c.idDravik << c.token;
         ASSERT_EQ(int(servicio.calls.size()), c.llamadas);
-        if (c.llamadas) EXPECT_EQ(servicio.calls[0], (QStringList{"delUser", "", "0", "***", "41"}));
+        if (c.llamadas) {
+            EXPECT_EQ(servicio.calls[0], (QStringList{"delUser", "", "0", "***", "41"}));
+        }
     }
 }
 

@@ -119,7 +119,9 @@ protected:
     static int RunForm(int request, const QString& code = {}) {
         SEC = SECUSUML{};
         SEC.CODUSER = code;
-        if (!code.isEmpty()) EXPECT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        if (!code.isEmpty()) {
+            EXPECT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        }
         GLOBALREQUEST = request;
         admin::Usuarios_Frm();
         return GLOBALRESPONSE;
