@@ -16,8 +16,14 @@ void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
             EXPECT_EQ(w.Window().TextOf(field).trimmed(), typed) << "the keys typed reached the window";
         });
     }
-    if (way == Way::Button) s.Click(c.button);
-    else s.Key(Qt::Key_Escape);
+    // The desktop as the person sees it then: which window is on top, where,
+    // and where the focus is.
+    if (way == Way::Button) {
+        s.ScreenPicture(QStringLiteral("escritorio_") + QString::fromLatin1(c.window));
+        s.Click(c.button);
+    } else {
+        s.Key(Qt::Key_Escape);
+    }
     c.open();
     EXPECT_EQ(user.OpenedWindows(), QStringList{QString::fromLatin1(c.window)});
     EXPECT_EQ(WindowManager::Top(), nullptr) << "the window closed";

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ bool SaveScreen(const QString& name) {
     const QString folder = Folder();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (folder.isEmpty() || !screen) return false;
+    // The screen shows what the windows have painted: let them paint what
+    // was just typed or opened first.
+    QTest::qWait(200);
     QDir().mkpath(folder);
     return screen->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
 }

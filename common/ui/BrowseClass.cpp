@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -330,6 +331,12 @@ void BrowseClass::Start() {
     ApplyOrder();
     ResetFromStart();
     CarryToCurrentTab();
+    // The list is made with its window, before the window's own controls, so
+    // it would come first in the Tab order: Tab from the search entry goes to
+    // the rows it looks for instead.
+    const auto withEntry = std::find_if(orders_.begin(), orders_.end(), [](const Order& o) { return o.entryFeq != 0; });
+    Control* entry = withEntry != orders_.end() ? window_.Window().Find(withEntry->entryFeq) : nullptr;
+    if (entry && entry->Widget()) QWidget::setTabOrder(entry->Widget(), view_);
 }
 
 void BrowseClass::TakeAccepted(int feq) {

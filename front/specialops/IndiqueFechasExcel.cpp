@@ -29,6 +29,7 @@ private:
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         GLO::ENTER = 1;
         Build();
+        Window().SetCancel(Feq::Cancelar);   // Esc leaves as "&Cancelar" does
         Open();
         Select(Feq::FechaDesde);
         return Level::Benign;

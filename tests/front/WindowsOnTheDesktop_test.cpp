@@ -4,10 +4,31 @@
 // the real display (scripts/test runs these on Xvfb with a
 // window manager) the keys and clicks go through the desktop's path, so a
 // window opened behind another or blocked by it fails here.
+#include "common/data/FileManager.h"
+#include "common/data/tables/CONFIGFISCAL.h"
+#include "common/data/tables/DEPARTML.h"
+#include "common/data/tables/GRUPOS.h"
+#include "common/data/tables/LINEAS.h"
+#include "common/data/tables/SECUSUBNOTIFY.h"
+#include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/globals.h"
+#include "common/settings/IniFile.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/SelectorCodigos.h"
 #include "common/ui/WindowManager.h"
+#include "common/windows/SELECDEPARTAMENTOS.h"
+#include "common/windows/SELECGRUPOS.h"
+#include "common/windows/SELECLINEAS.h"
+#include "front/config/FacturaElectronicaConfig.h"
+#include "front/config/Pideususario_copia.h"
+#include "front/config/SeleccInventario_POS.h"
+#include "front/config/UpdateParaEstacion_POS.h"
+#include "front/config/Update_Detalle_DNotify.h"
+#include "front/config/Update_USU_NotiFy.h"
+#include "front/config/Update_base_Notify.h"
+#include "front/specialops/IndiqueFechasExcel.h"
+#include "front/startup/Login.h"
 #include "front/config/CambioMoneda.h"
 #include "front/config/ConceptosRet_brw.h"
 #include "front/config/Conceptosret_Frm.h"
@@ -34,6 +55,42 @@ void Request(int request) {
     GLOBALREQUEST = request;
     GLOBALRESPONSE = 0;
 }
+
+// A subscription of a user to an event, in the buffer as its list leaves it.
+void ASubscription() {
+    SECD = SECUSUDNOTIFY();
+    SECD.CODUSER = "ADMIN";
+    SECD.TIPOMODULO = "CXC";
+    SECD.NROSUSCRIPCION = 3;
+    EXPECT_EQ(Access<SECUSUDNOTIFY>().Insert(), Level::Benign);
+}
+
+// An event of the catalogue, seen by the station's notifications maintainer.
+void AnEventForItsMaintainer() {
+    EXPECT_TRUE(IniFile(QStringLiteral("Meridan.ini"))
+                    .Write(QStringLiteral("Instalacion"), QStringLiteral("MantenedorNotificaciones"),
+                           QStringLiteral("ADMIN")));
+    SECB = SECUSUBNOTIFY();
+    SECB.TIPOMODULO = "BANCOS";
+    SECB.NROSUSCRIPCION = 5;
+    SECB.EVENTOSUSCRIPCION = "Cheque devuelto";
+    EXPECT_EQ(Access<SECUSUBNOTIFY>().Insert(), Level::Benign);
+}
+
+// The station invoices electronically: the window shows its settings.
+void ElectronicInvoicingOn() {
+    EXPECT_TRUE(IniFile(QStringLiteral("Meridan.ini"))
+                    .Write(QStringLiteral("Factura Electronica"), QStringLiteral("Activa"), QStringLiteral("1")));
+}
+
+// The login reads the company's fiscal settings before it opens.
+void AFiscalSetting() {
+    CFI = CONFIGFISCAL();
+    CFI.CODIGO = "1";
+    EXPECT_EQ(Access<CONFIGFISCAL>().Insert(), Level::Benign);
+}
+
+namespace Selector = SelectorCodigosFeq;
 
 const DesktopCase kCases[] = {
     {"CambioFecha", [] { admin::CambioFecha(); }, admin::CambioFechaFeq::Fecha, "01/02/2024",
@@ -71,19 +128,45 @@ const DesktopCase kCases[] = {
      admin::VentanaIndiqueFechasFeq::FechaDesde, "01/03/2024", admin::VentanaIndiqueFechasFeq::Cancelar},
     {"Excel_Inventario_Win", [] { admin::Excel_Inventario_Win(); }, 0, "", admin::Excel_Inventario_WinFeq::Cancelar},
     {"Reconversion_WIN", [] { admin::Reconversion_WIN(); }, 0, "", admin::Reconversion_WINFeq::Cancelar},
+    {"Pideususario_copia", [] { admin::Pideususario_copia(); }, admin::Pideususario_copiaFeq::NuevoUsuario, "ANAR02",
+     admin::Pideususario_copiaFeq::Salir},
+    {"FacturaElectronicaConfig", [] { ElectronicInvoicingOn(); admin::FacturaElectronicaConfig(); },
+     admin::FacturaElectronicaConfigFeq::Token, "TK-1", admin::FacturaElectronicaConfigFeq::Cancelar},
+    {"SeleccInventario_POS", [] { Request(SelectRecord); admin::SeleccInventario_POS(); },
+     admin::SeleccInventario_POSFeq::Buscar, "A001", admin::SeleccInventario_POSFeq::Salir},
+    {"UpdateParaEstacion_POS", [] { Request(0); admin::UpdateParaEstacion_POS(); }, 0, "",
+     admin::UpdateParaEstacion_POSFeq::Cancelar},
+    {"Update_Detalle_DNotify", [] { ASubscription(); Request(ChangeRecord); admin::Update_Detalle_DNotify(); },
+     admin::Update_Detalle_DNotifyFeq::Tipo, "BANCOS", admin::Update_Detalle_DNotifyFeq::Cancelar},
+    {"Update_USU_NotiFy", [] { Request(InsertRecord); admin::Update_USU_NotiFy(); },
+     admin::Update_USU_NotiFyFeq::Usuario, "LUIS", admin::Update_USU_NotiFyFeq::Cancelar},
+    {"Update_base_Notify", [] { AnEventForItsMaintainer(); Request(ViewRecord); admin::Update_base_Notify(); }, 0, "",
+     admin::Update_base_NotifyFeq::Cancel},
+    {"IndiqueFechasExcel",
+     [] { admin::IndiqueFechasExcel(QStringLiteral("IndiqueFechasExcel"), [](MSEXCELCLASS&) {}); },
+     admin::IndiqueFechasExcelFeq::FechaDesde, "01/03/2024", admin::IndiqueFechasExcelFeq::Cancelar},
+    {"SELECDEPARTAMENTOS", [] { DEP = DEPARTML(); Request(SelectRecord); SELECDEPARTAMENTOS(); }, Selector::Buscar,
+     "05", Selector::Cerrar},
+    {"SELECGRUPOS", [] { GRU = GRUPOS(); Request(SelectRecord); SELECGRUPOS(); }, Selector::Buscar, "Bebidas",
+     Selector::Cerrar},
+    {"SELECLINEAS", [] { LIN = LINEAS(); Request(SelectRecord); SELECLINEAS(); }, Selector::Buscar, "Enlatados",
+     Selector::Cerrar},
+    {"Login", [] { AFiscalSetting(); admin::Login(); }, admin::LoginFeq::Usuario, "ADMIN", admin::LoginFeq::Cancelar},
 };
 
-class WindowsOnTheDesktop : public WorkstationTest, public ::testing::WithParamInterface<std::tuple<DesktopCase, Way>> {
+class QuillonDesktop : public WorkstationTest {
 protected:
-    WindowsOnTheDesktop() {
+    QuillonDesktop() {
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
         GLO::ENTER = 0;
     }
-    ~WindowsOnTheDesktop() override { GLO::CODUSER = ""; }
+    ~QuillonDesktop() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
+
+class WindowsOnTheDesktop : public QuillonDesktop, public ::testing::WithParamInterface<std::tuple<DesktopCase, Way>> {};
 
 TEST_P(WindowsOnTheDesktop, OpensActiveTakesTypedKeysAndCloses) {
     const auto& [c, way] = GetParam();
@@ -95,5 +178,32 @@ INSTANTIATE_TEST_SUITE_P(Quillon, WindowsOnTheDesktop,
                          [](const auto& info) {
                              return DesktopCaseName(std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// A form opened from its list as a person opens it: above the list and
+// centred over it, with the focus on its first field; Esc closes the form,
+// the list has the keyboard again, and Esc closes the list.
+class FormOverItsListOnTheDesktop : public QuillonDesktop {};
+
+TEST_F(FormOverItsListOnTheDesktop, ThePrinterTypeFormOpensCentredOverItsListAndEscClosesEach) {
+    namespace Lista = admin::TiposImpresora_BrwFeq;
+    namespace Forma = admin::TiposImpresora_FrmFeq;
+    user.When("TiposImpresora_Brw").WaitActive().Click(Lista::Agregar).WaitActive().Key(Qt::Key_Escape);
+    user.When("TiposImpresora_Frm")
+        .WaitActive()
+        .Do([](WindowManager& w) {
+            EXPECT_TRUE(w.Window().HasFocus(Forma::Fabricante)) << "the focus starts on the first field";
+            const QWidget* list = w.Window().parentWidget();
+            ASSERT_NE(list, nullptr) << "the form belongs to the list that opened it";
+            const QPoint offset = w.Window().frameGeometry().center() - list->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 40) << "centred over the list";
+        })
+        .TypeKeys("Epson")
+        .ScreenPicture(QStringLiteral("escritorio_TiposImpresora_Frm_sobre_su_lista"))
+        .Key(Qt::Key_Escape);
+    Request(0);
+    admin::TiposImpresora_Brw();
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"TiposImpresora_Brw", "TiposImpresora_Frm"}));
+    EXPECT_EQ(WindowManager::Top(), nullptr) << "both closed";
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 // with a window manager) the keys and clicks go through the desktop's path,
 // so a window opened behind another or blocked by it fails here.
 #include "common/data/FileManager.h"
+#include "common/GlobalLibrary.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/testing/OnTheDesktop.h"
@@ -11,6 +12,8 @@
 #include "common/windows/CambiaClave.h"
 #include "common/ui/WindowManager.h"
 #include "portal/Credentials_MySQL.h"
+#include "portal/Login.h"
+#include "portal/Main_Administrativo.h"
 #include "portal/Pregunta_win.h"
 #include "portal/Update_DirectorioTLF.h"
 #include "portal/Update_Idioma.h"
@@ -56,18 +59,20 @@ const DesktopCase kCases[] = {
      CambiaClaveFeq::Clave1, "Nueva123", CambiaClaveFeq::Cancelar},
 };
 
-class WindowsOnTheDesktop : public WorkstationTest, public ::testing::WithParamInterface<std::tuple<DesktopCase, Way>> {
+class PortalDesktop : public WorkstationTest {
 protected:
-    WindowsOnTheDesktop() {
+    PortalDesktop() {
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
         GLO::ENTER = 0;
         DCT::LANGUAGE = 0;
     }
-    ~WindowsOnTheDesktop() override { GLO::CODUSER = ""; }
+    ~PortalDesktop() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
+
+class WindowsOnTheDesktop : public PortalDesktop, public ::testing::WithParamInterface<std::tuple<DesktopCase, Way>> {};
 
 TEST_P(WindowsOnTheDesktop, OpensActiveTakesTypedKeysAndCloses) {
     const auto& [c, way] = GetParam();
@@ -79,5 +84,31 @@ INSTANTIATE_TEST_SUITE_P(Portal, WindowsOnTheDesktop,
                          [](const auto& info) {
                              return DesktopCaseName(std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// The portal's start: the login takes the user and the password typed into
+// it and opens the main window above everything, which closes by its exit
+// panel once the user confirms.
+class PortalStartOnTheDesktop : public PortalDesktop {};
+
+TEST_F(PortalStartOnTheDesktop, TheLoginOpensTheMainWindowWhichClosesByItsExit) {
+    namespace L = portal::LoginFeq;
+    namespace M = portal::Main_AdministrativoFeq;
+    SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoA"), QStringLiteral("PRUEBA_A"));
+    SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoB"), QStringLiteral("PRUEBA_B"));
+    DCT::DRIVER_MYSQL = QString();
+    messages.AnswerText(QStringLiteral("¿Seguro desea salir de la aplicación?"), Button::Yes);
+    user.When("Login")
+        .WaitActive()
+        .TypeKeys("ADMIN")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(L::Usuario).trimmed(), "ADMIN"); })
+        .Focus(L::Clave)
+        .TypeKeys("Clave123")
+        .Click(L::Button1);
+    user.When("Main_Administrativo").WaitActive().Click(M::Panel1);
+    Main_Administrativo();
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"Login", "Main_Administrativo"}));
+    EXPECT_EQ(messages.Messages().size(), 1u) << "the exit asked once";
+    EXPECT_EQ(WindowManager::Top(), nullptr) << "the main window closed";
+}
 
 }  // namespace

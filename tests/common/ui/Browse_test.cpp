@@ -401,6 +401,21 @@ TEST_F(BrowseTest, ADoubleClickChoosesTheRow) {
     EXPECT_EQ(ZNA.CODIGO, "B02");
 }
 
+// Tab from the search entry goes to the rows it looks for, and Shift+Tab
+// from the list back to the entry.
+TEST_F(BrowseTest, TheListComesRightAfterItsSearchEntryInTheTabOrder) {
+    AddSampleZones();
+    ZonasList list;
+    user.When("Zonas_Brw")
+        .Focus(FEQ_BUSCAR)
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(FEQ_LIST)); })
+        .Key(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab))
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(FEQ_BUSCAR)); })
+        .Press(FEQ_CERRAR);
+    RunZonasList(list);
+}
+
 TEST_F(BrowseTest, CloseAnswersCancelledWhenOpenedToSelectAndCompletedOtherwise) {
     AddSampleZones();
     struct Case {
