@@ -90,7 +90,9 @@ protected:
     // The next tests find the server as they expect it, whatever this one did.
     void TearDown() override {
         db_.reset();
-        if (server_.Given() && !server_.Running()) EXPECT_TRUE(server_.Start());
+        if (server_.Given() && !server_.Running()) {
+            EXPECT_TRUE(server_.Start());
+        }
         company_.reset();
     }
 

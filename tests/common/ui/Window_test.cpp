@@ -88,10 +88,15 @@ TEST_P(EnterAsTab, OnEachKindOfControl) {
     window.build = [&form](TestWindow& w) { BuildForm(w, form); };
     window.accepted = [](TestWindow&, int) { return Level::Notify; };
     user.When("Prueba").Focus(c.focus).Key(Qt::Key_Return).Do([&c, &window](WindowManager& w) {
-        if (c.focusAfter) EXPECT_EQ(FocusedControl(w), c.focusAfter);
-        else EXPECT_NE(FocusedControl(w), c.focus);
+        if (c.focusAfter) {
+            EXPECT_EQ(FocusedControl(w), c.focusAfter);
+        } else {
+            EXPECT_NE(FocusedControl(w), c.focus);
+        }
         EXPECT_EQ(Accepted(window, kDefault) + Accepted(window, kOther), c.pressed ? 1 : 0);
-        if (c.pressed) EXPECT_EQ(Accepted(window, c.pressed), 1);
+        if (c.pressed) {
+            EXPECT_EQ(Accepted(window, c.pressed), 1);
+        }
     }).Close();
     window.Run();
 }

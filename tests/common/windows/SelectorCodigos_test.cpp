@@ -64,7 +64,9 @@ TEST_F(SelectorCodigosTest, AChoiceLeavesTheRowInTheBufferStartingAtTheCodeAsked
         Script& s = user.When(c.window);
         s.Do([c](WindowManager& w) {
             EXPECT_FALSE(w.Window().Hidden(Seleccionar));
-            if (!c.startRow.isEmpty()) EXPECT_EQ(HighlightedFirstColumn(w), c.startRow) << c.window.toStdString();
+            if (!c.startRow.isEmpty()) {
+                EXPECT_EQ(HighlightedFirstColumn(w), c.startRow) << c.window.toStdString();
+            }
         });
         if (c.startRow.isEmpty()) s.PickRow(Lista, 2);
         s.Screenshot(c.window).Press(Seleccionar);

@@ -36,7 +36,9 @@ TEST(ComandosMenu, EveryItemOfTheTreeHasACommandOrAStandardActionInItsOwnMenu) {
     const std::set<int> groups(admin::OrdenGrupos().begin(), admin::OrdenGrupos().end());
     std::set<int> items;
     for (const admin::EntradaMenu& e : ArbolMenu()) {
-        if (e.tipo == TipoEntrada::Menu) EXPECT_TRUE(groups.count(e.feq)) << "menu " << e.feq << " has no group";
+        if (e.tipo == TipoEntrada::Menu) {
+            EXPECT_TRUE(groups.count(e.feq)) << "menu " << e.feq << " has no group";
+        }
         if (e.tipo != TipoEntrada::Item) continue;
         items.insert(e.feq);
         const bool command = admin::ComandoDe(e.feq) != nullptr;
