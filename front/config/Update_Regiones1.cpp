@@ -1,7 +1,0 @@
-#include "front/config/Update_Regiones1.h"
-
-namespace admin {
-
-void Update_Regiones1() { MantenimientoRegion(1); }
-
-}  // namespace admin

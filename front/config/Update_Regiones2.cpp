@@ -1,7 +1,0 @@
-#include "front/config/Update_Regiones2.h"
-
-namespace admin {
-
-void Update_Regiones2() { MantenimientoRegion(2); }
-
-}  // namespace admin

@@ -1,7 +1,0 @@
-#include "front/config/Update_Regiones3.h"
-
-namespace admin {
-
-void Update_Regiones3() { MantenimientoRegion(3); }
-
-}  // namespace admin

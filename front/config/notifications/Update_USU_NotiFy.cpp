@@ -1,0 +1,420 @@
+// "Notificaciones": the recipient's data, its subscriptions and its place at
+// the notification service. Subscriptions change at once when an event is
+// dropped on a list, whatever the form's own OK or Cancel does; the service
+// learns of them only through "Registrar Usuario" or "Actualizar
+// notificaciones". The state warnings before a call never stop it.
+#include "front/config/notifications/Update_USU_NotiFy.h"
+
+#include "common/SuscripcionesUsuario.h"
+#include "common/data/Errors.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/SECUSUBNOTIFY.h"
+#include "common/data/tables/SECUSUDNOTIFY.h"
+#include "common/data/tables/SECUSUNOTIFY.h"
+#include "common/globals.h"
+#include "common/ui/BrowseClass.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/FormManager.h"
+#include "common/ui/ImageLocator.h"
+#include "common/ui/TextWidth.h"
+#include "front/config/notifications/Imp_Notificaciones_Base.h"
+#include "front/config/notifications/Imp_Notificaciones_Usuario.h"
+#include "front/config/notifications/ReglasNotificacion.h"
+#include "front/config/notifications/Update_Detalle_DNotify.h"
+#include "front/config/notifications/Update_base_Notify.h"
+#include "platform/CorvelNotificationCli.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace admin {
+namespace {
+
+using namespace Update_USU_NotiFyFeq;
+
+const QString kAdvertencia = QStringLiteral("Mensaje de advertencia");
+const QString kErrorServicio = QStringLiteral("Mensaje de error");
+const QString kAlUsuario = QStringLiteral("Mensaje al Usuario");
+const QString kSinSuscripciones =
+    QStringLiteral("El usuario no posee suscripciones a ningún tipo de notificación.|No se puede ");
+
+// The module tabs over the catalogue, each with the module code it shows.
+struct Modulo {
+    int tab;
+    const char* titulo;
+    const char* codigo;
+};
+constexpr Modulo kModulos[] = {
+    {TabTablas, "Mant.Tablas", "TABLAS"}, {TabCompras, "Compras", "COMPRAS"}, {TabVentas, "Ventas", "VENTAS"},
+    {TabCxc, "CxC", "CXC"},               {TabCxp, "CxP", "CXP"},             {TabBancos, "Bancos", "BANCOS"},
+};
+
+class UpdateUsuNotify final : public FormManager {
+public:
+    UpdateUsuNotify() : FormManager(SECN) {}
+
+private:
+    Level Init() override {
+        SetProcedureName(QStringLiteral("Update_USU_NotiFy"));
+        Window().SetEnterMode(EnterMode::Station);
+        Build();
+        Catalogo();
+        Suscripciones();
+        SetOkControl(Aceptar);
+        SetCancelControl(Cancelar);
+        SetRequestTitle(InsertRecord, QStringLiteral("Agregando "));
+        SetRequestTitle(ChangeRecord, QStringLiteral("Modificando"));
+        SetRequestTitle(DeleteRecord, QStringLiteral("Eliminando"));
+        SetRequestTitle(ViewRecord, QStringLiteral("View Record"));
+        // The password never comes back through the history key.
+        SetHistoryFields({NroRegistro, Usuario, Nombre, Correo, Telefono, Sms, Email, Push});
+        SetBeforeWrite([this] {
+            if (Request() == DeleteRecord) EliminaEnServicio();
+        });
+        SetAfterWrite([this] { return Request() == DeleteRecord ? BorraSusSuscripciones() : Level::Benign; });
+        return FormManager::Init();
+    }
+
+    // --- Building.
+
+    void Build() {
+        ::Window& w = Window();
+        w.SetTitle(QStringLiteral("Notificaciones"));
+        w.setWindowIcon(ThemeIcon(QStringLiteral("mail-message-new")));
+        w.Body()->addWidget(DatosDelUsuario());
+        w.Body()->addWidget(w.String(DetalleTexto, QStringLiteral("Detalle eventos notificaciones")));
+        auto* listas = new QHBoxLayout;
+        listas->addLayout(ListaDisponibles(), 1);
+        listas->addLayout(ListaDelUsuario(), 1);
+        w.Body()->addLayout(listas, 1);
+        QPushButton* base = w.Button(ImprimirBase, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
+        w.SetTooltip(ImprimirBase, QStringLiteral("Imprimir notificaciones base"));
+        QPushButton* actualizar = w.Button(Actualizar, QStringLiteral("Actualizar notificaciones"),
+                                           ThemeIcon(QStringLiteral("view-refresh")));
+        w.SetTooltip(Actualizar, QStringLiteral("Permite actualizar las notificaciones a las\n"
+                                                "que esta suscrito el usuario, en los casos de \n"
+                                                "agregar, modificar o eliminar las mismas"));
+        QPushButton* aceptar = w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok")));
+        w.SetTooltip(Aceptar, QStringLiteral("Accept data and close the window"));
+        QPushButton* cancelar =
+            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel")));
+        w.SetTooltip(Cancelar, QStringLiteral("Cancel operation"));
+        auto* pie = new QHBoxLayout;
+        pie->addWidget(base);
+        pie->addWidget(actualizar);
+        pie->addStretch(1);
+        pie->addWidget(aceptar);
+        pie->addWidget(cancelar);
+        w.Body()->addLayout(pie);
+        w.SetDefault(Aceptar);
+        w.resize(1120, 640);
+    }
+
+    QGroupBox* DatosDelUsuario() {
+        ::Window& w = Window();
+        QGroupBox* grupo = w.Group(DatosGenerales, QStringLiteral("Datos generales"));
+        auto* grid = new QGridLayout(grupo);
+        const auto campo = [&](int row, int col, int prompt, const QString& texto, QWidget* entrada,
+                               const QString& ayuda, int span = 1) {
+            grid->addWidget(w.Prompt(prompt, texto), row, col);
+            grid->addWidget(entrada, row, col + 1, 1, span);
+            entrada->setToolTip(ayuda);
+        };
+        QLineEdit* nro = w.Entry(NroRegistro, SECN.NROREGISTRO, QStringLiteral("@n9"));
+        nro->setMaximumWidth(WidthFor(*nro, 14));
+        campo(0, 0, NroRegistroPrompt, QStringLiteral("Nro. registro Usuario:"), nro,
+              QStringLiteral("Numero de registro del usuario en Dravik"));
+        QLineEdit* usuario = w.Entry(Usuario, SECN.CODUSER, QStringLiteral("@s10"));
+        usuario->setMaximumWidth(WidthFor(*usuario, 16));
+        campo(1, 0, UsuarioPrompt, QStringLiteral("&Usuario:"), usuario, QStringLiteral("Usuario"));
+        campo(2, 0, NombrePrompt, QStringLiteral("Nombre:"), w.Entry(Nombre, SECN.DESCRIP, QStringLiteral("@s60")),
+              QStringLiteral("Descripción"), 2);
+        QLineEdit* clave = w.Password(Clave, SECN.CLAVE, QStringLiteral("@s10"));
+        clave->setMaximumWidth(WidthFor(*clave, 16));
+        campo(3, 0, ClavePrompt, QStringLiteral("&Clave:"), clave, QStringLiteral("Clave"));
+        campo(4, 0, CorreoPrompt, QStringLiteral("email:"), w.Entry(Correo, SECN.CORREOUSU, QStringLiteral("@s60")),
+              QStringLiteral("Correo usuario"), 2);
+        QPushButton* imprimir =
+            w.Button(ImprimirUsuario, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
+        w.SetTooltip(ImprimirUsuario, QStringLiteral("Imprimir notificacion a las cuales esta\nsuscrito el usuario"));
+        grid->addWidget(imprimir, 4, 3, Qt::AlignLeft);
+        campo(5, 0, TelefonoPrompt, QStringLiteral("Numero telefónico:"),
+              w.Entry(Telefono, SECN.TELEFONOUSU, QStringLiteral("@s60")), QStringLiteral("Numero telefono Usuario"),
+              2);
+        grid->addWidget(w.String(EjemploTelefono, QStringLiteral("Ejemplo.: +58(414)1234567")), 6, 1);
+        QPushButton* registrar =
+            w.Button(Registrar, QStringLiteral("Registrar Usuario"), ThemeIcon(QStringLiteral("list-add-user")));
+        w.SetTooltip(Registrar, QStringLiteral("Permite registrar el usuario, dentro de sistema\n"
+                                               "de notificaciones Dravik, con las \n"
+                                               "notificaciones a ls cuales esta suscrito"));
+        grid->addWidget(registrar, 0, 3, 2, 1);
+        auto* medios = new QHBoxLayout;
+        medios->addWidget(w.Check(Sms, QStringLiteral("SMS"), SECN.MEDIA_SMS));
+        medios->addWidget(w.Check(Email, QStringLiteral("email"), SECN.MEDIA_EMAIL));
+        medios->addWidget(w.Check(Push, QStringLiteral("Push"), SECN.MEDIA_IPHONE));
+        medios->addStretch(1);
+        w.SetTooltip(Sms, QStringLiteral("A traves de SMS"));
+        w.SetTooltip(Email, QStringLiteral("A traves de correo electronico"));
+        w.SetTooltip(Push, QStringLiteral("A traves de push Iphone"));
+        grid->addWidget(w.Prompt(MedioPrompt, QStringLiteral("Medio usado para la notificación:")), 7, 0);
+        grid->addLayout(medios, 7, 1, 1, 2);
+        grid->setColumnStretch(2, 1);
+        return grupo;
+    }
+
+    QVBoxLayout* ListaDisponibles() {
+        ::Window& w = Window();
+        auto* columna = new QVBoxLayout;
+        columna->addWidget(w.String(DisponiblesTexto, QStringLiteral("Disponibles")));
+        w.Sheet(Modulos);
+        for (const Modulo& modulo : kModulos) w.Tab(modulo.tab, Modulos, QString::fromLatin1(modulo.titulo));
+        columna->addWidget(w.Find(Modulos)->Widget(), 1);
+        columna->addLayout(::Window::ButtonRow(
+            {w.Button(InsertarBase, QStringLiteral("&Insert")), w.Button(CambiarBase, QStringLiteral("&Change")),
+             w.Button(BorrarBase, QStringLiteral("&Delete"))}));
+        return columna;
+    }
+
+    QVBoxLayout* ListaDelUsuario() {
+        ::Window& w = Window();
+        auto* columna = new QVBoxLayout;
+        columna->addWidget(w.String(DelUsuarioTexto, QStringLiteral("Del usuario")));
+        columna->addWidget(suscritos_.View(), 1);
+        columna->addLayout(::Window::ButtonRow(
+            {w.Button(InsertarSuscripcion, QStringLiteral("&Insert")),
+             w.Button(ModificarSuscripcion, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
+             w.Button(BorrarSuscripcion, QStringLiteral("Borrar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico")))}));
+        return columna;
+    }
+
+    void Catalogo() {
+        disponibles_.AddColumn(QStringLiteral("Nro"), QStringLiteral("NROSUSCRIPCION"), QStringLiteral("@n3"), 5,
+                               Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter);
+        disponibles_.AddColumn(QStringLiteral("Evento"), QStringLiteral("EVENTOSUSCRIPCION"), QStringLiteral("@s60"),
+                               40);
+        disponibles_.StretchColumn(1);
+        for (const Modulo& modulo : kModulos) {
+            const Filter delModulo{{QStringLiteral("TIPOMODULO"), Op::Equal, modulo.codigo}};
+            disponibles_.SetTabOrder(modulo.tab, disponibles_.AddSortOrder(SECUSUBNOTIFY::KEYSECB01, delModulo));
+        }
+        disponibles_.UseSheet(Modulos, disponibles_.View());
+        disponibles_.SetUpdateButtons(FormularioBase, InsertarBase, CambiarBase, BorrarBase);
+        disponibles_.SetDragMark(QStringLiteral("Pase1"));
+        disponibles_.OnDrop(QStringLiteral("Pase2"), [this] { QuitaSuscripcion(); });
+    }
+
+    void Suscripciones() {
+        suscritos_.AddColumn(QStringLiteral("Nro"), QStringLiteral("NROSUSCRIPCION"), QStringLiteral("@n3"), 5,
+                             Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter);
+        suscritos_.AddColumn(QStringLiteral("Tipo"), QStringLiteral("TIPOMODULO"), QStringLiteral("@s10"), 10);
+        suscritos_.AddColumn(QStringLiteral("Evento"), QStringLiteral("EVENTOSUSCRIPCION"), QStringLiteral("@s60"),
+                             36);
+        suscritos_.StretchColumn(2);
+        suscritos_.AddSortOrder(SECUSUDNOTIFY::KEYSECD01, DelUsuario());
+        suscritos_.SetUpdateButtons(FormularioSuscripcion, InsertarSuscripcion, ModificarSuscripcion,
+                                    BorrarSuscripcion);
+        suscritos_.SetDragMark(QStringLiteral("Pase2"));
+        suscritos_.OnDrop(QStringLiteral("Pase1"), [this] { AgregaSuscripcion(); });
+    }
+
+    // The subscriptions shown are those of the code in the form now.
+    static Filter DelUsuario() { return {{QStringLiteral("CODUSER"), Op::Equal, SECN.CODUSER.Clipped()}}; }
+
+    void Open() override {
+        FormManager::Open();
+        suscritos_.SetFilter(1, DelUsuario());
+        ::Window& w = Window();
+        if (Request() != InsertRecord) {
+            w.Disable(Usuario);
+            w.Select(Nombre);
+        }
+        if (Request() != ViewRecord) return;
+        // Viewing still lets the channels be ticked; nothing opens or calls out.
+        for (int check : {Sms, Email, Push}) w.Enable(check);
+        for (int boton : {InsertarBase, CambiarBase, BorrarBase, InsertarSuscripcion, ModificarSuscripcion,
+                          BorrarSuscripcion, ImprimirUsuario, ImprimirBase, Registrar, Actualizar})
+            w.Disable(boton);
+    }
+
+    // --- Events.
+
+    Level TakeAccepted(int feq) override {
+        switch (feq) {
+        case Registrar: RegistraUsuario(); return Level::Benign;
+        case Actualizar: return ActualizaPerfil();
+        case ImprimirUsuario: Imprime(Imp_Notificaciones_Usuario); return Level::Benign;
+        case ImprimirBase: Imprime(Imp_Notificaciones_Base); return Level::Benign;
+        default: break;
+        }
+        const Level level = FormManager::TakeAccepted(feq);
+        if (feq == Usuario && level == Level::Benign) MuestraSuscripciones();
+        return level;
+    }
+
+    // A form closed from its title bar saved nothing, whatever the lists say.
+    Level TakeEvent() override {
+        const Level level = FormManager::TakeEvent();
+        if (Event() == Event::CloseWindow) SetResponse(RequestCancelled);
+        return level;
+    }
+
+    void CallProcedure(int number) override {
+        if (number == FormularioBase) Update_base_Notify();
+        else if (number == FormularioSuscripcion) Update_Detalle_DNotify();
+    }
+
+    void MuestraSuscripciones() {
+        suscritos_.SetFilter(1, DelUsuario());
+        suscritos_.ResetFromStart();
+    }
+
+    // Both lists again, after a drop or a report.
+    void Refresca() {
+        disponibles_.Refresh();
+        MuestraSuscripciones();
+        Window().Display();
+    }
+
+    void Imprime(void (*reporte)()) {
+        if (!Update()) return;
+        reporte();
+        Refresca();
+    }
+
+    // --- Drag and drop.
+
+    // A catalogue event dropped on the recipient's list becomes a
+    // subscription, without the catalogue's validation. A duplicate is
+    // refused by the key and nothing is said.
+    void AgregaSuscripcion() {
+        SECUSUBNOTIFY evento;
+        evento.TIPOMODULO = SECB.TIPOMODULO;
+        evento.NROSUSCRIPCION = SECB.NROSUSCRIPCION;
+        if (Access(evento).TryFetch(SECUSUBNOTIFY::KEYSECB01) == Level::Benign) {
+            SECD = SECUSUDNOTIFY();
+            SECD.CODUSER = SECN.CODUSER;
+            SECD.TIPOMODULO = evento.TIPOMODULO;
+            SECD.NROSUSCRIPCION = evento.NROSUSCRIPCION;
+            SECD.EVENTOSUSCRIPCION = evento.EVENTOSUSCRIPCION;
+            Access<SECUSUDNOTIFY>().TryInsert();
+        }
+        Refresca();
+    }
+
+    // A subscription dropped on the catalogue is removed at once.
+    void QuitaSuscripcion() {
+        SECUSUDNOTIFY suscripcion;
+        suscripcion.CODUSER = SECD.CODUSER;
+        suscripcion.TIPOMODULO = SECD.TIPOMODULO;
+        suscripcion.NROSUSCRIPCION = SECD.NROSUSCRIPCION;
+        auto file = Access(suscripcion);
+        if (file.TryFetch(SECUSUDNOTIFY::KEYSECD01) == Level::Benign) file.TryDelete();
+        Refresca();
+    }
+
+    // --- The notification service.
+
+    void Avisa(Operacion operacion) {
+        const QString token = DCT::TOKENDRAVIK.Clipped();
+        for (const QString& aviso : AvisosServicio(PAR.ACTIVARDRAVIK, PAR.IDDRAVIK, token, operacion))
+            Message(aviso, QStringLiteral("Mensaje de Error"), Icon::Question);
+    }
+
+    static void FallaServicio(const QString& texto, int codigo, const QString& despues = QString()) {
+        Message(texto + QString::number(codigo) + despues, kErrorServicio, Icon::Question);
+    }
+
+    void RegistraUsuario() {
+        if (!Update()) return;
+        if (SECN.NROREGISTRO != 0) {
+            Message(QStringLiteral("El usuario seleccionado ya se encuentra registrado."), kAdvertencia,
+                    Icon::Information);
+            Select(Suscritos);
+            return;
+        }
+        Avisa(Operacion::Registro);
+        SECN.NROREGISTRO = 0;
+        const QString perfil = PerfilUsuario(SECN.CODUSER.Clipped());
+        if (perfil.isEmpty()) {
+            Message(kSinSuscripciones + QStringLiteral("registrar"), kAlUsuario, Icon::Information);
+            return;
+        }
+        const UsuarioNotificacion usuario{SECN.CODUSER.Clipped(), SECN.CLAVE.Clipped(), SECN.CORREOUSU.Clipped(),
+                                          SECN.TELEFONOUSU.Clipped(), perfil};
+        long numero = 0;
+        const int resultado = CorvelNotificationCli::Current().addUser(
+            DCT::HOSTNOTIFY.Clipped(), DCT::PUERTONOTIFY, DCT::TOKENDRAVIK.Clipped(), usuario, &numero);
+        if (resultado == 0) SECN.NROREGISTRO = static_cast<Long>(numero);
+        else FallaServicio(QStringLiteral("Ocurrió un error al intentar registrar a usuario. Error: "), resultado);
+        Window().Display();
+    }
+
+    Level ActualizaPerfil() {
+        if (!Update()) return Level::Benign;
+        if (SECN.NROREGISTRO == 0) {
+            Message(QStringLiteral("El usuario seleccionado no se encuentra registrado."), kAdvertencia,
+                    Icon::Information);
+            Select(Suscritos);
+            return Level::Benign;
+        }
+        Avisa(Operacion::Actualizacion);
+        const QString perfil = PerfilUsuario(SECN.CODUSER.Clipped());
+        if (perfil.isEmpty()) {
+            Message(kSinSuscripciones + QStringLiteral("actualizar"), kAlUsuario, Icon::Information);
+            return Level::Benign;
+        }
+        const int resultado = CorvelNotificationCli::Current().changeProfileUser(
+            DCT::HOSTNOTIFY.Clipped(), DCT::PUERTONOTIFY, DCT::TOKENDRAVIK.Clipped(), SECN.NROREGISTRO, perfil);
+        if (resultado != 0) {
+            FallaServicio(QStringLiteral("Ocurrió un error al intentar actualizar el profile del usuario en Dravik. "
+                                         "Error: "),
+                          resultado,
+                          QStringLiteral("|No se registraron en el servidor de notificaciones las modificaciones "
+                                         "efectuadas.|Corrija el error e inténtelo de nuevo. "));
+            return Level::Benign;
+        }
+        Message(QStringLiteral("Proceso de actualización de profile del usuario, culminado con exito."), kAdvertencia,
+                Icon::Information);
+        return FormManager::TakeAccepted(Aceptar);
+    }
+
+    // The service is told before the row goes; the row goes whatever it answered.
+    void EliminaEnServicio() {
+        Avisa(Operacion::Eliminacion);
+        if (SECN.NROREGISTRO == 0) return;
+        const int resultado = CorvelNotificationCli::Current().delUser(DCT::HOSTNOTIFY.Clipped(), DCT::PUERTONOTIFY,
+                                                                      DCT::TOKENDRAVIK.Clipped(), SECN.NROREGISTRO);
+        if (resultado != 0)
+            FallaServicio(QStringLiteral("Ocurrió un error al intentar eliminar el usuario en servicio de "
+                                         "notificaciones. Error: "),
+                          resultado);
+    }
+
+    // A recipient deleted here takes its subscriptions with it, as one
+    // removed from the general parameters does: none is left to a code
+    // that a new recipient could take.
+    Level BorraSusSuscripciones() {
+        if (BorraSuscripciones(SECN.CODUSER.Clipped()) == Level::Benign) return Level::Benign;
+        Message(QStringLiteral("Error borrando las suscripciones del usuario. Error: ") + LastErrorText(),
+                QStringLiteral("Mensaje de Error"), Icon::Stop);
+        return Level::Notify;
+    }
+
+    BrowseClass disponibles_{*this, Disponibles, SECB};
+    BrowseClass suscritos_{*this, Suscritos, SECD};
+};
+
+}  // namespace
+
+void Update_USU_NotiFy() { UpdateUsuNotify().Run(); }
+
+}  // namespace admin

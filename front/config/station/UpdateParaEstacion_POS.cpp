@@ -1,0 +1,382 @@
+// The form runs as a change of company record 1 only to show the company;
+// it edits none of its fields, so completing it writes nothing there and a
+// record other stations changed meanwhile keeps their changes. Everything
+// it edits lives in Meridan.ini and in the Alt+F globals, which the Alt+F
+// entries change in place: an accepted code is in force at once, and
+// reaches the file only through Aceptar.
+#include "front/config/station/UpdateParaEstacion_POS.h"
+
+#include "common/GlobalLibrary.h"
+#include "common/RegistroEmpresa.h"
+#include "common/data/FileManager.h"
+#include "common/data/tables/INVENTML.h"
+#include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/ZELBARPOSSERIALDEVICES.h"
+#include "common/globals.h"
+#include "common/picture/Picture.h"
+#include "common/settings/IniFile.h"
+#include "common/ui/DesktopLook.h"
+#include "common/ui/Events.h"
+#include "common/ui/FileSelection.h"
+#include "common/ui/FormManager.h"
+#include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
+#include "common/windows/ZELBARPOSDEVICESERIAL.h"
+#include "front/config/station/ClavesPuntoVenta.h"
+#include "front/config/station/SeleccInventario_POS.h"
+#include "front/startup/ClavesEstacion.h"
+#include "front/startup/GrabaConfiguracionEstacion.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace admin {
+namespace {
+
+using namespace UpdateParaEstacion_POSFeq;
+
+const QString kError = QStringLiteral("Mensaje de Error");
+const QString kClaveDispositivo = QStringLiteral("deviceserial");
+constexpr int kFilasPorColumna = 13;   // a page's 25 buttons in two columns
+
+CString<16>& CodigoTecla(int n) {
+    CString<16>* const teclas[] = {&DCT::AF1, &DCT::AF2, &DCT::AF3, &DCT::AF4, &DCT::AF5,  &DCT::AF6,
+                                   &DCT::AF7, &DCT::AF8, &DCT::AF9, &DCT::AF10, &DCT::AF11, &DCT::AF12};
+    return *teclas[n - 1];
+}
+
+bool ProductoExiste(const CString<16>& codigo) {
+    INV.CODPRO = codigo;
+    return Access<INVENTML>().TryFetch(INVENTML::KEYINV01) == Level::Benign;
+}
+
+class UpdateParaEstacionPOSWindow final : public FormManager {
+public:
+    UpdateParaEstacionPOSWindow() : FormManager(PAR) {}
+
+private:
+    Level Init() override {
+        SetProcedureName(QStringLiteral("UpdateParaEstacion_POS"));
+        Window().SetEnterMode(EnterMode::Station);
+        GLOBALREQUEST = ChangeRecord;
+        // Only shown: a record that cannot be read shows what the buffer
+        // holds, and nothing here writes it.
+        LeeRegistroEmpresa();
+        LeeDescripcionesTeclas();
+        Build();
+        SetOkControl(Aceptar);
+        SetCancelControl(Cancelar);
+        SetRequestTitle(ChangeRecord, QStringLiteral("Parámetros Locales para la Estación"));
+        return FormManager::Init();
+    }
+
+    // Filled once: they do not follow a code changed while the form is open.
+    void LeeDescripcionesTeclas() {
+        for (int n = 3; n <= 12; ++n) {
+            const CString<16>& codigo = CodigoTecla(n);
+            nombres_[n - 1] = !IsBlank(codigo.Str()) && ProductoExiste(codigo) ? INV.DESCRIP1.Str().left(40) : QString();
+        }
+    }
+
+    void Open() override {
+        FormManager::Open();
+        Window().ClearAliases();
+        zelbarpos_ = DCT::ZELBARPOS;
+        LeeDispositivo();
+        MuestraDispositivo(zelbarpos_ == 1);
+        parametros_ = LeeParametrosPOS(IniFile(ArchivoMeridanIni()));
+        Window().Display();
+    }
+
+    // A device that no row matches shows nothing.
+    void LeeDispositivo() {
+        ZPSD = ZELBARPOSSERIALDEVICES();
+        IniFile(ArchivoMeridanIni()).Read(SeccionSistemas, kClaveDispositivo, ZPSD.SERIALCONTROL);
+        if (Access<ZELBARPOSSERIALDEVICES>().TryFetch(ZELBARPOSSERIALDEVICES::KEY01_BYSERIALCONTROL) != Level::Benign) {
+            const Long control = ZPSD.SERIALCONTROL;
+            ZPSD = ZELBARPOSSERIALDEVICES();
+            ZPSD.SERIALCONTROL = control;
+        }
+    }
+
+    // --- Building.
+
+    void Build() {
+        ::Window& w = Window();
+        w.SetTitle(QStringLiteral("Mantenimiento parámetros del POS"));
+        w.setWindowIcon(ThemeIcon(QStringLiteral("preferences-system")));
+        QTabWidget* hoja = w.Sheet(Hoja);
+        BuildDatos(w.Tab(Datos, Hoja, QStringLiteral("  &Datos  ")));
+        BuildTeclas(w.Tab(Teclas, Hoja, QStringLiteral("  Teclas programadas ([Alt]")));
+        BuildPagina(w.Tab(Pagina1, Hoja, QStringLiteral("Pelorin")), 1);
+        BuildPagina(w.Tab(Pagina2, Hoja, QStringLiteral("Pelorin (cont..)")), 2);
+        w.Body()->addWidget(hoja);
+        w.Body()->addLayout(::Window::ButtonRow(
+            {w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
+             w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel")))}));
+    }
+
+    void BuildDatos(QWidget* pagina) {
+        ::Window& w = Window();
+        auto* grid = new QGridLayout(pagina);
+        int fila = 0;
+        const auto empresa = [&](const char* rotulo, int feq, const Binding& campo, const char* picture,
+                                 const char* estado, const char* ayuda) {
+            grid->addWidget(new QLabel(QString::fromUtf8(rotulo)), fila, 0);
+            QLineEdit* caja = w.DisplayBox(feq, campo, QString::fromLatin1(picture));
+            caja->setMinimumWidth(WidthForPicture(*caja, QString::fromLatin1(picture)));
+            caja->setStatusTip(QString::fromUtf8(estado));
+            w.SetTooltip(feq, QString::fromUtf8(ayuda));
+            grid->addWidget(caja, fila++, 1, Qt::AlignLeft);
+        };
+        empresa("Nombre Empresa:", Nombre, PAR.NOMBRE, "@s60", "Nombre Empresa", "Indique el Nombre de la Empresa");
+        empresa("Dirección:", Direccion1, PAR.DIRECC1, "@s40", "Dirección", "Indique la primera linea de la dirección");
+        empresa("", Direccion2, PAR.DIRECC2, "@s40", "Dirección", "Indique la segunda linea de la dirección");
+        empresa("Teléfono:", Telefono, PAR.NUMTEL, "@s40", "Números Teléfonicos", "Ingrese los números teléfonicos");
+        empresa("Nro.Fiscal:", NumFiscal, PAR.NUMFISCAL, "@s20", "Número de Identificador Fiscal",
+                "Ingrese Número de Identificador Fiscal");
+        grid->addWidget(w.Check(ControlFlujo, QStringLiteral("¿Control de flujo de efectivo?"),
+                                parametros_.controlFlujoEfectivo), fila++, 1);
+        grid->addWidget(w.Check(ManejaPuntoVenta, QStringLiteral("¿Maneja punto de venta?"), zelbarpos_), fila++, 1);
+        auto* dispositivo = new QGridLayout;
+        dispositivo->addWidget(w.Button(Modify, QStringLiteral("Modify"), ThemeIcon(QStringLiteral("document-edit"))),
+                               0, 0, 2, 1, Qt::AlignTop);
+        dispositivo->addWidget(w.String(SerialDevice, serialDevice_, QStringLiteral("@s19")), 0, 1);
+        dispositivo->addWidget(w.String(SerialDeviceName, serialDeviceName_, QStringLiteral("@s25")), 1, 1);
+        dispositivo->setColumnStretch(2, 1);
+        grid->addLayout(dispositivo, fila++, 1);
+        grid->setRowStretch(fila, 1);
+        grid->setColumnStretch(2, 1);
+    }
+
+    void BuildTeclas(QWidget* pagina) {
+        ::Window& w = Window();
+        auto* grid = new QGridLayout(pagina);
+        int fila = 0;
+        // Alt+F1 and Alt+F2 are reserved: their rows are never shown.
+        FilaTecla(grid, fila++, 1, QStringLiteral("F1:"), QStringLiteral("(Reservado para las ayudas del sistema)"));
+        FilaTecla(grid, fila++, 2, QStringLiteral("F2:"), QStringLiteral("(Reservado para busqueda)"));
+        for (int n = 1; n <= 2; ++n)
+            for (int feq : {RotuloTecla(n), Tecla(n), DescripcionTecla(n)}) w.Hide(feq);
+        for (int n = 3; n <= 12; ++n) FilaTecla(grid, fila++, n, QStringLiteral("([Alt]F%1:").arg(n), QString());
+        auto* nota = new QLabel(QStringLiteral(
+            "Por cada tecla, indique el código del producto que desea sea activado al oprimir la tecla relacionada. "
+            "Estas teclas programadas están disponibles en el módulo de facturación."));
+        nota->setWordWrap(true);
+        grid->addWidget(nota, fila++, 0, 1, 4);
+        grid->setColumnStretch(3, 1);
+        grid->setRowStretch(fila, 1);
+    }
+
+    void FilaTecla(QGridLayout* grid, int fila, int n, const QString& rotulo, const QString& reservado) {
+        ::Window& w = Window();
+        grid->addWidget(w.Prompt(RotuloTecla(n), rotulo), fila, 0);
+        QLineEdit* codigo = w.Entry(Tecla(n), CodigoTecla(n), QStringLiteral("@s15"));
+        codigo->setMaximumWidth(WidthFor(*codigo, 17));
+        w.SetTooltip(Tecla(n), QStringLiteral("Indique el código del producto"));
+        grid->addWidget(codigo, fila, 1);
+        QLabel* descripcion = reservado.isEmpty()
+                                  ? w.String(DescripcionTecla(n), nombres_[n - 1], QStringLiteral("@s40"))
+                                  : w.String(DescripcionTecla(n), reservado);
+        descripcion->setMinimumWidth(WidthFor(*descripcion, 42));
+        grid->addWidget(descripcion, fila, 2);
+    }
+
+    // Buttons 1 to 13 on the left, 14 to 25 on the right; Tab goes from a
+    // button's product to its caption and on to the next button.
+    void BuildPagina(QWidget* pagina, int p) {
+        ::Window& w = Window();
+        auto* columna = new QVBoxLayout(pagina);
+        auto* etiqueta = new QHBoxLayout;
+        etiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta:")));
+        QLineEdit* entrada = w.Entry(Etiqueta(p), parametros_.etiquetas[p - 1], QStringLiteral("@s19"));
+        entrada->setMaximumWidth(WidthFor(*entrada, 21));
+        etiqueta->addWidget(entrada);
+        etiqueta->addStretch(1);
+        columna->addLayout(etiqueta);
+        auto* botones = new QGridLayout;
+        botones->setVerticalSpacing(2);
+        for (int lado = 0; lado < 2; ++lado) {
+            botones->addWidget(new QLabel(QStringLiteral("Imagen:")), 0, lado * 6 + 1);
+            botones->addWidget(new QLabel(QStringLiteral("Producto:")), 0, lado * 6 + 3);
+            botones->addWidget(new QLabel(QStringLiteral("Descripción:")), 0, lado * 6 + 4);
+        }
+        for (int b = 1; b <= BotonesPorPagina; ++b) FilaBoton(botones, p, b);
+        botones->setColumnMinimumWidth(5, 24);
+        botones->setColumnStretch(1, 1);
+        botones->setColumnStretch(7, 1);
+        columna->addLayout(botones);
+        columna->addStretch(1);
+    }
+
+    void FilaBoton(QGridLayout* grid, int p, int b) {
+        ::Window& w = Window();
+        BotonPOS& boton = parametros_.Boton(p, b);
+        const int fila = 1 + (b - 1) % kFilasPorColumna;
+        const int columna = (b - 1) / kFilasPorColumna * 6;
+        grid->addWidget(new QLabel(QString::number(b)), fila, columna, Qt::AlignRight);
+        QLineEdit* imagen = w.Entry(Imagen(p, b), boton.imagen, QStringLiteral("@s120"));
+        imagen->setFocusPolicy(Qt::ClickFocus);
+        imagen->setMinimumWidth(WidthFor(*imagen, 22));
+        grid->addWidget(imagen, fila, columna + 1);
+        QPushButton* busca = w.Button(BuscaImagen(p, b), QStringLiteral("..."));
+        busca->setFocusPolicy(Qt::ClickFocus);
+        busca->setToolTip(QStringLiteral("Seleccionar la imagen del botón"));
+        busca->setMaximumWidth(WidthFor(*busca, QStringLiteral("....")));
+        grid->addWidget(busca, fila, columna + 2);
+        QLineEdit* producto = w.Entry(Producto(p, b), boton.producto, QStringLiteral("@s15"));
+        producto->setFixedWidth(WidthFor(*producto, 15));
+        grid->addWidget(producto, fila, columna + 3);
+        QLineEdit* descripcion = w.Entry(Descripcion(p, b), boton.descripcion, QStringLiteral("@s15"));
+        descripcion->setFixedWidth(WidthFor(*descripcion, 15));
+        grid->addWidget(descripcion, fila, columna + 4);
+    }
+
+    // --- Events.
+
+    Level TakeSelected(int feq) override {
+        if (feq >= Tecla(3) && feq <= Tecla(12)) {
+            Window().Alias(Qt::Key_Up, Keys::ShiftTab);
+            Window().Alias(Qt::Key_Down, Keys::Tab);
+            Window().Alias(Qt::Key_Escape, Keys::ShiftTab);
+        }
+        return FormManager::TakeSelected(feq);
+    }
+
+    Level TakeAccepted(int feq) override {
+        if (feq == Aceptar) return Confirma();
+        if (feq == Modify) return EligeDispositivo();
+        if (feq == ManejaPuntoVenta) MuestraDispositivo(zelbarpos_ == 1);
+        if (const std::optional<std::pair<int, int>> boton = BotonDe(feq, BuscaImagen)) {
+            EligeImagen(boton->first, boton->second);
+            return Level::Benign;
+        }
+        if (CString<16>* codigo = CodigoQueSeBusca(feq); codigo && BuscaProducto(feq, *codigo) != Level::Benign)
+            return Level::Notify;
+        return FormManager::TakeAccepted(feq);
+    }
+
+    static std::optional<std::pair<int, int>> BotonDe(int feq, int (*control)(int, int)) {
+        for (int p = 1; p <= PaginasPOS; ++p)
+            for (int b = 1; b <= BotonesPorPagina; ++b)
+                if (control(p, b) == feq) return std::make_pair(p, b);
+        return std::nullopt;
+    }
+
+    // The code an entry holds when it is one of those looked up in the
+    // inventory: the Alt+F3 to Alt+F12 keys and buttons 1 to 20.
+    CString<16>* CodigoQueSeBusca(int feq) {
+        if (feq >= Tecla(3) && feq <= Tecla(12)) return &CodigoTecla(feq - Tecla(0));
+        const auto boton = BotonDe(feq, Producto);
+        if (!boton || !BotonBuscaProducto(boton->second)) return nullptr;
+        return &parametros_.Boton(boton->first, boton->second).producto;
+    }
+
+    // A code the inventory does not hold opens the picker; without a choice
+    // the entry keeps what was typed and the focus.
+    Level BuscaProducto(int feq, CString<16>& codigo) {
+        if (IsBlank(codigo.Str()) || ProductoExiste(codigo)) return Level::Benign;
+        if (Run(SelectorProductos, SelectRecord) == RequestCompleted) {
+            codigo = INV.CODPRO;
+            Window().Display();
+            return Level::Benign;
+        }
+        Window().Display();
+        Window().Select(PestanaDe(feq));
+        Select(feq);
+        return Level::Notify;
+    }
+
+    static int PestanaDe(int feq) {
+        if (feq >= Tecla(1) && feq <= Tecla(12)) return Teclas;
+        return feq >= Producto(2, 1) ? Pagina2 : Pagina1;
+    }
+
+    void CallProcedure(int) override { SeleccInventario_POS(); }
+
+    // A cancelled dialog answers nothing: the picture stays as it was.
+    void EligeImagen(int p, int b) {
+        Update();
+        const QString archivo = AskFile(DialogoImagen(p, b, GLO::RUTADATOS.Str(), GLO::RUTAPROG));
+        if (!archivo.isEmpty()) parametros_.Boton(p, b).imagen = archivo;
+        Window().Display();
+    }
+
+    void MuestraDispositivo(bool visible) {
+        for (int feq : {Modify, SerialDevice, SerialDeviceName}) {
+            if (visible) Window().Unhide(feq);
+            else Window().Hide(feq);
+        }
+        serialDevice_ = ZPSD.SERIALDEVICE;
+        serialDeviceName_ = ZPSD.DEVICENAME;
+        Window().Display();
+    }
+
+    Level EligeDispositivo() {
+        Update();
+        ZELBARPOSDEVICESERIAL();
+        if (GLOBALRESPONSE == RequestCompleted) {
+            dispositivoElegido_ = true;
+            controlElegido_ = ZPSD.SERIALCONTROL;
+        }
+        MuestraDispositivo(true);
+        return Level::Benign;
+    }
+
+    // --- Aceptar: nothing is written until every looked-up code is known,
+    // and a write that fails is told and keeps the window open.
+
+    Level Confirma() {
+        if (!Update() || !ProductosConocidos()) return Level::Notify;
+        IniFile ini(ArchivoMeridanIni());
+        if (!ini.Write(ClavesDelFormulario())) {
+            Message(QStringLiteral("No se pudo grabar la configuración de la estación. Error: ") + ini.ErrorText(),
+                    kError, Icon::Stop);
+            return Level::Notify;
+        }
+        DCT::ZELBARPOS = zelbarpos_;
+        Window().ClearAliases();
+        const bool grabada = GrabaConfiguracionEstacion();
+        Window().ClearAliases();
+        if (!grabada) return Level::Notify;
+        return FormManager::TakeAccepted(Aceptar);
+    }
+
+    bool ProductosConocidos() {
+        for (int n = 3; n <= 12; ++n)
+            if (BuscaProducto(Tecla(n), CodigoTecla(n)) != Level::Benign) return false;
+        for (int p = 1; p <= PaginasPOS; ++p)
+            for (int b = 1; b <= BotonesPorPagina; ++b)
+                if (BotonBuscaProducto(b) && BuscaProducto(Producto(p, b), parametros_.Boton(p, b).producto) != Level::Benign)
+                    return false;
+        return true;
+    }
+
+    // The device is the station's only when it was chosen here and the
+    // station drives the device family.
+    IniFile::Batch ClavesDelFormulario() const {
+        IniFile::Batch claves;
+        claves.Set(SeccionSistemas, QStringLiteral("zelbarpos"), qint64(zelbarpos_));
+        if (zelbarpos_ == 1 && dispositivoElegido_) claves.Set(SeccionSistemas, kClaveDispositivo, qint64(controlElegido_));
+        AgregaParametrosPOS(claves, parametros_);
+        return claves;
+    }
+
+    ParametrosPOS parametros_;
+    Byte zelbarpos_ = 0;
+    String<19> serialDevice_;
+    String<25> serialDeviceName_;
+    CString<41> nombres_[12];
+    bool dispositivoElegido_ = false;
+    Long controlElegido_ = 0;
+};
+
+}  // namespace
+
+void UpdateParaEstacion_POS() { UpdateParaEstacionPOSWindow().Run(); }
+
+}  // namespace admin
