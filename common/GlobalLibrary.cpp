@@ -104,10 +104,17 @@ QString CodigoLanzamientoAlAzar() {
     return codigo;
 }
 
-QString CompletaCodigosLanzamiento() {
-    const QString motivo = CompletaConfiguracion(StationFile().Path(),
-                                                 {{kInstalacion, kCodigoA, CodigoLanzamientoAlAzar()},
-                                                  {kInstalacion, kCodigoB, CodigoLanzamientoAlAzar()}});
+QString CompletaCodigosLanzamiento(Installation& instalacion) {
+    QList<IniFile::Entry> nuevos;
+    const std::pair<QString*, QString> codigos[] = {{&instalacion.codigoA, kCodigoA}, {&instalacion.codigoB, kCodigoB}};
+    for (const auto& [codigo, clave] : codigos) {
+        if (!IsBlank(*codigo)) continue;
+        const QString nuevo = CodigoLanzamientoAlAzar();
+        nuevos.push_back({kInstalacion, clave, nuevo});
+        *codigo = nuevo;
+    }
+    if (nuevos.isEmpty()) return QString();
+    const QString motivo = CompletaConfiguracion(StationFile().Path(), nuevos);
     if (motivo.isEmpty()) return QString();
     return QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini.|") + motivo;
 }

@@ -60,12 +60,12 @@ struct Installation {
 // The installation settings of the working folder's Meridan.ini.
 Installation LeeInstalacion();
 
-// Gives the installation launch codes of its own where "CodigoA" or
-// "CodigoB" is missing: eight random capital letters and digits each, written
-// into [Instalacion] of the owner-only Meridan.ini. Codes already there stay.
-// Empty when the installation has its codes; otherwise the message that
-// says why they could not be written.
-QString CompletaCodigosLanzamiento();
+// Gives `instalacion`, as its start read it, launch codes of its own where
+// "CodigoA" or "CodigoB" is missing: eight random capital letters and digits
+// each, written into [Instalacion] of the owner-only Meridan.ini and kept in
+// `instalacion`. Codes already there stay. Empty when the installation has
+// its codes; otherwise the message that says why they could not be written.
+QString CompletaCodigosLanzamiento(Installation& instalacion);
 
 // A launch code as the installation writes it.
 QString CodigoLanzamientoAlAzar();

@@ -22,10 +22,13 @@ void IniciaGlobalesPortal() { Globals().Make(); }
 void ArranquePortal() {
     ProgramObjects& g = Globals();
     FijaCarpetaTrabajo();
-    IniciaLibreriaGlobal(LeeInstalacion(), LeeConexion());
+    // Read once here: the global library publishes it, the main window seeds
+    // the database and starts the programs with it.
+    const Installation instalacion = LeeInstalacion();
+    IniciaLibreriaGlobal(instalacion, LeeConexion());
     g.Start(QStringLiteral(".\\Meridan_Oru.INI"));
 
-    Main_Administrativo();
+    Main_Administrativo(instalacion);
 
     g.Settings().Update();
     g.End();

@@ -106,6 +106,10 @@ private:
 };
 
 class MainPortalWindow final : public WindowManager {
+public:
+    explicit MainPortalWindow(const Installation& instalacion) : instalacion_(instalacion) {}
+
+private:
     Level Init() override {
         if (FaltanCredenciales()) Credentials_MySQL();
         SetProcedureName(QStringLiteral("Main_Administrativo"));
@@ -118,7 +122,7 @@ class MainPortalWindow final : public WindowManager {
         // The portal's first run is the one start that creates the database.
         if (!AbreTablasEmpresa(ConexionPublicada(), BaseFaltante::Crearla, base_)) return Termina();
         LeeCodigoPaisEstacion();
-        if (!SiembraPortal(LeeInstalacion())) return Termina();
+        if (!SiembraPortal(instalacion_)) return Termina();
         version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         if (Login() == 0) return Termina();
         usuario_ = GLO::CODUSER.Clipped();
@@ -144,8 +148,8 @@ class MainPortalWindow final : public WindowManager {
     // database, an installation older than the codes), before any program
     // is started with them. The programs accept no other code, so a start
     // that cannot write them stops.
-    static bool CompletaInstalacion() {
-        const QString motivo = CompletaCodigosLanzamiento();
+    bool CompletaInstalacion() {
+        const QString motivo = CompletaCodigosLanzamiento(instalacion_);
         if (motivo.isEmpty()) return true;
         Message(motivo, QStringLiteral("Mensaje de Error"), Icon::Stop);
         return false;
@@ -456,7 +460,7 @@ class MainPortalWindow final : public WindowManager {
             return;
         }
         const QString base = QDir::currentPath();
-        IniciaPrograma(ComandoPrograma(programa, base, LeeInstalacion(), GLO::CODUSER.Str(), GLO::CLAVE.Str()), base);
+        IniciaPrograma(ComandoPrograma(programa, base, instalacion_, GLO::CODUSER.Str(), GLO::CLAVE.Str()), base);
     }
 
     void Usuarios() {
@@ -481,6 +485,7 @@ class MainPortalWindow final : public WindowManager {
         return level;
     }
 
+    Installation instalacion_;   // with the launch codes the start completed
     CString<20> usuario_;
     CString<20> fecha_;
     CString<20> hora_;
@@ -493,6 +498,6 @@ class MainPortalWindow final : public WindowManager {
 
 }  // namespace
 
-void Main_Administrativo() { MainPortalWindow().Run(); }
+void Main_Administrativo(const Installation& instalacion) { MainPortalWindow(instalacion).Run(); }
 
 }  // namespace portal

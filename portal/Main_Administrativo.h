@@ -4,8 +4,12 @@
 // in, and then shows the company, the version, the clock and the tiles that
 // start the administrative, accounting and payroll programs for that user.
 // Alt+U changes the user; the arrow at the bottom asks and ends the portal.
+// `instalacion`: the installation settings the portal's start read; the
+// window seeds the database and starts the programs with them.
+#include "common/GlobalLibrary.h"
+
 namespace portal {
-void Main_Administrativo();
+void Main_Administrativo(const Installation& instalacion);
 }
 
 // The window's control numbers, for the window and its tests.

@@ -610,10 +610,6 @@ private:
 
 }  // namespace
 
-void Main_Administrativo(const QStringList& argumentos) {
-    Main_Administrativo(argumentos, LeeInstalacion(), LeeConexion());
-}
-
 void Main_Administrativo(const QStringList& argumentos, const Installation& instalacion,
                          const ConexionEmpresa& conexion) {
     MainFrameWindow frame(argumentos, instalacion, conexion);

@@ -15,8 +15,6 @@ namespace admin {
 // and `conexion`: the settings the program's start read.
 void Main_Administrativo(const QStringList& argumentos, const Installation& instalacion,
                          const ConexionEmpresa& conexion);
-// The same with the settings read now, for a frame started on its own.
-void Main_Administrativo(const QStringList& argumentos = {});
 }
 
 // The frame's control numbers, declared once for the frame, its menu and

@@ -35,8 +35,11 @@ const QRegularExpression kFormaDeCodigo(QStringLiteral("^[A-Z0-9]{8}$"));
 
 TEST_F(GlobalLibraryTest, AnInstallationWithoutCodesGetsRandomOnesInAnOwnerOnlyFile) {
     Write("Sistemas", "driver", "SQLite");
-    ASSERT_EQ(CompletaCodigosLanzamiento(), QString());
+    Installation completada = LeeInstalacion();
+    ASSERT_EQ(CompletaCodigosLanzamiento(completada), QString());
     const Installation instalacion = LeeInstalacion();
+    EXPECT_EQ(completada.codigoA, instalacion.codigoA) << "the start goes on with the codes it wrote";
+    EXPECT_EQ(completada.codigoB, instalacion.codigoB);
     EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoA).hasMatch()) << instalacion.codigoA.toStdString();
     EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoB).hasMatch()) << instalacion.codigoB.toStdString();
     EXPECT_NE(instalacion.codigoA, instalacion.codigoB);
@@ -48,12 +51,15 @@ TEST_F(GlobalLibraryTest, AnInstallationWithoutCodesGetsRandomOnesInAnOwnerOnlyF
 
 TEST_F(GlobalLibraryTest, CodesAlreadyWrittenStayAndTwoInstallationsDrawDifferentCodes) {
     Write("Instalacion", "CodigoA", "PROPIO01");
-    ASSERT_EQ(CompletaCodigosLanzamiento(), QString());
+    Installation primera = LeeInstalacion();
+    ASSERT_EQ(CompletaCodigosLanzamiento(primera), QString());
     const Installation instalacion = LeeInstalacion();
     EXPECT_EQ(instalacion.codigoA, "PROPIO01");
     EXPECT_TRUE(kFormaDeCodigo.match(instalacion.codigoB).hasMatch());
-    ASSERT_EQ(CompletaCodigosLanzamiento(), QString());
+    Installation segunda = LeeInstalacion();
+    ASSERT_EQ(CompletaCodigosLanzamiento(segunda), QString());
     EXPECT_EQ(LeeInstalacion().codigoB, instalacion.codigoB) << "a second run keeps the first run's codes";
+    EXPECT_EQ(segunda.codigoB, instalacion.codigoB);
     EXPECT_NE(CodigoLanzamientoAlAzar(), CodigoLanzamientoAlAzar());
 }
 
@@ -67,7 +73,8 @@ TEST_F(GlobalLibraryTest, AnInstallationThatNeverWroteItsCodesHasNone) {
 TEST_F(GlobalLibraryTest, CodesThatCannotBeWrittenAreToldWithTheReason) {
     // A folder where the file should be: no rewrite can replace it.
     ASSERT_TRUE(QDir(PathOf(".")).mkdir("Meridan.ini"));
-    const QString motivo = CompletaCodigosLanzamiento();
+    Installation instalacion = LeeInstalacion();
+    const QString motivo = CompletaCodigosLanzamiento(instalacion);
     EXPECT_TRUE(motivo.startsWith("Error: grabando los códigos de arranque en Meridan.ini.|")) << motivo.toStdString();
     EXPECT_GT(motivo.size(), QString("Error: grabando los códigos de arranque en Meridan.ini.|").size());
     EXPECT_EQ(LeeInstalacion().codigoA, QString());

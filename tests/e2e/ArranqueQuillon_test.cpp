@@ -100,7 +100,7 @@ protected:
 TEST_F(ArranqueQuillonTest, TheAdministrativeTileOpensQuillonsFrameForTheUserWithoutItsLogin) {
     user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
     user.When("Main_Administrativo").Press(P::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
 
     ASSERT_TRUE(EsperaHasta([this] { return LeeTestigo(testigo_).count("usuario") == 1; }))

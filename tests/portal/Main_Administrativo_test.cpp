@@ -84,7 +84,7 @@ TEST_F(MainPortalTest, TheThreeTilesStartTheirProgramsForTheLoggedInUser) {
         .Press(F::BtnContabilidad)
         .Press(F::BtnNomina)
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     const QString base = QDir::currentPath();
     ASSERT_EQ(lanzador.inicios.size(), 3u);
     EXPECT_EQ(lanzador.inicios[0].programa, base + "/MQor/Quillon");
@@ -127,7 +127,7 @@ TEST_F(MainPortalTest, TilesAndLinesFollowTheUserAndItsChangeWithAltU) {
         })
         .Press(F::BtnContabilidad)
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     ASSERT_EQ(lanzador.inicios.size(), 1u);
     EXPECT_EQ(lanzador.inicios[0].argumentos, (QStringList{"PRUEBA_B", "BETO", "beto,0,1"}));
 }
@@ -136,7 +136,7 @@ TEST_F(MainPortalTest, AProgramMissingFromItsFolderIsToldClearly) {
     ProgramLauncher::Install(nullptr);   // the real launcher: nothing is installed in MQor/
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo").Press(F::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     ASSERT_EQ(messages.Messages().size(), 1u);
     const ShownMessage& m = messages.Messages().front();
     EXPECT_EQ(m.caption, "Mensaje de Error");
@@ -159,20 +159,20 @@ TEST_F(MainPortalTest, EscAndAnExitAnsweredNoLeaveTheWindowOpen) {
             EXPECT_EQ(messages.Messages().front().defaultButton, Button::No);
             w.End();
         });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(MainPortalTest, AnExitAnsweredYesEndsThePortal) {
     Entra("ANA", "CLAVE1");
     messages.AnswerText("¿Seguro desea salir de la aplicación?", Button::Yes);
     user.When("Main_Administrativo").Press(F::Panel1);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 TEST_F(MainPortalTest, ARefusedLoginEndsThePortalSilently) {
     user.When("Login").Close();
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(GLOBALRESPONSE, 3);
     EXPECT_FALSE(user.OpenedWindows().contains("Main_Administrativo"));
     EXPECT_TRUE(messages.Messages().empty());
@@ -182,7 +182,7 @@ TEST_F(MainPortalTest, AChangeOfUserWithoutAUserEndsThePortal) {
     Entra("ANA", "CLAVE1");
     user.When("Login").Close();
     user.When("Main_Administrativo").Key(Qt::ALT | Qt::Key_U);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages().front().text, "No seleccionó un nuevo usuario, el programa finalizará.");
     EXPECT_EQ(GLOBALRESPONSE, 3);
@@ -199,7 +199,7 @@ TEST_F(MainPortalTest, TheAgendaTileOpensItsPanelAndBackClosesIt) {
             EXPECT_TRUE(w.Window().Hidden(F::BtnCierraPanel));
             w.End();
         });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 // Where the mouse lands on a tile, on its title, on one of its lines or on
@@ -218,7 +218,7 @@ TEST_F(MainPortalTest, AClickOnATilesTextPressesTheTile) {
         .Click(F::TituloContabilidad)     // "Contabilidad"
         .Click(F::ImageNomina)    // the payroll tile itself
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     ASSERT_EQ(lanzador.inicios.size(), 3u);
     EXPECT_TRUE(lanzador.inicios[0].programa.endsWith("/MQor/Quillon"));
     EXPECT_TRUE(lanzador.inicios[1].programa.endsWith("/MCnt/CorvelMeridanContab"));
@@ -258,7 +258,7 @@ TEST_F(MainPortalTest, TheFocusOnATileShowsAsAFrame) {
             EXPECT_FALSE(w.Window().Hidden(F::GrupoAgenda));
             w.End();
         });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
@@ -271,13 +271,13 @@ TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::TituloAdministrativo), "Invoice Management"); })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(MainPortalTest, AnEmptyInstallationIsSeededBeforeTheLogin) {
     Entra("ANA", "CLAVE1");
     user.When("Main_Administrativo").Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(Access<ZNNOMSEC>().Records(), 1);
     EXPECT_EQ(Access<SECUSUML>().Records(), 2);
 }
@@ -296,7 +296,7 @@ protected:
 TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProgramsReceive) {
     user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
     user.When("Main_Administrativo").Press(F::BtnAdministrativo).Press(F::BtnContabilidad).Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
     const QString codigoA = Codigo("CodigoA"), codigoB = Codigo("CodigoB");
     EXPECT_TRUE(forma.match(codigoA).hasMatch()) << codigoA.toStdString();
@@ -316,7 +316,7 @@ TEST_F(PrimeraEjecucionPortalTest, AStationOnASeededDatabaseGetsCodesOfItsOwn) {
     AddUser("ANA", "CLAVE1", "Ana Pérez");
     user.When("Login").Type(L::Usuario, "ANA").Type(L::Clave, "CLAVE1").Press(L::Button1);
     user.When("Main_Administrativo").Press(F::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
     const QString codigoA = Codigo("CodigoA");
     EXPECT_TRUE(forma.match(codigoA).hasMatch()) << codigoA.toStdString();
@@ -331,7 +331,7 @@ TEST_F(PrimeraEjecucionPortalTest, AStartThatCannotWriteTheCodesStopsWithTheReas
     // A folder where Meridan.ini should be: no rewrite can replace it.
     QFile::remove(PathOf("Meridan.ini"));
     ASSERT_TRUE(QDir(Folder()).mkdir("Meridan.ini"));
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_TRUE(user.OpenedWindows().isEmpty()) << "nobody logs in to start programs without their codes";
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Error");
@@ -341,11 +341,40 @@ TEST_F(PrimeraEjecucionPortalTest, AStartThatCannotWriteTheCodesStopsWithTheReas
     EXPECT_TRUE(lanzador.inicios.empty());
 }
 
+// The window seeds the database and starts the programs with the
+// installation the portal's start read and passed on, not with a second
+// reading of the file: what the file says by then does not count.
+TEST_F(PrimeraEjecucionPortalTest, TheWindowSeedsAndStartsWithTheInstallationItIsGiven) {
+    SetStation("Instalacion", "UsuarioInicial", "PRIMERO");
+    SetStation("Instalacion", "ClaveInicial", "Inicial9");
+    SetStation("Instalacion", "CodigoA", "LEIDO_A1");
+    const Installation leida = LeeInstalacion();
+    SetStation("Instalacion", "UsuarioInicial", "OTRO");
+    SetStation("Instalacion", "ClaveInicial", "Otra1");
+    SetStation("Instalacion", "CodigoA", "CAMBIADO");
+    user.When("Login").Type(L::Usuario, "PRIMERO").Type(L::Clave, "Inicial9").Press(L::Button1);
+    user.When("Main_Administrativo").Press(F::BtnAdministrativo).Press(F::BtnContabilidad).Do([](WindowManager& w) {
+        w.End();
+    });
+    Main_Administrativo(leida);
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
+    SEC.CODUSER = "PRIMERO";
+    EXPECT_EQ(Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01), Level::Benign) << "the first user given";
+    SEC.CODUSER = "OTRO";
+    EXPECT_NE(Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01), Level::Benign);
+    ASSERT_EQ(lanzador.inicios.size(), 2u);
+    EXPECT_EQ(lanzador.inicios[0].argumentos, (QStringList{"LEIDO_A1", "PRIMERO", "Inicial9,0,1"}));
+    // The code the given installation lacked is drawn, written and passed on.
+    const QString codigoB = lanzador.inicios[1].argumentos.value(0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z0-9]{8}$")).match(codigoB).hasMatch()) << codigoB.toStdString();
+    EXPECT_EQ(Codigo("CodigoB"), codigoB);
+}
+
 TEST_F(PrimeraEjecucionPortalTest, CodesTheInstallationWroteStay) {
     SetStation("Instalacion", "CodigoA", "INSTAL01");
     SetStation("Instalacion", "CodigoB", "INSTAL02");
     user.When("Login").Close();
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(Codigo("CodigoA"), "INSTAL01");
     EXPECT_EQ(Codigo("CodigoB"), "INSTAL02");
 }

@@ -131,7 +131,7 @@ TEST_F(PanelesPortalTest, TheCalendarShowsTheMonthOfTodayAndMovesAsTheUserAsks) 
             EXPECT_EQ(fechaagenda, DateOf(2024, 12, 20));
         })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(PanelesPortalTest, ANewEntryTakesTheCalendarsDayAndTheUserAndShowsInTheList) {
@@ -160,7 +160,7 @@ TEST_F(PanelesPortalTest, ANewEntryTakesTheCalendarsDayAndTheUserAndShowsInTheLi
         .Key(Qt::Key_Tab)
         .Press(A::Notificar)
         .Press(A::Aceptar);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     VARAGENDA fila;
     fila.CODUSER = "ANA";
     fila.FECHAAGENDA = DateOf(2024, 3, 20);
@@ -184,7 +184,7 @@ TEST_F(PanelesPortalTest, AUserWithATenCharacterCodeOwnsHisEntriesWhole) {
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(A::Usuario).trimmed(), "CONTADOR02"); })
         .Type(A::Mensaje, "Propia")
         .Press(A::Aceptar);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(PanelesPortalTest, TheContactListShowsTheUsersOwnAndFindsByName) {
@@ -210,7 +210,7 @@ TEST_F(PanelesPortalTest, TheContactListShowsTheUsersOwnAndFindsByName) {
             EXPECT_EQ(Lista(w, F::ListContactos)->currentIndex().data().toString().trimmed(), "Carlos Mata");
         })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
@@ -224,7 +224,7 @@ TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
             EXPECT_EQ(Columna(w, F::ListContactos, 0), (QStringList{"Carlos Mata", "Beatriz Lugo"}));
         })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(programa.Settings().Fetch("Main_Administrativo", QStringLiteral("Orden%1").arg(F::ListContactos)), "1");
 
     Entra("ANA", "CLAVE1");
@@ -234,7 +234,7 @@ TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
             EXPECT_EQ(Columna(w, F::ListContactos, 0), (QStringList{"Carlos Mata", "Beatriz Lugo"}));
         })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(PanelesPortalTest, InEnglishTheContactListShowsTheNameAlone) {
@@ -253,7 +253,7 @@ TEST_F(PanelesPortalTest, InEnglishTheContactListShowsTheNameAlone) {
             EXPECT_EQ(w.Window().TextOf(F::DiaSemana), "Sun");
         })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
@@ -273,7 +273,7 @@ TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
         .Key(Qt::Key_Tab)
         .Type(C::Telf1, "0414-5551234")
         .Key(Qt::Key_Return);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     GLO::ENTER = 0;
     VARDIRECTORIO fila;
     fila.CODUSER = "ANA";
@@ -303,7 +303,7 @@ TEST_F(PanelesPortalTest, TabGoesFromTheCalendarOrTheSearchToTheListAndOnToItsBu
             EXPECT_TRUE(w.Window().HasFocus(F::InsertContacto));
             w.End();
         });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 // The day whose entries the list shows stays marked when the focus goes
@@ -332,7 +332,7 @@ TEST_F(PanelesPortalTest, TheAgendaDayStaysMarkedWhenTheFocusLeavesTheGrid) {
             EXPECT_EQ(marcados(w), QList<int>{20});
             w.End();
         });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 // Every column of the contact list shows whole, its heading too, with no
@@ -355,7 +355,7 @@ TEST_F(PanelesPortalTest, TheContactListShowsEveryColumnWhole) {
             EXPECT_TRUE(FitsSmallScreen(w.Window()));
             w.End();
         });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 // "&Usuario:" of both forms names the owner, who is only shown: its key
@@ -381,7 +381,7 @@ TEST_F(PanelesPortalTest, TheOwnersPromptLeadsToTheFirstFieldOfBothForms) {
             EXPECT_EQ(usuario->buddy(), w.Window().Find(C::Nombre)->Widget());
         })
         .Press(C::Cancelar);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 // A contact about to be deleted is shown, not offered for editing: its
@@ -409,7 +409,7 @@ TEST_F(PanelesPortalTest, DeletingAContactShowsItsFieldsClosed) {
         })
         .Screenshot("portal_contacto_borrar")
         .Press(C::Cancelar);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending) {
@@ -456,7 +456,7 @@ TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending)
         .Press(F::Button60)
         .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().TextOf(F::TextoSms).isEmpty()); })
         .Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(UsuariosDesdePortalTest, TheUsersTileOpensTheListAndOwnChangesTakeEffectA
         });
     user.When("Usuarios").PickRow(Lista, 0).Press(Modificar).Press(Cerrar);
     user.When("Usuarios_Frm").Press(Frm::CajaAdministrativo).Press(Frm::Aceptar);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty());
 }
 
@@ -221,7 +221,7 @@ TEST_F(UsuariosDesdePortalTest, AUserWhoMayNotMaintainUsersIsToldSoAndTheListSta
     SEC.ACCEUSU = 0;
     ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
     user.When("Main_Administrativo").Press(kBotonUsuarios).Do([](WindowManager& w) { w.End(); });
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_FALSE(user.OpenedWindows().contains("Usuarios"));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages().front().text, "Ud. no tiene acceso al mantenimiento de usuarios.");

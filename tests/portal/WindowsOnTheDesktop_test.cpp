@@ -105,7 +105,7 @@ TEST_F(PortalStartOnTheDesktop, TheLoginOpensTheMainWindowWhichClosesByItsExit) 
         .TypeKeys("Clave123")
         .Click(L::Button1);
     user.When("Main_Administrativo").WaitActive().Click(M::Panel1);
-    Main_Administrativo();
+    Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(user.OpenedWindows(), (QStringList{"Login", "Main_Administrativo"}));
     EXPECT_EQ(messages.Messages().size(), 1u) << "the exit asked once";
     EXPECT_EQ(WindowManager::Top(), nullptr) << "the main window closed";

@@ -51,6 +51,13 @@ namespace {
 namespace F = admin::Main_AdministrativoFeq;
 namespace L = admin::LoginFeq;
 
+// Starts the frame as the program's start does: the installation and the
+// connection read once from the working folder's settings and passed on.
+void StartFrame(const QString& commandLine) {
+    admin::Main_Administrativo(admin::SplitLaunchArguments(commandLine.split(QLatin1Char(' '))), LeeInstalacion(),
+                               LeeConexion());
+}
+
 class MainFrameTest : public WorkstationTest {
 protected:
     MainFrameTest() {
@@ -63,9 +70,6 @@ protected:
     }
     ~MainFrameTest() override { DCT::MODOPORTAL = 0; }
 
-    void StartWith(const QString& commandLine) {
-        admin::Main_Administrativo(admin::SplitLaunchArguments(commandLine.split(QLatin1Char(' '))));
-    }
     QString LaunchCode() const { return LeeInstalacion().codigoA; }
 };
 
@@ -82,7 +86,7 @@ TEST_F(MainFrameTest, PortalStartOpensTheFrameForTheUserWithoutTheLoginWindow) {
         })
         .Screenshot("Main_Administrativo")
         .Press(F::Salir);
-    StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
+    StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
     EXPECT_EQ(GLO::CODUSER, "CAJERA01");
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 3, 15));
@@ -106,7 +110,7 @@ TEST_F(MainFrameTest, TheFrameLogsInWithTheInstallationItIsGiven) {
 TEST_F(MainFrameTest, PasswordsCompareWithoutCaseOrTrailingBlanksAndLongCodesUseTheirFirstTen) {
     AddUser("SUPERVISOR", "abc ", "Supervisor de tienda");
     user.When("Main_Administrativo").Press(F::Salir);
-    StartWith(LaunchCode() + " SUPERVISORA1 ABC,0,1");
+    StartFrame(LaunchCode() + " SUPERVISORA1 ABC,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
     EXPECT_EQ(GLO::CODUSER, "SUPERVISORA1") << "the whole argument is the logged-in code";
 }
@@ -124,7 +128,7 @@ TEST_F(MainFrameTest, AnyMismatchOnTheLaunchArgumentsEndsWithoutAWord) {
         code + " SINCLAVE ,0,1",                  // a user without a password stays closed
     };
     for (const QString& commandLine : cases) {
-        StartWith(commandLine);
+        StartFrame(commandLine);
         EXPECT_TRUE(user.OpenedWindows().isEmpty()) << commandLine.toStdString();
         EXPECT_EQ(GLOBALRESPONSE, 3) << commandLine.toStdString();
     }
@@ -137,11 +141,11 @@ TEST_F(MainFrameTest, NoCodeButTheOneWrittenForThisInstallationLetsIn) {
         "QRC4K8P3 CAJERA01 Secreta7,0,1",
     };
     for (const QString& commandLine : cases) {
-        StartWith(commandLine);
+        StartFrame(commandLine);
         EXPECT_TRUE(user.OpenedWindows().isEmpty()) << commandLine.toStdString();
     }
     SetStation("Instalacion", "CodigoA", "");
-    StartWith(" CAJERA01 Secreta7,0,1");
+    StartFrame(" CAJERA01 Secreta7,0,1");
     EXPECT_TRUE(user.OpenedWindows().isEmpty()) << "an installation without codes admits nobody";
     EXPECT_TRUE(messages.Messages().empty());
 }
@@ -172,7 +176,7 @@ TEST_F(MainFrameTest, TheArgumentsLetInOnlyWhomThePortalsLoginLetsIn) {
     }
     messages.AnswerCaption("Mensaje de Confirmación", Button::No);
     for (const Caso& caso : casos) {
-        StartWith(LaunchCode() + " " + caso.codigo + " Secreta7,0,1");
+        StartFrame(LaunchCode() + " " + caso.codigo + " Secreta7,0,1");
         EXPECT_EQ(GLOBALRESPONSE, 3) << caso.codigo;
     }
     EXPECT_TRUE(user.OpenedWindows().isEmpty());
@@ -191,7 +195,7 @@ TEST_F(MainFrameTest, AnExpiredPasswordPutOffAtTheArgumentsCountsItsDeferral) {
     SEC.PRORROGAS = 0;
     ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
     user.When("Main_Administrativo").Press(F::Salir);
-    StartWith(LaunchCode() + " VENCIDO Secreta7,0,1");
+    StartFrame(LaunchCode() + " VENCIDO Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
     EXPECT_TRUE(messages.Messages().empty()) << "still in force: nothing asked";
 
@@ -201,7 +205,7 @@ TEST_F(MainFrameTest, AnExpiredPasswordPutOffAtTheArgumentsCountsItsDeferral) {
     ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
     messages.AnswerCaption("Mensaje de Confirmación", Button::No);
     user.When("Main_Administrativo").Press(F::Salir);
-    StartWith(LaunchCode() + " VENCIDO Secreta7,0,1");
+    StartFrame(LaunchCode() + " VENCIDO Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), (QStringList{"Main_Administrativo", "Main_Administrativo"}));
     ASSERT_EQ(messages.Messages().size(), 1u);
     SEC.CODUSER = "VENCIDO";
@@ -211,7 +215,7 @@ TEST_F(MainFrameTest, AnExpiredPasswordPutOffAtTheArgumentsCountsItsDeferral) {
 
 TEST_F(MainFrameTest, TheMonthCloseReminderComesBeforeTheLogin) {
     Clock::Set(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
-    StartWith("CODIGOXX CAJERA01 Secreta7");
+    StartFrame("CODIGOXX CAJERA01 Secreta7");
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].caption, "Mensaje Recordatorio");
     EXPECT_EQ(messages.Messages()[0].text,
@@ -221,7 +225,7 @@ TEST_F(MainFrameTest, TheMonthCloseReminderComesBeforeTheLogin) {
 
 TEST_F(MainFrameTest, TheCloseArrowEndsTheFrame) {
     user.When("Main_Administrativo").Press(F::Panel1);
-    StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
+    StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
     EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
 }
 
@@ -247,7 +251,7 @@ TEST_F(MainFrameTest, EveryTileShowsThePictureSmoothedToItsSize) {
             EXPECT_EQ(tiles, 9);
         })
         .Press(F::Salir);
-    StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
+    StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
 }
 
 TEST_F(MainFrameTest, TheStatusBarClockFollowsTimeWhileTheStartLabelsStay) {
@@ -258,7 +262,7 @@ TEST_F(MainFrameTest, TheStatusBarClockFollowsTimeWhileTheStartLabelsStay) {
             EXPECT_EQ(frame.Window().TextOf(F::HoraMenu).trimmed(), "10:30AM");
         })
         .Press(F::Salir);
-    StartWith(LaunchCode() + " CAJERA01 Secreta7,0,1");
+    StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
 }
 
 // A working folder without a company database: Quillon never creates one.
@@ -277,7 +281,7 @@ TEST_F(MainFrameWithoutDatabaseTest, AMissingDatabaseIsNamedAndNotCreated) {
     ASSERT_EQ(Database::Current(), nullptr);
     for (const char* commandLine : {"CODIGOXX CAJERA01 Secreta7", ""}) {
         messages.Clear();
-        admin::Main_Administrativo(admin::SplitLaunchArguments(QString(commandLine).split(QLatin1Char(' '))));
+        StartFrame(QString::fromLatin1(commandLine));
         EXPECT_TRUE(user.OpenedWindows().isEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 3);
         ASSERT_EQ(messages.Messages().size(), 1u);
@@ -294,7 +298,7 @@ TEST_F(MainFrameWithoutDatabaseTest, AnEmptyDatabaseFileIsNamedAndNeitherBuiltNo
     QFile vacio(archivo);
     ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
     vacio.close();
-    admin::Main_Administrativo();
+    StartFrame(QString());
     EXPECT_TRUE(user.OpenedWindows().isEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 3);
     ASSERT_EQ(messages.Messages().size(), 1u);
@@ -506,7 +510,7 @@ protected:
         FRB::DESKTOPCLOSEDOWN = nullptr;
     }
     void StartAs(const QString& code, const QString& password) {
-        StartWith(LaunchCode() + " " + code + " " + password + ",0,1");
+        StartFrame(LaunchCode() + " " + code + " " + password + ",0,1");
     }
     QStringList CalledNames() const {
         QStringList names;
