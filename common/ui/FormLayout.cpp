@@ -199,6 +199,10 @@ Item Echo(int feq, const Binding& variable, const QString& picture) {
     return Item([=](::Window& w) { return Alone(w.String(feq, variable, picture)); });
 }
 
+Item Shown(int feq, const Binding& variable, const QString& picture) {
+    return Item([=](::Window& w) { return Alone(Sized(w.DisplayBox(feq, variable, picture), picture)); });
+}
+
 Item Text(const QString& text, int feq, int pairs) {
     return Item([=](::Window& w) { return Alone(feq != 0 ? w.String(feq, text) : new QLabel(text, Home(w)), pairs); });
 }

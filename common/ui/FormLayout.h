@@ -76,6 +76,8 @@ Item Entry(int feq, const Binding& variable, const QString& picture);
 Item SecretEntry(int feq, const Binding& variable, const QString& picture);
 // A shown value (an echo of another field) with its picture.
 Item Echo(int feq, const Binding& variable, const QString& picture);
+// A value shown in a box that takes no typing, as wide as its picture shows.
+Item Shown(int feq, const Binding& variable, const QString& picture);
 // A fixed text, numbered when feq is not 0, across `pairs` pairs of columns.
 Item Text(const QString& text, int feq = 0, int pairs = 1);
 // A number typed or stepped between low and high, as wide as they are.

@@ -11,8 +11,8 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/TextWidth.h"
 #include "front/config/catalogues/ReglasRegiones.h"
 
 #include <QHBoxLayout>
@@ -84,9 +84,7 @@ private:
         w.setWindowIcon(ThemeIcon(QStringLiteral("globe")));
         auto* row = new QHBoxLayout;
         row->addWidget(w.Prompt(NombrePrompt, N::Prompt()));
-        QLineEdit* nombre = w.Entry(Nombre, N::Nombre(), QStringLiteral("@s40"));
-        nombre->setMinimumWidth(WidthFor(*nombre, 42));
-        row->addWidget(nombre, 1);
+        row->addWidget(Layout::Make(w, Layout::Entry(Nombre, N::Nombre(), QStringLiteral("@s40"))), 1);
         w.Body()->addLayout(row);
         w.Body()->addSpacing(6);
         w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));

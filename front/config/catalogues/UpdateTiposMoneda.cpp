@@ -9,8 +9,8 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +20,7 @@ namespace admin {
 namespace {
 
 using namespace UpdateTiposMonedaFeq;
+using namespace Layout;
 
 constexpr int kUp = Qt::Key_Up;
 constexpr int kDown = Qt::Key_Down;
@@ -52,22 +53,23 @@ private:
         w.SetTitle(QStringLiteral("Moneda"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("view-currency-list")));
         auto* grid = new QGridLayout;
-        grid->addWidget(w.Prompt(SignoPrompt, QStringLiteral("Signo Monetario:")), 0, 0);
-        QLineEdit* signo = w.Entry(Signo, TMO.CODIGO, QStringLiteral("@s15"));
-        signo->setMinimumWidth(WidthFor(*signo, 18));
-        grid->addWidget(signo, 0, 1);
-        QLabel* requerido = w.String(Requerido, QStringLiteral("*"));
-        requerido->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-        grid->addWidget(requerido, 0, 2);
-        grid->addWidget(w.Prompt(FactorPrompt, QStringLiteral("Factor de Cambio:")), 1, 0);
-        QLineEdit* factor = w.Entry(Factor, TMO.FACTORCAMBIO, QStringLiteral("@n17.2"));
-        factor->setMinimumWidth(WidthFor(*factor, QStringLiteral("99,999,999,999.99")));
-        grid->addWidget(factor, 1, 1);
+        Fill(w, grid,
+             {Labelled(SignoPrompt, "Signo Monetario:", {Entry(Signo, TMO.CODIGO, "@s15"), Marca(Requerido)}),
+              Layout::Field(Factor, FactorPrompt, "Factor de Cambio:", TMO.FACTORCAMBIO, "@n17.2")});
         w.Body()->addLayout(grid);
         w.Body()->addSpacing(6);
         w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
         w.SetDefault(Aceptar);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    // The red mark of a field that must be filled.
+    static Item Marca(int feq) {
+        return Widget([feq](::Window& w) {
+            QLabel* marca = w.String(feq, QStringLiteral("*"));
+            marca->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+            return marca;
+        });
     }
 
     Level TakeWindowEvent() override {

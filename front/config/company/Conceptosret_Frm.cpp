@@ -9,8 +9,8 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/TextWidth.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,6 +25,7 @@ namespace admin {
 namespace {
 
 using namespace Conceptosret_FrmFeq;
+using namespace Layout;
 
 // The six fields of a taxpayer class in the record buffer.
 struct CamposClase {
@@ -76,22 +77,13 @@ private:
         w.SetTitle(QStringLiteral("Actualizando conceptos de retención"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("document-edit")));
         auto* grid = new QGridLayout;
-        grid->addWidget(w.Prompt(CodigoPrompt, QStringLiteral("Código:")), 0, 0);
-        QLineEdit* codigo = w.Entry(Codigo, RET.CODRET, QStringLiteral("@s15"));
-        codigo->setMaximumWidth(WidthFor(*codigo, 18));
-        grid->addWidget(codigo, 0, 1, Qt::AlignLeft);
-        grid->addWidget(w.Prompt(NombrePrompt, QStringLiteral("Descripción:")), 1, 0);
-        grid->addWidget(w.Entry(Nombre, RET.NOMBRE, QStringLiteral("@s40")), 1, 1);
-        w.SetTooltip(Nombre, QStringLiteral("Indique el Nombre"));
-        grid->addWidget(w.Check(Automatizar, QStringLiteral("¿ Calculos automáticos ?"), RET.AUTOMATIZAR), 2, 1);
+        Fill(w, grid,
+             {Layout::Field(Codigo, CodigoPrompt, "Código:", RET.CODRET, "@s15"),
+              Layout::Field(Nombre, NombrePrompt, "Descripción:", RET.NOMBRE, "@s40", "Indique el Nombre"),
+              Labelled(0, {}, {Check(Automatizar, "¿ Calculos automáticos ?", RET.AUTOMATIZAR)}),
+              Labelled(0, {}, {Check(ActivarCorrelativo, "¿ Activar correlativo particular ?", RET.ACTIVARCORRELATIVO)}),
+              Layout::Field(Proximo, ProximoPrompt, "Próximo numero retención:", RET.PROXIMOCORRELATIVO, "@n06")});
         w.Hide(Automatizar);
-        grid->addWidget(
-            w.Check(ActivarCorrelativo, QStringLiteral("¿ Activar correlativo particular ?"), RET.ACTIVARCORRELATIVO), 3,
-            1);
-        grid->addWidget(w.Prompt(ProximoPrompt, QStringLiteral("Próximo numero retención:")), 4, 0);
-        QLineEdit* proximo = w.Entry(Proximo, RET.PROXIMOCORRELATIVO, QStringLiteral("@n06"));
-        proximo->setMaximumWidth(WidthFor(*proximo, 10));
-        grid->addWidget(proximo, 4, 1, Qt::AlignLeft);
         w.Body()->addLayout(grid);
         QTabWidget* hoja = w.Sheet(Hoja);
         for (int clase = 0; clase < 4; ++clase) BuildClass(clase);
@@ -104,32 +96,23 @@ private:
     void BuildClass(int clase) {
         ::Window& w = Window();
         const CamposClase campos = Clases().at(clase);
-        QWidget* pagina = w.Tab(campos.tab, Hoja, QString::fromLatin1(campos.pestana));
-        auto* grid = new QGridLayout(pagina);
         const auto feq = [clase](Parte parte) { return Clase(clase, parte); };
-        const auto entry = [&](Parte prompt, const QString& text, QLineEdit* edit, int row) {
-            grid->addWidget(w.Prompt(feq(prompt), text), row, 0);
-            edit->setMaximumWidth(WidthFor(*edit, 24));
-            grid->addWidget(edit, row, 1, Qt::AlignLeft);
+        const auto campo = [&](Parte prompt, Parte parte, const char* texto, const Binding& variable,
+                               const char* picture) {
+            return Layout::Field(feq(parte), feq(prompt), QString::fromUtf8(texto), variable, QString::fromLatin1(picture));
         };
-        entry(RetencionPrompt, QStringLiteral("% retención:"),
-              w.Entry(feq(Retencion), campos.retencion, QStringLiteral("@n7.2")), 0);
+        Page(w, campos.tab, Hoja, QString::fromLatin1(campos.pestana),
+             {campo(RetencionPrompt, Retencion, "% retención:", campos.retencion, "@n7.2"),
+              Option(feq(Aplicar), "Aplicar como base de cálculo", campos.aplicar,
+                     {{feq(BaseImponible), "Base Imponible", "0"}, {feq(TotalMasImpuestos), "Total mas impuestos", "1"}},
+                     Qt::Horizontal),
+              campo(MontoPrompt, Monto, "Aplicar a montos mayores a:", campos.monto, "@n20.2"),
+              campo(SustraendoPrompt, Sustraendo, "Sustraendo:", campos.sustraendo, "@n20.2"),
+              campo(ClasificacionPrompt, Clasificacion, "Clasificación:", campos.clasificacion, "@s19"),
+              campo(ReferenciaPrompt, Referencia, "Referencia:", campos.referencia, "@s19"),
+              Stretch()});
         w.SetPercentage(feq(Retencion));
-        QGroupBox* aplicar = w.Option(feq(Aplicar), QStringLiteral("Aplicar como base de cálculo"), campos.aplicar,
-                                      Qt::Horizontal);
-        aplicar->setToolTip(QStringLiteral("Aplicar a 0 Base Imponible, 1 Total mas impuestos"));
-        w.Radio(feq(BaseImponible), feq(Aplicar), QStringLiteral("Base Imponible"), QStringLiteral("0"));
-        w.Radio(feq(TotalMasImpuestos), feq(Aplicar), QStringLiteral("Total mas impuestos"), QStringLiteral("1"));
-        grid->addWidget(aplicar, 1, 0, 1, 2);
-        entry(MontoPrompt, QStringLiteral("Aplicar a montos mayores a:"),
-              w.Entry(feq(Monto), campos.monto, QStringLiteral("@n20.2")), 2);
-        entry(SustraendoPrompt, QStringLiteral("Sustraendo:"),
-              w.Entry(feq(Sustraendo), campos.sustraendo, QStringLiteral("@n20.2")), 3);
-        entry(ClasificacionPrompt, QStringLiteral("Clasificación:"),
-              w.Entry(feq(Clasificacion), campos.clasificacion, QStringLiteral("@s19")), 4);
-        entry(ReferenciaPrompt, QStringLiteral("Referencia:"),
-              w.Entry(feq(Referencia), campos.referencia, QStringLiteral("@s19")), 5);
-        grid->setRowStretch(6, 1);
+        w.SetTooltip(feq(Aplicar), QStringLiteral("Aplicar a 0 Base Imponible, 1 Total mas impuestos"));
     }
 
     void ShowNextNumber() {

@@ -6,8 +6,8 @@
 #include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,6 +21,7 @@ namespace admin {
 namespace {
 
 using namespace Update_Detalle_DNotifyFeq;
+using namespace Layout;
 
 class UpdateDetalleDNotify final : public FormManager {
 public:
@@ -44,35 +45,20 @@ private:
         w.SetTitle(QStringLiteral("Notificaciones por usuario"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("mail-message-new")));
         QTabWidget* hoja = w.Sheet(Hoja);
-        QWidget* detalle = w.Tab(Detalle, Hoja, QStringLiteral("Detalle de notificación por usuario"));
+        QWidget* detalle = w.Tab(Detalle, Hoja, "Detalle de notificación por usuario");
         QGroupBox* grupo = w.Group(Grupo, QString());
         (new QVBoxLayout(detalle))->addWidget(grupo);
-        auto* grid = new QGridLayout(grupo);
-        const auto fila = [&](int row, int prompt, const QString& texto, QLineEdit* campo, const QString& ayuda,
-                              int ancho) {
-            grid->addWidget(w.Prompt(prompt, texto), row, 0);
-            grid->addWidget(campo, row, 1);
-            campo->setToolTip(ayuda);
-            if (ancho > 0) campo->setMaximumWidth(WidthFor(*campo, ancho));
-        };
-        fila(0, UsuarioPrompt, QStringLiteral("&Usuario:"), w.Entry(Usuario, SECD.CODUSER, QStringLiteral("@s10")),
-             QStringLiteral("Usuario"), 16);
-        fila(1, TipoPrompt, QStringLiteral("Tipo:"), w.Entry(Tipo, SECD.TIPOMODULO, QStringLiteral("@s20")),
-             QStringLiteral("Modulo al que se hace referencia"), 26);
-        fila(2, NroPrompt, QStringLiteral("Nro.:"), w.Entry(Nro, SECD.NROSUSCRIPCION, QStringLiteral("@n3")),
-             QStringLiteral("Numero del la suscripcion de notificacion"), 8);
-        fila(3, EventoPrompt, QStringLiteral("Evento:"),
-             w.Entry(Evento, SECD.EVENTOSUSCRIPCION, QStringLiteral("@s60")),
-             QStringLiteral("Evento de la Suscripción"), 0);
-        QGroupBox* opcion = w.Option(Validacion, QStringLiteral("Validar por cantidad o monto"), SECD.POR_MAS_MENOS);
-        opcion->setToolTip(QStringLiteral("Por mas"));
-        w.Radio(NoValida, Validacion, QStringLiteral("No valida"), QStringLiteral("0"));
-        w.Radio(PorMas, Validacion, QStringLiteral("Por mas de"), QStringLiteral("1"));
-        w.Radio(PorMenos, Validacion, QStringLiteral("Por menos de"), QStringLiteral("2"));
-        grid->addWidget(opcion, 4, 1);
-        fila(5, MontoPrompt, QStringLiteral("Cantidad o monto:"),
-             w.Entry(Monto, SECD.MONTOAVALIDAR, QStringLiteral("@n12.2b")), QStringLiteral("Monto a validar"), 16);
-        grid->setColumnMinimumWidth(1, CharactersWidth(w, 62));
+        Fill(w, grupo,
+             {Layout::Field(Usuario, UsuarioPrompt, "&Usuario:", SECD.CODUSER, "@s10", "Usuario"),
+              Layout::Field(Tipo, TipoPrompt, "Tipo:", SECD.TIPOMODULO, "@s20", "Modulo al que se hace referencia"),
+              Layout::Field(Nro, NroPrompt, "Nro.:", SECD.NROSUSCRIPCION, "@n3",
+                            "Numero del la suscripcion de notificacion"),
+              Layout::Field(Evento, EventoPrompt, "Evento:", SECD.EVENTOSUSCRIPCION, "@s60", "Evento de la Suscripción"),
+              Labelled(0, {},
+                       {Option(Validacion, "Validar por cantidad o monto", SECD.POR_MAS_MENOS,
+                               {{NoValida, "No valida", "0"}, {PorMas, "Por mas de", "1"}, {PorMenos, "Por menos de", "2"}})},
+                       "Por mas"),
+              Layout::Field(Monto, MontoPrompt, "Cantidad o monto:", SECD.MONTOAVALIDAR, "@n12.2b", "Monto a validar")});
         w.Body()->addWidget(hoja);
         QPushButton* aceptar = w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok")));
         w.SetTooltip(Aceptar, QStringLiteral("Accept data and close the window"));

@@ -16,9 +16,9 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/ImageLocator.h"
-#include "common/ui/TextWidth.h"
 #include "front/config/notifications/Imp_Notificaciones_Base.h"
 #include "front/config/notifications/Imp_Notificaciones_Usuario.h"
 #include "front/config/notifications/ReglasNotificacion.h"
@@ -40,6 +40,7 @@ namespace admin {
 namespace {
 
 using namespace Update_USU_NotiFyFeq;
+using namespace Layout;
 
 const QString kAdvertencia = QStringLiteral("Mensaje de advertencia");
 const QString kErrorServicio = QStringLiteral("Mensaje de error");
@@ -96,79 +97,67 @@ private:
         listas->addLayout(ListaDisponibles(), 1);
         listas->addLayout(ListaDelUsuario(), 1);
         w.Body()->addLayout(listas, 1);
-        QPushButton* base = w.Button(ImprimirBase, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
-        w.SetTooltip(ImprimirBase, QStringLiteral("Imprimir notificaciones base"));
-        QPushButton* actualizar = w.Button(Actualizar, QStringLiteral("Actualizar notificaciones"),
-                                           ThemeIcon(QStringLiteral("view-refresh")));
-        w.SetTooltip(Actualizar, QStringLiteral("Permite actualizar las notificaciones a las\n"
-                                                "que esta suscrito el usuario, en los casos de \n"
-                                                "agregar, modificar o eliminar las mismas"));
-        QPushButton* aceptar = w.Button(Aceptar, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok")));
-        w.SetTooltip(Aceptar, QStringLiteral("Accept data and close the window"));
-        QPushButton* cancelar =
-            w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel")));
-        w.SetTooltip(Cancelar, QStringLiteral("Cancel operation"));
-        auto* pie = new QHBoxLayout;
-        pie->addWidget(base);
-        pie->addWidget(actualizar);
-        pie->addStretch(1);
-        pie->addWidget(aceptar);
-        pie->addWidget(cancelar);
-        w.Body()->addLayout(pie);
+        w.Body()->addWidget(Make(
+            w, Line({BotonImprimir(ImprimirBase, "Imprimir notificaciones base"),
+                     PushButton(Actualizar, "Actualizar notificaciones", "view-refresh",
+                                QStringLiteral("Permite actualizar las notificaciones a las\n"
+                                               "que esta suscrito el usuario, en los casos de \n"
+                                               "agregar, modificar o eliminar las mismas")),
+                     Stretch(),
+                     PushButton(Aceptar, "&Aceptar", "dialog-ok",
+                                "Accept data and close the window"),
+                     PushButton(Cancelar, "&Cancelar", "dialog-cancel",
+                                "Cancel operation")})));
         w.SetDefault(Aceptar);
         w.resize(1120, 640);
     }
 
+    // The recipient's fields, its registration at the service on their
+    // right, and the channels it is notified through.
     QGroupBox* DatosDelUsuario() {
         ::Window& w = Window();
-        QGroupBox* grupo = w.Group(DatosGenerales, QStringLiteral("Datos generales"));
-        auto* grid = new QGridLayout(grupo);
-        const auto campo = [&](int row, int col, int prompt, const QString& texto, QWidget* entrada,
-                               const QString& ayuda, int span = 1) {
-            grid->addWidget(w.Prompt(prompt, texto), row, col);
-            grid->addWidget(entrada, row, col + 1, 1, span);
-            entrada->setToolTip(ayuda);
+        QGroupBox* grupo = w.Group(DatosGenerales, "Datos generales");
+        const Items campos = {
+            Layout::Field(NroRegistro, NroRegistroPrompt, "Nro. registro Usuario:", SECN.NROREGISTRO,
+                          "@n9", "Numero de registro del usuario en Dravik"),
+            Layout::Field(Usuario, UsuarioPrompt, "&Usuario:", SECN.CODUSER, "@s10",
+                          "Usuario"),
+            Layout::Field(Nombre, NombrePrompt, "Nombre:", SECN.DESCRIP, "@s60",
+                          "Descripción"),
+            Secret(Clave, ClavePrompt, "&Clave:", SECN.CLAVE, "@s10",
+                   "Clave"),
+            Labelled(CorreoPrompt, "email:",
+                     {Entry(Correo, SECN.CORREOUSU, "@s60"),
+                      BotonImprimir(ImprimirUsuario, "Imprimir notificacion a las cuales esta\nsuscrito el usuario")},
+                     "Correo usuario"),
+            Layout::Field(Telefono, TelefonoPrompt, "Numero telefónico:", SECN.TELEFONOUSU,
+                          "@s60", "Numero telefono Usuario"),
+            Labelled(0, {}, {Text("Ejemplo.: +58(414)1234567", EjemploTelefono)}),
         };
-        QLineEdit* nro = w.Entry(NroRegistro, SECN.NROREGISTRO, QStringLiteral("@n9"));
-        nro->setMaximumWidth(WidthFor(*nro, 14));
-        campo(0, 0, NroRegistroPrompt, QStringLiteral("Nro. registro Usuario:"), nro,
-              QStringLiteral("Numero de registro del usuario en Dravik"));
-        QLineEdit* usuario = w.Entry(Usuario, SECN.CODUSER, QStringLiteral("@s10"));
-        usuario->setMaximumWidth(WidthFor(*usuario, 16));
-        campo(1, 0, UsuarioPrompt, QStringLiteral("&Usuario:"), usuario, QStringLiteral("Usuario"));
-        campo(2, 0, NombrePrompt, QStringLiteral("Nombre:"), w.Entry(Nombre, SECN.DESCRIP, QStringLiteral("@s60")),
-              QStringLiteral("Descripción"), 2);
-        QLineEdit* clave = w.Password(Clave, SECN.CLAVE, QStringLiteral("@s10"));
-        clave->setMaximumWidth(WidthFor(*clave, 16));
-        campo(3, 0, ClavePrompt, QStringLiteral("&Clave:"), clave, QStringLiteral("Clave"));
-        campo(4, 0, CorreoPrompt, QStringLiteral("email:"), w.Entry(Correo, SECN.CORREOUSU, QStringLiteral("@s60")),
-              QStringLiteral("Correo usuario"), 2);
-        QPushButton* imprimir =
-            w.Button(ImprimirUsuario, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
-        w.SetTooltip(ImprimirUsuario, QStringLiteral("Imprimir notificacion a las cuales esta\nsuscrito el usuario"));
-        grid->addWidget(imprimir, 4, 3, Qt::AlignLeft);
-        campo(5, 0, TelefonoPrompt, QStringLiteral("Numero telefónico:"),
-              w.Entry(Telefono, SECN.TELEFONOUSU, QStringLiteral("@s60")), QStringLiteral("Numero telefono Usuario"),
-              2);
-        grid->addWidget(w.String(EjemploTelefono, QStringLiteral("Ejemplo.: +58(414)1234567")), 6, 1);
-        QPushButton* registrar =
-            w.Button(Registrar, QStringLiteral("Registrar Usuario"), ThemeIcon(QStringLiteral("list-add-user")));
-        w.SetTooltip(Registrar, QStringLiteral("Permite registrar el usuario, dentro de sistema\n"
-                                               "de notificaciones Dravik, con las \n"
-                                               "notificaciones a ls cuales esta suscrito"));
-        grid->addWidget(registrar, 0, 3, 2, 1);
-        auto* medios = new QHBoxLayout;
-        medios->addWidget(w.Check(Sms, QStringLiteral("SMS"), SECN.MEDIA_SMS));
-        medios->addWidget(w.Check(Email, QStringLiteral("email"), SECN.MEDIA_EMAIL));
-        medios->addWidget(w.Check(Push, QStringLiteral("Push"), SECN.MEDIA_IPHONE));
-        medios->addStretch(1);
-        w.SetTooltip(Sms, QStringLiteral("A traves de SMS"));
-        w.SetTooltip(Email, QStringLiteral("A traves de correo electronico"));
-        w.SetTooltip(Push, QStringLiteral("A traves de push Iphone"));
-        grid->addWidget(w.Prompt(MedioPrompt, QStringLiteral("Medio usado para la notificación:")), 7, 0);
-        grid->addLayout(medios, 7, 1, 1, 2);
-        grid->setColumnStretch(2, 1);
+        const Items servicio = {
+            PushButton(Registrar, "Registrar Usuario", "list-add-user",
+                       QStringLiteral("Permite registrar el usuario, dentro de sistema\n"
+                                      "de notificaciones Dravik, con las \n"
+                                      "notificaciones a ls cuales esta suscrito")),
+            Stretch(),
+        };
+        Fill(w, grupo,
+             {Beside({campos, servicio}),
+              Labelled(MedioPrompt, "Medio usado para la notificación:",
+                       {Check(Sms, "SMS", SECN.MEDIA_SMS, "A traves de SMS"),
+                        Check(Email, "email", SECN.MEDIA_EMAIL,
+                              "A traves de correo electronico"),
+                        Check(Push, "Push", SECN.MEDIA_IPHONE, "A traves de push Iphone")})});
         return grupo;
+    }
+
+    // A button with the suite's print-preview picture.
+    static Item BotonImprimir(int feq, const char* ayuda) {
+        return Widget([feq, ayuda](::Window& w) {
+            QPushButton* boton = w.Button(feq, QString(), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\previmp.ico")));
+            w.SetTooltip(feq, QString::fromUtf8(ayuda));
+            return boton;
+        });
     }
 
     QVBoxLayout* ListaDisponibles() {

@@ -10,8 +10,8 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +23,7 @@ namespace admin {
 namespace {
 
 using namespace Update_base_NotifyFeq;
+using namespace Layout;
 
 // The logged-in user is the maintainer the installation names, and exists.
 bool EsMantenedor() {
@@ -63,34 +64,19 @@ private:
         w.SetEnterMode(EnterMode::AlwaysTab);
         w.setWindowIcon(ThemeIcon(QStringLiteral("view-list-details")));
         QTabWidget* hoja = w.Sheet(Hoja);
-        QWidget* general = w.Tab(General, Hoja, QStringLiteral("&1) General"));
-        auto* grid = new QGridLayout(general);
-        const auto fila = [&](int row, int prompt, const QString& texto, QWidget* campo, const QString& ayuda) {
-            grid->addWidget(w.Prompt(prompt, texto), row, 0);
-            grid->addWidget(campo, row, 1);
-            campo->setToolTip(ayuda);
-        };
-        fila(0, TipoModuloPrompt, QStringLiteral("TIPOMODULO:"),
-             w.Entry(TipoModulo, SECB.TIPOMODULO, QStringLiteral("@s20")),
-             QStringLiteral("Modulo al que se hace referencia"));
-        QLineEdit* nro = w.Entry(Nro, SECB.NROSUSCRIPCION, QStringLiteral("@n3"));
-        nro->setMaximumWidth(WidthFor(*nro, 8));
-        fila(1, NroPrompt, QStringLiteral("NROSUSCRIPCION:"), nro,
-             QStringLiteral("Numero del la suscripcion de notificacion"));
-        fila(2, EventoPrompt, QStringLiteral("EVENTOSUSCRIPCION:"),
-             w.Entry(Evento, SECB.EVENTOSUSCRIPCION, QStringLiteral("@s60")),
-             QStringLiteral("Evento de la Suscripción"));
-        QGroupBox* opcion = w.Option(Validacion, QStringLiteral("POR MAS MENOS"), SECB.POR_MAS_MENOS);
-        opcion->setToolTip(QStringLiteral("Por mas"));
-        w.Radio(NoValida, Validacion, QStringLiteral("No valida"), QStringLiteral("0"));
-        w.Radio(PorMas, Validacion, QStringLiteral("Por mas de"), QStringLiteral("1"));
-        w.Radio(PorMenos, Validacion, QStringLiteral("Por menos de"), QStringLiteral("2"));
-        grid->addWidget(opcion, 3, 1);
-        QLineEdit* monto = w.Entry(Monto, SECB.MONTOAVALIDAR, QStringLiteral("@n-23.2"));
-        monto->setMaximumWidth(WidthFor(*monto, 26));
-        fila(4, MontoPrompt, QStringLiteral("MONTOAVALIDAR:"), monto, QStringLiteral("Monto a validar"));
-        grid->setColumnMinimumWidth(1, CharactersWidth(w, 62));
-        grid->setRowStretch(5, 1);
+        Page(w, General, Hoja, "&1) General",
+             {Layout::Field(TipoModulo, TipoModuloPrompt, "TIPOMODULO:", SECB.TIPOMODULO, "@s20",
+                            "Modulo al que se hace referencia"),
+              Layout::Field(Nro, NroPrompt, "NROSUSCRIPCION:", SECB.NROSUSCRIPCION, "@n3",
+                            "Numero del la suscripcion de notificacion"),
+              Layout::Field(Evento, EventoPrompt, "EVENTOSUSCRIPCION:", SECB.EVENTOSUSCRIPCION, "@s60",
+                            "Evento de la Suscripción"),
+              Labelled(0, {},
+                       {Option(Validacion, "POR MAS MENOS", SECB.POR_MAS_MENOS,
+                               {{NoValida, "No valida", "0"}, {PorMas, "Por mas de", "1"}, {PorMenos, "Por menos de", "2"}})},
+                       "Por mas"),
+              Layout::Field(Monto, MontoPrompt, "MONTOAVALIDAR:", SECB.MONTOAVALIDAR, "@n-23.2", "Monto a validar"),
+              Stretch()});
         w.Body()->addWidget(hoja);
         w.Body()->addLayout(OkCancelHelpRow(w, Ok, Cancel, Help));
         w.SetTooltip(Ok, QStringLiteral("Accept data and close the window"));

@@ -7,8 +7,8 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
-#include "common/ui/TextWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +19,7 @@ namespace admin {
 namespace {
 
 using namespace TiposImpresora_FrmFeq;
+using namespace Layout;
 
 class TiposImpresoraFrm final : public FormManager {
 public:
@@ -44,20 +45,12 @@ private:
         w.SetTitle(QStringLiteral("Form TiposImpresora"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("printer")));
         QTabWidget* hoja = w.Sheet(Hoja);
-        QWidget* general = w.Tab(General, Hoja, QStringLiteral("&1) General"));
-        auto* grid = new QGridLayout(general);
-        const auto fila = [&](int row, int prompt, const char* texto, QWidget* campo) {
-            grid->addWidget(w.Prompt(prompt, QString::fromUtf8(texto)), row, 0);
-            grid->addWidget(campo, row, 1);
-        };
-        fila(0, FabricantePrompt, "FABRICANTE:", w.Entry(Fabricante, TIMP.FABRICANTE, QStringLiteral("@s60")));
-        fila(1, PaisPrompt, "PAISIMPFISCAL:", w.Entry(Pais, TIMP.PAISIMPFISCAL, QStringLiteral("@s60")));
-        QLineEdit* modelo = w.Entry(Modelo, TIMP.MODELOIMPFISCAL, QStringLiteral("@n3"));
-        modelo->setMaximumWidth(WidthFor(*modelo, 8));
-        fila(2, ModeloPrompt, "MODELOIMPFISCAL:", modelo);
-        fila(3, NombrePrompt, "NOMBREIMPFISCAL:", w.Entry(Nombre, TIMP.NOMBREIMPFISCAL, QStringLiteral("@s60")));
-        grid->setColumnMinimumWidth(1, CharactersWidth(w, 62));
-        grid->setRowStretch(4, 1);
+        Page(w, General, Hoja, "&1) General",
+             {Layout::Field(Fabricante, FabricantePrompt, "FABRICANTE:", TIMP.FABRICANTE, "@s60"),
+              Layout::Field(Pais, PaisPrompt, "PAISIMPFISCAL:", TIMP.PAISIMPFISCAL, "@s60"),
+              Layout::Field(Modelo, ModeloPrompt, "MODELOIMPFISCAL:", TIMP.MODELOIMPFISCAL, "@n3"),
+              Layout::Field(Nombre, NombrePrompt, "NOMBREIMPFISCAL:", TIMP.NOMBREIMPFISCAL, "@s60"),
+              Stretch()});
         w.Body()->addWidget(hoja);
         w.Body()->addLayout(OkCancelHelpRow(w, Ok, Cancel, Help));
         w.SetDefault(Ok);

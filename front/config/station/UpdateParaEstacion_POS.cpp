@@ -18,6 +18,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FileSelection.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
 #include "common/ui/TextWidth.h"
@@ -38,6 +39,7 @@ namespace admin {
 namespace {
 
 using namespace UpdateParaEstacion_POSFeq;
+using namespace Layout;
 
 const QString kError = QStringLiteral("Mensaje de Error");
 const QString kClaveDispositivo = QStringLiteral("deviceserial");
@@ -120,70 +122,59 @@ private:
              w.Button(Cancelar, QStringLiteral("&Cancelar"), ThemeIcon(QStringLiteral("dialog-cancel")))}));
     }
 
+    // The company is only shown here.
     void BuildDatos(QWidget* pagina) {
         ::Window& w = Window();
-        auto* grid = new QGridLayout(pagina);
-        int fila = 0;
-        const auto empresa = [&](const char* rotulo, int feq, const Binding& campo, const char* picture,
-                                 const char* estado, const char* ayuda) {
-            grid->addWidget(new QLabel(QString::fromUtf8(rotulo)), fila, 0);
-            QLineEdit* caja = w.DisplayBox(feq, campo, QString::fromLatin1(picture));
-            caja->setMinimumWidth(WidthForPicture(*caja, QString::fromLatin1(picture)));
-            caja->setStatusTip(QString::fromUtf8(estado));
-            w.SetTooltip(feq, QString::fromUtf8(ayuda));
-            grid->addWidget(caja, fila++, 1, Qt::AlignLeft);
-        };
-        empresa("Nombre Empresa:", Nombre, PAR.NOMBRE, "@s60", "Nombre Empresa", "Indique el Nombre de la Empresa");
-        empresa("Dirección:", Direccion1, PAR.DIRECC1, "@s40", "Dirección", "Indique la primera linea de la dirección");
-        empresa("", Direccion2, PAR.DIRECC2, "@s40", "Dirección", "Indique la segunda linea de la dirección");
-        empresa("Teléfono:", Telefono, PAR.NUMTEL, "@s40", "Números Teléfonicos", "Ingrese los números teléfonicos");
-        empresa("Nro.Fiscal:", NumFiscal, PAR.NUMFISCAL, "@s20", "Número de Identificador Fiscal",
-                "Ingrese Número de Identificador Fiscal");
-        grid->addWidget(w.Check(ControlFlujo, QStringLiteral("¿Control de flujo de efectivo?"),
-                                parametros_.controlFlujoEfectivo), fila++, 1);
-        grid->addWidget(w.Check(ManejaPuntoVenta, QStringLiteral("¿Maneja punto de venta?"), zelbarpos_), fila++, 1);
-        auto* dispositivo = new QGridLayout;
-        dispositivo->addWidget(w.Button(Modify, QStringLiteral("Modify"), ThemeIcon(QStringLiteral("document-edit"))),
-                               0, 0, 2, 1, Qt::AlignTop);
-        dispositivo->addWidget(w.String(SerialDevice, serialDevice_, QStringLiteral("@s19")), 0, 1);
-        dispositivo->addWidget(w.String(SerialDeviceName, serialDeviceName_, QStringLiteral("@s25")), 1, 1);
-        dispositivo->setColumnStretch(2, 1);
-        grid->addLayout(dispositivo, fila++, 1);
-        grid->setRowStretch(fila, 1);
-        grid->setColumnStretch(2, 1);
+        Fill(w, pagina,
+             {Labelled(0, "Nombre Empresa:", {Shown(Nombre, PAR.NOMBRE, "@s60")}, "Indique el Nombre de la Empresa"),
+              Labelled(0, "Dirección:", {Shown(Direccion1, PAR.DIRECC1, "@s40")},
+                       "Indique la primera linea de la dirección"),
+              Labelled(0, {}, {Shown(Direccion2, PAR.DIRECC2, "@s40")}, "Indique la segunda linea de la dirección"),
+              Labelled(0, "Teléfono:", {Shown(Telefono, PAR.NUMTEL, "@s40")}, "Ingrese los números teléfonicos"),
+              Labelled(0, "Nro.Fiscal:", {Shown(NumFiscal, PAR.NUMFISCAL, "@s20")},
+                       "Ingrese Número de Identificador Fiscal"),
+              Labelled(0, {},
+                       {Check(ControlFlujo, "¿Control de flujo de efectivo?", parametros_.controlFlujoEfectivo)}),
+              Labelled(0, {}, {Check(ManejaPuntoVenta, "¿Maneja punto de venta?", zelbarpos_)}),
+              Labelled(0, {},
+                       {PushButton(Modify, "Modify", "document-edit"),
+                        Layout::Table({Echo(SerialDevice, serialDevice_, "@s19"),
+                               Echo(SerialDeviceName, serialDeviceName_, "@s25")})}),
+              Stretch()});
+        const std::pair<int, const char*> estados[] = {{Nombre, "Nombre Empresa"},
+                                                        {Direccion1, "Dirección"},
+                                                        {Direccion2, "Dirección"},
+                                                        {Telefono, "Números Teléfonicos"},
+                                                        {NumFiscal, "Número de Identificador Fiscal"}};
+        for (const auto& [feq, estado] : estados) w.Find(feq)->Widget()->setStatusTip(QString::fromUtf8(estado));
     }
 
+    // Alt+F1 and Alt+F2 are reserved: their rows are never shown.
     void BuildTeclas(QWidget* pagina) {
         ::Window& w = Window();
-        auto* grid = new QGridLayout(pagina);
-        int fila = 0;
-        // Alt+F1 and Alt+F2 are reserved: their rows are never shown.
-        FilaTecla(grid, fila++, 1, QStringLiteral("F1:"), QStringLiteral("(Reservado para las ayudas del sistema)"));
-        FilaTecla(grid, fila++, 2, QStringLiteral("F2:"), QStringLiteral("(Reservado para busqueda)"));
+        Items filas = {FilaTecla(1, "F1:", "(Reservado para las ayudas del sistema)"),
+                       FilaTecla(2, "F2:", "(Reservado para busqueda)")};
+        for (int n = 3; n <= 12; ++n) filas.push_back(FilaTecla(n, QStringLiteral("([Alt]F%1:").arg(n), {}));
+        filas.push_back(Wide([](::Window&) {
+            auto* nota = new QLabel(
+                QStringLiteral("Por cada tecla, indique el código del producto que desea sea activado al oprimir la "
+                               "tecla relacionada. Estas teclas programadas están disponibles en el módulo de "
+                               "facturación."));
+            nota->setWordWrap(true);
+            return nota;
+        }));
+        filas.push_back(Stretch());
+        Fill(w, pagina, filas);
         for (int n = 1; n <= 2; ++n)
             for (int feq : {RotuloTecla(n), Tecla(n), DescripcionTecla(n)}) w.Hide(feq);
-        for (int n = 3; n <= 12; ++n) FilaTecla(grid, fila++, n, QStringLiteral("([Alt]F%1:").arg(n), QString());
-        auto* nota = new QLabel(QStringLiteral(
-            "Por cada tecla, indique el código del producto que desea sea activado al oprimir la tecla relacionada. "
-            "Estas teclas programadas están disponibles en el módulo de facturación."));
-        nota->setWordWrap(true);
-        grid->addWidget(nota, fila++, 0, 1, 4);
-        grid->setColumnStretch(3, 1);
-        grid->setRowStretch(fila, 1);
     }
 
-    void FilaTecla(QGridLayout* grid, int fila, int n, const QString& rotulo, const QString& reservado) {
-        ::Window& w = Window();
-        grid->addWidget(w.Prompt(RotuloTecla(n), rotulo), fila, 0);
-        QLineEdit* codigo = w.Entry(Tecla(n), CodigoTecla(n), QStringLiteral("@s15"));
-        codigo->setMaximumWidth(WidthFor(*codigo, 17));
-        w.SetTooltip(Tecla(n), QStringLiteral("Indique el código del producto"));
-        grid->addWidget(codigo, fila, 1);
-        QLabel* descripcion = reservado.isEmpty()
-                                  ? w.String(DescripcionTecla(n), nombres_[n - 1], QStringLiteral("@s40"))
-                                  : w.String(DescripcionTecla(n), reservado);
-        descripcion->setMinimumWidth(WidthFor(*descripcion, 42));
-        grid->addWidget(descripcion, fila, 2);
+    Item FilaTecla(int n, const QString& rotulo, const QString& reservado) {
+        return Labelled(RotuloTecla(n), rotulo,
+                        {Entry(Tecla(n), CodigoTecla(n), "@s15"),
+                         reservado.isEmpty() ? Echo(DescripcionTecla(n), nombres_[n - 1], "@s40")
+                                             : Text(reservado, DescripcionTecla(n))},
+                        "Indique el código del producto");
     }
 
     // Buttons 1 to 13 on the left, 14 to 25 on the right; Tab goes from a
@@ -191,13 +182,7 @@ private:
     void BuildPagina(QWidget* pagina, int p) {
         ::Window& w = Window();
         auto* columna = new QVBoxLayout(pagina);
-        auto* etiqueta = new QHBoxLayout;
-        etiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta:")));
-        QLineEdit* entrada = w.Entry(Etiqueta(p), parametros_.etiquetas[p - 1], QStringLiteral("@s19"));
-        entrada->setMaximumWidth(WidthFor(*entrada, 21));
-        etiqueta->addWidget(entrada);
-        etiqueta->addStretch(1);
-        columna->addLayout(etiqueta);
+        columna->addWidget(Make(w, Layout::Field(Etiqueta(p), 0, "Etiqueta:", parametros_.etiquetas[p - 1], "@s19")));
         auto* botones = new QGridLayout;
         botones->setVerticalSpacing(2);
         for (int lado = 0; lado < 2; ++lado) {
@@ -213,27 +198,23 @@ private:
         columna->addStretch(1);
     }
 
+    // The picture and its finder are reached with the mouse alone.
     void FilaBoton(QGridLayout* grid, int p, int b) {
         ::Window& w = Window();
         BotonPOS& boton = parametros_.Boton(p, b);
         const int fila = 1 + (b - 1) % kFilasPorColumna;
         const int columna = (b - 1) / kFilasPorColumna * 6;
         grid->addWidget(new QLabel(QString::number(b)), fila, columna, Qt::AlignRight);
-        QLineEdit* imagen = w.Entry(Imagen(p, b), boton.imagen, QStringLiteral("@s120"));
+        QWidget* imagen = Make(w, Entry(Imagen(p, b), boton.imagen, "@s120"));
         imagen->setFocusPolicy(Qt::ClickFocus);
-        imagen->setMinimumWidth(WidthFor(*imagen, 22));
         grid->addWidget(imagen, fila, columna + 1);
         QPushButton* busca = w.Button(BuscaImagen(p, b), QStringLiteral("..."));
         busca->setFocusPolicy(Qt::ClickFocus);
         busca->setToolTip(QStringLiteral("Seleccionar la imagen del botón"));
         busca->setMaximumWidth(WidthFor(*busca, QStringLiteral("....")));
         grid->addWidget(busca, fila, columna + 2);
-        QLineEdit* producto = w.Entry(Producto(p, b), boton.producto, QStringLiteral("@s15"));
-        producto->setFixedWidth(WidthFor(*producto, 15));
-        grid->addWidget(producto, fila, columna + 3);
-        QLineEdit* descripcion = w.Entry(Descripcion(p, b), boton.descripcion, QStringLiteral("@s15"));
-        descripcion->setFixedWidth(WidthFor(*descripcion, 15));
-        grid->addWidget(descripcion, fila, columna + 4);
+        grid->addWidget(Make(w, Entry(Producto(p, b), boton.producto, "@s15")), fila, columna + 3);
+        grid->addWidget(Make(w, Entry(Descripcion(p, b), boton.descripcion, "@s15")), fila, columna + 4);
     }
 
     // --- Events.

@@ -3,8 +3,8 @@
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/users/ReglasUsuario.h"
 
@@ -40,9 +40,7 @@ class PideususarioCopiaWindow final : public WindowManager {
         w.setWindowIcon(ThemeIcon(QStringLiteral("edit-copy")));
         auto* row = new QHBoxLayout;
         row->addWidget(w.Prompt(NuevoUsuarioPrompt, QStringLiteral("Nuevo Usuario :")));
-        QLineEdit* entry = w.Entry(NuevoUsuario, GLO::COPIACODUSER, QStringLiteral("@s10"));
-        entry->setFixedWidth(WidthFor(*entry, 14));
-        row->addWidget(entry);
+        row->addWidget(Layout::Make(w, Layout::Entry(NuevoUsuario, GLO::COPIACODUSER, QStringLiteral("@s10"))));
         auto* star = new QLabel(QStringLiteral("*"));
         QPalette palette = star->palette();
         palette.setColor(QPalette::WindowText, Qt::red);
