@@ -295,8 +295,15 @@ void MSEXCELCLASS::SetNumberFormat(const QString& format) {
     SheetCell* cell = CellAt(currentRow_, currentColumn_);
     if (!cell) return;
     ConvertForFormat(*cell, format);
-    const std::string text = format.toStdString();
-    Restyle(*cell, [&text](SheetStyle& s) { s.numberFormat = text; });
+    const auto [known, added] = formattedStyles_.try_emplace({cell->style, format}, 0);
+    if (added) {
+        const std::string text = format.toStdString();
+        Restyle(*cell, [&text](SheetStyle& s) { s.numberFormat = text; });
+        known->second = cell->style;
+        return;
+    }
+    cell->style = known->second;
+    if (cell->kind == SheetCell::Kind::None) cell->kind = SheetCell::Kind::Blank;
 }
 
 void MSEXCELCLASS::ConvertForFormat(SheetCell& cell, const QString& format) {

@@ -144,6 +144,9 @@ private:
 
     std::vector<SheetStyle> styles_;              // by number; 0 the default
     std::map<SheetStyle, int> styleNumbers_;
+    // The style a number format makes of each style: a book gives a few
+    // formats to many cells, and each pair is worked out once.
+    std::map<std::pair<int, QString>, int> formattedStyles_;
     std::vector<bool> sentStyles_;                // defined in this book's sink
     QString fault_;
 };

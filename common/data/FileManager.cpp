@@ -138,12 +138,22 @@ QString LikePattern(const QString& text, Op op) {
     return (op == Op::Contains ? QStringLiteral("%") : QString()) + escaped + QLatin1Char('%');
 }
 
+// One term of a filter as its text is written, left to right: a
+// comparison of a field, or a mark of a group of alternatives (its opening,
+// the start of each alternative, its close).
+struct FilterTerm {
+    enum Kind : quint8 { Compare, Open, Alternative, Close };
+    Kind kind = Compare;
+    int field = -1;
+    Op op = Op::Equal;
+};
+
 // What decides the text of a read: its columns, conditions, order and limit.
 struct ReadShape {
     const TableDef* def = nullptr;
     std::vector<int> columns;            // every field when empty
     std::vector<int> equal;              // fields compared with =
-    std::vector<std::pair<int, Op>> filter;
+    std::vector<FilterTerm> filter;
     std::vector<int> order;
     Direction direction = Direction::Forward;
     KeyPosition::Kind from = KeyPosition::Kind::Start;
@@ -155,7 +165,7 @@ struct ReadShape {
         Shape s(kind, *def);
         s.Add(columns).Add(equal).Add(order).Add(quint64(direction)).Add(quint64(from)).Add(quint64(positionCount));
         s.Add(quint64(limit)).Add(quint64(locking)).Add(filter.size());
-        for (const auto& [field, op] : filter) s.Add(quint64(field) << 8 | quint64(op));
+        for (const FilterTerm& t : filter) s.Add(quint64(t.field + 1) << 16 | quint64(t.op) << 8 | quint64(t.kind));
         return s;
     }
 };
@@ -181,15 +191,33 @@ private:
     QString Table() const { return sql::Table(db_, def_); }
     QString Column(int f) const { return sql::Quote(db_, def_.Fields()[f].name); }
 
+    // The condition the filter's term at `i` makes (a comparison, or a
+    // group of alternatives whole); `i` is left past it.
+    QString Condition(size_t& i) const {
+        const FilterTerm& term = shape_.filter[i++];
+        if (term.kind == FilterTerm::Compare) {
+            if (term.op == Op::StartsWith || term.op == Op::Contains)
+                return Column(term.field) + QStringLiteral(" LIKE ? ESCAPE '!'");
+            return Column(term.field) + QLatin1Char(' ') + Comparison(term.op) + QLatin1Char(' ') +
+                   sql::Placeholder(db_, def_.Fields()[term.field]);
+        }
+        QStringList alternatives;
+        while (shape_.filter[i].kind == FilterTerm::Alternative) {
+            ++i;
+            QStringList all;
+            while (shape_.filter[i].kind == FilterTerm::Compare || shape_.filter[i].kind == FilterTerm::Open)
+                all << Condition(i);
+            alternatives << (all.isEmpty() ? QStringLiteral("1 = 1")
+                                           : QLatin1Char('(') + all.join(QLatin1String(" AND ")) + QLatin1Char(')'));
+        }
+        ++i;   // the group's close
+        if (alternatives.isEmpty()) return QStringLiteral("1 = 0");
+        return QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    }
+
     QString Tail() const {
         QStringList conditions;
-        for (const auto& [f, op] : shape_.filter) {
-            if (op == Op::StartsWith || op == Op::Contains)
-                conditions << Column(f) + QStringLiteral(" LIKE ? ESCAPE '!'");
-            else
-                conditions << Column(f) + QLatin1Char(' ') + Comparison(op) + QLatin1Char(' ') +
-                                  sql::Placeholder(db_, def_.Fields()[f]);
-        }
+        for (size_t i = 0; i < shape_.filter.size();) conditions << Condition(i);
         for (int f : shape_.equal) conditions << Column(f) + QLatin1String(" = ") + sql::Placeholder(db_, def_.Fields()[f]);
         AddPosition(conditions);
         QString s;
@@ -257,6 +285,15 @@ void AddPositionValues(const Database& db, const ReadShape& shape, const DbRow& 
 // names no field of the table or carries a value its field cannot hold.
 bool AddFilter(const Database& db, const TableDef& def, const Filter& filter, ReadShape& shape, DbRow& values) {
     for (const Predicate& p : filter) {
+        if (p.alternatives) {
+            shape.filter.push_back({FilterTerm::Open});
+            for (const Filter& alternative : p.anyOf) {
+                shape.filter.push_back({FilterTerm::Alternative});
+                if (!AddFilter(db, def, alternative, shape, values)) return false;
+            }
+            shape.filter.push_back({FilterTerm::Close});
+            continue;
+        }
         const int index = def.FieldIndex(p.field);
         bool ok = index >= 0;
         FieldValue value;
@@ -271,7 +308,7 @@ bool AddFilter(const Database& db, const TableDef& def, const Filter& filter, Re
                                                                         : QString::number(std::get<qlonglong>(bound));
             bound = LikePattern(text, p.op);
         }
-        shape.filter.emplace_back(index, p.op);
+        shape.filter.push_back({FilterTerm::Compare, index, p.op});
         values.push_back(std::move(bound));
     }
     return true;

@@ -25,6 +25,17 @@ void Numero(MSEXCELCLASS& excel, PosicionHoja& hoja, int columna, const Decimal&
     excel.SetNumberFormat(formato);
 }
 
+// The fields of a product that EscribeProducto reads: the walk reads no others.
+const std::vector<QString>& CamposProducto() {
+    static const std::vector<QString> campos = {
+        QStringLiteral("CODPRO"),    QStringLiteral("CODREF"),    QStringLiteral("DESCRIP1"),  QStringLiteral("COSACT"),
+        QStringLiteral("COSPRO"),    QStringLiteral("PRECIO1"),   QStringLiteral("UTILIDAD1"), QStringLiteral("PRECIO2"),
+        QStringLiteral("UTILIDAD2"), QStringLiteral("PRECIO3"),   QStringLiteral("UTILIDAD3"), QStringLiteral("EXISTEN1"),
+        QStringLiteral("EXISTEN2"),  QStringLiteral("EXISTEN3"),  QStringLiteral("EXISTEN4"),  QStringLiteral("EXISTEN5"),
+        QStringLiteral("EXISTENANT"), QStringLiteral("IMPPOR")};
+    return campos;
+}
+
 }  // namespace
 
 QStringList EncabezadosInventario(const QString& idImpuesto) {
@@ -87,9 +98,9 @@ bool ExportaInventario(MSEXCELCLASS& excel) {
     EscribeEncabezadoInventario(excel, hoja, empresa, GLO::IDIMPUESTO.Clipped());
     auto productos = Access<INVENTML>();
     INV = INVENTML();
-    productos.Set(INVENTML::KEYINV01);
-    while (productos.Next() == Level::Benign) EscribeProducto(excel, hoja, INV);
-    if (ErrorCode() != FileError::RecordNotAvailable) {
+    const bool abierto = productos.Set(INVENTML::KEYINV01, From::Buffer, {}, CamposProducto()) == Level::Benign;
+    while (abierto && productos.Next() == Level::Benign) EscribeProducto(excel, hoja, INV);
+    if (!abierto || ErrorCode() != FileError::RecordNotAvailable) {
         Message(QStringLiteral("Error leyendo productos. Error: ") + LastErrorText(), QStringLiteral("Mensaje de Error"),
                 Icon::Stop);
         excel.Discard();

@@ -2,6 +2,7 @@
 
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
+#include "common/data/TextCollation.h"
 #include "common/data/tables/PROCLIML.h"
 #include "common/globals.h"
 #include "common/ui/Message.h"
@@ -25,6 +26,54 @@ bool EsUnoDe(const QString& tipo, std::initializer_list<const char*> tipos) {
     for (const char* t : tipos)
         if (tipo == QLatin1String(t)) return true;
     return false;
+}
+
+// The document types each book takes when it reaches documents by date.
+constexpr std::initializer_list<const char*> kTiposCompras = {"FAC", "N/DxFAC", "N/C", "N/DxGIRO", "N/DxN/C", "DEVxFAC"};
+constexpr std::initializer_list<const char*> kTiposVentas = {"FAC", "N/CxFAC", "N/D", "N/CxGIRO", "N/CxN/D", "DEVxFAC"};
+
+std::initializer_list<const char*> TiposDelLibro(LadoLibro lado) {
+    return lado == LadoLibro::Compras ? kTiposCompras : kTiposVentas;
+}
+
+// The purchases book by issue date takes a document by its type, status
+// and mark; kCualquiera where either does not matter.
+constexpr int kCualquiera = -1;
+struct EleccionCompras {
+    const char* tipo;
+    int estatus;
+    int marca;
+};
+constexpr EleccionCompras kEleccionesCompras[] = {
+    {"FAC", 0, 0}, {"FAC", 1, 1}, {"N/C", 1, 1}, {"DEVxFAC", kCualquiera, kCualquiera}, {"N/DxFAC", 1, kCualquiera}};
+
+bool Elige(const EleccionCompras& e, const CPDOCUML& d) {
+    return d.TIPODOC.Clipped() == QLatin1String(e.tipo) && (e.estatus == kCualquiera || d.ESTATUS == e.estatus) &&
+           (e.marca == kCualquiera || d.MARCA == e.marca);
+}
+
+// The documents of a book's types. The database compares texts without
+// regard to case, so the book still checks each type as written.
+Predicate DeLosTipos(std::initializer_list<const char*> tipos) {
+    return Predicate::OneOf(QStringLiteral("TIPODOC"), tipos);
+}
+
+// kEleccionesCompras as the database's condition, so that the walk reads
+// only the documents the book may take.
+Predicate EleccionesCompras() {
+    std::vector<Filter> elecciones;
+    for (const EleccionCompras& e : kEleccionesCompras) {
+        Filter eleccion = {Predicate(QStringLiteral("TIPODOC"), Op::Equal, e.tipo)};
+        if (e.estatus != kCualquiera) eleccion.push_back(Predicate(QStringLiteral("ESTATUS"), Op::Equal, e.estatus));
+        if (e.marca != kCualquiera) eleccion.push_back(Predicate(QStringLiteral("MARCA"), Op::Equal, e.marca));
+        elecciones.push_back(std::move(eleccion));
+    }
+    return Predicate::AnyOf(std::move(elecciones));
+}
+
+Filter Con(Filter filtro, Predicate mas) {
+    filtro.push_back(std::move(mas));
+    return filtro;
 }
 
 // Debit notes, returns and the like on the purchases side; credit notes and
@@ -97,26 +146,36 @@ void NiegaMontos(CPDOCUML& d) {
     d.RETIVA = -d.RETIVA.Value();
 }
 
-// The suppliers' kinds met so far in a book, by the code a document names:
-// a book names a few suppliers many times over, and reads each one once.
+// The suppliers' kinds, by code, read in one walk before the documents':
+// no read between two documents interrupts their walk. Codes compare as the
+// database compares them, so that a document finds the supplier its key
+// would find.
 class TiposProveedor {
 public:
-    std::optional<Byte> De(const CPDOCUML& d) {
-        const QString codigo = d.CODPROCLI.Clipped();
-        auto conocido = tipos_.find(codigo);
-        if (conocido == tipos_.end()) conocido = tipos_.emplace(codigo, Lee(codigo)).first;
+    // False when the suppliers could not be read.
+    bool Lee() {
+        PRO = PROCLIML();
+        PRO.TIPO = 0;
+        auto proveedores = Access<PROCLIML>();
+        const Filter soloProveedores = {Predicate(QStringLiteral("TIPO"), Op::Equal, 0)};
+        if (proveedores.Set(PROCLIML::KEYPRO01, From::Buffer, soloProveedores,
+                            {QStringLiteral("CODIGO"), QStringLiteral("TIPOPROVEEDOR")}) != Level::Benign)
+            return false;
+        while (proveedores.Next() == Level::Benign) tipos_.emplace(PRO.CODIGO.Clipped(), PRO.TIPOPROVEEDOR);
+        return ErrorCode() == FileError::RecordNotAvailable;
+    }
+    // Nothing for a code no supplier has.
+    std::optional<Byte> De(const CPDOCUML& d) const {
+        const auto conocido = tipos_.find(d.CODPROCLI.Clipped());
+        if (conocido == tipos_.end()) return std::nullopt;
         return conocido->second;
     }
 
 private:
-    static std::optional<Byte> Lee(const QString& codigo) {
-        PRO.TIPO = 0;
-        PRO.CODIGO = codigo;
-        if (Access<PROCLIML>().TryFetch(PROCLIML::KEYPRO01) != Level::Benign) return std::nullopt;
-        return PRO.TIPOPROVEEDOR;
-    }
-
-    std::map<QString, std::optional<Byte>> tipos_;
+    struct ComoLaBase {
+        bool operator()(const QString& a, const QString& b) const { return CompareKeyText(a, b) < 0; }
+    };
+    std::map<QString, Byte, ComoLaBase> tipos_;
 };
 
 // The fields of a document that the choice of documents, the supplier's
@@ -133,9 +192,9 @@ const std::vector<QString>& CamposDocumento() {
     return campos;
 }
 
-void MuestraErrorLectura() {
-    Message(QStringLiteral("Error leyendo documentos. Error: ") + LastErrorText(), QStringLiteral("Mensaje de Error"),
-            Icon::Stop);
+void MuestraErrorLectura(const QString& tabla = QStringLiteral("documentos")) {
+    Message(QStringLiteral("Error leyendo ") + tabla + QStringLiteral(". Error: ") + LastErrorText(),
+            QStringLiteral("Mensaje de Error"), Icon::Stop);
 }
 
 // Walks by `clave`, from the start date, the documents `filtro` lets
@@ -174,10 +233,7 @@ DefinicionLibro LibroDeComprasPorEmision() {
     return {LadoLibro::Compras, RecorridoLibro::ProveedoresPorFecha, QStringLiteral("Libro de Compras")};
 }
 
-bool TipoDelLibro(LadoLibro lado, const QString& tipo) {
-    return lado == LadoLibro::Compras ? EsUnoDe(tipo, {"FAC", "N/DxFAC", "N/C", "N/DxGIRO", "N/DxN/C", "DEVxFAC"})
-                                      : EsUnoDe(tipo, {"FAC", "N/CxFAC", "N/D", "N/CxGIRO", "N/CxN/D", "DEVxFAC"});
-}
+bool TipoDelLibro(LadoLibro lado, const QString& tipo) { return EsUnoDe(tipo, TiposDelLibro(lado)); }
 
 bool CambiaSigno(LadoLibro lado, const QString& tipo) { return NotaQueResta(lado, tipo); }
 
@@ -195,12 +251,8 @@ bool TomaPorFecha(LadoLibro lado, const CPDOCUML& d) {
 }
 
 bool TomaLibroCompras(const CPDOCUML& d) {
-    const QString tipo = d.TIPODOC.Clipped();
-    const bool marcado = d.ESTATUS == 1 && d.MARCA == 1;
-    if (tipo == QLatin1String("FAC")) return (d.ESTATUS == 0 && d.MARCA == 0) || marcado;
-    if (tipo == QLatin1String("N/C")) return marcado;
-    if (tipo == QLatin1String("DEVxFAC")) return true;
-    if (tipo == QLatin1String("N/DxFAC")) return d.ESTATUS == 1;
+    for (const EleccionCompras& e : kEleccionesCompras)
+        if (Elige(e, d)) return true;
     return false;
 }
 
@@ -272,6 +324,11 @@ bool ExportaLibro(MSEXCELCLASS& excel, const DefinicionLibro& libro, Long desde,
     EscribeEncabezadoLibro(excel, hoja, libro.lado, libro.titulo, empresa, GLO::IDIMPUESTO.Clipped());
     Long operacion = 0;
     TiposProveedor proveedores;
+    if (libro.lado == LadoLibro::Compras && !proveedores.Lee()) {
+        MuestraErrorLectura(QStringLiteral("proveedores"));
+        excel.Discard();
+        return false;
+    }
     const auto escribe = [&](const CPDOCUML& d) {
         const std::optional<Byte> tipoProveedor = libro.lado == LadoLibro::Compras ? proveedores.De(d) : std::nullopt;
         EscribeDocumento(excel, hoja, libro.lado, d, ++operacion, tipoProveedor);
@@ -283,11 +340,12 @@ bool ExportaLibro(MSEXCELCLASS& excel, const DefinicionLibro& libro, Long desde,
     bool leido = false;
     if (libro.recorrido == RecorridoLibro::PorFecha) {
         leido = RecorreDocumentos(
-            CPDOCUML::KEYCPD08, VigentesEmitidosEntre(lado, desde, hasta),
+            CPDOCUML::KEYCPD08, Con(VigentesEmitidosEntre(lado, desde, hasta), DeLosTipos(TiposDelLibro(libro.lado))),
             [&](const CPDOCUML& d) { return TomaPorFecha(libro.lado, d); }, escribe);
     } else {
         // A return is in this book whatever its status.
-        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, EmitidosEntre(lado, desde, hasta), TomaLibroCompras, escribe);
+        leido = RecorreDocumentos(CPDOCUML::KEYCPD20, Con(EmitidosEntre(lado, desde, hasta), EleccionesCompras()),
+                                  TomaLibroCompras, escribe);
     }
     if (!leido) {
         excel.Discard();

@@ -1,5 +1,6 @@
 #include "front/specialops/LineaTexto.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace admin {
@@ -89,11 +90,16 @@ bool LineaTexto::Monto(const Picture::Spec& imagen, const Decimal& monto, int an
     return true;
 }
 
+// The picture "d06b" spelled straight from the calendar date: a line per
+// document carries two dates, and the picture need not be read for each.
 LineaTexto& LineaTexto::Fecha(Long fecha) {
     constexpr int kAnchoFecha = 10;
-    const QString texto = FormatDate(QStringLiteral("d06b"), fecha);
-    Agrega(texto);
-    return Blancos(kAnchoFecha - int(texto.size()));
+    if (fecha <= 0) return Blancos(kAnchoFecha);
+    const CivilDate dia = CivilOf(fecha);
+    char texto[40];
+    const int escritos = std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", dia.day, dia.month, dia.year);
+    std::memcpy(Amplia(escritos), texto, size_t(escritos));
+    return Blancos(kAnchoFecha - escritos);
 }
 
 LineaTexto& LineaTexto::Numero(int numero) {
@@ -107,11 +113,6 @@ LineaTexto& LineaTexto::Numero(int numero) {
     if (numero < 0) digitos[--desde] = '-';
     std::memcpy(Amplia(int(sizeof digitos) - desde), digitos + desde, sizeof digitos - size_t(desde));
     return *this;
-}
-
-void LineaTexto::Agrega(const QString& texto) {
-    char* columna = Amplia(int(texto.size()));
-    for (QChar c : texto) *columna++ = ByteWindows1252(c.unicode());
 }
 
 QByteArray LineaTitulo(const QString& titulo, std::initializer_list<MarcaTitulo> marcas, int ancho) {

@@ -41,7 +41,6 @@ public:
     void Limpia() { bytes_.resize(0); }   // keeps the room of the longest line
 
 private:
-    void Agrega(const QString& texto);
     // Room for `columnas` more bytes at the end; where they start.
     char* Amplia(int columnas);
     QByteArray bytes_;

@@ -60,6 +60,33 @@ TEST_F(MSEXCELCLASSTest, FormatsArrivingAfterTheirWriteReachTheCellAndRowsLeaveO
     EXPECT_FALSE(book.Style(10, 12).bold);
 }
 
+// A format given again, to cells of the same or of other styles, gives each
+// cell the style it would have had the first time, and a formatted cell
+// restyled later keeps its format.
+TEST_F(MSEXCELCLASSTest, AFormatGivenAgainKeepsEachCellsOwnStyle) {
+    const QString amount = QStringLiteral("###,###,###,##0.00");
+    const QString rate = QStringLiteral("##0.00");
+    struct Case {
+        long column;
+        bool bold;
+        QString format;
+    } cases[] = {{1, false, amount}, {2, false, rate}, {3, true, amount}, {4, false, amount},
+                 {5, true, rate},    {6, true, amount}, {7, false, QString()}};
+    for (const Case& c : cases) {
+        excel.WriteCell(1, c.column, 1.5);
+        if (c.bold) excel.SetBold(1);
+        if (!c.format.isEmpty()) excel.SetNumberFormat(c.format);
+    }
+    excel.SelectCell(1, 4);
+    excel.SetBold(1);
+    ASSERT_FALSE(excel.Finish(QStringLiteral("Formatos"), QString()).isEmpty());
+    const RecordingSheetSink::Book& book = sink.Last();
+    for (const Case& c : cases) {
+        EXPECT_EQ(book.Style(1, c.column).numberFormat, c.format.toStdString()) << c.column;
+        EXPECT_EQ(book.Style(1, c.column).bold, c.bold || c.column == 4) << c.column;
+    }
+}
+
 TEST_F(MSEXCELCLASSTest, ATwoRowHeadingBlockStaysOpenUntilARowBelowItIsTouched) {
     excel.SelectCell(8, 4);
     excel.WriteSelected(QStringLiteral("Nombre o Razón Social"));

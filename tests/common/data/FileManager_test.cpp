@@ -605,6 +605,55 @@ TEST_P(FileManagerTest, FiltersAreTypedAndRejectUnknownFields) {
     EXPECT_EQ(Access<TSTCODES>().Records(), 10);
 }
 
+// Alternatives pick rows by combinations of values: a walk, a count and
+// pages (whose position binds after them) take exactly those rows.
+TEST_P(FileManagerTest, AlternativesTakeExactlyTheRowsOfAnyOneOfThem) {
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(Add(QStringLiteral("F%1").arg(i), i % 3), Level::Benign);
+    const auto code = [](const char* c) { return Predicate(QStringLiteral("CODIGO"), Op::Equal, c); };
+    const auto group = [](int g) { return Predicate(QStringLiteral("GRUPO"), Op::Equal, g); };
+    struct Case {
+        const char* what;
+        Filter filter;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"one of a list", {Predicate::OneOf(QStringLiteral("CODIGO"), {"F1", "F4", "F9", "X"})}, {"F1", "F4", "F9"}},
+        {"groups of conditions",
+         {Predicate::AnyOf({{group(0), Predicate(QStringLiteral("CODIGO"), Op::Less, "F5")}, {group(2)}})},
+         {"F0", "F2", "F3", "F5", "F8"}},
+        {"with a condition beside them and a group inside one",
+         {group(1), Predicate::AnyOf({{code("F1")}, {Predicate::AnyOf({{code("F4")}, {code("F7")}})}})},
+         {"F1", "F4", "F7"}},
+        {"the same condition twice", {Predicate::AnyOf({{group(2)}, {group(2)}})}, {"F2", "F5", "F8"}},
+        {"no alternative", {Predicate::AnyOf({})}, {}},
+        {"one empty alternative", {group(0), Predicate::AnyOf({{}})}, {"F0", "F3", "F6", "F9"}},
+        {"a value that spells SQL", {Predicate::OneOf(QStringLiteral("CODIGO"), {"F1' OR '1' = '1"})}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto files = Access<TSTCODES>();
+        ASSERT_EQ(files.Set(TSTCODES::KEYTST01, From::Start, c.filter), Level::Benign);
+        QStringList walked;
+        while (files.Next() == Level::Benign) walked << TST.CODIGO.Clipped();
+        EXPECT_EQ(walked, c.codes);
+        EXPECT_EQ(files.Records(c.filter), c.codes.size());
+        QStringList paged;
+        KeyPosition from = KeyPosition::Start();
+        for (;;) {
+            auto page = files.ReadPage(TSTCODES::KEYTST01, Direction::Forward, from, 2, c.filter);
+            ASSERT_TRUE(page.has_value());
+            for (const TSTCODES& r : *page) paged << r.CODIGO.Clipped();
+            if (page->size() < 2) break;
+            from = files.PositionOf(TSTCODES::KEYTST01, page->back());
+        }
+        EXPECT_EQ(paged, c.codes);
+    }
+    EXPECT_EQ(Access<TSTCODES>().Records({Predicate::AnyOf({{group(1)}, {Predicate(QStringLiteral("NINGUNO"), Op::Equal, 1)}})}),
+              -1);
+    EXPECT_EQ(Access<TSTCODES>().DeleteRows({Predicate::OneOf(QStringLiteral("GRUPO"), {0, 2})}), Level::Benign);
+    EXPECT_EQ(ReadAll(TSTCODES::KEYTST01), (QStringList{"F1", "F4", "F7"}));
+}
+
 TEST_P(FileManagerTest, RegetReadsTheRowOfAPageForAChange) {
     ASSERT_EQ(Add(QStringLiteral("R1"), 1, QStringLiteral("uno")), Level::Benign);
     auto page = Access<TSTCODES>().ReadPage(TSTCODES::KEYTST01, Direction::Forward, KeyPosition::Start(), 10);

@@ -70,6 +70,8 @@ TEST_F(ExcelComprasTest, TheBookTakesSupplierDocumentsOfItsTypesNotAnnulled) {
         {0, "FAC", 0, true},      {0, "N/DxFAC", 2, true},  {0, "N/C", 1, true},     {0, "N/DxGIRO", 0, true},
         {0, "N/DxN/C", 0, true},  {0, "DEVxFAC", 0, true},  {1, "FAC", 0, false},    {0, "FAC", 3, false},
         {0, "DEVxFAC", 3, false}, {0, "N/D", 0, false},     {0, "N/CxFAC", 0, false}, {0, "GIRO", 0, false},
+        // A type is taken as written, whatever the database's comparison of texts.
+        {0, "fac", 0, false},     {0, "n/c", 1, false},
     };
     QStringList esperados;
     int n = 0;
@@ -163,6 +165,37 @@ TEST_F(ExcelComprasTest, TheSupplierKindIsShownForKnownKindsOnly) {
             EXPECT_EQ(book.Text(10 + i, 5), *cases[i].celda) << i;
         }
     }
+}
+
+// Suppliers are read before the documents: a document still finds its
+// supplier whatever the letter case of the code it names, as a read by the
+// key finds it, and a supplier of another document's code is not its own.
+TEST_F(ExcelComprasTest, TheSupplierIsFoundAsItsKeyFindsIt) {
+    Agrega(Documento(0, "FAC", DateOf(2024, 3, 1), "1"));
+    CPDOCUML minusculas = Documento(0, "FAC", DateOf(2024, 3, 2), "2");
+    minusculas.CODPROCLI = QStringLiteral("p-ñ2");
+    Agrega(minusculas);
+    Agrega(Documento(0, "FAC", DateOf(2024, 3, 3), "3"));
+    AgregaProveedor(QStringLiteral("P-1"), 1);
+    AgregaProveedor(QStringLiteral("P-Ñ2"), 2);
+    AgregaProveedor(QStringLiteral("P-31"), 1);
+    const Book& book = Exporta();
+    EXPECT_EQ(book.Text(10, 5), "NR");
+    EXPECT_EQ(book.Text(11, 5), "ND");
+    EXPECT_EQ(book.Cell(12, 5), nullptr);
+}
+
+TEST_F(ExcelComprasTest, AFailedReadOfTheSuppliersStopsTheExportWithItsErrorAndSavesNothing) {
+    Agrega(Documento(0, "FAC", DateOf(2024, 3, 10), "1"));
+    QuitaTabla(QStringLiteral("PROCLIML"));
+    MSEXCELCLASS excel;
+    excel.StartOnControl(1, 1, 1);
+    EXPECT_FALSE(admin::ExportaLibro(excel, admin::LibroDeCompras(), Desde(), Hasta()));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.startsWith("Error leyendo proveedores. Error: "));
+    EXPECT_EQ(messages.Messages()[0].icon, Icon::Stop);
+    EXPECT_TRUE(hoja.Last().saved.empty());
+    EXPECT_TRUE(abridor.opened.isEmpty());
 }
 
 TEST_F(ExcelComprasTest, DocumentsOutsideTheRangeAreLeftOut) {

@@ -38,6 +38,8 @@ TEST_F(ExcelLibroComprasTest, DocumentsAreTakenByTypeStatusAndMark) {
         {"FAC", 3, 0, false},     {"N/C", 1, 1, true},      {"N/C", 0, 0, false},     {"N/C", 1, 0, false},
         {"DEVxFAC", 3, 0, true},  {"DEVxFAC", 0, 7, true},  {"N/DxFAC", 1, 0, true},  {"N/DxFAC", 1, 9, true},
         {"N/DxFAC", 0, 0, false}, {"N/DxGIRO", 1, 1, false}, {"N/DxN/C", 1, 1, false}, {"GIRO", 0, 0, false},
+        // A type is taken as written, whatever the database's comparison of texts.
+        {"fac", 0, 0, false},     {"DevxFac", 3, 0, false}, {"n/dxfac", 1, 0, false},
     };
     QStringList esperados;
     int n = 0;

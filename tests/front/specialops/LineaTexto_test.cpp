@@ -101,7 +101,10 @@ TEST(LineaTextoTest, DatesAreDayMonthYearAndNoDateKeepsItsTenColumns) {
     } cases[] = {
         {DateOf(2024, 3, 5), "05/03/2024"},
         {DateOf(1999, 12, 31), "31/12/1999"},
+        {1, "28/12/1800"},
+        {DateOf(9999, 12, 31), "31/12/9999"},
         {0, "          "},
+        {-1, "          "},
     };
     for (const Case& c : cases) {
         LineaTexto linea;
