@@ -5,7 +5,8 @@
 // there (common/testing/TestigoArranque.h). Runs go in interleaved pairs, program
 // then bare window, so that a drift of the machine's speed touches both;
 // each pair gives a ratio of times and one of peak memory (the process's
-// largest resident size), and the medians are printed with the targets.
+// largest resident size), and the medians are printed with the targets,
+// beside the count of shared objects each maps.
 //
 // The installation is made in a temporary folder as scripts/run makes one;
 // the portal's first start there creates and seeds the company database and
@@ -45,8 +46,10 @@ double Now() {
 }
 
 // Starts `program` with `arguments` in `folder`, waits for its end and
-// reads the system's own accounting of it.
-Run Time(const QString& program, const QStringList& arguments, const QString& folder, const QString& witness) {
+// reads the system's own accounting of it. Given `loaderLog`, the dynamic
+// loader writes there (as loaderLog.PID) each shared object it maps.
+Run Time(const QString& program, const QStringList& arguments, const QString& folder, const QString& witness,
+         const QString& loaderLog = {}) {
     std::vector<QByteArray> storage{QFile::encodeName(program)};
     for (const QString& a : arguments) storage.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
@@ -54,12 +57,17 @@ Run Time(const QString& program, const QStringList& arguments, const QString& fo
     argv.push_back(nullptr);
     const QByteArray directory = QFile::encodeName(folder);
     const QByteArray witnessVariable = QFile::encodeName(witness);
+    const QByteArray loaderLogVariable = QFile::encodeName(loaderLog);
 
     const double start = Now();
     const pid_t child = fork();
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("MERIDAN_TESTIGO_ARRANQUE", witnessVariable.constData(), 1);
+        if (!loaderLogVariable.isEmpty()) {
+            setenv("LD_DEBUG", "files", 1);
+            setenv("LD_DEBUG_OUTPUT", loaderLogVariable.constData(), 1);
+        }
         if (chdir(directory.constData()) != 0) _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
@@ -73,6 +81,20 @@ Run Time(const QString& program, const QStringList& arguments, const QString& fo
     run.peakMegabytes = usage.ru_maxrss / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
+}
+
+// The shared objects one run of `program` maps, itself included, by the
+// dynamic loader's own account; 0 when the run failed.
+int SharedObjects(const QString& program, const QStringList& arguments, const QString& folder, const QString& witness) {
+    const QString log = QDir(folder).filePath(QStringLiteral("cargador"));
+    if (!Time(program, arguments, folder, witness, log).ok) return 0;
+    int count = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("cargador.*")}, QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly)) count += 1 + file.readAll().count("generating link map");
+        file.remove();
+    }
+    return count;
 }
 
 // The window the witness saw end the start, or nothing.
@@ -135,14 +157,17 @@ bool Compare(const Program& program, const QString& folder, int pairs) {
         timeRatios.push_back(ours.milliseconds / bare.milliseconds);
         memoryRatios.push_back(ours.peakMegabytes / bare.peakMegabytes);
     }
+    const int objects = SharedObjects(program.path, program.arguments, folder, witness);
+    const int bareObjects = SharedObjects(QStringLiteral(MERIDAN_BARE_WINDOW_PATH), {}, folder, witness);
     const double timeRatio = bench::Median(timeRatios);
     const double memoryRatio = bench::Median(memoryRatios);
     std::printf("%-12s start to %-19s %7.1f ms %6.1f MB | bare window %6.1f ms %6.1f MB | "
-                "ratio time %.2fx (target <= %.1fx%s) memory %.2fx (target <= %.1fx%s)  [%d pairs, medians]\n",
+                "ratio time %.2fx (target <= %.1fx%s) memory %.2fx (target <= %.1fx%s)  [%d pairs, medians] | "
+                "shared objects %d, bare window %d\n",
                 program.name, qPrintable(program.window), bench::Median(ms), bench::Median(mb),
                 bench::Median(bareMs), bench::Median(bareMb),
                 timeRatio, kTarget, timeRatio <= kTarget ? ", met" : ", NOT met", memoryRatio, kTarget,
-                memoryRatio <= kTarget ? ", met" : ", NOT met", pairs);
+                memoryRatio <= kTarget ? ", met" : ", NOT met", pairs, objects, bareObjects);
     return true;
 }
 

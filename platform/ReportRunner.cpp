@@ -3,9 +3,10 @@
 #include "common/ProgramObjects.h"
 #include "common/globals.h"
 #include "common/ui/Message.h"
-#include "common/ui/PrinterSelection.h"
+#include "platform/PrinterSelection.h"
 #include "common/ui/WindowManager.h"
 #include "platform/PdfModule.h"
+#include "platform/PrintModule.h"
 #include "platform/ReportKit.h"
 
 #include <QDesktopServices>
@@ -13,9 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -161,25 +160,15 @@ private:
     void Print() {
         PrinterChooser& chooser = PrinterChooser::Current();
         if (!pages_ || !chooser.Choose(printed_->title)) return;
-        const PrinterSettings chosen = chooser.CurrentPrinter();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(chosen.device);
-        printer.setOutputFileName(chosen.port);
-        printer.setDocName(printed_->title);
-        if (const int copies = chosen.copies.toInt(); copies > 0) printer.setCopyCount(copies);
-        QPainter painter;
-        if (!painter.begin(&printer)) {
+        PrintModule* module = LoadPrintModule();
+        if (!module) return;
+        const auto page = [this](int number) {
+            // Twice the page's size in points: sharp on paper, a few megabytes a page.
+            return pages_->Render(number, (pages_->PagePointSize(number) * 2).toSize());
+        };
+        if (!module->PrintPages(chooser.CurrentPrinter(), printed_->title, pages_->PageCount(), page))
             Message(QStringLiteral("No se pudo imprimir el reporte %1.").arg(printed_->title), kCaptionError,
                     Icon::Stop);
-            return;
-        }
-        for (int page = 0; page < pages_->PageCount(); ++page) {
-            if (page > 0) printer.newPage();
-            // Twice the page's size in points: sharp on paper, a few megabytes a page.
-            const QSize picture = (pages_->PagePointSize(page) * 2).toSize();
-            painter.drawImage(painter.viewport(), pages_->Render(page, picture));
-        }
-        painter.end();
     }
 
     QString path_;

@@ -3,14 +3,16 @@
 #include "common/data/Connection.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
+#include "common/data/MariaDbClient.h"
 #include "common/data/SqlSupport.h"
 
-#include <errmsg.h>
-#include <mysql.h>
 #include <poll.h>
 
 namespace sql {
 namespace {
+
+// Every call reaches the library after OpenMariaDb loaded it.
+const MariaDbClient& Client() { return *InstalledMariaDbClient(); }
 
 // The client's errors for a connection that is gone or never answered.
 bool IsLost(unsigned code) {
@@ -67,7 +69,7 @@ private:
     };
 
     void Close() {
-        if (statement_) mysql_stmt_close(statement_);
+        if (statement_) Client().mysql_stmt_close(statement_);
         statement_ = nullptr;
     }
     quint64 Generation() const;
@@ -96,31 +98,31 @@ class MariaDbConnection final : public Connection {
 public:
     explicit MariaDbConnection(const ConnectionSettings& settings) : settings_(settings) {}
     ~MariaDbConnection() override {
-        if (mysql_) mysql_close(mysql_);
+        if (mysql_) Client().mysql_close(mysql_);
     }
 
     // Connects; false, with the error status set and the server's words
     // as its reason, when the server cannot be reached.
     bool Connect() {
-        mysql_ = mysql_init(nullptr);
+        mysql_ = Client().mysql_init(nullptr);
         const unsigned connectTimeout = unsigned(settings_.connectTimeout);
         const unsigned readTimeout = unsigned(settings_.readTimeout);
         const unsigned writeTimeout = unsigned(settings_.writeTimeout);
-        mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-        mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
-        mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
-        mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        Client().mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+        Client().mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+        Client().mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
+        Client().mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
         const QByteArray host = settings_.server.toUtf8(), user = settings_.user.toUtf8(),
                          password = settings_.password.toUtf8(), database = settings_.database.toUtf8(),
                          socket = settings_.socket.toUtf8();
         // Found rows, not changed rows: a checked update that writes the
         // values already stored has still found its row.
-        if (!mysql_real_connect(mysql_, host.isEmpty() ? nullptr : host.constData(), user.constData(),
+        if (!Client().mysql_real_connect(mysql_, host.isEmpty() ? nullptr : host.constData(), user.constData(),
                                 password.constData(), database.isEmpty() ? nullptr : database.constData(),
                                 unsigned(std::max(settings_.port, 0)), socket.isEmpty() ? nullptr : socket.constData(),
                                 CLIENT_FOUND_ROWS)) {
             SetConnectFailure();
-            mysql_close(mysql_);
+            Client().mysql_close(mysql_);
             mysql_ = nullptr;
             return false;
         }
@@ -163,7 +165,7 @@ public:
             return false;
         }
         InterruptHeld(QString());
-        if (mysql_) mysql_close(mysql_);
+        if (mysql_) Client().mysql_close(mysql_);
         mysql_ = nullptr;
         return Connect();
     }
@@ -180,12 +182,12 @@ public:
     bool Execute(const QString& text) override {
         if (!Ready()) return false;
         const QByteArray utf8 = text.toUtf8();
-        if (mysql_real_query(mysql_, utf8.constData(), utf8.size()) != 0) {
-            SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
+        if (Client().mysql_real_query(mysql_, utf8.constData(), utf8.size()) != 0) {
+            SetFailure(Client().mysql_errno(mysql_), Client().mysql_error(mysql_));
             return false;
         }
         // Statements run this way have no rows, or rows nobody reads.
-        if (MYSQL_RES* rows = mysql_store_result(mysql_)) mysql_free_result(rows);
+        if (MYSQL_RES* rows = Client().mysql_store_result(mysql_)) Client().mysql_free_result(rows);
         return true;
     }
 
@@ -202,12 +204,12 @@ public:
     bool Commit() override {
         inTransaction_ = false;
         EndStream();
-        if (mysql_ && mysql_commit(mysql_) == 0) return true;
+        if (mysql_ && Client().mysql_commit(mysql_) == 0) return true;
         if (mysql_) {
-            SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
+            SetFailure(Client().mysql_errno(mysql_), Client().mysql_error(mysql_));
             const int code = ErrorCode();
             const QString detail = LastErrorDetail();
-            mysql_rollback(mysql_);
+            Client().mysql_rollback(mysql_);
             SetError(code, detail);
         }
         return false;
@@ -216,9 +218,9 @@ public:
         inTransaction_ = false;
         EndStream();
         if (!mysql_ || Closed()) return true;   // the server undoes a transaction whose connection ended
-        if (mysql_rollback(mysql_) == 0) return true;
-        if (IsLost(mysql_errno(mysql_))) return true;
-        SetFailure(mysql_errno(mysql_), mysql_error(mysql_));
+        if (Client().mysql_rollback(mysql_) == 0) return true;
+        if (IsLost(Client().mysql_errno(mysql_))) return true;
+        SetFailure(Client().mysql_errno(mysql_), Client().mysql_error(mysql_));
         return false;
     }
 
@@ -227,8 +229,8 @@ public:
     QString ChooseCollation() {
         for (const char* candidate : {"utf8mb4_uca1400_as_ci", "utf8mb4_0900_as_ci"}) {
             const QByteArray probe = QByteArray("SELECT _utf8mb4'a' COLLATE ") + candidate;
-            if (mysql_real_query(mysql_, probe.constData(), probe.size()) == 0) {
-                if (MYSQL_RES* rows = mysql_store_result(mysql_)) mysql_free_result(rows);
+            if (Client().mysql_real_query(mysql_, probe.constData(), probe.size()) == 0) {
+                if (MYSQL_RES* rows = Client().mysql_store_result(mysql_)) Client().mysql_free_result(rows);
                 return QString::fromLatin1(candidate);
             }
         }
@@ -248,15 +250,15 @@ private:
     // A closed socket reads as ready (end of file), and nothing else is
     // ever waiting on it between statements.
     bool Closed() const {
-        const my_socket socket = mysql_get_socket(mysql_);
+        const my_socket socket = Client().mysql_get_socket(mysql_);
         if (socket == MARIADB_INVALID_SOCKET) return true;
         pollfd watched{int(socket), POLLIN, 0};
         return ::poll(&watched, 1, 0) != 0;
     }
 
     void SetConnectFailure() {
-        const unsigned code = mysql_errno(mysql_);
-        const QString text = QString::fromUtf8(mysql_error(mysql_));
+        const unsigned code = Client().mysql_errno(mysql_);
+        const QString text = QString::fromUtf8(Client().mysql_error(mysql_));
         if (code >= CR_MIN_ERROR && IsTimeout(code, text))
             ::SetUnreachable(QStringLiteral("El servidor de base de datos no respondió (%1)").arg(text));
         else if (code >= CR_MIN_ERROR)
@@ -276,19 +278,19 @@ quint64 MariaDbStatement::Generation() const { return connection_.Generation(); 
 // Prepares the statement on the connection as it is now (Ready() first).
 bool MariaDbStatement::Prepare() {
     Close();
-    statement_ = mysql_stmt_init(connection_.Handle());
+    statement_ = Client().mysql_stmt_init(connection_.Handle());
     if (!statement_) {
-        connection_.SetFailure(mysql_errno(connection_.Handle()), mysql_error(connection_.Handle()));
+        connection_.SetFailure(Client().mysql_errno(connection_.Handle()), Client().mysql_error(connection_.Handle()));
         return false;
     }
     const QByteArray utf8 = text_.toUtf8();
-    if (mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) != 0) {
-        connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+    if (Client().mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) != 0) {
+        connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
         Close();
         return false;
     }
     generation_ = connection_.Generation();
-    parameters_.assign(mysql_stmt_param_count(statement_), MYSQL_BIND{});
+    parameters_.assign(Client().mysql_stmt_param_count(statement_), MYSQL_BIND{});
     parameterTexts_.assign(parameters_.size(), QByteArray());
     parameterIntegers_.assign(parameters_.size(), 0);
     parameterReals_.assign(parameters_.size(), 0);
@@ -298,13 +300,13 @@ bool MariaDbStatement::Prepare() {
 // Whole numbers arrive as 64-bit integers, fractions as doubles, and
 // everything else as text: DECIMAL as its exact digits.
 bool MariaDbStatement::BindResult() {
-    MYSQL_RES* metadata = mysql_stmt_result_metadata(statement_);
+    MYSQL_RES* metadata = Client().mysql_stmt_result_metadata(statement_);
     hasResult_ = metadata != nullptr;
     columns_.clear();
     results_.clear();
     if (!metadata) return true;
-    const unsigned count = mysql_num_fields(metadata);
-    const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
+    const unsigned count = Client().mysql_num_fields(metadata);
+    const MYSQL_FIELD* fields = Client().mysql_fetch_fields(metadata);
     columns_.resize(count);
     results_.assign(count, MYSQL_BIND{});
     for (unsigned i = 0; i < count; ++i) {
@@ -343,9 +345,9 @@ bool MariaDbStatement::BindResult() {
         b.is_null = &c.isNull;
         b.error = &c.error;
     }
-    mysql_free_result(metadata);
-    if (mysql_stmt_bind_result(statement_, results_.data()) != 0) {
-        connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+    Client().mysql_free_result(metadata);
+    if (Client().mysql_stmt_bind_result(statement_, results_.data()) != 0) {
+        connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
         return false;
     }
     return true;
@@ -379,14 +381,14 @@ void MariaDbStatement::BindParameter(size_t index, const DbValue& value) {
 
 bool MariaDbStatement::Execute(const DbRow& values, bool gathered) {
     for (size_t i = 0; i < parameters_.size(); ++i) BindParameter(i, i < values.size() ? values[i] : DbValue{});
-    if ((!parameters_.empty() && mysql_stmt_bind_param(statement_, parameters_.data()) != 0) ||
-        mysql_stmt_execute(statement_) != 0 ||
-        (hasResult_ && gathered && mysql_stmt_store_result(statement_) != 0)) {
-        connection_.SetFailure(mysql_stmt_errno(statement_), mysql_stmt_error(statement_));
+    if ((!parameters_.empty() && Client().mysql_stmt_bind_param(statement_, parameters_.data()) != 0) ||
+        Client().mysql_stmt_execute(statement_) != 0 ||
+        (hasResult_ && gathered && Client().mysql_stmt_store_result(statement_) != 0)) {
+        connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
         return false;
     }
-    found_ = (long long)mysql_stmt_affected_rows(statement_);
-    insertedId_ = (long long)mysql_stmt_insert_id(statement_);
+    found_ = (long long)Client().mysql_stmt_affected_rows(statement_);
+    insertedId_ = (long long)Client().mysql_stmt_insert_id(statement_);
     if (hasResult_ && !gathered) connection_.SetStreaming(this);
     return true;
 }
@@ -407,7 +409,7 @@ void MariaDbStatement::Finish() {
     // still receiving, whichever statement they belong to.
     if (connection_.Streaming() == this) connection_.SetStreaming(nullptr);
     else connection_.EndStream();
-    mysql_stmt_free_result(statement_);
+    Client().mysql_stmt_free_result(statement_);
 }
 
 bool MariaDbStatement::FetchTruncated() {
@@ -418,14 +420,14 @@ bool MariaDbStatement::FetchTruncated() {
         MYSQL_BIND& b = results_[i];
         b.buffer = c.text.data();
         b.buffer_length = c.text.size();
-        if (mysql_stmt_fetch_column(statement_, &b, unsigned(i), 0) != 0) return false;
+        if (Client().mysql_stmt_fetch_column(statement_, &b, unsigned(i), 0) != 0) return false;
     }
     // The wider buffers serve the rows still to come.
-    return mysql_stmt_bind_result(statement_, results_.data()) == 0;
+    return Client().mysql_stmt_bind_result(statement_, results_.data()) == 0;
 }
 
 Step MariaDbStatement::Next() {
-    const int result = mysql_stmt_fetch(statement_);
+    const int result = Client().mysql_stmt_fetch(statement_);
     if (result == 0) return Step::Row;
     if (result == MYSQL_DATA_TRUNCATED && FetchTruncated()) return Step::Row;
     const bool streamed = connection_.Streaming() == this;
@@ -433,8 +435,8 @@ Step MariaDbStatement::Next() {
         if (streamed) connection_.SetStreaming(nullptr);
         return Step::Done;
     }
-    const unsigned code = mysql_stmt_errno(statement_);
-    connection_.SetFailure(code, mysql_stmt_error(statement_));
+    const unsigned code = Client().mysql_stmt_errno(statement_);
+    connection_.SetFailure(code, Client().mysql_stmt_error(statement_));
     if (streamed && IsLost(code)) connection_.StreamLost(this);
     else if (streamed) connection_.SetStreaming(nullptr);
     return Step::Failed;
@@ -442,6 +444,7 @@ Step MariaDbStatement::Next() {
 }  // namespace
 
 std::unique_ptr<Connection> OpenMariaDb(const ConnectionSettings& settings, QString* collation) {
+    if (!InstalledMariaDbClient()) return nullptr;
     auto connection = std::make_unique<MariaDbConnection>(settings);
     if (!connection->Connect()) return nullptr;
     *collation = connection->ChooseCollation();

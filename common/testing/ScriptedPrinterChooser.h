@@ -3,7 +3,7 @@
 // each dialog with the printer it was given (confirmed) or a cancel, in
 // order, and records every dialog title. A dialog with no answer left is
 // cancelled and fails the test.
-#include "common/ui/PrinterSelection.h"
+#include "platform/PrinterSelection.h"
 
 #include <QStringList>
 #include <deque>

@@ -38,6 +38,7 @@
 #include "front/startup/ProgramasExternos.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
+#include "platform/PrintModule.h"
 #include "platform/ReportDesigner.h"
 #include "platform/ReportKit.h"
 
@@ -50,8 +51,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QThread>
 #include <algorithm>
 
@@ -547,11 +546,9 @@ private:
 
     void RunStandardAction(AccionEstandar action) {
         switch (action) {
-        case AccionEstandar::ConfigurarImpresora: {
-            QPrinter printer;
-            QPrintDialog(&printer, &Window()).exec();
+        case AccionEstandar::ConfigurarImpresora:
+            if (PrintModule* module = LoadPrintModule()) module->SetUpPrinter(&Window());
             break;
-        }
         case AccionEstandar::CerrarVentana: Post(Event::CloseWindow); break;
         case AccionEstandar::Cortar: SendToFocus("cut"); break;
         case AccionEstandar::Copiar: SendToFocus("copy"); break;

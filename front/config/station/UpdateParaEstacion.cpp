@@ -21,7 +21,7 @@
 #include "common/ui/FormButtons.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
-#include "common/ui/PrinterSelection.h"
+#include "platform/PrinterSelection.h"
 #include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/DocumentosEstacion.h"

@@ -1,4 +1,8 @@
-#include "common/ui/PrinterSelection.h"
+#include "platform/PrinterSelection.h"
+
+#include "common/testing/MessageResponder.h"
+#include "common/testing/WithoutModules.h"
+#include "platform/PrintModule.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +75,28 @@ TEST(PrinterSelection, ThePdfPrinterConfirmedInTheDialogIsKeptByItsName) {
     EXPECT_EQ(chooser.CurrentPrinter().device, PdfPrinterName);
     chooser.SetCurrentPrinter(chosen);
     EXPECT_EQ(chooser.CurrentPrinter(), chosen);
+}
+
+// Where the print module is not installed the program keeps the printer it
+// was given, and choosing or printing says why it cannot, without a crash.
+TEST(PrinterSelection, WithoutThePrintModuleThePrinterIsKeptAndTheUserIsToldWhyNothingPrints) {
+    const WithoutModules none;
+    MessageResponder messages;
+    PrinterChooser& chooser = PrinterChooser::Current();
+    const PrinterSettings given{QStringLiteral("Oficina"), QString(), QStringLiteral("3"), QStringLiteral("Letter")};
+    chooser.SetCurrentPrinter(given);
+    EXPECT_EQ(chooser.CurrentPrinter(), given);
+    EXPECT_TRUE(messages.Messages().empty());
+
+    EXPECT_FALSE(chooser.Choose(QStringLiteral("Seleccione la impresora")));
+    EXPECT_EQ(LoadPrintModule(), nullptr);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    for (const ShownMessage& shown : messages.Messages()) {
+        EXPECT_EQ(shown.caption, QStringLiteral("Mensaje de Error"));
+        EXPECT_EQ(shown.text, QStringLiteral("No se encontró el módulo de impresión (MeridanPrint) junto al programa.|"
+                                             "Sin él no se puede elegir impresora ni imprimir."));
+    }
+    EXPECT_EQ(chooser.CurrentPrinter(), given);
 }
 
 }  // namespace
