@@ -4,7 +4,6 @@
 // program on the embedded database never needs any of them at start.
 // Used only inside common/data.
 #include <QString>
-#include <errmsg.h>
 #include <mysql.h>
 #include <optional>
 

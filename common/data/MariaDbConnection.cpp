@@ -6,6 +6,7 @@
 #include "common/data/MariaDbClient.h"
 #include "common/data/SqlSupport.h"
 
+#include <errmsg.h>
 #include <poll.h>
 
 namespace sql {

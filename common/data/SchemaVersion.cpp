@@ -4,6 +4,7 @@
 #include "common/data/SqlSupport.h"
 
 #include <QCryptographicHash>
+#include <charconv>
 
 namespace sql {
 namespace {
@@ -16,22 +17,32 @@ constexpr int kSchemaRules = 1;
 // A server upgrade waits this long for another station's to finish.
 constexpr int kLockSeconds = 120;
 
+// A space and `value` in decimal, with no text of its own in between:
+// thousands of them at every start.
+void AppendNumber(QByteArray& text, int value) {
+    char digits[16] = {' '};
+    const std::to_chars_result end = std::to_chars(digits + 1, digits + sizeof digits, value);
+    text.append(digits, end.ptr - digits);
+}
+
 // Every start digests the whole dictionary: written straight into one
 // buffer, field by field.
 void Describe(QByteArray& text, const TableDef& t) {
-    text += "table " + t.Name().toUtf8() + '\n';
+    text += "table ";
+    text += t.Name().toUtf8();
+    text += '\n';
     for (const FieldDef& f : t.Fields()) {
         text += "  ";
         text += f.name.toUtf8();
-        for (int value : {int(f.kind), f.length, f.places, int(f.isUnsigned), int(f.autoNumber)}) {
-            text += ' ';
-            text += QByteArray::number(value);
-        }
+        for (int value : {int(f.kind), f.length, f.places, int(f.isUnsigned), int(f.autoNumber)})
+            AppendNumber(text, value);
         text += '\n';
     }
     for (const KeyDef& k : t.Keys()) {
-        text += "  key " + k.name.toUtf8() + (k.unique ? " unique" : "");
-        for (int f : k.fields) text += ' ' + QByteArray::number(f);
+        text += "  key ";
+        text += k.name.toUtf8();
+        if (k.unique) text += " unique";
+        for (int f : k.fields) AppendNumber(text, f);
         text += '\n';
     }
 }
@@ -126,6 +137,8 @@ private:
 
 QByteArray SchemaVersion(const std::vector<const TableDef*>& tables) {
     QByteArray text = "rules " + QByteArray::number(kSchemaRules) + '\n';
+    // The whole dictionary describes itself in some tens of kilobytes.
+    text.reserve(64 * 1024);
     for (const TableDef* t : tables) Describe(text, *t);
     return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
 }

@@ -35,39 +35,71 @@ QString Body(const QString& picture) {
     return body;
 }
 
+// Pictures are read at every start by the hundred: a plain scan, with no
+// pattern to compile. Digits are ASCII ones.
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The run of digits at `at` (empty when none), and `at` moved past it.
+QStringView Digits(QStringView text, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return text.sliced(start, at - start);
+}
+
+bool AllDigits(QStringView text) { return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsDigit); }
+
+// Numbers: [-]width[(`|.`|.)places][b].
 Spec ParseNumber(const QString& rest) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(-?)(\d+)(?:(\.?`|\.)(\d+))?(b?)$)"));
-    const QRegularExpressionMatch m = pattern.match(rest);
-    if (!m.hasMatch()) return {};
-    const QString widthDigits = m.captured(2);
+    const QStringView text(rest);
+    qsizetype at = 0;
+    const bool leadingMinus = at < text.size() && text[at] == QLatin1Char('-');
+    if (leadingMinus) ++at;
+    const QStringView widthDigits = Digits(text, at);
+    if (widthDigits.isEmpty()) return {};
+    bool decimalComma = false;
+    QStringView placesDigits;
+    if (at < text.size() && (text[at] == QLatin1Char('.') || text[at] == QLatin1Char('`'))) {
+        if (text[at] == QLatin1Char('.')) ++at;
+        decimalComma = at < text.size() && text[at] == QLatin1Char('`');
+        if (decimalComma) ++at;
+        placesDigits = Digits(text, at);
+        if (placesDigits.isEmpty()) return {};
+    }
+    const bool blankWhenZero = at < text.size() && text[at] == QLatin1Char('b');
+    if (blankWhenZero) ++at;
+    if (at != text.size()) return {};
     Spec spec;
     spec.kind = Kind::Number;
-    spec.leadingMinus = !m.captured(1).isEmpty();
+    spec.leadingMinus = leadingMinus;
     spec.zeroFilled = widthDigits.size() > 1 && widthDigits.startsWith(QLatin1Char('0'));
     spec.width = widthDigits.toInt();
-    spec.decimalComma = m.captured(3).contains(QLatin1Char('`'));
-    spec.places = m.captured(4).toInt();
-    spec.blankWhenZero = !m.captured(5).isEmpty();
+    spec.decimalComma = decimalComma;
+    spec.places = placesDigits.toInt();
+    spec.blankWhenZero = blankWhenZero;
     const bool sane = spec.width > 0 && spec.places <= Decimal::MaxPlaces && spec.places < spec.width;
     return sane ? spec : Spec{};
 }
 
-// Dates and times: [0]style[b].
+// Dates and times: [0]style[b], the style of one or two digits.
 Spec ParseStyled(Kind kind, const QString& rest, int lastStyle) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(0?)(\d{1,2})(b?)$)"));
-    const QRegularExpressionMatch m = pattern.match(rest);
-    if (!m.hasMatch()) return {};
+    QStringView digits(rest);
+    const bool blankWhenZero = digits.endsWith(QLatin1Char('b'));
+    if (blankWhenZero) digits.chop(1);
+    if (!AllDigits(digits) || digits.size() > 3) return {};
+    // A leading zero is the fill mark only while a style digit follows it;
+    // three digits need it.
+    const bool zeroFilled = digits.size() > 1 && digits.startsWith(QLatin1Char('0'));
+    if (digits.size() == 3 && !zeroFilled) return {};
     Spec spec;
     spec.kind = kind;
-    spec.zeroFilled = !m.captured(1).isEmpty();
-    spec.style = m.captured(2).toInt();
-    spec.blankWhenZero = !m.captured(3).isEmpty();
+    spec.zeroFilled = zeroFilled;
+    spec.style = digits.sliced(zeroFilled ? 1 : 0).toInt();
+    spec.blankWhenZero = blankWhenZero;
     return spec.style >= 1 && spec.style <= lastStyle ? spec : Spec{};
 }
 
 Spec ParseText(const QString& rest) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\d+$)"));
-    if (!pattern.match(rest).hasMatch()) return {};
+    if (!AllDigits(rest)) return {};
     Spec spec;
     spec.kind = Kind::Text;
     spec.width = rest.toInt();

@@ -1,5 +1,6 @@
 #include "common/picture/Picture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -42,6 +43,73 @@ TEST(Picture, MalformedPicturesAreRecognisedAsSuch) {
                                 "@t0", "@s", "@s0", "@s1x", "@n1-2", "@d6bb", "s-3"}) {
         EXPECT_EQ(Picture::KindOf(QString::fromLatin1(picture)), Picture::Kind::Invalid) << picture;
         EXPECT_EQ(PictureWidth(QString::fromLatin1(picture)), 0) << picture;
+    }
+}
+
+// The picture grammar written as patterns, an independent reading of what
+// the parser accepts: n[-]width[(`|.`|.)places][b], d or t[0]style[b], s width.
+Picture::Spec SpecByPattern(const QString& picture) {
+    static const QRegularExpression number(QStringLiteral(R"(^(-?)(\d+)(?:(\.?`|\.)(\d+))?(b?)$)"));
+    static const QRegularExpression styled(QStringLiteral(R"(^(0?)(\d{1,2})(b?)$)"));
+    static const QRegularExpression text(QStringLiteral(R"(^\d+$)"));
+    const QString rest = picture.mid(2);
+    Picture::Spec spec;
+    if (picture[1] == QLatin1Char('n')) {
+        const QRegularExpressionMatch m = number.match(rest);
+        if (!m.hasMatch()) return {};
+        spec.kind = Picture::Kind::Number;
+        spec.leadingMinus = !m.captured(1).isEmpty();
+        spec.zeroFilled = m.captured(2).size() > 1 && m.captured(2).startsWith(QLatin1Char('0'));
+        spec.width = m.captured(2).toInt();
+        spec.decimalComma = m.captured(3).contains(QLatin1Char('`'));
+        spec.places = m.captured(4).toInt();
+        spec.blankWhenZero = !m.captured(5).isEmpty();
+        return spec.width > 0 && spec.places <= Decimal::MaxPlaces && spec.places < spec.width ? spec
+                                                                                              : Picture::Spec{};
+    }
+    if (picture[1] == QLatin1Char('s')) {
+        spec.kind = Picture::Kind::Text;
+        spec.width = rest.toInt();
+        return text.match(rest).hasMatch() && spec.width > 0 ? spec : Picture::Spec{};
+    }
+    const QRegularExpressionMatch m = styled.match(rest);
+    if (!m.hasMatch()) return {};
+    const bool date = picture[1] == QLatin1Char('d');
+    spec.kind = date ? Picture::Kind::Date : Picture::Kind::Time;
+    spec.zeroFilled = !m.captured(1).isEmpty();
+    spec.style = m.captured(2).toInt();
+    spec.blankWhenZero = !m.captured(3).isEmpty();
+    return spec.style >= 1 && spec.style <= (date ? 18 : 8) ? spec : Picture::Spec{};
+}
+
+// Every picture of up to five characters after its letter, over the
+// characters the grammar gives a meaning and one it does not: the parser
+// reads each as the patterns do.
+TEST(Picture, EveryShortPictureIsReadAsTheGrammarSays) {
+    const QString alphabet = QStringLiteral("0159-.`bx");
+    std::vector<QString> rests{QString()};
+    for (size_t from = 0, length = 1; length <= 5; ++length) {
+        const size_t to = rests.size();
+        for (size_t i = from; i < to; ++i)
+            for (QChar c : alphabet) rests.push_back(rests[i] + c);
+        from = to;
+    }
+    for (const QChar letter : QStringLiteral("ndts")) {
+        for (const QString& rest : rests) {
+            const QString picture = QLatin1Char('@') + letter + rest;
+            const Picture::Spec expected = SpecByPattern(picture);
+            const Picture::Spec parsed = Picture::Parse(picture);
+            ASSERT_EQ(parsed.kind, expected.kind) << picture.toStdString();
+            if (expected.kind == Picture::Kind::Invalid) continue;
+            EXPECT_EQ(parsed.places, expected.places) << picture.toStdString();
+            EXPECT_EQ(parsed.style, expected.style) << picture.toStdString();
+            EXPECT_EQ(parsed.leadingMinus, expected.leadingMinus) << picture.toStdString();
+            EXPECT_EQ(parsed.zeroFilled, expected.zeroFilled) << picture.toStdString();
+            EXPECT_EQ(parsed.blankWhenZero, expected.blankWhenZero) << picture.toStdString();
+            EXPECT_EQ(parsed.decimalComma, expected.decimalComma) << picture.toStdString();
+            if (expected.kind == Picture::Kind::Number || expected.kind == Picture::Kind::Text)
+                EXPECT_EQ(parsed.width, expected.width) << picture.toStdString();
+        }
     }
 }
 

@@ -21,7 +21,6 @@
 #include "common/ui/FormButtons.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
-#include "platform/PrinterSelection.h"
 #include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/DocumentosEstacion.h"
@@ -32,6 +31,7 @@
 #include "front/startup/GrabaConfiguracionEstacion.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
 #include "front/startup/ProgramasExternos.h"
+#include "platform/PrinterSelection.h"
 #include "platform/ProgramLauncher.h"
 
 #include <QApplication>
