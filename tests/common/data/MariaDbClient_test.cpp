@@ -34,7 +34,7 @@ TEST(MariaDbClient, ALibraryThatCannotServeIsRefusedWithItsReasonInSpanish) {
             << c.library;
         EXPECT_TRUE(failure.startsWith(QStringLiteral("No se pudo cargar la biblioteca cliente de MariaDB")))
             << failure.toStdString();
-        EXPECT_TRUE(failure.contains(QLatin1String(c.reason))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(QString::fromUtf8(c.reason))) << failure.toStdString();
         EXPECT_TRUE(failure.endsWith(QStringLiteral("Sin ella no hay conexión con el servidor de base de datos.")))
             << failure.toStdString();
     }
