@@ -132,7 +132,6 @@ public:
         for (sqlite3_stmt* s : {fetch_, page_, walk_, insert_, update_}) sqlite3_finalize(s);
         sqlite3_close(db_);
     }
-    sqlite3* Handle() const { return db_; }
     // The log the previous run's writes grew is copied into the file, so
     // that no run's commit pays the checkpoint of another run's pages.
     bool Settle() override {

@@ -5,6 +5,10 @@
 
 namespace sql {
 
+QString TextOf(QByteArrayView utf8) {
+    return utf8.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(utf8);
+}
+
 DbValue Statement::Value(int column) const {
     switch (Type(column)) {
     case ColumnType::Null: return std::monostate{};
@@ -26,16 +30,20 @@ Statement* Connection::Prepared(const QString& text) {
     return Prepared(std::string(1, 'T') + text.toStdString(), [&text] { return text; });
 }
 
-Statement* Connection::Prepared(const std::string& shape, const std::function<QString()>& text) {
-    std::vector<std::unique_ptr<Statement>>& same = statements_[shape];
-    for (const auto& s : same)
+Statement* Connection::Idle(std::string_view shape) const {
+    const auto same = statements_.find(shape);
+    if (same == statements_.end()) return nullptr;
+    for (const auto& s : same->second)
         if (!s->held_) return s.get();
-    // Every copy is held by an open walk (two walks of one table and
-    // order at once): one more copy, kept for later.
-    std::unique_ptr<Statement> prepared = Prepare(text());
+    return nullptr;
+}
+
+Statement* Connection::Keep(std::string_view shape, std::unique_ptr<Statement> prepared) {
     if (!prepared) return nullptr;
-    same.push_back(std::move(prepared));
-    return same.back().get();
+    auto same = statements_.find(shape);
+    if (same == statements_.end()) same = statements_.try_emplace(std::string(shape)).first;
+    same->second.push_back(std::move(prepared));
+    return same->second.back().get();
 }
 
 void Connection::Hold(Statement* statement, const QString& table) {

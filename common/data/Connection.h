@@ -6,9 +6,9 @@
 // Used only inside common/data.
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -21,6 +21,19 @@ using DbRow = std::vector<DbValue>;
 
 enum class ColumnType { Null, Integer, Real, Text, Blob };
 enum class Step { Row, Done, Failed };
+
+// One column of the current row as the database holds it, read in one
+// call: a whole number, or a text as its UTF-8 bytes (valid until the next
+// step); a column of another type tells only its type (Real, Blob read it).
+struct Cell {
+    ColumnType type = ColumnType::Null;
+    qlonglong integer = 0;
+    QByteArrayView utf8;
+};
+
+// A text read as UTF-8. An empty text is empty, not null: bound again it
+// must not become NULL.
+QString TextOf(QByteArrayView utf8);
 
 class Connection;
 
@@ -43,10 +56,11 @@ public:
     virtual void Finish() = 0;
 
     // The current row's columns.
+    virtual Cell At(int column) const = 0;
     virtual ColumnType Type(int column) const = 0;
     virtual qlonglong Integer(int column) const = 0;
     virtual double Real(int column) const = 0;
-    virtual QString Text(int column) const = 0;
+    QString Text(int column) const { return TextOf(Utf8(column)); }
     // A text column's bytes (UTF-8), valid until the next step.
     virtual QByteArrayView Utf8(int column) const = 0;
     virtual QByteArray Blob(int column) const = 0;
@@ -81,9 +95,14 @@ public:
     // The statement of this text, prepared once and reused: one not held by
     // an open walk. Null, with the error status set, on failure.
     Statement* Prepared(const QString& text);
-    // The same for statements known by their shape: `text` builds the
-    // statement's text the first time the shape is met.
-    Statement* Prepared(const std::string& shape, const std::function<QString()>& text);
+    // The same for statements known by their shape: `text()` builds the
+    // statement's text the first time the shape is met, so that a statement
+    // run again costs a look-up of its shape and nothing more.
+    template <class Text>
+    Statement* Prepared(std::string_view shape, const Text& text) {
+        if (Statement* idle = Idle(shape)) return idle;
+        return Keep(shape, Prepare(text()));
+    }
     // Runs a statement once, with no values and no rows (schema, transactions).
     virtual bool Execute(const QString& text) = 0;
 
@@ -105,6 +124,12 @@ public:
 
 protected:
     virtual std::unique_ptr<Statement> Prepare(const QString& text) = 0;
+    // A statement of that shape not held by an open walk; null when none.
+    Statement* Idle(std::string_view shape) const;
+    // Keeps one more statement of the shape (every copy is held by an
+    // open walk: two walks of one table and order at once); null when
+    // preparing it failed.
+    Statement* Keep(std::string_view shape, std::unique_ptr<Statement> prepared);
     // Ends the held reads (of `table`; of every table when empty).
     void InterruptHeld(const QString& table);
     // Ends one held read, to be read on from where it stood.
@@ -112,7 +137,12 @@ protected:
     bool inTransaction_ = false;
 
 private:
-    std::unordered_map<std::string, std::vector<std::unique_ptr<Statement>>> statements_;
+    // Shapes are looked up as they are built, without a string of their own.
+    struct ShapeHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view shape) const { return std::hash<std::string_view>{}(shape); }
+    };
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Statement>>, ShapeHash, std::equal_to<>> statements_;
     std::vector<Statement*> held_;
     quint64 serial_;
 

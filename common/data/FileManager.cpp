@@ -3,6 +3,7 @@
 #include "common/data/Connection.h"
 #include "common/data/SqlSupport.h"
 
+#include <QVarLengthArray>
 #include <map>
 
 using sql::DbRow;
@@ -84,7 +85,8 @@ Level Fail(const QString& table, bool report) {
 }
 
 // The statement of a shape, its text built only the first time the
-// connection meets the shape.
+// connection meets the shape. The shape's key is built where it is used,
+// without a string of its own.
 class Shape {
 public:
     explicit Shape(char kind, const TableDef& def) {
@@ -100,15 +102,15 @@ public:
         for (int f : fields) Add(quint64(f));
         return *this;
     }
-    const std::string& Key() const { return key_; }
+    std::string_view Key() const { return {key_.data(), size_t(key_.size())}; }
 
 private:
-    std::string key_;
+    QVarLengthArray<char, 512> key_;
 };
 
 // The statement of a shape on `table`, ready to run (see BeforeStatement).
-sql::Statement* Prepared(Database& db, const Shape& shape, const QString& table, bool writes,
-                         const std::function<QString()>& text) {
+template <class Text>
+sql::Statement* Prepared(Database& db, const Shape& shape, const QString& table, bool writes, const Text& text) {
     sql::Connection* connection = db.Link();
     if (!connection) return nullptr;
     connection->BeforeStatement(table, writes);
@@ -370,13 +372,24 @@ QString Clipped(QString text) {
     return text;
 }
 
+// The units of a number field in a column, when the statement gives them
+// in the field's own form: a whole number, or the server's exact text of a
+// decimal of the field's places (AsStored gives that text back).
+bool CellUnits(const FieldDef& f, const sql::Cell& cell, qlonglong* units) {
+    if (cell.type == sql::ColumnType::Integer) {
+        *units = cell.integer;
+        return true;
+    }
+    return f.kind == FieldKind::Decimal && cell.type == sql::ColumnType::Text && DecimalUnits(cell.utf8, f.places, units);
+}
+
 // Loads column `c` of the statement's current row into field `f` of
 // `record`, and keeps in `raw` (when given) its value as stored, for the
 // checked writes that compare with it.
 void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, int c, void* record, DbValue* raw) {
-    const sql::ColumnType type = s.Type(c);
-    if (f.kind == FieldKind::Text && type == sql::ColumnType::Text) {
-        QString text = s.Text(c);
+    const sql::Cell cell = s.At(c);
+    if (f.kind == FieldKind::Text && cell.type == sql::ColumnType::Text) {
+        QString text = sql::TextOf(cell.utf8);
         if (!raw) {
             f.setText(record, Clipped(std::move(text)));
             return;
@@ -385,16 +398,8 @@ void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, i
         *raw = std::move(text);
         return;
     }
-    if (f.kind != FieldKind::Text && type == sql::ColumnType::Integer) {
-        const qlonglong value = s.Integer(c);
-        f.setUnits(record, value);
-        if (raw) *raw = value;
-        return;
-    }
     qlonglong units = 0;
-    if (f.kind == FieldKind::Decimal && type == sql::ColumnType::Text && DecimalUnits(s.Utf8(c), f.places, &units)) {
-        // The server's exact text of a column of the field's own places,
-        // kept as its units (AsStored gives the text back).
+    if (f.kind != FieldKind::Text && CellUnits(f, cell, &units)) {
         f.setUnits(record, units);
         if (raw) *raw = units;
         return;
@@ -405,15 +410,16 @@ void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, i
 }
 
 // Loads the statement's current row into `record` (the fields `columns`
-// names, every field when empty) and keeps in `raw` each value as stored.
-void LoadRow(const Database& db, const TableDef& def, const std::vector<int>& columns, const sql::Statement& s,
-             void* record, DbRow& raw) {
+// names, every field when empty) and keeps in `raw` the value as stored of
+// the first `kept` of them.
+void LoadRow(const Database& db, const TableDef& def, const std::vector<int>& columns, size_t kept,
+             const sql::Statement& s, void* record, DbRow& raw) {
     const std::vector<FieldDef>& fields = def.Fields();
     raw.resize(fields.size());
-    const int count = columns.empty() ? int(fields.size()) : int(columns.size());
-    for (int c = 0; c < count; ++c) {
-        const int i = columns.empty() ? c : columns[c];
-        LoadField(db, fields[i], s, c, record, &raw[i]);
+    const size_t count = columns.empty() ? fields.size() : columns.size();
+    for (size_t c = 0; c < count; ++c) {
+        const int i = columns.empty() ? int(c) : columns[c];
+        LoadField(db, fields[i], s, int(c), record, c < kept ? &raw[i] : nullptr);
     }
 }
 
@@ -424,20 +430,26 @@ void LoadPageRow(const Database& db, const TableDef& def, const sql::Statement& 
     for (size_t c = 0; c < fields.size(); ++c) LoadField(db, fields[c], s, int(c), record, nullptr);
 }
 
-// A row of a page as the dictionary's field values, what a list keeps: texts
-// go straight from the statement into the values, as a record's field would
-// keep them (cut to its length, without trailing blanks); other values pass
-// through `scratch`, a record of the table's type.
+// A row of a page as the dictionary's field values, what a list keeps:
+// each value as a record's field would give it back (texts cut to their
+// length, without trailing blanks). Values the statement gives in another
+// form than the field's pass through `scratch`, a record of the table's type.
 std::vector<FieldValue> PageValues(const Database& db, const TableDef& def, const sql::Statement& s, void* scratch) {
     const std::vector<FieldDef>& fields = def.Fields();
     std::vector<FieldValue> values;
     values.reserve(fields.size());
     for (size_t c = 0; c < fields.size(); ++c) {
         const FieldDef& f = fields[c];
-        if (f.kind == FieldKind::Text && s.Type(int(c)) == sql::ColumnType::Text) {
-            QString text = s.Text(int(c));
+        const sql::Cell cell = s.At(int(c));
+        if (f.kind == FieldKind::Text && cell.type == sql::ColumnType::Text) {
+            QString text = sql::TextOf(cell.utf8);
             if (text.size() > f.length) text.truncate(f.length);
             values.emplace_back(Clipped(std::move(text)));
+            continue;
+        }
+        qlonglong units = 0;
+        if (f.kind != FieldKind::Text && CellUnits(f, cell, &units)) {
+            values.push_back(f.heldUnits(units));
             continue;
         }
         LoadField(db, f, s, int(c), scratch, nullptr);
@@ -496,7 +508,7 @@ Level FileEngine::ReadFirst(const KeyDef& key, const void* values, bool report) 
     }
     BufferState& state = StateOf(*db_, record_);
     KeepWalkPosition(*db_, def_, state);
-    LoadRow(*db_, def_, {}, *s, record_, state.readRow);
+    LoadRow(*db_, def_, {}, def_.Fields().size(), *s, record_, state.readRow);
     s->Finish();
     state.hasReadRow = true;
     state.partialRow = false;
@@ -659,7 +671,11 @@ Level FileEngine::Step(Direction direction) {
         }
     }
     ++walk.batchRows;
-    LoadRow(*db_, def_, walk.columns, *walk.statement, record_, state.readRow);
+    // A row read by a walk that names its columns is never written back
+    // (see Write): of its stored values only the order's, which the walk
+    // reads on from, are kept.
+    const size_t kept = walk.columns.empty() ? def_.Fields().size() : walk.order.size();
+    LoadRow(*db_, def_, walk.columns, kept, *walk.statement, record_, state.readRow);
     state.hasReadRow = true;
     state.partialRow = !walk.columns.empty();
     walk.from = KeyPosition::Kind::After;

@@ -40,16 +40,17 @@ public:
     Step Next() override;
     void Finish() override;
 
+    Cell At(int column) const override {
+        const Column& c = columns_[column];
+        if (c.isNull) return {};
+        return {c.type, c.integer, c.type == ColumnType::Text ? Utf8(column) : QByteArrayView()};
+    }
     ColumnType Type(int column) const override {
         const Column& c = columns_[column];
         return c.isNull ? ColumnType::Null : c.type;
     }
     qlonglong Integer(int column) const override { return columns_[column].integer; }
     double Real(int column) const override { return columns_[column].real; }
-    QString Text(int column) const override {
-        const QByteArrayView bytes = Utf8(column);
-        return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
-    }
     QByteArrayView Utf8(int column) const override {
         const Column& c = columns_[column];
         return QByteArrayView(c.text.data(), qsizetype(c.length));

@@ -19,16 +19,18 @@ public:
 
     bool Run(const DbRow& values) override {
         sqlite3_reset(statement_);
-        // The values stay with the statement while it runs, so that texts
-        // are bound without a copy.
-        bound_ = values;
-        for (size_t i = 0; i < bound_.size(); ++i) {
-            if (const int result = Bind(int(i) + 1, bound_[i]); result != SQLITE_OK) {
+        // Texts are bound without a copy: a write runs here, while `values`
+        // lives; the values of a read stay with the statement while it runs.
+        const bool reads = sqlite3_column_count(statement_) > 0;
+        if (reads) bound_ = values;
+        const DbRow& bound = reads ? bound_ : values;
+        for (size_t i = 0; i < bound.size(); ++i) {
+            if (const int result = Bind(int(i) + 1, bound[i]); result != SQLITE_OK) {
                 SetSqliteError(Handle(), result);
                 return false;
             }
         }
-        if (sqlite3_column_count(statement_) > 0) return true;
+        if (reads) return true;
         const int result = sqlite3_step(statement_);
         if (result != SQLITE_DONE && result != SQLITE_ROW) {
             SetSqliteError(Handle(), result);
@@ -52,6 +54,21 @@ public:
 
     void Finish() override { sqlite3_reset(statement_); }
 
+    // One look-up of the column's value, then plain reads of it: the
+    // connection takes no lock of its own (SQLITE_OPEN_NOMUTEX), so its
+    // values need no protection while it reads them.
+    Cell At(int column) const override {
+        sqlite3_value* value = sqlite3_column_value(statement_, column);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return {ColumnType::Integer, sqlite3_value_int64(value), {}};
+        case SQLITE_TEXT:
+            return {ColumnType::Text, 0,
+                    QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value))};
+        case SQLITE_FLOAT: return {ColumnType::Real, 0, {}};
+        case SQLITE_BLOB: return {ColumnType::Blob, 0, {}};
+        default: return {};
+        }
+    }
     ColumnType Type(int column) const override {
         switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_INTEGER: return ColumnType::Integer;
@@ -63,11 +80,6 @@ public:
     }
     qlonglong Integer(int column) const override { return sqlite3_column_int64(statement_, column); }
     double Real(int column) const override { return sqlite3_column_double(statement_, column); }
-    QString Text(int column) const override {
-        const QByteArrayView bytes = Utf8(column);
-        // An empty text is empty, not null: bound again it must not become NULL.
-        return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
-    }
     QByteArrayView Utf8(int column) const override {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return QByteArrayView(text, sqlite3_column_bytes(statement_, column));

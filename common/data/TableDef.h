@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -22,6 +25,28 @@ enum class KeyKind { Unique, Duplicates };
 // decimals as whole units of their places (qlonglong), never a double.
 using FieldValue = QVariant;
 
+struct FieldDef;
+
+// How a field of one C++ type is reached in a record: plain functions, the
+// same for every field of that type in every table, that take the record
+// and the field (which says where in the record it lies).
+struct FieldAccess {
+    FieldValue (*get)(const FieldDef& field, const void* record);
+    void (*set)(const FieldDef& field, void* record, const FieldValue& value);
+    // Integer and Decimal fields: whole numbers and decimal units.
+    qlonglong (*units)(const FieldDef& field, const void* record);
+    void (*setUnits)(const FieldDef& field, void* record, qlonglong value);
+    // The value a field of this type gives back once set to `value` units.
+    FieldValue (*heldUnits)(qlonglong value);
+    // Text fields: text without trailing blanks.
+    QString (*text)(const FieldDef& field, const void* record);
+    void (*setText)(const FieldDef& field, void* record, QString&& value);
+};
+
+// A pointer to a record's member, kept as its bytes: the field's access
+// functions know the member's type and take it back.
+using MemberBytes = std::array<std::byte, sizeof(std::ptrdiff_t)>;
+
 struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::Integer;
@@ -29,15 +54,19 @@ struct FieldDef {
     int places = 0;        // decimal places
     bool isUnsigned = false;
     bool autoNumber = false;   // surrogate key: the database numbers new rows
-    std::function<FieldValue(const void* record)> get;
-    std::function<void(void* record, const FieldValue& value)> set;
+    const FieldAccess* access = nullptr;
+    MemberBytes member{};
+
+    FieldValue get(const void* record) const { return access->get(*this, record); }
+    void set(void* record, const FieldValue& value) const { access->set(*this, record, value); }
     // The same values typed, as the data layer moves them between statements
     // and records: whole numbers and decimal units (Integer and Decimal
     // fields), text without trailing blanks (Text fields).
-    std::function<qlonglong(const void* record)> units;
-    std::function<void(void* record, qlonglong value)> setUnits;
-    std::function<QString(const void* record)> text;
-    std::function<void(void* record, const QString& value)> setText;
+    qlonglong units(const void* record) const { return access->units(*this, record); }
+    void setUnits(void* record, qlonglong value) const { access->setUnits(*this, record, value); }
+    FieldValue heldUnits(qlonglong value) const { return access->heldUnits(value); }
+    QString text(const void* record) const { return access->text(*this, record); }
+    void setText(void* record, QString value) const { access->setText(*this, record, std::move(value)); }
     // Dictionary rule of the field: true when the value is acceptable.
     std::function<bool(const void* record)> rule;
 };
@@ -104,7 +133,7 @@ struct FieldTraits<FixedText<N, P>> {
     static FieldValue Get(const FixedText<N, P>& v) { return v.Clipped(); }
     static void Set(FixedText<N, P>& v, const FieldValue& x) { v = x.toString(); }
     static QString Text(const FixedText<N, P>& v) { return v.Clipped(); }
-    static void SetText(FixedText<N, P>& v, const QString& x) { v = x; }
+    static void SetText(FixedText<N, P>& v, QString&& x) { v = std::move(x); }
 };
 
 template <class I>
@@ -128,10 +157,48 @@ struct FieldTraits<Dec<D, P>> {
     static constexpr int length = D;
     static constexpr int places = P;
     static constexpr bool isUnsigned = false;
-    static FieldValue Get(const Dec<D, P>& v) { return qlonglong(v.Value().UnitsAt(P)); }
-    static void Set(Dec<D, P>& v, const FieldValue& x) { v = Decimal::FromUnits(x.toLongLong(), P); }
-    static qlonglong Units(const Dec<D, P>& v) { return qlonglong(v.Value().UnitsAt(P)); }
-    static void SetUnits(Dec<D, P>& v, qlonglong x) { v = Decimal::FromUnits(x, P); }
+    static FieldValue Get(const Dec<D, P>& v) { return Units(v); }
+    static void Set(Dec<D, P>& v, const FieldValue& x) { SetUnits(v, x.toLongLong()); }
+    static qlonglong Units(const Dec<D, P>& v) { return qlonglong(v.Units()); }
+    static void SetUnits(Dec<D, P>& v, qlonglong x) { v.SetUnits(x); }
+};
+
+// The access functions of a member of type M in records of type T.
+template <class T, class M>
+struct MemberAccess {
+    using Traits = FieldTraits<M>;
+
+    static M& Of(const FieldDef& f, void* record) { return static_cast<T*>(record)->*Member(f); }
+    static const M& Of(const FieldDef& f, const void* record) { return static_cast<const T*>(record)->*Member(f); }
+    static M T::*Member(const FieldDef& f) {
+        M T::*member;
+        std::memcpy(&member, f.member.data(), sizeof member);
+        return member;
+    }
+    static MemberBytes Bytes(M T::*member) {
+        static_assert(sizeof member == sizeof(MemberBytes));
+        MemberBytes bytes;
+        std::memcpy(bytes.data(), &member, sizeof member);
+        return bytes;
+    }
+
+    static FieldValue Get(const FieldDef& f, const void* r) { return Traits::Get(Of(f, r)); }
+    static void Set(const FieldDef& f, void* r, const FieldValue& v) { Traits::Set(Of(f, r), v); }
+    static qlonglong Units(const FieldDef& f, const void* r) { return Traits::Units(Of(f, r)); }
+    static void SetUnits(const FieldDef& f, void* r, qlonglong v) { Traits::SetUnits(Of(f, r), v); }
+    static FieldValue HeldUnits(qlonglong v) {
+        M held{};
+        Traits::SetUnits(held, v);
+        return Traits::Get(held);
+    }
+    static QString Text(const FieldDef& f, const void* r) { return Traits::Text(Of(f, r)); }
+    static void SetText(const FieldDef& f, void* r, QString&& v) { Traits::SetText(Of(f, r), std::move(v)); }
+
+    static constexpr FieldAccess Functions() {
+        if constexpr (Traits::kind == FieldKind::Text) return {&Get, &Set, nullptr, nullptr, nullptr, &Text, &SetText};
+        else return {&Get, &Set, &Units, &SetUnits, &HeldUnits, nullptr, nullptr};
+    }
+    static constexpr FieldAccess kFunctions = Functions();
 };
 }  // namespace detail
 
@@ -149,15 +216,8 @@ public:
         f.length = Traits::length;
         f.places = Traits::places;
         f.isUnsigned = Traits::isUnsigned;
-        f.get = [member](const void* r) { return Traits::Get(static_cast<const T*>(r)->*member); };
-        f.set = [member](void* r, const FieldValue& v) { Traits::Set(static_cast<T*>(r)->*member, v); };
-        if constexpr (Traits::kind == FieldKind::Text) {
-            f.text = [member](const void* r) { return Traits::Text(static_cast<const T*>(r)->*member); };
-            f.setText = [member](void* r, const QString& v) { Traits::SetText(static_cast<T*>(r)->*member, v); };
-        } else {
-            f.units = [member](const void* r) { return Traits::Units(static_cast<const T*>(r)->*member); };
-            f.setUnits = [member](void* r, qlonglong v) { Traits::SetUnits(static_cast<T*>(r)->*member, v); };
-        }
+        f.access = &detail::MemberAccess<T, M>::kFunctions;
+        f.member = detail::MemberAccess<T, M>::Bytes(member);
         if constexpr (Traits::kind == FieldKind::Decimal)
             f.rule = [member](const void* r) { return !(static_cast<const T*>(r)->*member).Overflows(); };
         def_.AddField(std::move(f));

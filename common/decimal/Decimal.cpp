@@ -34,13 +34,6 @@ QString UnitsText(Units v) {
 }
 }  // namespace
 
-Decimal Decimal::FromUnits(Units units, int places) {
-    Decimal d;
-    d.units_ = units;
-    d.places_ = std::clamp(places, 0, MaxPlaces);
-    return d;
-}
-
 std::optional<Decimal> Decimal::Parse(const QString& text) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));

@@ -3,6 +3,7 @@
 // passes through double. Dec<digits, places> is a dictionary field of
 // DECIMAL(digits, places): assignment rounds half away from zero to its places.
 #include <QString>
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,12 @@ public:
 
     constexpr Decimal() = default;
     constexpr Decimal(long long whole) : units_(whole), places_(0) {}
-    static Decimal FromUnits(Units units, int places);
+    static constexpr Decimal FromUnits(Units units, int places) {
+        Decimal d;
+        d.units_ = units;
+        d.places_ = std::clamp(places, 0, MaxPlaces);
+        return d;
+    }
     // Parses "-1234.5", "1,234.50" (thousands commas), " 12 "; nullopt for
     // anything else. Blank text is 0.
     static std::optional<Decimal> Parse(const QString& text);
@@ -71,6 +77,10 @@ public:
     Dec& operator=(long long whole) { return *this = Decimal(whole); }
 
     const Decimal& Value() const { return value_; }
+    // The value as whole units of its own places, read and set without
+    // rounding again: it always holds exactly Places places.
+    Decimal::Units Units() const { return value_.RawUnits(); }
+    void SetUnits(Decimal::Units units) { value_ = Decimal::FromUnits(units, Places); }
     operator const Decimal&() const { return value_; }
     QString ToString() const { return value_.ToString(); }
     // True when the value has more whole digits than the column can hold.

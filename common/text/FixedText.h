@@ -24,6 +24,7 @@ public:
     FixedText(const FixedText<M, P>& other) { assign(other.Str()); }
 
     FixedText& operator=(const QString& text) { assign(text); return *this; }
+    FixedText& operator=(QString&& text) { assign(std::move(text)); return *this; }
     FixedText& operator=(const char* text) { assign(QString::fromUtf8(text)); return *this; }
     template <int M, bool P>
     FixedText& operator=(const FixedText<M, P>& other) { assign(other.Str()); return *this; }
@@ -45,9 +46,12 @@ public:
     }
 
 private:
-    void assign(const QString& text) {
-        value_ = text.left(Capacity);
-        if constexpr (Padded) value_ = value_.leftJustified(N, QLatin1Char(' '));
+    // A text that already fits is kept as it is, shared, not copied.
+    void assign(QString text) {
+        if (text.size() > Capacity) text.truncate(Capacity);
+        if constexpr (Padded)
+            if (text.size() < N) text.resize(N, QLatin1Char(' '));
+        value_ = std::move(text);
     }
     QString value_;
 };

@@ -57,6 +57,28 @@ TEST(Decimal, FieldsRoundOnAssignmentToTheirPlaces) {
     EXPECT_FALSE(percent.Overflows());
 }
 
+// A field's units are the units of its own places, whatever value gave
+// them, and set as units the field holds exactly that value.
+TEST(Decimal, AFieldsUnitsAreThoseOfItsOwnPlaces) {
+    struct Case { const char* value; long long units; };
+    const Case cases[] = {
+        {"1234.565", 123457}, {"-0.015", -2}, {"0", 0}, {"99999999999999.99", 9999999999999999LL},
+        {"-99999999999999.99", -9999999999999999LL}, {"21474836.48", 2147483648LL},
+    };
+    for (const Case& c : cases) {
+        const Dec<17, 2> assigned = D(c.value);
+        EXPECT_EQ(assigned.Units(), c.units) << c.value;
+        Dec<17, 2> set;
+        set.SetUnits(c.units);
+        EXPECT_EQ(set.Value(), assigned.Value()) << c.value;
+        EXPECT_EQ(set.Value().Places(), 2) << c.value;
+        EXPECT_EQ(set.ToString(), assigned.ToString()) << c.value;
+    }
+    Dec<15, 4> rate;
+    rate.SetUnits(-12346);
+    EXPECT_EQ(rate.ToString(), "-1.2346");
+}
+
 TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ(D("0.1") + D("0.2"), D("0.3"));
     EXPECT_EQ((D("1.05") * D("1.05")).ToString(), "1.1025");

@@ -1,5 +1,6 @@
 #include "common/text/FixedText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +34,33 @@ TEST(FixedText, AssigningBetweenLengthsCutsToTheTarget) {
     EXPECT_EQ(padded.Str(), "abc   ");
     narrow = String<2>("xy");
     EXPECT_EQ(narrow.Str(), "xy");
+}
+
+// A text handed over (moved) is cut and padded exactly as a copied one, at
+// the boundaries of both kinds, and a copy of it held elsewhere stays whole.
+TEST(FixedText, AHandedOverTextIsCutAndPaddedAsACopiedOne) {
+    const QString texts[] = {QString(), QStringLiteral(""), QStringLiteral("abc"), QStringLiteral("abcd"),
+                             QStringLiteral("abcde"), QStringLiteral("ab  "), QString::fromUtf8("ñáéíóú")};
+    for (const QString& text : texts) {
+        CString<5> copiedC, movedC;
+        String<4> copiedS, movedS;
+        copiedC = text;
+        copiedS = text;
+        QString forC = text, forS = text;
+        movedC = std::move(forC);
+        movedS = std::move(forS);
+        EXPECT_EQ(movedC.Str(), copiedC.Str()) << text.toStdString();
+        EXPECT_EQ(movedC.Str().isNull(), copiedC.Str().isNull()) << text.toStdString();
+        EXPECT_EQ(movedS.Str(), copiedS.Str()) << text.toStdString();
+        EXPECT_EQ(copiedC.Str().size(), std::min<qsizetype>(text.size(), 4));
+        EXPECT_EQ(copiedS.Str().size(), 4);
+    }
+    const QString kept = QStringLiteral("abcdefgh");
+    QString shared = kept;
+    CString<5> code;
+    code = std::move(shared);
+    EXPECT_EQ(code.Str(), "abcd");
+    EXPECT_EQ(kept, "abcdefgh");
 }
 
 TEST(FixedText, ComparisonIgnoresTrailingButNotLeadingBlanks) {

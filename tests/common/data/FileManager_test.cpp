@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -151,6 +152,68 @@ TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhateverRunsBetweenItsRows) {
         ASSERT_EQ(Access<TSTCODES>().Fetch(TSTCODES::KEYTST01), Level::Benign);
         EXPECT_EQ(TST.NOMBRE.Clipped(), QString::fromLatin1(name)) << code;
     }
+}
+
+// A walk that names its columns, in an order of equal key values, with
+// writes of other rows between its rows: every row once in key order with
+// the columns named (the rest of the buffer as it was), and a row so read is
+// never written back until it is read whole.
+TEST_P(FileManagerTest, AWalkThatNamesItsColumnsReadsOnAcrossWritesAndNeverWritesItsRowsBack) {
+    struct Expected {
+        QString code;
+        Long group;
+        qlonglong cents;
+    };
+    std::vector<Expected> expected;
+    ASSERT_TRUE(db_->Begin());
+    for (int i = 0; i < 150; ++i) {
+        const QString code = QStringLiteral("C%1").arg(149 - i, 3, 10, QLatin1Char('0'));
+        ASSERT_EQ(Add(code, Long(i % 3)), Level::Benign);
+        TST.MONTO = Decimal::FromUnits(100000000000LL * i + i, 2);
+        ASSERT_EQ(Access<TSTCODES>().Update(), Level::Benign);
+        expected.push_back({code, Long(i % 3), 100000000000LL * i + i});
+    }
+    ASSERT_TRUE(db_->Commit());
+    std::sort(expected.begin(), expected.end(),
+              [](const Expected& a, const Expected& b) { return std::tie(a.group, a.code) < std::tie(b.group, b.code); });
+
+    TST = TSTCODES{};
+    TST.NOMBRE = "Fuera";
+    auto files = Access<TSTCODES>();
+    ASSERT_EQ(files.Set(TSTCODES::KEYTST02, From::Start, {}, {QStringLiteral("MONTO")}), Level::Benign);
+    size_t n = 0;
+    while (files.Next() == Level::Benign) {
+        ASSERT_LT(n, expected.size());
+        EXPECT_EQ(TST.CODIGO.Clipped(), expected[n].code) << n;
+        EXPECT_EQ(TST.GRUPO, expected[n].group) << n;
+        EXPECT_EQ(qlonglong(TST.MONTO.Value().UnitsAt(2)), expected[n].cents) << n;
+        EXPECT_EQ(TST.NOMBRE, "Fuera") << n;
+        ++n;
+        if (n % 20 == 0) {
+            TSTCODES other;
+            other.CODIGO = expected[(n * 7) % expected.size()].code;
+            ASSERT_EQ(Access(other).Fetch(TSTCODES::KEYTST01), Level::Benign);
+            other.NOMBRE = QStringLiteral("Cambiado %1").arg(n);
+            EXPECT_EQ(Access(other).Update(), Level::Benign) << LastErrorDetail().toStdString();
+        }
+        if (n == 75) {
+            EXPECT_EQ(files.Update(), Level::Notify);
+            EXPECT_EQ(ErrorCode(), 33);
+            EXPECT_EQ(files.Delete(), Level::Notify);
+            EXPECT_EQ(ErrorCode(), 33);
+        }
+    }
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    EXPECT_EQ(n, expected.size());
+    EXPECT_EQ(Access<TSTCODES>().Records(), 150);
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), expected[74].code).toString(), expected[74].code);
+
+    // Read whole, the last row is written back under the usual check.
+    ASSERT_EQ(files.Reget(TST), Level::Benign);
+    EXPECT_EQ(TST.NOMBRE.Clipped(), expected.back().code);
+    TST.NOMBRE = "Leido entero";
+    EXPECT_EQ(files.Update(), Level::Benign) << LastErrorDetail().toStdString();
+    EXPECT_EQ(RawValue(QStringLiteral("NOMBRE"), expected.back().code).toString(), QStringLiteral("Leido entero"));
 }
 
 TEST_P(FileManagerTest, EqualValuesOfANonUniqueKeyPageInOneStableOrder) {

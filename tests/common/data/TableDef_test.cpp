@@ -59,6 +59,67 @@ TEST(Dictionary, NonUniqueKeysAreOrderedByTheIdentityAfterTheirFields) {
     EXPECT_EQ(def.Fields()[order[1]].name, QStringLiteral("CODUSER"));
 }
 
+// A record with a field of every kind, reached through its description.
+struct TSTKINDS {
+    using Record = TSTKINDS;
+    CString<6> CODE;
+    String<4> PADDED;
+    Byte SMALL = 0;
+    Short MIDDLE = 0;
+    Long WHOLE = 0;
+    Dec<7, 3> AMOUNT;
+
+    static const TableDef& Def() {
+        static const TableDef def = TableDef::Of<TSTKINDS>("TSTKINDS", "KND")
+                                        .Field("CODE", &TSTKINDS::CODE)
+                                        .Field("PADDED", &TSTKINDS::PADDED)
+                                        .Field("SMALL", &TSTKINDS::SMALL)
+                                        .Field("MIDDLE", &TSTKINDS::MIDDLE)
+                                        .Field("WHOLE", &TSTKINDS::WHOLE)
+                                        .Field("AMOUNT", &TSTKINDS::AMOUNT)
+                                        .Key("KEYKND01", {"CODE"}, KeyKind::Unique);
+        return def;
+    }
+};
+
+// Each field's value set through the description is the value its member
+// holds, and reads back the same way through every form, at the bounds of
+// its type: the units a field gives back without a record are those the
+// member gives.
+TEST(Dictionary, FieldsAreReachedThroughTheDescriptionAsTheirMembersHoldThem) {
+    const TableDef& def = TSTKINDS::Def();
+    const auto field = [&def](const char* name) -> const FieldDef& {
+        return def.Fields()[def.FieldIndex(QString::fromLatin1(name))];
+    };
+    TSTKINDS r;
+    field("CODE").setText(&r, QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(r.CODE.Str(), "ABCDE");
+    EXPECT_EQ(field("CODE").text(&r), "ABCDE");
+    field("PADDED").set(&r, QStringLiteral("xy"));
+    EXPECT_EQ(r.PADDED.Str(), "xy  ");
+    EXPECT_EQ(field("PADDED").get(&r), QVariant(QStringLiteral("xy")));
+
+    struct Case { const char* name; qlonglong units; qlonglong held; };
+    const Case cases[] = {
+        {"SMALL", 255, 255},          {"SMALL", 256, 0},
+        {"MIDDLE", 32767, 32767},     {"MIDDLE", 32768, -32768},
+        {"WHOLE", 2147483647, 2147483647}, {"WHOLE", -2147483648LL, -2147483648LL},
+        {"AMOUNT", 9999999, 9999999}, {"AMOUNT", -1, -1},
+    };
+    for (const Case& c : cases) {
+        const FieldDef& f = field(c.name);
+        f.setUnits(&r, c.units);
+        EXPECT_EQ(f.units(&r), c.held) << c.name << " " << c.units;
+        EXPECT_EQ(f.get(&r), QVariant(c.held)) << c.name << " " << c.units;
+        EXPECT_EQ(f.heldUnits(c.units), QVariant(c.held)) << c.name << " " << c.units;
+        f.set(&r, QVariant(c.units));
+        EXPECT_EQ(f.units(&r), c.held) << c.name << " " << c.units;
+    }
+    EXPECT_EQ(r.SMALL, 0);
+    EXPECT_EQ(r.MIDDLE, -32768);
+    EXPECT_EQ(r.AMOUNT.ToString(), "-0.001");
+}
+
 TEST(Dictionary, ValidationFlagsAnAmountTooWideForItsColumn) {
     SEC = SECUSUML{};
     auto files = Access<SECUSUML>();
