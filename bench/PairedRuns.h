@@ -35,6 +35,14 @@ inline double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The value a share `q` of `values` lies at or below (nearest rank).
+inline double Quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(q * double(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
 // One side of a comparison: answers false when the run failed.
 using Side = std::function<bool()>;
 
@@ -48,7 +56,8 @@ inline bool Timed(const Side& side, double& ms) {
 
 // Registers `name` as one benchmark whose iterations are pairs of `ours` and
 // `base`; it reports their median times and the median of the pairs' ratios
-// as the counters ours_ms, base_ms and ratio. `settle`, when given, runs
+// as the counters ours_ms, base_ms and ratio, and the spread of the ratios
+// as their quartiles ratio_q1 and ratio_q3. `settle`, when given, runs
 // untimed before each run of either side, so that each starts from the same
 // state and neither pays for what the other left.
 inline void RegisterPairs(const std::string& name, Side ours, Side base, Side settle = {}) {
@@ -71,33 +80,48 @@ inline void RegisterPairs(const std::string& name, Side ours, Side base, Side se
         state.counters["ours_ms"] = Median(oursMs);
         state.counters["base_ms"] = Median(baseMs);
         state.counters["ratio"] = Median(ratios);
+        state.counters["ratio_q1"] = Quantile(ratios, 0.25);
+        state.counters["ratio_q3"] = Quantile(ratios, 0.75);
     })->Unit(benchmark::kMillisecond)->Iterations(PairCount());
 }
 
-// Keeps each paired benchmark's ratio by name, to print it with its target.
+// Keeps each paired benchmark's ratio and its spread by name, to print them
+// with its target.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Ratios {
+        double median = -1, q1 = -1, q3 = -1;
+    };
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (const auto found = r.counters.find("ratio"); found != r.counters.end() && !r.error_occurred)
-                ratios_[r.run_name.function_name] = found->second;
+        for (const Run& r : runs) {
+            const auto found = r.counters.find("ratio");
+            if (found == r.counters.end() || r.error_occurred) continue;
+            const auto counter = [&r](const char* name) {
+                const auto c = r.counters.find(name);
+                return c == r.counters.end() ? -1.0 : double(c->second);
+            };
+            ratios_[r.run_name.function_name] = {found->second, counter("ratio_q1"), counter("ratio_q3")};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // The ratio of `name`, or -1 when it did not run.
     double Ratio(const std::string& name) const {
         const auto found = ratios_.find(name);
-        return found == ratios_.end() ? -1 : found->second;
+        return found == ratios_.end() ? -1 : found->second.median;
     }
-    // Prints the ratio with its target; false when it misses the target.
+    // Prints the ratio with its quartiles and its target; false when it
+    // misses the target.
     bool PrintRatio(const char* label, const std::string& name, double target) const {
-        const double ratio = Ratio(name);
-        if (ratio < 0) return true;
-        std::printf("  %-44s %6.2fx  (target %.1fx%s)\n", label, ratio, target, ratio <= target ? "" : ", MISSED");
-        return ratio <= target;
+        const auto found = ratios_.find(name);
+        if (found == ratios_.end()) return true;
+        const Ratios& r = found->second;
+        std::printf("  %-44s %6.2fx  (quartiles %.2f-%.2f, target %.1fx%s)\n", label, r.median, r.q1, r.q3, target,
+                    r.median <= target ? "" : ", MISSED");
+        return r.median <= target;
     }
 
 private:
-    std::map<std::string, double> ratios_;
+    std::map<std::string, Ratios> ratios_;
 };
 
 }  // namespace bench
