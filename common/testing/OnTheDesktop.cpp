@@ -4,10 +4,19 @@
 #include "common/ui/WindowManager.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
-void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
-    Script& s = user.When(QString::fromLatin1(c.window)).WaitActive();
+void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way, const QString& program) {
+    Script& s = user.When(QString::fromLatin1(c.window)).WaitActive().Do([](WindowManager& w) {
+        // The whole window, title bar included, on the screen: a title bar
+        // above its top cannot be taken to move the window.
+        const QRect frame = w.Window().frameGeometry();
+        const QRect area = w.Window().screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(frame)) << "the window's frame " << frame.x() << "," << frame.y() << " "
+                                          << frame.width() << "x" << frame.height() << " lies outside the screen";
+        EXPECT_GT(frame.height(), w.Window().height()) << "the window manager framed it";
+    });
     if (c.field != 0) {
         const QString typed = QString::fromUtf8(c.typed);
         const int field = c.field;
@@ -19,7 +28,7 @@ void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way) {
     // The desktop as the person sees it then: which window is on top, where,
     // and where the focus is.
     if (way == Way::Button) {
-        s.ScreenPicture(QStringLiteral("escritorio_") + QString::fromLatin1(c.window));
+        s.ScreenPicture(QStringLiteral("escritorio_%1_%2").arg(program, QString::fromLatin1(c.window)));
         s.Click(c.button);
     } else {
         s.Key(Qt::Key_Escape);

@@ -20,8 +20,10 @@ struct DesktopCase {
 enum class Way { Button, Esc };
 
 // Opens the window of `c` with the scripted user, types, closes it the `way`
-// asked, and checks that it took the keys and closed.
-void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way);
+// asked, and checks that it took the keys and closed. The picture of the
+// desktop is named after the program (`program`) and the window, since both
+// programs have windows of the same name.
+void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way, const QString& program);
 // A test name for the case: "<window>_ByItsButton" or "<window>_ByEsc".
 std::string DesktopCaseName(const DesktopCase& c, Way way);
 // Skips the calling test unless Qt shows its windows on a real X display

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/WindowManager.h"
+#include "common/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -48,13 +49,8 @@ void ProgressWindow::Open() {
 
 // Over the window whose operation it tells of, or the middle of the screen.
 void ProgressWindow::CentreOverCaller() {
-    window_->adjustSize();
     WindowManager* caller = WindowManager::Top();
-    const bool shown = caller && caller->Window().isVisible();
-    const QRect over = shown ? caller->Window().frameGeometry() : window_->screen()->availableGeometry();
-    QRect frame = window_->frameGeometry();
-    frame.moveCenter(over.center());
-    window_->move(frame.topLeft());
+    PlaceCentredOver(*window_, caller ? &caller->Window() : nullptr);
 }
 
 void ProgressWindow::Display() {

@@ -4,6 +4,7 @@
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/TimerSource.h"
+#include "common/ui/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -430,14 +431,18 @@ void Window::closeEvent(QCloseEvent* event) {
 
 void Window::Open(QWidget* caller) {
     ending_ = false;
-    // A child of its caller: Qt centres it over the caller, the desktop keeps
-    // it above, and the modality blocks the caller alone.
+    // A child of its caller: the desktop keeps it above, and the modality
+    // blocks the caller alone.
     if (caller != parentWidget()) setParent(caller, windowFlags());
     setWindowModality(Qt::WindowModal);
     // Enter presses a button only as this window's own rules say, never
     // because the button happens to sit in a dialog.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     FocusFirstField();
+    // Qt's own placement of a dialog takes the spot it computes for the
+    // frame as the spot of the window's inside, so on a desktop a tall
+    // window's title bar ended above the top of the screen.
+    if (!isVisible()) PlaceCentredOver(*this, caller);
     show();
     windowHandle()->installEventFilter(this);
     raise();

@@ -170,7 +170,7 @@ class WindowsOnTheDesktop : public QuillonDesktop, public ::testing::WithParamIn
 
 TEST_P(WindowsOnTheDesktop, OpensActiveTakesTypedKeysAndCloses) {
     const auto& [c, way] = GetParam();
-    OpenTypeAndClose(user, c, way);
+    OpenTypeAndClose(user, c, way, QStringLiteral("quillon"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Quillon, WindowsOnTheDesktop,

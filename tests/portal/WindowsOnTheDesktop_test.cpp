@@ -76,7 +76,7 @@ class WindowsOnTheDesktop : public PortalDesktop, public ::testing::WithParamInt
 
 TEST_P(WindowsOnTheDesktop, OpensActiveTakesTypedKeysAndCloses) {
     const auto& [c, way] = GetParam();
-    OpenTypeAndClose(user, c, way);
+    OpenTypeAndClose(user, c, way, QStringLiteral("portal"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Portal, WindowsOnTheDesktop,

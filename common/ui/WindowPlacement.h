@@ -1,0 +1,10 @@
+#pragma once
+// Where a window opens on the desktop.
+class QWidget;
+
+// Lays `window` out at its own size, as showing it would, and puts its frame
+// (title bar included) centred over `caller`, the window that opened it (the
+// screen when there is none or it is hidden), whole within the screen's free
+// area as far as it fits. Called before the window first shows, when a
+// position given is the frame's.
+void PlaceCentredOver(QWidget& window, const QWidget* caller);
