@@ -80,8 +80,10 @@ private:
         Fill(w, grid,
              {Layout::Field(Codigo, CodigoPrompt, "Código:", RET.CODRET, "@s15"),
               Layout::Field(Nombre, NombrePrompt, "Descripción:", RET.NOMBRE, "@s40", "Indique el Nombre"),
-              Labelled(0, {}, {Check(Automatizar, "¿ Calculos automáticos ?", RET.AUTOMATIZAR)}),
-              Labelled(0, {}, {Check(ActivarCorrelativo, "¿ Activar correlativo particular ?", RET.ACTIVARCORRELATIVO)}),
+              // The hidden flag shares the visible one's row, which it leaves to it.
+              Labelled(0, {},
+                       {Check(Automatizar, "¿ Calculos automáticos ?", RET.AUTOMATIZAR),
+                        Check(ActivarCorrelativo, "¿ Activar correlativo particular ?", RET.ACTIVARCORRELATIVO)}),
               Layout::Field(Proximo, ProximoPrompt, "Próximo numero retención:", RET.PROXIMOCORRELATIVO, "@n06")});
         w.Hide(Automatizar);
         w.Body()->addLayout(grid);
