@@ -107,8 +107,9 @@ TEST(Picture, EveryShortPictureIsReadAsTheGrammarSays) {
             EXPECT_EQ(parsed.zeroFilled, expected.zeroFilled) << picture.toStdString();
             EXPECT_EQ(parsed.blankWhenZero, expected.blankWhenZero) << picture.toStdString();
             EXPECT_EQ(parsed.decimalComma, expected.decimalComma) << picture.toStdString();
-            if (expected.kind == Picture::Kind::Number || expected.kind == Picture::Kind::Text)
+            if (expected.kind == Picture::Kind::Number || expected.kind == Picture::Kind::Text) {
                 EXPECT_EQ(parsed.width, expected.width) << picture.toStdString();
+            }
         }
     }
 }
