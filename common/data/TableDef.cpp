@@ -36,9 +36,14 @@ TableDef::TableDef(QString name, QString prefix) : name_(std::move(name)), prefi
     shape_ = Mix(14695981039346656037ull, name_, 0, 0, 0);
 }
 
-// Letter case is folded character by character, so names of different
-// lengths never match: the length is looked at before the letters.
+// Names are nearly always given as the dictionary spells them, which a
+// plain comparison finds at once; only then is letter case folded, character
+// by character, so names of different lengths never match: the length is
+// looked at before the letters. Walks run once per document look up their
+// names each time.
 int TableDef::FieldIndex(const QString& name) const {
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name == name) return int(i);
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].name.size() == name.size() && fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -46,6 +51,8 @@ int TableDef::FieldIndex(const QString& name) const {
 }
 
 const KeyDef* TableDef::FindKey(const QString& name) const {
+    for (const KeyDef& k : keys_)
+        if (k.name == name) return &k;
     for (const KeyDef& k : keys_)
         if (k.name.compare(name, Qt::CaseInsensitive) == 0) return &k;
     return nullptr;

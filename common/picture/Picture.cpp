@@ -111,36 +111,23 @@ Spec ParseText(const QString& rest) {
 constexpr int kMostDigits = 160;
 constexpr int kMostSpelled = 2 * kMostDigits;   // digits, group marks, mark and sign
 
-// The number as the picture spells it, before it is fitted to the width:
+// A magnitude as the picture spells it, before it is fitted to the width:
 // written backwards so that it ends just before `end`; answers how many
 // characters it took. Spelled from the right straight from its units: lists
 // show numbers by the thousand and files by the million.
-int SpellNumber(const Spec& spec, const Decimal& value, char* end) {
-    const Decimal::Units units = value.UnitsAt(spec.places);
-    const bool negative = units < 0;
-    const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
+template <class Magnitude>
+int SpellMagnitude(const Spec& spec, Magnitude magnitude, bool negative, char* end) {
     const char decimalMark = spec.decimalComma ? ',' : '.';
     const char groupMark = spec.decimalComma ? '.' : ',';
     const int fractionWidth = spec.places > 0 ? spec.places + 1 : 0;
     const int leastWholeDigits =
         spec.zeroFilled ? std::clamp(spec.width - fractionWidth - (negative ? 1 : 0), 1, kMostDigits) : 1;
     char* at = end;
-    // Dividing 128 bits is slow, and amounts fit in 64.
-    const bool fits64 = magnitude <= std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t rest64 = fits64 ? std::uint64_t(magnitude) : 0;
-    unsigned __int128 rest128 = fits64 ? 0 : magnitude;
-    const auto nextDigit = [&] {
-        int digit;
-        if (fits64) {
-            digit = int(rest64 % 10);
-            rest64 /= 10;
-        } else {
-            digit = int(rest128 % 10);
-            rest128 /= 10;
-        }
+    const auto nextDigit = [&magnitude] {
+        const int digit = int(magnitude % 10);
+        magnitude /= 10;
         return char('0' + digit);
     };
-    const auto restIsZero = [&] { return fits64 ? rest64 == 0 : rest128 == 0; };
     for (int i = 0; i < spec.places; ++i) *--at = nextDigit();
     if (spec.places > 0) *--at = decimalMark;
     int wholeDigits = 0;
@@ -148,10 +135,22 @@ int SpellNumber(const Spec& spec, const Decimal& value, char* end) {
         if (!spec.zeroFilled && wholeDigits > 0 && wholeDigits % 3 == 0) *--at = groupMark;
         *--at = nextDigit();
         ++wholeDigits;
-    } while (!restIsZero() || wholeDigits < leastWholeDigits);
+    } while (magnitude != 0 || wholeDigits < leastWholeDigits);
     if (negative) *--at = '-';
     return int(end - at);
 }
+
+// The number of `units` of the picture's places as the picture spells it.
+int SpellUnits(const Spec& spec, Decimal::Units units, char* end) {
+    const bool negative = units < 0;
+    const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
+    // Dividing 128 bits is slow, and amounts fit in 64.
+    if (magnitude <= std::numeric_limits<std::uint64_t>::max())
+        return SpellMagnitude(spec, std::uint64_t(magnitude), negative, end);
+    return SpellMagnitude(spec, magnitude, negative, end);
+}
+
+int SpellNumber(const Spec& spec, const Decimal& value, char* end) { return SpellUnits(spec, value.UnitsAt(spec.places), end); }
 
 }  // namespace
 
@@ -163,13 +162,14 @@ QString FormatNumber(const Spec& spec, const Decimal& value) {
 }
 
 bool FormatNumber(const Spec& spec, const Decimal& value, char* out) {
+    const Decimal::Units units = value.UnitsAt(spec.places);
     const int width = std::max(spec.width, 0);
-    if (spec.blankWhenZero && value.UnitsAt(spec.places) == 0) {
+    if (spec.blankWhenZero && units == 0) {
         std::memset(out, ' ', size_t(width));
         return true;
     }
     std::array<char, kMostSpelled> text;
-    const int size = SpellNumber(spec, value, text.data() + text.size());
+    const int size = SpellUnits(spec, units, text.data() + text.size());
     // A cut number would be a wrong number: show that it does not fit.
     if (size > width) {
         std::memset(out, '#', size_t(width));

@@ -97,7 +97,7 @@ private:
         case 7: return Partes(1);
         case 8: return Documentos(0);
         case 9: return Documentos(1);
-        case 10: return Recorre<INVENTML>(INVENTML::KEYINV01, {}, TomaProducto, ConProducto);
+        case 10: return Recorre<INVENTML>(INVENTML::KEYINV01, {}, Siempre<INVENTML>, ConProducto);
         case 11: return Recorre<SERIALES>(SERIALES::KEYSER05, {}, Siempre<SERIALES>, Sin(LineaSerial));
         default: return true;
         }
@@ -106,20 +106,15 @@ private:
     bool Partes(Byte tipo) {
         PROCLIML inicio;
         inicio.TIPO = tipo;
-        const bool saltaGenerica = tipo_ == ArchivoOstrel::Migracion;
-        return Recorre<PROCLIML>(
-            PROCLIML::KEYPRO01, inicio, [saltaGenerica](const PROCLIML& p) {
-                return !(saltaGenerica && EsParteGenerica(p.CODIGO.Clipped()));
-            },
-            Sin(LineaParte), [tipo](const PROCLIML& p) { return p.TIPO != tipo; });
+        return Recorre<PROCLIML>(PROCLIML::KEYPRO01, inicio, Siempre<PROCLIML>, Sin(LineaParte));
     }
 
     bool Documentos(Byte lado) {
         if (tipo_ == ArchivoOstrel::Migracion) {
             CPDOCUML inicio;
             inicio.TIPOPRO = lado;
-            return Recorre<CPDOCUML>(CPDOCUML::KEYCPD06, inicio, TomaDocumentoConSaldo, ConDocumento(LineaDocumentoConSaldo),
-                                     [lado](const CPDOCUML& d) { return d.TIPOPRO != lado; });
+            return Recorre<CPDOCUML>(CPDOCUML::KEYCPD06, inicio, TomaDocumentoConSaldo,
+                                     ConDocumento(LineaDocumentoConSaldo));
         }
         CPDOCUML inicio;
         inicio.TIPOPRO = lado;
@@ -137,14 +132,16 @@ private:
             });
     }
 
-    // Reads `T` by `clave` from the values of `inicio` until the table ends
-    // or `fin` holds, writing a line for every record `toma` takes.
+    // Reads `T` by `clave` from the values of `inicio`, of the records the
+    // section's filter lets through, until they end or `fin` holds, writing
+    // a line for every record `toma` takes.
     template <class T, class Toma, class Compone, class Fin = bool (*)(const T&)>
     bool Recorre(const KeyName& clave, const T& inicio, Toma toma, Compone compone, Fin fin = Nunca<T>) {
         T& registro = T::Buffer();
         registro = inicio;
         auto tabla = Access<T>();
-        if (tabla.Set(clave, From::Buffer, {}, CamposSeccion(tipo_, seccion_)) != Level::Benign)
+        if (tabla.Set(clave, From::Buffer, FiltroSeccion(tipo_, seccion_), CamposSeccion(tipo_, seccion_)) !=
+            Level::Benign)
             return MuestraErrorLeyendo(T::Def().Name());
         for (;;) {
             if (tabla.Next() != Level::Benign) {

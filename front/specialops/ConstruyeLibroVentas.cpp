@@ -54,14 +54,16 @@ bool VaciaTabla(const Filter& filtro) {
 // The client's kind of taxpayer, by the code a document names.
 using TiposContribuyente = std::map<QString, std::optional<QString>>;
 
-// What a run works with: the rates, read once, the clients met so far and
-// the amounts of the document at hand.
+// What a run works with: the rates, read once, the clients met so far, the
+// amounts of the document at hand, and the filter of its lines, built once
+// and given each document's operation.
 struct Coleccion {
     Long desde = 0;
     Long hasta = 0;
     AlicuotasLibroVentas alicuotas;
     TiposContribuyente clientes;
     MontosLibroVentas montos;
+    Filter deLaOperacion = {Predicate(QStringLiteral("NUMEROMOV"), Op::Equal, QString())};
 };
 
 enum class Cliente { Hallado, Falta, Error };
@@ -91,8 +93,8 @@ bool SumaLineas(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
     auto lineas = Access<DETMOVML>();
     DET = DETMOVML();
     DET.NUMEROMOV = d.NUMEROMOV;
-    const Filter deLaOperacion = {Predicate(QStringLiteral("NUMEROMOV"), Op::Equal, d.NUMEROMOV.Clipped())};
-    if (lineas.Set(DETMOVML::KEYDET03, From::Buffer, deLaOperacion, CamposLineaLibroVentas()) != Level::Benign)
+    c.deLaOperacion.front().value = d.NUMEROMOV.Clipped();
+    if (lineas.Set(DETMOVML::KEYDET03, From::Buffer, c.deLaOperacion, CamposLineaLibroVentas()) != Level::Benign)
         return FallaLectura(QStringLiteral("el detalle de los documentos"));
     while (lineas.Next() == Level::Benign) SumaLinea(c.montos, grupo, c.alicuotas, DET);
     if (!FinDeLectura()) return FallaLectura(QStringLiteral("el detalle de los documentos"));

@@ -27,12 +27,19 @@ int RecorreTexto(const QString& texto, int ancho, Escribe escribe) {
     int escritos = 0;
     while (c != fin && escritos < ancho) {
         char32_t codigo = c->unicode();
+        // Most characters are printable ASCII, their own byte.
+        if (codigo >= 0x20 && codigo < 0x7F) {
+            escribe(char(codigo));
+            ++c;
+            ++escritos;
+            continue;
+        }
         if (c->isHighSurrogate() && c + 1 != fin && (c + 1)->isLowSurrogate()) {
             codigo = QChar::surrogateToUcs4(*c, *(c + 1));
             ++c;
         }
         ++c;
-        escribe(codigo >= 0x20 && codigo < 0x7F ? char(codigo) : ByteWindows1252(codigo));
+        escribe(ByteWindows1252(codigo));
         ++escritos;
     }
     return escritos;
@@ -61,12 +68,6 @@ char ByteWindows1252(char32_t c) {
     return '?';
 }
 
-char* LineaTexto::Amplia(int columnas) {
-    const qsizetype inicio = bytes_.size();
-    bytes_.resize(inicio + columnas);
-    return bytes_.data() + inicio;
-}
-
 LineaTexto& LineaTexto::Texto(const QString& texto, int ancho) {
     if (ancho <= 0) return *this;
     char* columna = Amplia(ancho);
@@ -75,15 +76,10 @@ LineaTexto& LineaTexto::Texto(const QString& texto, int ancho) {
     return *this;
 }
 
-LineaTexto& LineaTexto::Blancos(int columnas) {
-    if (columnas > 0) std::memset(Amplia(columnas), ' ', size_t(columnas));
-    return *this;
-}
-
 bool LineaTexto::Monto(const Picture::Spec& imagen, const Decimal& monto, int ancho) {
-    const qsizetype inicio = bytes_.size();
+    const int inicio = columnas_;
     if (!Picture::FormatNumber(imagen, monto, Amplia(imagen.width))) {
-        bytes_.resize(inicio);
+        columnas_ = inicio;
         return false;
     }
     Blancos(ancho - imagen.width);

@@ -12,7 +12,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace admin {
 
@@ -22,11 +25,14 @@ char ByteWindows1252(char32_t character);
 
 class LineaTexto {
 public:
-    LineaTexto() { bytes_.reserve(400); }
+    LineaTexto() : bytes_(400, ' ') {}
 
     // The text without its leading blanks, cut or padded to `ancho`.
     LineaTexto& Texto(const QString& texto, int ancho);
-    LineaTexto& Blancos(int columnas);
+    LineaTexto& Blancos(int columnas) {
+        if (columnas > 0) std::memset(Amplia(columnas), ' ', size_t(columnas));
+        return *this;
+    }
     // The amount in the number picture `imagen` (parsed "n18.2", "n14.2"),
     // whose block fills the first columns of a field of `ancho`; false, with
     // nothing appended, when the amount does not fit the picture.
@@ -36,14 +42,24 @@ public:
     // The bare digits of a flag or level.
     LineaTexto& Numero(int numero);
 
-    int Columnas() const { return int(bytes_.size()); }
-    const QByteArray& Bytes() const { return bytes_; }
-    void Limpia() { bytes_.resize(0); }   // keeps the room of the longest line
+    int Columnas() const { return columnas_; }
+    // The line as it stands, not copied: valid until the line changes.
+    QByteArray Bytes() const { return QByteArray::fromRawData(bytes_.data(), columnas_); }
+    void Limpia() { columnas_ = 0; }   // keeps the room of the longest line
 
 private:
-    // Room for `columnas` more bytes at the end; where they start.
-    char* Amplia(int columnas);
-    QByteArray bytes_;
+    // Room for `columnas` more bytes at the end; where they start. A file
+    // has millions of lines of a few dozen fields: the room is grown only
+    // by the longest line, never field by field.
+    char* Amplia(int columnas) {
+        const size_t fin = size_t(columnas_) + size_t(columnas);
+        if (fin > bytes_.size()) bytes_.resize(std::max(fin, 2 * bytes_.size()));
+        char* inicio = bytes_.data() + columnas_;
+        columnas_ = int(fin);
+        return inicio;
+    }
+    std::string bytes_;   // the room; the line is its first `columnas_` bytes
+    int columnas_ = 0;
 };
 
 // A marker of a title line ("100"), by the column it ends at.

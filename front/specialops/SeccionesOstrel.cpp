@@ -5,7 +5,10 @@ namespace {
 
 const Picture::Spec kMontoGrande = Picture::Parse(QStringLiteral("n18.2"));
 const Picture::Spec kMontoCorto = Picture::Parse(QStringLiteral("n14.2"));
+// The generic party: the client that carries the company's name.
 const QString kParteGenerica = QStringLiteral("..........");
+const QStringList kTiposConSaldo = {QStringLiteral("FAC"),     QStringLiteral("GIRO"), QStringLiteral("N/C"),
+                                    QStringLiteral("N/CxP/A"), QStringLiteral("N/D"),  QStringLiteral("N/DxP/A")};
 
 QByteArrayList Comentarios(const QString& titulo, std::initializer_list<MarcaTitulo> marcas, int anchoTitulo,
                            bool reglaB, std::initializer_list<Leyenda> leyendas, int anchoLeyendas) {
@@ -126,8 +129,7 @@ const std::vector<QString>& CamposSeccion(ArchivoOstrel archivo, int seccion) {
         QStringLiteral("DESCRIP1"), QStringLiteral("DESCRIP2"), QStringLiteral("DESCRIP3"), QStringLiteral("COSPRO"),
         QStringLiteral("PRECIO1"),  QStringLiteral("PRECIO2"),  QStringLiteral("PRECIO3"),  QStringLiteral("EXENTO"),
         QStringLiteral("IMPPOR"),   QStringLiteral("EXISTEN1"), QStringLiteral("EXISTEN2"), QStringLiteral("EXISTEN3"),
-        QStringLiteral("EXISTEN4"), QStringLiteral("EXISTEN5"), QStringLiteral("USASERIAL"), QStringLiteral("TIPINV"),
-        QStringLiteral("EXCLUYE2")};
+        QStringLiteral("EXISTEN4"), QStringLiteral("EXISTEN5"), QStringLiteral("USASERIAL")};
     static const std::vector<QString> seriales = {QStringLiteral("CODPRO"), QStringLiteral("SERIAL")};
     static const std::vector<QString> ninguno;
     switch (seccion) {
@@ -144,16 +146,31 @@ const std::vector<QString>& CamposSeccion(ArchivoOstrel archivo, int seccion) {
     }
 }
 
-bool EsParteGenerica(const QString& codigo) { return codigo == kParteGenerica; }
-
-bool TomaDocumentoConSaldo(const CPDOCUML& d) {
-    static const QStringList tipos = {QStringLiteral("FAC"), QStringLiteral("GIRO"),    QStringLiteral("N/C"),
-                                      QStringLiteral("N/CxP/A"), QStringLiteral("N/D"), QStringLiteral("N/DxP/A")};
-    return tipos.contains(d.TIPODOC.Clipped(), Qt::CaseSensitive) && !d.SALDO.Value().IsZero() &&
-           !EsParteGenerica(d.CODPROCLI.Clipped());
+Filter FiltroSeccion(ArchivoOstrel archivo, int seccion) {
+    const bool migracion = archivo == ArchivoOstrel::Migracion;
+    switch (seccion) {
+    case 6:
+    case 7: {
+        Filter partes = {Predicate(QStringLiteral("TIPO"), Op::Equal, seccion - 6)};
+        if (migracion) partes.push_back(Predicate(QStringLiteral("CODIGO"), Op::NotEqual, kParteGenerica));
+        return partes;
+    }
+    case 8:
+    case 9: {
+        if (!migracion) return {};
+        std::vector<Filter> tipos;
+        for (const QString& tipo : kTiposConSaldo) tipos.push_back({Predicate(QStringLiteral("TIPODOC"), Op::Equal, tipo)});
+        return {Predicate(QStringLiteral("TIPOPRO"), Op::Equal, seccion - 8), Predicate::AnyOf(std::move(tipos)),
+                Predicate(QStringLiteral("SALDO"), Op::NotEqual, 0),
+                Predicate(QStringLiteral("CODPROCLI"), Op::NotEqual, kParteGenerica)};
+    }
+    case 10:
+        return {Predicate(QStringLiteral("TIPINV"), Op::NotEqual, 1), Predicate(QStringLiteral("EXCLUYE2"), Op::NotEqual, 1)};
+    default: return {};
+    }
 }
 
-bool TomaProducto(const INVENTML& p) { return p.TIPINV != 1 && p.EXCLUYE2 != 1; }
+bool TomaDocumentoConSaldo(const CPDOCUML& d) { return kTiposConSaldo.contains(d.TIPODOC.Clipped(), Qt::CaseSensitive); }
 
 void LineaDepartamento(const DEPARTML& d, LineaTexto& linea) {
     Encabezado(1, linea);

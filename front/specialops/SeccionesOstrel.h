@@ -5,6 +5,7 @@
 // Each section opens with three comment lines; every data line starts with
 // the section's number and a blank. Which records each section takes, and
 // how a record becomes a line, without reading any table.
+#include "common/data/Filter.h"
 #include "common/data/tables/CPDOCUML.h"
 #include "common/data/tables/DEPARTML.h"
 #include "common/data/tables/GRUPOS.h"
@@ -28,16 +29,20 @@ inline constexpr int kSeccionesOstrel[] = {1, 2, 3, 6, 7, 8, 9, 10, 11};
 QByteArrayList ComentariosSeccion(ArchivoOstrel archivo, int seccion);
 
 // The fields of its table that a section of a file reads (what chooses
-// its records and what its lines show): its walk reads no others.
+// its records in code and what its lines show): its walk reads no others.
 const std::vector<QString>& CamposSeccion(ArchivoOstrel archivo, int seccion);
 
-// The generic party: the client that carries the company's name.
-bool EsParteGenerica(const QString& codigo);
-// A document with a balance the migration carries over: one of the six
-// types (as written, upper case), a balance, a party of its own.
+// What the database checks of the records a section takes, so that it
+// reads no others: suppliers (06) or clients (07), the migration leaving
+// out the generic party; the migration's documents of the side (08, 09)
+// with a balance, a party of their own and one of the six types; the
+// products (10), leaving out services and those set apart.
+Filter FiltroSeccion(ArchivoOstrel archivo, int seccion);
+
+// Of the documents with a balance the database gives, those the migration
+// carries over: the database compares types without regard to case, and
+// the type must be written as one of the six (upper case).
 bool TomaDocumentoConSaldo(const CPDOCUML& documento);
-// Products go to the files; services and those set apart do not.
-bool TomaProducto(const INVENTML& producto);
 
 // Data lines. Those with amounts answer nullptr, or the caption of the
 // amount that does not fit its picture (the line is then incomplete).
