@@ -93,6 +93,7 @@ Installation LeeInstalacion() {
     installation.claveInicial = Setting(file, QStringLiteral("ClaveInicial"), QStringLiteral("ADMIN"));
     installation.servidorMapas = Setting(file, QStringLiteral("ServidorMapas"), QStringLiteral("www.google.com"));
     installation.mantenedorNotificaciones = Setting(file, QStringLiteral("MantenedorNotificaciones"), QString());
+    installation.paginaInformacion = Setting(file, QStringLiteral("PaginaInformacion"), QString());
     return installation;
 }
 
@@ -105,18 +106,21 @@ QString CodigoLanzamientoAlAzar() {
 }
 
 QString CompletaCodigosLanzamiento(Installation& instalacion) {
-    QList<IniFile::Entry> nuevos;
     const std::pair<QString*, QString> codigos[] = {{&instalacion.codigoA, kCodigoA}, {&instalacion.codigoB, kCodigoB}};
-    for (const auto& [codigo, clave] : codigos) {
-        if (!IsBlank(*codigo)) continue;
-        const QString nuevo = CodigoLanzamientoAlAzar();
-        nuevos.push_back({kInstalacion, clave, nuevo});
-        *codigo = nuevo;
-    }
+    QList<IniFile::Entry> nuevos;
+    for (const auto& [codigo, clave] : codigos)
+        if (IsBlank(*codigo)) nuevos.push_back({kInstalacion, clave, CodigoLanzamientoAlAzar()});
     if (nuevos.isEmpty()) return QString();
-    const QString motivo = CompletaConfiguracion(StationFile().Path(), nuevos);
-    if (motivo.isEmpty()) return QString();
-    return QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini.|") + motivo;
+    // Two portals starting at once in one folder both find the codes
+    // missing: the codes this start goes on with are those the file keeps,
+    // whichever portal wrote them, never the ones it drew and lost.
+    QList<IniFile::Entry> quedan;
+    const QString motivo = CompletaConfiguracion(StationFile().Path(), nuevos, &quedan);
+    if (!motivo.isEmpty()) return QStringLiteral("Error: grabando los códigos de arranque en Meridan.ini.|") + motivo;
+    for (const IniFile::Entry& codigo : quedan)
+        for (const auto& [destino, clave] : codigos)
+            if (codigo.key == clave) *destino = Clip(codigo.value.trimmed());
+    return QString();
 }
 
 ConexionEmpresa LeeConexion() {

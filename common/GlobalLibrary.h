@@ -55,6 +55,7 @@ struct Installation {
     // The one user who may open the notification events' catalogue form;
     // none unless the installation names one.
     QString mantenedorNotificaciones;
+    QString paginaInformacion;   // address of the product's information page; none by default
 };
 
 // The installation settings of the working folder's Meridan.ini.

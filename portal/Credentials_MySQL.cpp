@@ -12,14 +12,13 @@
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/StandardDialogsLanguage.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/WindowManager.h"
 #include "portal/AccesosPortal.h"
 #include "portal/ConexionPortal.h"
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace portal {
@@ -49,18 +48,17 @@ class CredentialsWindow final : public WindowManager {
         w.SetEnterMode(EnterMode::AlwaysTab);
         auto* form = new QFormLayout;
         form->setHorizontalSpacing(10);
-        auto add = [&](int feq, const QString& prompt, QLineEdit* entry, int width) {
-            entry->setMinimumWidth(WidthFor(*entry, width, Glyph::Wide));
-            form->addRow(w.Prompt(feq - 1, prompt), entry);
+        // Each prompt is numbered one before its entry.
+        auto add = [&](const char* prompt, const Layout::Item& entry, int feq) {
+            QLabel* label = w.Prompt(feq - 1, QString::fromUtf8(prompt));
+            form->addRow(label, Layout::Make(w, entry));
         };
-        add(F::Server, QStringLiteral("Server :"), w.Entry(F::Server, DCT::SERVER_MYSQL, QStringLiteral("@s100")), 24);
-        add(F::Database, QStringLiteral("Database :"),
-            w.Entry(F::Database, DCT::DATABASE_MYSQL, QStringLiteral("@s50")), 24);
-        add(F::User, QStringLiteral("User :"), w.Entry(F::User, DCT::USER_MYSQL, QStringLiteral("@s20")), 14);
-        add(F::Password, QStringLiteral("Password :"),
-            w.Password(F::Password, DCT::PASSWORD_MYSQL, QStringLiteral("@s20")), 14);
-        add(F::Driver, QStringLiteral("Driver :"), w.Entry(F::Driver, DCT::DRIVER_MYSQL, QStringLiteral("@s40")), 14);
-        add(F::Port, QStringLiteral("Port :"), w.Entry(F::Port, DCT::PORT_MYSQL, QStringLiteral("@s5")), 6);
+        add("Server :", Layout::Entry(F::Server, DCT::SERVER_MYSQL, "@s100"), F::Server);
+        add("Database :", Layout::Entry(F::Database, DCT::DATABASE_MYSQL, "@s50"), F::Database);
+        add("User :", Layout::Entry(F::User, DCT::USER_MYSQL, "@s20"), F::User);
+        add("Password :", Layout::SecretEntry(F::Password, DCT::PASSWORD_MYSQL, "@s20"), F::Password);
+        add("Driver :", Layout::Entry(F::Driver, DCT::DRIVER_MYSQL, "@s40"), F::Driver);
+        add("Port :", Layout::Entry(F::Port, DCT::PORT_MYSQL, "@s5"), F::Port);
         w.SetTooltip(F::Driver, QStringLiteral("En blanco o SQLite: base de datos local. MySQL o MariaDB: servidor."));
         w.Body()->addLayout(form);
         w.Body()->addSpacing(6);

@@ -13,6 +13,7 @@
 #include "common/windows/CambiaClave.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
 #include "common/ui/StandardDialogsLanguage.h"
@@ -139,29 +140,27 @@ private:
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(12);
         grid->setVerticalSpacing(8);
-        grid->addWidget(w.Prompt(F::String1, QStringLiteral("Empresa")), 0, 0);
-        QLabel* nombre = w.String(F::Nombre, PAR.NOMBRE, QStringLiteral("@s100"));
-        QFont negrita = nombre->font();
+        using namespace Layout;
+        Fill(w, grid,
+             {Across(2, Labelled(F::String1, "Empresa", {Echo(F::Nombre, PAR.NOMBRE, "@s100")})),
+              Layout::Field(F::Usuario, F::Prompt1, "Usuario", GLO::CODUSER, "@s14",
+                            "Indique el código o nombre de usuario asignado."),
+              Nothing(),
+              Secret(F::Clave, F::Prompt1_2, "Clave", clave_, "@s10", "Indique la clave secreta asignada."),
+              PushButton(F::Pregunta, "&Olvidé la clave")},
+             2);
+        QFont negrita = w.Find(F::Nombre)->Widget()->font();
         negrita.setBold(true);
-        nombre->setFont(negrita);
-        grid->addWidget(nombre, 0, 1, 1, 2);
-        grid->addWidget(w.Prompt(F::Prompt1, QStringLiteral("Usuario")), 1, 0);
-        QLineEdit* usuario = w.Entry(F::Usuario, GLO::CODUSER, QStringLiteral("@s14"));
-        usuario->setPlaceholderText(QStringLiteral("Usuario"));
-        w.SetTooltip(F::Usuario, QStringLiteral("Indique el código o nombre de usuario asignado."));
-        grid->addWidget(usuario, 1, 1);
-        grid->addWidget(w.Prompt(F::Prompt1_2, QStringLiteral("Clave")), 2, 0);
-        QLineEdit* clave = w.Password(F::Clave, clave_, QStringLiteral("@s10"));
-        clave->setPlaceholderText(QStringLiteral("Clave Secreta del usuario"));
-        w.SetTooltip(F::Clave, QStringLiteral("Indique la clave secreta asignada."));
-        grid->addWidget(clave, 2, 1);
-        const int ancho = WidthFor(*usuario, QStringLiteral("Clave Secreta del usuario"));
-        usuario->setFixedWidth(ancho);
-        clave->setFixedWidth(ancho);
-        QPushButton* olvido = w.Button(F::Pregunta, QStringLiteral("&Olvidé la clave"));
-        olvido->setFlat(true);
-        grid->addWidget(olvido, 2, 2, Qt::AlignLeft);
-        grid->setColumnStretch(2, 1);
+        w.Find(F::Nombre)->Widget()->setFont(negrita);
+        static_cast<QPushButton*>(w.Find(F::Pregunta)->Widget())->setFlat(true);
+        // Each entry shows its hint whole while it is empty.
+        const auto pista = [&w](int feq, const QString& texto) {
+            auto* entrada = static_cast<QLineEdit*>(w.Find(feq)->Widget());
+            entrada->setPlaceholderText(texto);
+            entrada->setFixedWidth(WidthFor(*entrada, QStringLiteral("Clave Secreta del usuario")));
+        };
+        pista(F::Usuario, QStringLiteral("Usuario"));
+        pista(F::Clave, QStringLiteral("Clave Secreta del usuario"));
         return grid;
     }
 

@@ -9,12 +9,11 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/WindowManager.h"
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace portal {
@@ -74,9 +73,8 @@ class PreguntaWindow final : public WindowManager {
                      w.String(F::Usuario, SEC.DESCRIP, QStringLiteral("@s60")));
         form->addRow(w.Prompt(F::PreguntaPrompt, QStringLiteral("Pregunta:")),
                      w.String(F::Pregunta, SEC.ACCPRE, QStringLiteral("@s60")));
-        QLineEdit* respuesta = w.Entry(F::Respuesta, respuesta_, QStringLiteral("@s60"));
-        respuesta->setMinimumWidth(WidthFor(*respuesta, 28, Glyph::Wide));
-        form->addRow(w.Prompt(F::RespuestaPrompt, QStringLiteral("Respuesta: *")), respuesta);
+        QLabel* respuestaPrompt = w.Prompt(F::RespuestaPrompt, QStringLiteral("Respuesta: *"));
+        form->addRow(respuestaPrompt, Layout::Make(w, Layout::Entry(F::Respuesta, respuesta_, "@s60")));
         w.Body()->addLayout(form);
         w.Body()->addSpacing(6);
         w.Body()->addLayout(::Window::ButtonRow({

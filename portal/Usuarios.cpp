@@ -6,13 +6,12 @@
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/WindowManager.h"
 #include "portal/Usuarios_Frm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,9 +79,7 @@ class UsuariosWindow final : public WindowManager {
         pie->addWidget(w.String(Total, contador_, QStringLiteral("@n6")));
         pie->addSpacing(24);
         pie->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar nombre:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s60"));
-        buscar->setMinimumWidth(WidthFor(*buscar, 36));
-        pie->addWidget(buscar, 1);
+        pie->addWidget(Layout::Make(w, Layout::Entry(Buscar, buscado_, "@s60")), 1);
         w.Body()->addLayout(pie);
         w.resize(760, 520);
     }

@@ -8,27 +8,24 @@
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
 #include "portal/AccesosPortal.h"
 #include "portal/EspejosUsuario.h"
 #include "portal/ReglasUsuario.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
-#include <functional>
 
 namespace portal {
 namespace {
 
 using namespace Usuarios_FrmFeq;
+using namespace Layout;
 
 const QString kTitulo = QStringLiteral("Mantenimiento accesos");
 const QString kAdvertencia = QStringLiteral("Mensaje de Advertencia");
@@ -112,29 +109,23 @@ private:
         auto* campos = new QGridLayout;
         campos->setHorizontalSpacing(10);
         campos->setVerticalSpacing(8);
-        Campo(campos, 0, CodigoPrompt, QStringLiteral("&Usuario:"), CodigoMarca, 12,
-              [&w] { return w.Entry(Codigo, SEC.CODUSER, QStringLiteral("@s10")); });
-        Campo(campos, 1, NombrePrompt, QStringLiteral("&Nombre:"), NombreMarca, 48,
-              [&w] { return w.Entry(Nombre, SEC.DESCRIP, QStringLiteral("@s60")); });
-        Campo(campos, 2, ClavePrompt, QStringLiteral("&Clave:"), ClaveMarca, 12,
-              [&w] { return w.Password(Clave, SEC.CLAVE, QStringLiteral("@s10")); });
-        campos->setColumnStretch(3, 1);
+        Fill(w, campos,
+             {Layout::Field(Codigo, CodigoPrompt, "&Usuario:", SEC.CODUSER, "@s10"), Obligatorio(CodigoMarca),
+              Layout::Field(Nombre, NombrePrompt, "&Nombre:", SEC.DESCRIP, "@s60"), Obligatorio(NombreMarca),
+              Secret(Clave, ClavePrompt, "&Clave:", SEC.CLAVE, "@s10"), Obligatorio(ClaveMarca)},
+             2);
         w.Body()->addLayout(campos);
 
         QTabWidget* hoja = w.Sheet(Hoja);
         hoja->tabBar()->setFocusPolicy(Qt::NoFocus);
-        QWidget* pestana = w.Tab(Pestana, Hoja, QStringLiteral("&Datos del usuario"));
-        auto* accesos = new QVBoxLayout(pestana);
+        QGridLayout* accesos = Fill(w, w.Tab(Pestana, Hoja, QStringLiteral("&Datos del usuario")),
+                                    {Check(CajaAdministrativo, "¿Acceso a sistema administrativo?", SEC.ACCQORORU),
+                                     Check(CajaContabilidad, "¿Acceso a sistema contabilidad?", SEC.ACCCONTAB),
+                                     Check(CajaNomina, "¿Acceso a sistema nómina?", SEC.ACCNOMORU),
+                                     Check(CajaUsuarios, "¿Acceso a usuarios general? (esta ventana)", SEC.ACCEUSU),
+                                     Stretch()});
         accesos->setContentsMargins(14, 12, 14, 12);
-        accesos->setSpacing(8);
-        const auto caja = [&w, accesos](int feq, const char* texto, Byte& acceso) {
-            accesos->addWidget(w.Check(feq, QString::fromUtf8(texto), acceso));
-        };
-        caja(CajaAdministrativo, "¿Acceso a sistema administrativo?", SEC.ACCQORORU);
-        caja(CajaContabilidad, "¿Acceso a sistema contabilidad?", SEC.ACCCONTAB);
-        caja(CajaNomina, "¿Acceso a sistema nómina?", SEC.ACCNOMORU);
-        caja(CajaUsuarios, "¿Acceso a usuarios general? (esta ventana)", SEC.ACCEUSU);
-        accesos->addStretch(1);
+        accesos->setVerticalSpacing(8);
         w.Body()->addWidget(hoja, 1);
         w.Body()->addLayout(::Window::ButtonRow({
             w.Button(Aceptar, QStringLiteral("Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
@@ -144,19 +135,14 @@ private:
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    // A prompt, its entry (`ancho` characters wide, made after the prompt so
-    // that the prompt's key leads to it) and the mark of a required field.
-    void Campo(QGridLayout* campos, int fila, int prompt, const QString& texto, int marca, int ancho,
-               const std::function<QLineEdit*()>& hazEntrada) {
-        ::Window& w = Window();
-        campos->addWidget(w.Prompt(prompt, texto), fila, 0);
-        QLineEdit* entrada = hazEntrada();
-        entrada->setFixedWidth(WidthFor(*entrada, ancho));
-        campos->addWidget(entrada, fila, 1);
-        QLabel* asterisco = w.String(marca, QStringLiteral("*"));
-        asterisco->setStyleSheet(QStringLiteral("color: #c0392b; font-weight: bold;"));
-        asterisco->setToolTip(QStringLiteral("Dato obligatorio"));
-        campos->addWidget(asterisco, fila, 2);
+    // The mark of a required field, beside its entry.
+    static Item Obligatorio(int marca) {
+        return Widget([marca](::Window& w) {
+            QLabel* asterisco = w.String(marca, QStringLiteral("*"));
+            asterisco->setStyleSheet(QStringLiteral("color: #c0392b; font-weight: bold;"));
+            asterisco->setToolTip(QStringLiteral("Dato obligatorio"));
+            return asterisco;
+        });
     }
 
     bool CodigoEditable() { return Request() == InsertRecord; }

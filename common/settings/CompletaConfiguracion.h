@@ -10,4 +10,7 @@
 #include <QString>
 
 // Empty when the file has every key; otherwise why it could not be written.
-QString CompletaConfiguracion(const QString& archivo, const QList<IniFile::Entry>& valores);
+// `quedan`, when given, receives each key with the value the file holds
+// afterwards: a key another program wrote first keeps that program's value.
+QString CompletaConfiguracion(const QString& archivo, const QList<IniFile::Entry>& valores,
+                              QList<IniFile::Entry>* quedan = nullptr);

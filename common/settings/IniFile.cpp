@@ -283,7 +283,12 @@ public:
     // Read, change and rewrite under one lock, so two threads or two
     // programs writing keys of the same file never lose one another's change.
     // Under the lock the file is read afresh, never taken from the cache.
-    QString Update(const QString& path, bool ownerOnly, const QList<IniFile::Entry>& entries) {
+    // With Keys::FillBlank a key the file already holds, blank aside, keeps
+    // its value; `held`, when given, receives each key with the value the file
+    // holds afterwards, decided under the same lock.
+    enum class Keys { Replace, FillBlank };
+    QString Update(const QString& path, bool ownerOnly, const QList<IniFile::Entry>& entries,
+                   Keys keys = Keys::Replace, QList<IniFile::Entry>* held = nullptr) {
         QMutexLocker lock(&mutex_);
         const FileLock fileLock(path);
         if (!fileLock.Held()) return fileLock.ErrorText();
@@ -291,7 +296,16 @@ public:
         const Loaded loaded = LoadLocked(path);
         if (!loaded.document) return loaded.errorText;
         auto changed = std::make_shared<IniDocument>(*loaded.document);
-        for (const IniFile::Entry& e : entries) changed->Set(e.section, e.key, e.value);
+        bool anyChange = false;
+        for (const IniFile::Entry& e : entries) {
+            if (keys == Keys::FillBlank && !IsBlank(changed->Value(e.section, e.key).value_or(QString()))) continue;
+            changed->Set(e.section, e.key, e.value);
+            anyChange = true;
+        }
+        if (held)
+            for (const IniFile::Entry& e : entries)
+                held->append({e.section, e.key, changed->Value(e.section, e.key).value_or(QString())});
+        if (!anyChange) return QString();
         FileStamp stamp;
         if (const QString error = Save(path, ownerOnly, changed->ToBytes(), stamp); !error.isEmpty()) return error;
         files_.insert(path, {stamp, std::move(changed)});
@@ -426,6 +440,11 @@ void IniFile::Batch::Set(const QString& section, const QString& key, const Decim
 
 bool IniFile::Write(const Batch& batch) {
     errorText_ = Cache().Update(path_, ownerOnly_, batch.entries_);
+    return errorText_.isEmpty();
+}
+
+bool IniFile::WriteMissing(const Batch& batch, QList<Entry>* held) {
+    errorText_ = Cache().Update(path_, ownerOnly_, batch.entries_, IniCache::Keys::FillBlank, held);
     return errorText_.isEmpty();
 }
 

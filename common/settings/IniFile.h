@@ -110,6 +110,12 @@ public:
     // Writes every key of the batch in one rewrite of the file; false, with
     // ErrorText(), when it could not be written, and then no key is.
     bool Write(const Batch& batch);
+    // Writes only the keys of the batch that the file lacks or holds blank,
+    // decided afresh under the lock every writer takes, so that a key another
+    // program wrote meanwhile keeps its value. `held`, when given, receives
+    // each key of the batch with the value the file holds afterwards. False,
+    // with ErrorText(), when it could not be written, and then no key is.
+    bool WriteMissing(const Batch& batch, QList<Entry>* held = nullptr);
 
     // Sets the key's value, creating the file and the section when missing;
     // the first key of that name in the section is replaced in place. A blank

@@ -203,6 +203,14 @@ Item Shown(int feq, const Binding& variable, const QString& picture) {
     return Item([=](::Window& w) { return Alone(Sized(w.DisplayBox(feq, variable, picture), picture)); });
 }
 
+Item Across(int pairs, Item item) {
+    return Item([=, item = std::move(item)](::Window& w) {
+        Piece piece = item.Build(w);
+        piece.pairs = pairs;
+        return piece;
+    });
+}
+
 Item Text(const QString& text, int feq, int pairs) {
     return Item([=](::Window& w) { return Alone(feq != 0 ? w.String(feq, text) : new QLabel(text, Home(w)), pairs); });
 }

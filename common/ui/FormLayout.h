@@ -78,6 +78,8 @@ Item SecretEntry(int feq, const Binding& variable, const QString& picture);
 Item Echo(int feq, const Binding& variable, const QString& picture);
 // A value shown in a box that takes no typing, as wide as its picture shows.
 Item Shown(int feq, const Binding& variable, const QString& picture);
+// `item` (a field most often) across `pairs` pairs of columns.
+Item Across(int pairs, Item item);
 // A fixed text, numbered when feq is not 0, across `pairs` pairs of columns.
 Item Text(const QString& text, int feq = 0, int pairs = 1);
 // A number typed or stepped between low and high, as wide as they are.

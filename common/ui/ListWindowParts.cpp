@@ -12,11 +12,11 @@
 #include <QPushButton>
 
 QLineEdit* AddSearchRow(Window& w, QBoxLayout* into, int promptFeq, int entryFeq, const Binding& buscado,
-                        const QString& picture, int widthChars) {
+                        const QString& picture) {
     auto* row = new QHBoxLayout;
     row->addWidget(w.Prompt(promptFeq, QStringLiteral("&Buscar:")));
     QLineEdit* entry = w.Entry(entryFeq, buscado, picture);
-    entry->setMaximumWidth(WidthFor(*entry, widthChars));
+    SizeToPicture(entry, picture);
     row->addWidget(entry);
     row->addStretch(1);
     into->addLayout(row);

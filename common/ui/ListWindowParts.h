@@ -14,11 +14,11 @@ class QPushButton;
 class Window;
 
 // "&Buscar:" and its entry on a row of their own, added to `into`. The
-// entry is kept about `widthChars` characters wide, so a short code does not
-// get a field across the whole window. The entry is returned for a list
-// that adds its own tips.
+// entry is as wide as its picture shows, so a short code does not get a
+// field across the whole window. The entry is returned for a list that adds
+// its own tips.
 QLineEdit* AddSearchRow(Window& w, QBoxLayout* into, int promptFeq, int entryFeq, const Binding& buscado,
-                        const QString& picture, int widthChars);
+                        const QString& picture);
 
 // "&Agregar", "&Modificar" and "&Borrar", in that order, added to `into`.
 void AddUpdateButtons(Window& w, QBoxLayout* into, int agregar, int modificar, int borrar);

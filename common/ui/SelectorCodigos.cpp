@@ -4,12 +4,11 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/WindowManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,9 +61,7 @@ private:
         w.Body()->addLayout(row);
         auto* locator = new QHBoxLayout;
         locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, buscado_, QStringLiteral("@s20"));
-        buscar->setMaximumWidth(WidthFor(*buscar, 24));
-        locator->addWidget(buscar);
+        locator->addWidget(Layout::Make(w, Layout::Entry(Buscar, buscado_, "@s20")));
         locator->addStretch(1);
         w.Body()->addLayout(locator);
         w.resize(560, 380);

@@ -13,12 +13,11 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/WindowManager.h"
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -78,16 +77,14 @@ class CambiaClaveWindow final : public WindowManager {
         campos->setHorizontalSpacing(12);
         campos->setVerticalSpacing(8);
         QLabel* usuarioPrompt = window.Prompt(F::UsuarioPrompt, QStringLiteral("&Usuario:"));
-        QLineEdit* usuario = window.DisplayBox(F::Usuario, SEC.CODUSER, QStringLiteral("@s8"));
-        usuario->setFixedWidth(WidthFor(*usuario, 8, Glyph::Wide));
+        QWidget* usuario = Layout::Make(window, Layout::Shown(F::Usuario, SEC.CODUSER, "@s8"));
         QLabel* nombrePrompt = window.Prompt(F::NombrePrompt, QStringLiteral("&Nombre:"));
-        QLineEdit* nombre = window.DisplayBox(F::Nombre, SEC.DESCRIP, QStringLiteral("@s60"));
-        nombre->setMinimumWidth(WidthFor(*nombre, 24, Glyph::Wide));
+        QWidget* nombre = Layout::Make(window, Layout::Shown(F::Nombre, SEC.DESCRIP, "@s60"));
         QLabel* clave1Prompt = window.Prompt(F::Clave1Prompt, QStringLiteral("Nueva Clave:"));
-        QLineEdit* clave1 = ClaveEntry(F::Clave1, clave1_);
+        QWidget* clave1 = ClaveEntry(F::Clave1, clave1_);
         window.SetTooltip(F::Clave1, QStringLiteral("Indique la nueva clave, de ocho (8) caracteres."));
         QLabel* clave2Prompt = window.Prompt(F::Clave2Prompt, QStringLiteral("Confirmación Clave:"));
-        QLineEdit* clave2 = ClaveEntry(F::Clave2, clave2_);
+        QWidget* clave2 = ClaveEntry(F::Clave2, clave2_);
         window.SetTooltip(F::Clave2, QStringLiteral("Indique de nuevo la nueva clave, \nde ocho (8) caracteres."));
         campos->addRow(usuarioPrompt, usuario);
         campos->addRow(nombrePrompt, nombre);
@@ -107,10 +104,8 @@ class CambiaClaveWindow final : public WindowManager {
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    QLineEdit* ClaveEntry(int feq, CString<9>& clave) {
-        QLineEdit* entrada = Window().Password(feq, clave, QStringLiteral("@s8"));
-        entrada->setFixedWidth(WidthFor(*entrada, 8, Glyph::Wide));
-        return entrada;
+    QWidget* ClaveEntry(int feq, CString<9>& clave) {
+        return Layout::Make(Window(), Layout::SecretEntry(feq, clave, "@s8"));
     }
 
     Level TakeSelected(int feq) override {

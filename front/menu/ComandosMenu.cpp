@@ -30,7 +30,7 @@ std::vector<Comando> Tabla() {
         // "&Configuración"
         PASOS(F::ParametrosGenerales, "UpdateParameML", ParametrosGenerales),
         LLAMA(F::CorrelativosRD, admin, Update_Form_RD),
-        LLAMA(F::ParametrosEstacion, admin, UpdateParaEstacion),
+        PASOS(F::ParametrosEstacion, "UpdateParaEstacion", ParametrosEstacion),
         LLAMA(F::ParametrosPOS, admin, UpdateParaEstacion_POS),
         PASOS(F::Usuarios, "Usuarios", Usuarios),
         LLAMA(F::TiposTransaccion, admin, TipTran_Brw),
@@ -128,7 +128,7 @@ std::vector<Comando> Tabla() {
         LLAMA(F::EliminarMovimientos, QORPROCESOS, LIMPIAR),
         PASOS(F::ReporteCorteX, "CorteFiscalX", CorteX),
         PASOS(F::ReporteCorteZ, "CorteFiscalZ", CorteZ),
-        LLAMA(F::GoogleMaps, admin, GoogleMaps),
+        PASOS(F::GoogleMaps, "GoogleMaps", Mapas),
         // "Contabilizar"
         LLAMA(F::ParametrosConsolidacion, QORCONTABILIZAR, PARAMETROSCONSOLIDAR),
         LLAMA_DOC(F::CuentasClientes, QORCONTABILIZAR, CLIENTES_CONSOLIDA, Lado(Cliente)),

@@ -25,6 +25,7 @@ struct Documento {
 enum class Pasos {
     Ninguno,              // the procedure alone
     ParametrosGenerales,
+    ParametrosEstacion,
     Usuarios,
     DisenoFormatos,
     Denominaciones,
@@ -37,6 +38,7 @@ enum class Pasos {
     Contabilizacion,
     ConsultaServicios,
     InformacionProducto,
+    Mapas,
 };
 
 struct Comando {

@@ -471,9 +471,18 @@ private:
         return RunSteps(command->pasos);
     }
 
+    // A procedure that takes the installation the program's start read; as
+    // after any direct call, the status line shows the station as it is now.
+    Byte CallWithInstallation(void (*procedure)(const Installation&)) {
+        procedure(instalacion_);
+        ShowStatusLine();
+        return 0;
+    }
+
     Byte RunSteps(Pasos steps) {
         switch (steps) {
         case Pasos::ParametrosGenerales: return GeneralParameters();
+        case Pasos::ParametrosEstacion: return CallWithInstallation(UpdateParaEstacion);
         case Pasos::Usuarios:
             Usuarios();
             return GLO::CODUSER.Blank() ? 0 : ApplyRights();
@@ -505,13 +514,14 @@ private:
             return 0;
         case Pasos::ConsultaServicios: QORCONSULTAS::CONSULTASERVICIOS(); return 0;
         case Pasos::InformacionProducto: OpenProductPage(); return 0;
+        case Pasos::Mapas: return CallWithInstallation(GoogleMaps);
         case Pasos::Ninguno: return 0;
         }
         return 0;
     }
 
     Byte GeneralParameters() {
-        UpdateParameML();
+        UpdateParameML(instalacion_);
         LeeRegistroEmpresa();
         ShowFiscalCuts(GLO::IMPFISCAL != 0);
         ShowStatusLine();
@@ -533,10 +543,8 @@ private:
     }
 
     void OpenProductPage() {
-        const IniFile settings(ArchivoMeridanIni());
-        QString address;
-        settings.Read(QStringLiteral("Instalacion"), QStringLiteral("PaginaInformacion"), address);
-        if (IsBlank(address)) {
+        const QString& address = instalacion_.paginaInformacion;
+        if (address.isEmpty()) {
             Message(QStringLiteral("No se ha indicado la dirección de la página de información del sistema."),
                     QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
             return;

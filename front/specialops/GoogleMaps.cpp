@@ -23,8 +23,8 @@ using namespace GoogleMapsFeq;
 
 class GoogleMapsWindow final : public WindowManager {
 public:
-    GoogleMapsWindow() {
-        base_ = QStringLiteral("https://") + LeeInstalacion().servidorMapas + QStringLiteral("/maps");
+    explicit GoogleMapsWindow(const Installation& instalacion) {
+        base_ = QStringLiteral("https://") + instalacion.servidorMapas + QStringLiteral("/maps");
         dir1_ = QStringLiteral("Caracas, Venezuela");
         dir2_ = QStringLiteral("Maracaibo, Venezuela");
     }
@@ -107,6 +107,6 @@ private:
 
 }  // namespace
 
-void GoogleMaps() { GoogleMapsWindow().Run(); }
+void GoogleMaps(const Installation& instalacion) { GoogleMapsWindow(instalacion).Run(); }
 
 }  // namespace admin

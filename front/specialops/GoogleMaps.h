@@ -3,6 +3,8 @@
 // map of one of two typed places or the route from the first to the second.
 // It opens no table and stores nothing.
 
+struct Installation;
+
 namespace admin {
 
 namespace GoogleMapsFeq {
@@ -21,6 +23,7 @@ enum : int {
 };
 }  // namespace GoogleMapsFeq
 
-void GoogleMaps();
+// `instalacion` is the one the program's start read: it names the map server.
+void GoogleMaps(const Installation& instalacion);
 
 }  // namespace admin

@@ -13,9 +13,9 @@
 #include "common/windows/CambiaClave.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "front/startup/CargaDerechosUsuario.h"
 #include "front/startup/LeeConfiguracionEstacion.h"
@@ -194,18 +194,12 @@ private:
         ::Window& window = Window();
         auto* campos = new QGridLayout;
         campos->setHorizontalSpacing(10);
-        campos->addWidget(window.Prompt(F::UsuarioPrompt, QStringLiteral("Usuario:")), 0, 0);
-        QLineEdit* usuario = window.Entry(F::Usuario, GLO::CODUSER, QStringLiteral("@s10"));
-        window.SetTooltip(F::Usuario, QStringLiteral("Indique el código o nombre de usuario asignado."));
-        campos->addWidget(usuario, 0, 1);
-        campos->addWidget(window.Prompt(F::ClavePrompt, QStringLiteral("Clave:")), 1, 0);
-        QLineEdit* clave = window.Password(F::Clave, clave_, QStringLiteral("@s10"));
-        window.SetTooltip(F::Clave, QStringLiteral("Indique la clave secreta asignada."));
-        campos->addWidget(clave, 1, 1);
-        const int ancho = WidthFor(*usuario, 10, Glyph::Wide);
-        usuario->setFixedWidth(ancho);
-        clave->setFixedWidth(ancho);
-        campos->setRowStretch(2, 1);
+        Layout::Fill(window, campos,
+                     {Layout::Field(F::Usuario, F::UsuarioPrompt, "Usuario:", GLO::CODUSER, "@s10",
+                                    "Indique el código o nombre de usuario asignado."),
+                      Layout::Secret(F::Clave, F::ClavePrompt, "Clave:", clave_, "@s10",
+                                     "Indique la clave secreta asignada."),
+                      Layout::Stretch()});
 
         auto* botones = new QVBoxLayout;
         botones->setSpacing(4);

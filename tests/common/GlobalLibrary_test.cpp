@@ -2,6 +2,7 @@
 #include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/settings/IniFile.h"
+#include "common/testing/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,37 @@ TEST_F(GlobalLibraryTest, CodesAlreadyWrittenStayAndTwoInstallationsDrawDifferen
     EXPECT_EQ(LeeInstalacion().codigoB, instalacion.codigoB) << "a second run keeps the first run's codes";
     EXPECT_EQ(segunda.codigoB, instalacion.codigoB);
     EXPECT_NE(CodigoLanzamientoAlAzar(), CodigoLanzamientoAlAzar());
+}
+
+// Two portals starting at once in one folder both find the codes missing.
+// Whichever writes first, each goes on with the codes the file keeps, so the
+// programs it starts accept them.
+TEST_F(GlobalLibraryTest, PortalsStartingAtOnceGoOnWithTheCodesTheFileKeeps) {
+    const auto completaYCompara = [] {
+        Installation propia = LeeInstalacion();
+        if (!CompletaCodigosLanzamiento(propia).isEmpty()) return false;
+        const Installation archivo = LeeInstalacion();
+        return !IsBlank(propia.codigoA) && propia.codigoA == archivo.codigoA && propia.codigoB == archivo.codigoB;
+    };
+
+    // The other portal writes its codes between this one's read and its write.
+    Installation leida = LeeInstalacion();
+    OtherProgram otro(completaYCompara);
+    ASSERT_TRUE(otro.Run());
+    const Installation escritaPorOtro = LeeInstalacion();
+    ASSERT_EQ(CompletaCodigosLanzamiento(leida), QString());
+    // Compared without printing: the codes are the installation's secrets.
+    EXPECT_TRUE(leida.codigoA == escritaPorOtro.codigoA) << "the codes the other portal wrote stay and are used";
+    EXPECT_TRUE(leida.codigoB == escritaPorOtro.codigoB);
+    EXPECT_TRUE(LeeInstalacion().codigoA == escritaPorOtro.codigoA);
+
+    // Several start together on a folder with no codes yet.
+    QFile::remove(PathOf("Meridan.ini"));
+    std::vector<std::unique_ptr<OtherProgram>> portales;
+    for (int i = 0; i < 6; ++i) portales.push_back(std::make_unique<OtherProgram>(completaYCompara));
+    for (auto& portal : portales) ASSERT_TRUE(portal->Start());
+    for (size_t i = 0; i < portales.size(); ++i) EXPECT_TRUE(portales[i]->Wait()) << "portal " << i;
+    EXPECT_TRUE(completaYCompara());
 }
 
 TEST_F(GlobalLibraryTest, AnInstallationThatNeverWroteItsCodesHasNone) {

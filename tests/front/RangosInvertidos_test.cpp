@@ -1,6 +1,7 @@
 // Every window that asks for a range of dates or numbers refuses one whose
 // end comes before its start, in the words of the detailed sales book, and
 // keeps the window open on the start.
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
@@ -55,7 +56,7 @@ std::vector<Ventana> Ventanas() {
         libro("Excel_Libro_Ventas_Win", admin::Excel_Libro_Ventas_Win),
         fechas("PideFechadesdeHasta", admin::PideFechadesdeHasta),
         fechas("SeniatTXT_Win", admin::SeniatTXT_Win),
-        {"UpdateParameML", admin::UpdateParameML,
+        {"UpdateParameML", [] { admin::UpdateParameML(LeeInstalacion()); },
          [](Script& s) {
              s.Do([](WindowManager& w) {
                  auto* hoja = qobject_cast<QTabWidget*>(w.Window().Find(Parametros::Hoja)->Widget());

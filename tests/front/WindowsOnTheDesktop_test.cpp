@@ -4,6 +4,7 @@
 // the real display (scripts/test runs these on Xvfb with a
 // window manager) the keys and clicks go through the desktop's path, so a
 // window opened behind another or blocked by it fails here.
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/DEPARTML.h"
@@ -118,9 +119,9 @@ const DesktopCase kCases[] = {
     {"Usuarios_Frm", [] { Request(InsertRecord); admin::Usuarios_Frm(); }, admin::Usuarios_FrmFeq::CODUSER,
      "ANAR01", admin::Usuarios_FrmFeq::Cancelar},
     {"Update_Form_RD", [] { Request(InsertRecord); admin::Update_Form_RD(); }, admin::Update_Form_RDFeq::Entrada(0, admin::Update_Form_RDFeq::PrefijoFactura), "FC-", admin::Update_Form_RDFeq::Cancelar},
-    {"UpdateParaEstacion", [] { Request(0); admin::UpdateParaEstacion(); }, admin::UpdateParaEstacionFeq::Sucursal,
+    {"UpdateParaEstacion", [] { Request(0); admin::UpdateParaEstacion(LeeInstalacion()); }, admin::UpdateParaEstacionFeq::Sucursal,
      "007", admin::UpdateParaEstacionFeq::Cancelar},
-    {"UpdateParameML", [] { Request(0); admin::UpdateParameML(); }, admin::UpdateParameMLFeq::Direcc1, "Av Urdaneta",
+    {"UpdateParameML", [] { Request(0); admin::UpdateParameML(LeeInstalacion()); }, admin::UpdateParameMLFeq::Direcc1, "Av Urdaneta",
      admin::UpdateParameMLFeq::Cancelar},
     {"PideFechadesdeHasta",
      [] { admin::VentanaIndiqueFechas({QStringLiteral("PideFechadesdeHasta"), QStringLiteral("Desde:"),
@@ -138,9 +139,9 @@ const DesktopCase kCases[] = {
      admin::UpdateParaEstacion_POSFeq::Cancelar},
     {"Update_Detalle_DNotify", [] { ASubscription(); Request(ChangeRecord); admin::Update_Detalle_DNotify(); },
      admin::Update_Detalle_DNotifyFeq::Tipo, "BANCOS", admin::Update_Detalle_DNotifyFeq::Cancelar},
-    {"Update_USU_NotiFy", [] { Request(InsertRecord); admin::Update_USU_NotiFy(); },
+    {"Update_USU_NotiFy", [] { Request(InsertRecord); admin::Update_USU_NotiFy(LeeInstalacion()); },
      admin::Update_USU_NotiFyFeq::Usuario, "LUIS", admin::Update_USU_NotiFyFeq::Cancelar},
-    {"Update_base_Notify", [] { AnEventForItsMaintainer(); Request(ViewRecord); admin::Update_base_Notify(); }, 0, "",
+    {"Update_base_Notify", [] { AnEventForItsMaintainer(); Request(ViewRecord); admin::Update_base_Notify(LeeInstalacion()); }, 0, "",
      admin::Update_base_NotifyFeq::Cancel},
     {"IndiqueFechasExcel",
      [] { admin::IndiqueFechasExcel(QStringLiteral("IndiqueFechasExcel"), [](MSEXCELCLASS&) {}); },

@@ -60,7 +60,7 @@ class CambioMonedaWindow final : public WindowManager {
         QTabWidget* hoja = w.Sheet(Hoja);
         QWidget* pagina = w.Tab(PorSigno, Hoja, QStringLiteral("&1) Por signo"));
         auto* contenido = new QVBoxLayout(pagina);
-        AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"), 20);
+        AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"));
         contenido->addWidget(browse_.View(), 1);
         w.Body()->addWidget(hoja, 1);
         w.Body()->addLayout(::Window::ButtonRow({

@@ -66,7 +66,7 @@ class TipTranWindow final : public WindowManager {
         contenido->setContentsMargins(0, 0, 0, 0);
         browse_.View()->setToolTip(QStringLiteral("Lista de registros"));
         contenido->addWidget(browse_.View(), 1);
-        QLineEdit* buscar = AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s11"), 16);
+        QLineEdit* buscar = AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s11"));
         buscar->setToolTip(QStringLiteral("Indique el tipo de transacción a buscar."));
         buscar->setStatusTip(QStringLiteral("Tipo de Transaccion"));
         w.Body()->addWidget(hoja, 1);

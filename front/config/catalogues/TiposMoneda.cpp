@@ -45,7 +45,7 @@ class TiposMonedaWindow final : public WindowManager {
         ::Window& w = Window();
         w.SetTitle(QStringLiteral("Tipos moneda"));
         w.setWindowIcon(ThemeIcon(QStringLiteral("view-currency-list")));
-        AddSearchRow(w, w.Body(), BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"), 20);
+        AddSearchRow(w, w.Body(), BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"));
         auto* row = new QHBoxLayout;
         row->addWidget(browse_.View(), 1);
         auto* buttons = new QVBoxLayout;

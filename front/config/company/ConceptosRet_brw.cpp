@@ -70,7 +70,7 @@ class ConceptosRetWindow final : public WindowManager {
         QTabWidget* hoja = w.Sheet(Hoja);
         QWidget* pagina = w.Tab(PorCodigo, Hoja, QStringLiteral("&1) Por Código"));
         auto* contenido = new QVBoxLayout(pagina);
-        AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"), 20);
+        AddSearchRow(w, contenido, BuscarPrompt, Buscar, buscado_, QStringLiteral("@s15"));
         browse_.View()->setToolTip(QStringLiteral("Lista de registros"));
         contenido->addWidget(browse_.View(), 1);
         w.Body()->addWidget(hoja, 1);

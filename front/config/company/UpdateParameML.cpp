@@ -104,7 +104,7 @@ bool EsLongitud(int feq) { return (feq >= LngObs(1) && feq <= LngObs(10)) || (fe
 
 class UpdateParameMLWindow final : public FormManager {
 public:
-    UpdateParameMLWindow() : FormManager(PAR) {}
+    explicit UpdateParameMLWindow(const Installation& instalacion) : FormManager(PAR), instalacion_(instalacion) {}
 
 private:
     // --- Opening.
@@ -716,7 +716,7 @@ private:
             StartProgram(ProgramaCalculadora(), {}, GLO::RUTAPROG);
         else if (key == QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined())
             StartProgram(QDir(GLO::RUTAPROG).filePath(ExecutableName(QStringLiteral("QorCalcBC"))),
-                         {QLatin1Char('/') + LeeInstalacion().codigoA}, GLO::RUTAPROG);
+                         {QLatin1Char('/') + instalacion_.codigoA}, GLO::RUTAPROG);
     }
 
     // Esc, Up and Shift+Tab in the first address line leave the window as
@@ -852,7 +852,7 @@ private:
         if (number == ProcServicios)
             QORINVENTARIO::SERVICIOS_BRW();
         else if (number == ProcDestinatario)
-            Update_USU_NotiFy();
+            Update_USU_NotiFy(instalacion_);
     }
 
     // --- Notification service.
@@ -1040,6 +1040,7 @@ private:
         FijaPeriodoProceso(GLO::FECCIERRE);
     }
 
+    const Installation instalacion_;
     BrowseClass usuarios_{*this, ListaUsuarios, SEC};
     BrowseClass destinatarios_{*this, ListaDestinatarios, SECN};
     bool empresaLeida_ = false;
@@ -1055,6 +1056,6 @@ private:
 
 }   // namespace
 
-void UpdateParameML() { UpdateParameMLWindow().Run(); }
+void UpdateParameML(const Installation& instalacion) { UpdateParameMLWindow(instalacion).Run(); }
 
 }   // namespace admin

@@ -5,6 +5,8 @@
 // last one registers the program at the notification service and keeps the
 // notification recipients. Whatever the request, it changes record 1.
 
+struct Installation;
+
 namespace admin {
 
 namespace UpdateParameMLFeq {
@@ -77,6 +79,8 @@ constexpr int Prompt(int feq) { return feq + 1000; }
 enum Procedimiento : int { ProcServicios = 1, ProcDestinatario = 2 };
 }  // namespace UpdateParameMLFeq
 
-void UpdateParameML();
+// `instalacion` is the one the program's start read: its launch code starts
+// the financial calculator, and the recipients' form takes it on.
+void UpdateParameML(const Installation& instalacion);
 
 }  // namespace admin

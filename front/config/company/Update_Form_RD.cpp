@@ -17,9 +17,8 @@
 #include "common/ui/FormButtons.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,26 +110,21 @@ private:
 
     QGroupBox* BuildGroup(int categoria, const Categoria& campos) {
         ::Window& w = Window();
-        QGroupBox* grupo = w.Group(Grupo(categoria), QString::fromUtf8(campos.titulo));
-        auto* grid = new QGridLayout(grupo);
-        int column = 0;
-        const auto add = [&](int row, Campo campo, const QString& prompt, QLineEdit* entry) {
-            grid->addWidget(w.Prompt(Prompt(Entrada(categoria, campo)), prompt), row, column);
-            entry->setFixedWidth(WidthFor(*entry, 9, Glyph::Wide));
-            grid->addWidget(entry, row, column + 1);
-            column += 2;
+        const auto campo = [categoria](Campo c, const char* prompt, const Binding& valor, const QString& picture) {
+            return Layout::Field(Entrada(categoria, c), Prompt(Entrada(categoria, c)), QString::fromUtf8(prompt),
+                                 valor, picture);
         };
-        const auto prefijo = [&](Campo campo, CString<20>& field) { return w.Entry(Entrada(categoria, campo), field, kPrefijo); };
-        const auto numero = [&](Campo campo, Dec<15, 2>& field) { return w.Entry(Entrada(categoria, campo), field, kNumero); };
-        add(0, PrefijoFactura, QStringLiteral("Prefijo Factura:"), prefijo(PrefijoFactura, campos.prefijoFactura));
-        add(0, ProximaFactura, QStringLiteral("Próxima Factura:"), numero(ProximaFactura, campos.proximaFactura));
-        add(0, DesdeFactura, QStringLiteral("Desde:"), numero(DesdeFactura, campos.desdeFactura));
-        add(0, HastaFactura, QStringLiteral("Hasta:"), numero(HastaFactura, campos.hastaFactura));
-        column = 0;
-        add(1, PrefijoNC, QStringLiteral("Prefijo Nota Crédito:"), prefijo(PrefijoNC, campos.prefijoNC));
-        add(1, ProximaNC, QStringLiteral("Próxima Nota crédito:"), numero(ProximaNC, campos.proximaNC));
-        add(1, DesdeNC, QStringLiteral("Desde:"), numero(DesdeNC, campos.desdeNC));
-        add(1, HastaNC, QStringLiteral("Hasta:"), numero(HastaNC, campos.hastaNC));
+        QGroupBox* grupo = w.Group(Grupo(categoria), QString::fromUtf8(campos.titulo));
+        Layout::Fill(w, grupo,
+                     {campo(PrefijoFactura, "Prefijo Factura:", campos.prefijoFactura, kPrefijo),
+                      campo(ProximaFactura, "Próxima Factura:", campos.proximaFactura, kNumero),
+                      campo(DesdeFactura, "Desde:", campos.desdeFactura, kNumero),
+                      campo(HastaFactura, "Hasta:", campos.hastaFactura, kNumero),
+                      campo(PrefijoNC, "Prefijo Nota Crédito:", campos.prefijoNC, kPrefijo),
+                      campo(ProximaNC, "Próxima Nota crédito:", campos.proximaNC, kNumero),
+                      campo(DesdeNC, "Desde:", campos.desdeNC, kNumero),
+                      campo(HastaNC, "Hasta:", campos.hastaNC, kNumero)},
+                     4);
         return grupo;
     }
 

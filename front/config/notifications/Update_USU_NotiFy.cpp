@@ -5,6 +5,7 @@
 // notificaciones". The state warnings before a call never stop it.
 #include "front/config/notifications/Update_USU_NotiFy.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/SuscripcionesUsuario.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
@@ -61,7 +62,7 @@ constexpr Modulo kModulos[] = {
 
 class UpdateUsuNotify final : public FormManager {
 public:
-    UpdateUsuNotify() : FormManager(SECN) {}
+    explicit UpdateUsuNotify(const Installation& instalacion) : FormManager(SECN), instalacion_(instalacion) {}
 
 private:
     Level Init() override {
@@ -257,7 +258,7 @@ private:
     }
 
     void CallProcedure(int number) override {
-        if (number == FormularioBase) Update_base_Notify();
+        if (number == FormularioBase) Update_base_Notify(instalacion_);
         else if (number == FormularioSuscripcion) Update_Detalle_DNotify();
     }
 
@@ -398,12 +399,13 @@ private:
         return Level::Notify;
     }
 
+    const Installation instalacion_;
     BrowseClass disponibles_{*this, Disponibles, SECB};
     BrowseClass suscritos_{*this, Suscritos, SECD};
 };
 
 }  // namespace
 
-void Update_USU_NotiFy() { UpdateUsuNotify().Run(); }
+void Update_USU_NotiFy(const Installation& instalacion) { UpdateUsuNotify(instalacion).Run(); }
 
 }  // namespace admin

@@ -4,6 +4,8 @@
 // by dragging events between the catalogue and its own list, its
 // registration and profile at the notification service, and the two
 // subscription reports. Answers in GLOBALRESPONSE.
+struct Installation;
+
 namespace admin {
 
 namespace Update_USU_NotiFyFeq {
@@ -30,6 +32,8 @@ enum : int {
 enum : int { FormularioBase = 1, FormularioSuscripcion = 2 };
 }  // namespace Update_USU_NotiFyFeq
 
-void Update_USU_NotiFy();
+// `instalacion` is the one the program's start read; the catalogue's form
+// takes it on.
+void Update_USU_NotiFy(const Installation& instalacion);
 
 }  // namespace admin

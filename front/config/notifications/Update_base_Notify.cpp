@@ -26,8 +26,8 @@ using namespace Update_base_NotifyFeq;
 using namespace Layout;
 
 // The logged-in user is the maintainer the installation names, and exists.
-bool EsMantenedor() {
-    const QString mantenedor = LeeInstalacion().mantenedorNotificaciones.trimmed();
+bool EsMantenedor(const Installation& instalacion) {
+    const QString mantenedor = instalacion.mantenedorNotificaciones.trimmed();
     if (mantenedor.isEmpty()) return false;
     SECUSUML usuario;
     usuario.CODUSER = GLO::CODUSER.Clipped();
@@ -37,7 +37,7 @@ bool EsMantenedor() {
 
 class UpdateBaseNotify final : public FormManager {
 public:
-    UpdateBaseNotify() : FormManager(SECB) {
+    explicit UpdateBaseNotify(const Installation& instalacion) : FormManager(SECB), instalacion_(instalacion) {
         Disallow(InsertRecord);
         Disallow(ChangeRecord);
         Disallow(DeleteRecord);
@@ -46,7 +46,7 @@ public:
 private:
     Level Init() override {
         SetProcedureName(QStringLiteral("Update_base_Notify"));
-        if (!EsMantenedor()) {
+        if (!EsMantenedor(instalacion_)) {
             GLOBALREQUEST = NoRequest;
             GLOBALRESPONSE = 0;
             return Level::Fatal;
@@ -90,10 +90,12 @@ private:
         FormManager::Open();
         for (int opcion : {Validacion, NoValida, PorMas, PorMenos}) Window().Enable(opcion);
     }
+
+    const Installation instalacion_;
 };
 
 }  // namespace
 
-void Update_base_Notify() { UpdateBaseNotify().Run(); }
+void Update_base_Notify(const Installation& instalacion) { UpdateBaseNotify(instalacion).Run(); }
 
 }  // namespace admin

@@ -2,6 +2,8 @@
 // The record form of one event of the notification catalogue (SECB
 // buffer). Only the installation's catalogue maintainer may open it, and
 // only to view: the catalogue is never changed here.
+struct Installation;
+
 namespace admin {
 
 namespace Update_base_NotifyFeq {
@@ -16,6 +18,7 @@ enum : int {
 };
 }  // namespace Update_base_NotifyFeq
 
-void Update_base_Notify();
+// `instalacion` is the one the program's start read: it names the maintainer.
+void Update_base_Notify(const Installation& instalacion);
 
 }  // namespace admin

@@ -11,22 +11,21 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/FormButtons.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/Message.h"
 #include "common/ui/RangeCheck.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/ConfiguracionFacElec.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace admin {
 namespace {
 
 using namespace FacturaElectronicaConfigFeq;
+using namespace Layout;
 
 bool enterSwitch = false;
 
@@ -78,63 +77,53 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
         w.setWindowIcon(ThemeIcon(QStringLiteral("document-properties")));
         w.Body()->addWidget(BuildAjustes());
         w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
-        auto* interruptores = new QHBoxLayout;
-        interruptores->addWidget(
-            w.Check(Activa, QStringLiteral("  ¿Facturación Electrónica activada?"), GLO::IMPELECTRONICA));
-        interruptores->addWidget(w.Check(ModoPrueba, QStringLiteral(" ¿Modo prueba?"), GLO::MODOPRUEBA));
-        interruptores->addStretch(1);
-        w.Body()->insertLayout(0, interruptores);
+        // Made last, so that the keyboard reaches them after the settings.
+        QWidget* interruptores = Make(w, Line({Check(Activa, "  ¿Facturación Electrónica activada?", GLO::IMPELECTRONICA),
+                                               Check(ModoPrueba, " ¿Modo prueba?", GLO::MODOPRUEBA)}));
+        w.Body()->insertWidget(0, interruptores);
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
+    // The settings, then the numbering of each document, in four pairs of
+    // prompt and entry; the long texts run across the whole group.
     QGroupBox* BuildAjustes() {
         ::Window& w = Window();
-        QGroupBox* grupo = w.Group(Ajustes, QString());
-        auto* grid = new QGridLayout(grupo);
-        int row = 0;
-        const auto line = [&](int promptFeq, const QString& prompt, QLineEdit* entry, int span = 7) {
-            grid->addWidget(w.Prompt(promptFeq, prompt), row, 0);
-            grid->addWidget(entry, row, 1, 1, span);
-            ++row;
+        Items campos = {
+            Across(4, Layout::Field(Token, TokenPrompt, "Token enterprise", GLO::TOKENEMPRESA, "@s90")),
+            Across(4, Secret(TokenPassword, TokenPasswordPrompt, "Token password", GLO::TOKENPASSWORD, "@s90")),
+            Across(4, Layout::Field(Url, UrlPrompt, "URL", GLO::URL, "@s100")),
+            Across(2, Layout::Field(Usuario, UsuarioPrompt, "Usuario", DCT::USUARIOFACTELECT, "@s20")),
+            Across(2, Secret(Clave, ClavePrompt, "Contraseña", DCT::CLAVEFACTELECT, "@s20")),
+            Across(4, Layout::Field(Correo, CorreoPrompt, "Correo Electrónico", DCT::CORREOFACTELECT, "@s120")),
         };
-        line(TokenPrompt, QStringLiteral("Token enterprise"), w.Entry(Token, GLO::TOKENEMPRESA, QStringLiteral("@s90")));
-        line(TokenPasswordPrompt, QStringLiteral("Token password"),
-             w.Password(TokenPassword, GLO::TOKENPASSWORD, QStringLiteral("@s90")));
-        line(UrlPrompt, QStringLiteral("URL"), w.Entry(Url, GLO::URL, QStringLiteral("@s100")));
-        grid->addWidget(w.Prompt(UsuarioPrompt, QStringLiteral("Usuario")), row, 0);
-        grid->addWidget(w.Entry(Usuario, DCT::USUARIOFACTELECT, QStringLiteral("@s20")), row, 1, 1, 3);
-        grid->addWidget(w.Prompt(ClavePrompt, QStringLiteral("Contraseña")), row, 4);
-        grid->addWidget(w.Password(Clave, DCT::CLAVEFACTELECT, QStringLiteral("@s20")), row, 5, 1, 3);
-        ++row;
-        line(CorreoPrompt, QStringLiteral("Correo Electrónico"),
-             w.Entry(Correo, DCT::CORREOFACTELECT, QStringLiteral("@s120")));
         const std::vector<Numeracion> documentos = Documentos();
-        for (int d = 0; d < int(documentos.size()); ++d) BuildNumeracion(grid, row, d, documentos[d]);
+        for (int d = 0; d < int(documentos.size()); ++d) {
+            const Numeracion& n = documentos[d];
+            const auto campo = [d](Parte parte, Parte prompt, const char* texto, const Binding& valor,
+                                   const QString& picture) {
+                return Layout::Field(Documento(d, parte), Documento(d, prompt), QString::fromUtf8(texto), valor,
+                                     picture);
+            };
+            campos.insert(campos.end(),
+                          {Widget(Separador, 4), Heading(Documento(d, Titulo), QString::fromUtf8(n.titulo)),
+                           campo(Ultima, UltimaPrompt, "Último Correlativo", n.ultima, kNumero),
+                           campo(Prefijo, PrefijoPrompt, "Prefijo", n.prefijo, "@s8"),
+                           campo(Desde, DesdePrompt, "Desde", n.desde, kNumero),
+                           campo(Hasta, HastaPrompt, "Hasta", n.hasta, kNumero)});
+        }
+        QGroupBox* grupo = w.Group(Ajustes, QString());
+        QGridLayout* grid = Fill(w, grupo, campos, 4);
+        // The room is shared by the four entries of a line.
+        grid->setColumnStretch(8, 0);
         for (int column : {1, 3, 5, 7}) grid->setColumnStretch(column, 1);
-        grupo->setMinimumWidth(720);
         return grupo;
     }
 
-    void BuildNumeracion(QGridLayout* grid, int& row, int d, const Numeracion& n) {
-        ::Window& w = Window();
+    static QWidget* Separador(::Window& w) {
         auto* linea = new QFrame(&w);
         linea->setFrameShape(QFrame::HLine);
         linea->setFrameShadow(QFrame::Sunken);
-        grid->addWidget(linea, row++, 0, 1, 8);
-        QLabel* titulo = w.String(Documento(d, Titulo), QString::fromUtf8(n.titulo));
-        QFont bold = titulo->font();
-        bold.setBold(true);
-        titulo->setFont(bold);
-        grid->addWidget(titulo, row++, 0, 1, 8);
-        const auto pair = [&](int column, Parte prompt, const QString& text, QLineEdit* entry) {
-            grid->addWidget(w.Prompt(Documento(d, prompt), text), row, column);
-            grid->addWidget(entry, row, column + 1);
-        };
-        pair(0, UltimaPrompt, QStringLiteral("Último Correlativo"), w.Entry(Documento(d, Ultima), n.ultima, kNumero));
-        pair(2, PrefijoPrompt, QStringLiteral("Prefijo"), w.Entry(Documento(d, Prefijo), n.prefijo, QStringLiteral("@s8")));
-        pair(4, DesdePrompt, QStringLiteral("Desde"), w.Entry(Documento(d, Desde), n.desde, kNumero));
-        pair(6, HastaPrompt, QStringLiteral("Hasta"), w.Entry(Documento(d, Hasta), n.hasta, kNumero));
-        ++row;
+        return linea;
     }
 
     static void LeeSeccionEnUso() {

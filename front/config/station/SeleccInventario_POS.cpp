@@ -9,12 +9,11 @@
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
-#include "common/ui/TextWidth.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/WindowManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,9 +52,7 @@ class SeleccInventarioPOSWindow final : public WindowManager {
         contenido->addWidget(browse_.View(), 1);
         auto* locator = new QHBoxLayout;
         locator->addWidget(w.Prompt(BuscarPrompt, QStringLiteral("&Buscar:")));
-        QLineEdit* buscar = w.Entry(Buscar, INV.CODPRO, QStringLiteral("@s40"));
-        buscar->setMaximumWidth(WidthFor(*buscar, 42));
-        locator->addWidget(buscar);
+        locator->addWidget(Layout::Make(w, Layout::Entry(Buscar, INV.CODPRO, "@s40")));
         locator->addStretch(1);
         contenido->addLayout(locator);
         w.Tab(SuSeleccion, Hoja, QStringLiteral("&1) Su Selección"));

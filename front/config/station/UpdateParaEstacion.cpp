@@ -74,6 +74,10 @@ std::optional<QString> DescripcionProducto(const QString& codigo) {
 }
 
 class UpdateParaEstacionWindow final : public WindowManager {
+public:
+    explicit UpdateParaEstacionWindow(const Installation& instalacion) : codigoArranque_(instalacion.codigoA) {}
+
+private:
     Level Init() override {
         SetProcedureName(QStringLiteral("UpdateParaEstacion"));
         Window().SetEnterMode(EnterMode::Station);
@@ -478,7 +482,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         Window().setEnabled(false);
         QString motivo;
         const bool iniciada = ProgramLauncher::Current().RunAndWait(
-            programa, {QLatin1Char('/') + LeeInstalacion().codigoA}, GLO::RUTAPROG, &motivo);
+            programa, {QLatin1Char('/') + codigoArranque_}, GLO::RUTAPROG, &motivo);
         Window().setEnabled(true);
         if (!iniciada) ShowStartFailure(programa, motivo);
     }
@@ -733,6 +737,7 @@ class UpdateParaEstacionWindow final : public WindowManager {
         return Level::Benign;
     }
 
+    const QString codigoArranque_;
     bool empresaLeida_ = false;
     bool fiscalLeido_ = false;
     PARAMEML empresaComoLeida_;
@@ -755,6 +760,6 @@ class UpdateParaEstacionWindow final : public WindowManager {
 
 }  // namespace
 
-void UpdateParaEstacion() { UpdateParaEstacionWindow().Run(); }
+void UpdateParaEstacion(const Installation& instalacion) { UpdateParaEstacionWindow(instalacion).Run(); }
 
 }  // namespace admin

@@ -5,6 +5,9 @@
 // bound to the station's shared variables; Aceptar saves them, the company
 // record's closing date and the fiscal record, and refreshes the company
 // globals; Cancelar writes nothing and leaves the edits in the variables.
+
+struct Installation;
+
 namespace admin {
 
 namespace UpdateParaEstacionFeq {
@@ -47,6 +50,8 @@ constexpr int Impresora(int fila) { return 1006 + fila * 10; }
 constexpr int BotonImpresora(int fila) { return 1007 + fila * 10; }
 }  // namespace UpdateParaEstacionFeq
 
-void UpdateParaEstacion();
+// `instalacion` is the one the program's start read: its launch code starts
+// the financial calculator.
+void UpdateParaEstacion(const Installation& instalacion);
 
 }  // namespace admin

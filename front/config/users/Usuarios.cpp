@@ -63,7 +63,7 @@ class UsuariosWindow final : public WindowManager {
         buttons->addWidget(CloseButton(w, Salir, QStringLiteral("&Salir")));
         row->addLayout(buttons);
         w.Body()->addLayout(row);
-        AddSearchRow(w, w.Body(), BuscarPrompt, Buscar, buscado_, QStringLiteral("@s60"), 40);
+        AddSearchRow(w, w.Body(), BuscarPrompt, Buscar, buscado_, QStringLiteral("@s60"));
         w.resize(640, 440);
     }
 

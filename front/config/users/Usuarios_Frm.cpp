@@ -362,14 +362,8 @@ private:
                          Line({Caption(CLIRAPCODZONA_Prompt, "Zona por defecto:"),
                                Entry(CLIRAPCODZONA, SEC.CLIRAPCODZONA, "@s4"),
                                Busca(BuscaZona, QStringLiteral("..\\Imagenes\\proceso2.ico")),
-                               Widget([](::Window& w) { return NombreZona(w); })})}),
+                               Shown(ZonaNombre, ZON.NOMBRE, "@s40")})}),
                 Stretch()};
-    }
-
-    static QWidget* NombreZona(::Window& w) {
-        QLineEdit* nombre = w.DisplayBox(ZonaNombre, ZON.NOMBRE, "@s40");
-        nombre->setMinimumWidth(WidthFor(*nombre, 30));
-        return nombre;
     }
 
     static Items MovCompras() {

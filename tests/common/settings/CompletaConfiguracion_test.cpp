@@ -31,9 +31,13 @@ const QList<IniFile::Entry> kValores = {
 TEST_F(CompletaConfiguracionTest, OnlyMissingOrBlankKeysAreWrittenAndEveryOtherLineStays) {
     Escribe("; estación de caja\r\n[SISTEMAS]\r\nlibreriafiscal=libOtra.so\r\nReportes=\r\n\r\n[Instalacion]\r\n"
             "modoportal=0\r\n");
-    ASSERT_EQ(CompletaConfiguracion(Archivo(), kValores), QString());
+    QList<IniFile::Entry> quedan;
+    ASSERT_EQ(CompletaConfiguracion(Archivo(), kValores, &quedan), QString());
     const IniFile file(Archivo());
     EXPECT_EQ(file.Read("Instalacion", "ModoPortal"), "0") << "a value already set is the installation's";
+    ASSERT_EQ(quedan.size(), kValores.size());
+    for (const IniFile::Entry& e : quedan)
+        EXPECT_EQ(e.value, file.Read(e.section, e.key)) << "the caller is given what the file holds: " << e.key.toStdString();
     EXPECT_EQ(file.Read("Sistemas", "LibreriaFiscal"), "libOtra.so");
     EXPECT_EQ(file.Read("Sistemas", "Reportes"), "/opt/meridan/Reportes") << "a blank key counts as missing";
     EXPECT_TRUE(Lee().startsWith("; estación de caja\r\n[SISTEMAS]\r\nlibreriafiscal=libOtra.so\r\n"))

@@ -935,6 +935,33 @@ TEST_F(MainMenuTest, TheHelpItemsOpenTheirPagesOfTheInstalledHelp) {
     }
 }
 
+// The product's information page is the one the installation named when
+// the program started; without one the item says so.
+TEST_F(MainMenuTest, TheInformationItemOpensThePageTheInstallationNamedAtStart) {
+    UrlCatcher catcher(QStringLiteral("https"));
+    const auto pressInformation = [this] {
+        user.When("Main_Administrativo")
+            .Do([this](WindowManager& frame) {
+                Reveal(frame, F::InformacionProducto);
+                SetStation("Instalacion", "PaginaInformacion", "https://otra.example/cambiada");
+            })
+            .Press(F::InformacionProducto)
+            .Press(F::Salir);
+        StartAs("CAJERA01", "Secreta7");
+    };
+    SetStation("Instalacion", "PaginaInformacion", "https://meridan.example/informacion");
+    pressInformation();
+    EXPECT_TRUE(messages.Messages().empty());
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl("https://meridan.example/informacion")) << "not the page written after the start";
+
+    SetStation("Instalacion", "PaginaInformacion", "");
+    pressInformation();
+    EXPECT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "No se ha indicado la dirección de la página de información del sistema.");
+}
+
 // Without the help installed the item says where it looked.
 TEST_F(MainMenuTest, AMissingHelpIsToldWithItsPlace) {
     user.When("Main_Administrativo").Press(F::AyudaBuscar).Press(F::Salir);

@@ -1,5 +1,6 @@
 #include "front/specialops/GoogleMaps.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/testing/LocalWebServer.h"
 #include "common/testing/Screenshot.h"
@@ -84,7 +85,7 @@ TEST_F(GoogleMapsTest, OpensOnTheBaseAddressAndEachButtonTakesWhatTheEntriesHold
         .Press(Mapa2)
         .Press(Direcciones)
         .Press(Salir);
-    admin::GoogleMaps();
+    admin::GoogleMaps(LeeInstalacion());
     EXPECT_EQ(visits, (QStringList{base, base + "?q=Plaza Bolivar", base + "?q=Calle 5 %233-10",
                                    base + "?q=from:Plaza Bolivar to:Calle 5 %233-10"}));
 }
@@ -102,7 +103,7 @@ TEST_F(GoogleMapsTest, TypingABaseAddressDoesNotNavigateTheNextPressUsesIt) {
         .Type(Dir1, "")
         .Press(Mapa1)
         .Press(Salir);
-    admin::GoogleMaps();
+    admin::GoogleMaps(LeeInstalacion());
     GLO::ENTER = 0;
     ASSERT_EQ(visits.size(), 2);
     EXPECT_EQ(visits.back(), otra + "?q=");
@@ -118,7 +119,7 @@ TEST_F(GoogleMapsTest, TheEntriesShowTwentyCharactersAndTheDefaultPlacesFit) {
             }
         })
         .Press(Salir);
-    admin::GoogleMaps();
+    admin::GoogleMaps(LeeInstalacion());
 }
 
 // Serves events until the embedded page has loaded and drawn (at most ten
@@ -160,7 +161,7 @@ TEST_F(GoogleMapsTest, ScreenshotWithTheRealBrowserOnALocalPage) {
         .Do([](WindowManager& window) { WaitForThePage(window.Window()); })
         .Screenshot("GoogleMaps")
         .Press(Salir);
-    admin::GoogleMaps();
+    admin::GoogleMaps(LeeInstalacion());
 }
 
 }  // namespace

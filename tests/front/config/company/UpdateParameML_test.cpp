@@ -141,7 +141,7 @@ TEST_F(UpdateParameMLTest, OpeningFillsBlankValuesIntoTheRecordAndCreatesTheRefe
             EXPECT_TRUE(window.Window().Hidden(Feq::IgtfValor)) << "the station charges no IGTF";
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     const std::optional<IGTFCONFIG> igtf = Igtf();
     ASSERT_TRUE(igtf);
     EXPECT_EQ(igtf->DESCRIPCION.Clipped(), "Dolar");
@@ -160,14 +160,14 @@ TEST_F(UpdateParameMLTest, TwoStationsSaveDifferentFieldsOfARecordTheOpeningComp
         .Do([](WindowManager& primera) {
             // The second station, with a record buffer of its own.
             const PARAMEML leida = PAR;
-            admin::UpdateParameML();
+            admin::UpdateParameML(LeeInstalacion());
             PAR = leida;
             primera.Window().Display();
         })
         .Type(Feq::Nombre, "Comercial Los Andes 2024, C.A.")
         .Press(Feq::Aceptar);
     user.When(kVentana).Type(Feq::NumTel, "0212-5551234").Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_TRUE(MensajesDe("Mensaje de Error").isEmpty()) << MensajesDe("Mensaje de Error").join(" / ").toStdString();
     const PARAMEML guardada = Empresa();
     EXPECT_EQ(guardada.NOMBRE.Clipped(), "Comercial Los Andes 2024, C.A.");
@@ -181,7 +181,7 @@ TEST_F(UpdateParameMLTest, AStoredReferenceCurrencyWithoutValueGetsTheFirstValue
     vacio.DESCRIPCION = "Euro";
     ASSERT_EQ(Access<IGTFCONFIG>(vacio).Insert(), Level::Benign);
     user.When(kVentana).Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_TRUE(MensajesDe("Mensaje de Error").isEmpty()) << MensajesDe("Mensaje de Error").join("/").toStdString();
     EXPECT_EQ(Cuenta<IGTFCONFIG>(), 1);
     EXPECT_EQ(Igtf()->VALOR.Clipped(), "5.04");
@@ -204,7 +204,7 @@ TEST_F(UpdateParameMLTest, TheClosingDateIsStoredAtItsMonthsEndAndTheStationKeys
             .Do(Pestana(Feq::TabImpuestos))
             .Type(Feq::PorA, "16")
             .Press(Feq::Aceptar);
-        admin::UpdateParameML();
+        admin::UpdateParameML(LeeInstalacion());
         EXPECT_EQ(Empresa().FECCIERRE, c.esperado) << c.tecleado;
         EXPECT_EQ(GLO::FECCIERRE, c.esperado) << c.tecleado;
     }
@@ -235,7 +235,7 @@ TEST_F(UpdateParameMLTest, AClosingYearOutsideTheRangeIsRefusedAndNothingIsWritt
                 EXPECT_EQ(QApplication::focusWidget(), window.Window().Find(Feq::FecCierre)->Widget());
             })
             .Press(Feq::Cancelar);
-        admin::UpdateParameML();
+        admin::UpdateParameML(LeeInstalacion());
         EXPECT_EQ(MensajesDe("Mensaje de Advertencia"), QStringList{"El año indicado no es válido."}) << fecha;
         EXPECT_EQ(Empresa().FECCIERRE, DateOf(2024, 2, 29)) << fecha;
     }
@@ -256,7 +256,7 @@ TEST_F(UpdateParameMLTest, StatisticsAndCategoriesAreCheckedBeforeTheSave) {
         .Do(Pestana(Feq::TabClasificadores))
         .Type(Feq::NomCat3, "Marca")
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(MensajesDe("Mensaje de Advertencia"),
               (QStringList{"No indicó las fechas del periodo actual", "Debe indicar el nombre de la categoria 3"}));
     const PARAMEML guardada = Empresa();
@@ -277,7 +277,7 @@ TEST_F(UpdateParameMLTest, AChangedCounterIsAskedAboutOnEveryPressAndNoWritesNot
         })
         .Press(Feq::Aceptar)
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     int preguntas = 0;
     for (const ShownMessage& m : messages.Messages()) {
         if (m.caption != "Mensaje de Confirmación") continue;
@@ -302,7 +302,7 @@ TEST_F(UpdateParameMLTest, AnotherStationsCounterChangeIsKeptBySaveOfOtherFields
             });
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     const PARAMEML guardada = Empresa();
     EXPECT_EQ(guardada.NOMBRE.Clipped(), "Comercial Los Andes 2024, C.A.");
     EXPECT_EQ(guardada.NROINIREC, 77);
@@ -318,7 +318,7 @@ TEST_F(UpdateParameMLTest, AnotherStationsChangeOfTheSameFieldIsRefusedAndTheWin
         .Press(Feq::Aceptar)
         .Do([](WindowManager& window) { EXPECT_FALSE(window.Ending()); })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     ASSERT_EQ(MensajesDe("Mensaje de Error").size(), 1);
     EXPECT_TRUE(MensajesDe("Mensaje de Error").front().contains("otra terminal"))
         << MensajesDe("Mensaje de Error").front().toStdString();
@@ -342,7 +342,7 @@ TEST_F(UpdateParameMLTest, TaxesSwitchedOffAreClearedBySaveAndTheFormsFlagsAreRe
         .Press(Feq::OperObliga)
         .Press(Feq::UsaOperaciones)
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     const PARAMEML guardada = Empresa();
     EXPECT_EQ(guardada.ACTIMP2, 0);
     EXPECT_TRUE(guardada.IDIMPUESTO2.Blank());
@@ -369,7 +369,7 @@ TEST_F(UpdateParameMLTest, ALineLengthOutsideItsRuleTurnsRedAndKeepsTheFocus) {
             EXPECT_NE(window.Window().Find(Feq::LngObs(3))->Widget()->palette().color(QPalette::Text), QColor(Qt::red));
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(Empresa().LNGOBS03, 60);
 }
 
@@ -391,7 +391,7 @@ TEST_F(UpdateParameMLTest, TheHeaderIsTypedNameAddressSecondLineTelephonesWithTh
             EXPECT_GT(ditto->mapTo(&window.Window(), QPoint()).y(), direccion->mapTo(&window.Window(), QPoint()).y());
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
 }
 
 TEST_F(UpdateParameMLTest, TheRatesOfTaxesTwoAndThreeNameTheirTax) {
@@ -414,7 +414,7 @@ TEST_F(UpdateParameMLTest, TheRatesOfTaxesTwoAndThreeNameTheirTax) {
             EXPECT_FALSE(window.Window().Hidden(Feq::EcoImpPor3));
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
 }
 
 TEST_F(UpdateParameMLTest, PercentagesStayWithinZeroAndOneHundredAndTheStationGetsANumber) {
@@ -445,7 +445,7 @@ TEST_F(UpdateParameMLTest, PercentagesStayWithinZeroAndOneHundredAndTheStationGe
         });
     }
     script.Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
     EXPECT_EQ(Empresa().IMPPOR.Value().ToString(2), "100.00");
     const IniFile estacion(PathOf("Meridan.ini"));
@@ -461,7 +461,7 @@ TEST_F(UpdateParameMLTest, EscInTheFirstAddressLineClosesWithoutSavingElsewhereI
             EXPECT_EQ(QApplication::focusWidget(), window.Window().Find(Feq::Direcc1)->Widget());
         })
         .Key(Qt::Key_Escape);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_TRUE(Empresa().NUMTEL.Blank());
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
@@ -470,7 +470,7 @@ TEST_F(UpdateParameMLTest, EscInTheFirstAddressLineClosesWithoutSavingElsewhereI
 // button takes it.
 TEST_F(UpdateParameMLTest, AltCPressesCancelarRatherThanTheCorrelativosTab) {
     user.When(kVentana).WaitActive().Type(Feq::NumTel, "0212-9").Key(Qt::ALT | Qt::Key_C);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_TRUE(Empresa().NUMTEL.Blank());
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
@@ -488,7 +488,7 @@ TEST_F(UpdateParameMLTest, AUserDroppedOnTheRecipientsBecomesOneWithItsNameAndPa
             EXPECT_EQ(lista->model()->rowCount(), 1);
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     SECUSUNOTIFY fila;
     fila.CODUSER = "BETO";
     ASSERT_EQ(Access<SECUSUNOTIFY>(fila).TryFetch(SECUSUNOTIFY::KEYSECN01), Level::Benign);
@@ -548,7 +548,7 @@ TEST_F(UpdateParameMLTest, ARecipientDroppedOnTheUsersGoesAsRegistrationAndSessi
             .Do(Pestana(Feq::TabDravik))
             .Drag(Feq::ListaDestinatarios, 0, Feq::ListaUsuarios)
             .Press(Feq::Cancelar);
-        admin::UpdateParameML();
+        admin::UpdateParameML(LeeInstalacion());
         EXPECT_EQ(EsDestinatario(codigo.constData()), !c.borrado) << c.idDravik << c.token;
         EXPECT_EQ(SuscripcionesDe(codigo.constData()), c.borrado ? 0 : 2) << c.idDravik << c.token;
         EXPECT_EQ(SuscripcionesDe("BETO"), 1) << "another recipient's subscriptions stay";
@@ -574,7 +574,7 @@ TEST_F(UpdateParameMLTest, RegisteringWithoutHostOrPortIsRefusedBeforeAnyCall) {
             EXPECT_EQ(QApplication::focusWidget(), window.Window().Find(Feq::Host)->Widget());
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(MensajesDe("Mensaje de error"), QStringList{QString::fromUtf8("No indicó la información del host.")});
     EXPECT_TRUE(servicio.calls.empty());
 }
@@ -597,7 +597,7 @@ TEST_F(UpdateParameMLTest, RegisteringStoresTheNumberWithTheSaveAndOpensASession
         .Press(Feq::Registrar)
         .Do([](WindowManager&) { EXPECT_EQ(Empresa().IDDRAVIK, 0) << "stored only by the save"; })
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     ASSERT_EQ(servicio.calls.size(), 2u);
     EXPECT_EQ(servicio.calls[0], (QStringList{"registerApp", "avisos.local", "7000", "INST-A", "INST-B",
                                               "Comercial Los Andes, C.A.", "12", "andes", "***"}));
@@ -618,7 +618,7 @@ TEST_F(UpdateParameMLTest, AFailedRegistrationOrSessionIsToldWithItsCode) {
         .Type(Feq::Puerto, "7000")
         .Press(Feq::Registrar)
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(MensajesDe("Mensaje de error"),
               QStringList{QString::fromUtf8("Ocurrió un error al intentar registrar la aplicación. Error: 401")});
     EXPECT_EQ(Empresa().IDDRAVIK, 0);
@@ -641,7 +641,7 @@ TEST_F(UpdateParameMLTest, AFailedRegistrationOrSessionIsToldWithItsCode) {
     DCT::TOKENDRAVIK = "ANTERIOR";
     messages.AnswerCaption(QString::fromUtf8("Mensaje de confirmación"), Button::Yes);
     user.When(kVentana).Do(Pestana(Feq::TabDravik)).Press(Feq::Registrar).Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     CorvelNotificationCli::Install(&servicio);
     EXPECT_EQ(MensajesDe("Mensaje de error"), QStringList{QString::fromUtf8("Error en inicio de sesión. Error: 12")});
     EXPECT_EQ(Empresa().IDDRAVIK, 66);
@@ -659,11 +659,11 @@ TEST_F(UpdateParameMLTest, LimpiarClearsNumberAndTokenAndUncheckingKeepsTheNumbe
         .Press(Feq::ActivarDravik)
         .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().Hidden(Feq::GrupoServicio)); })
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(Empresa().IDDRAVIK, 15);
     EXPECT_EQ(Empresa().ACTIVARDRAVIK, 0);
     user.When(kVentana).Do(Pestana(Feq::TabDravik)).Press(Feq::Limpiar).Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(Empresa().IDDRAVIK, 0);
     EXPECT_TRUE(DCT::TOKENDRAVIK.Blank());
 }
@@ -719,7 +719,7 @@ TEST_F(UpdateParameMLTest, EveryTabFitsTheScreen) {
         });
     }
     script.Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
 }
 
 }   // namespace
@@ -759,14 +759,14 @@ TEST_F(UpdateParameMLTest, AnUnknownServiceCodeOpensTheServicesListToChooseFrom)
         })
         .Type(Feq::CodPro, "P001")
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(Empresa().CODPRO.Clipped(), "P001") << "any inventory code is taken as it is";
 }
 
 TEST_F(UpdateParameMLTest, TheFinancialCalculatorStartsWithTheLaunchCodeWithoutWaiting) {
     RecordingProgramLauncher programas;
     user.When(kVentana).Key(QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_F)).Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     ASSERT_EQ(programas.starts.size(), 1u);
     EXPECT_TRUE(programas.starts[0].program.contains("QorCalcBC"));
     EXPECT_EQ(programas.starts[0].arguments, QStringList{QLatin1Char('/') + LeeInstalacion().codigoA});
@@ -785,7 +785,7 @@ TEST_F(UpdateParameMLTest, ACompanyRecordThatCouldNotBeReadIsToldAndNeverWritten
         .Press(Feq::Aceptar)
         .Do([](WindowManager& window) { EXPECT_FALSE(window.Ending()); })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     ASSERT_EQ(MensajesDe("Mensaje de Error").size(), 2);
     EXPECT_TRUE(MensajesDe("Mensaje de Error")[0].startsWith("Error leyendo los parámetros de la empresa"));
     PARAMEML fila;
@@ -805,7 +805,7 @@ TEST_F(UpdateParameMLTest, TheHistoryKeyNeverPutsBackAPassword) {
         .Type(Feq::UsuarioSms, "andes")
         .Type(Feq::ClaveSms, "Primera-Clave")
         .Press(Feq::Aceptar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     ASSERT_EQ(Empresa().CLAVE_SMS_EMP.Clipped(), "Primera-Clave");
     user.When(kVentana)
         .Do(Pestana(Feq::TabSms))
@@ -816,7 +816,7 @@ TEST_F(UpdateParameMLTest, TheHistoryKeyNeverPutsBackAPassword) {
         .Key(ctrlH)
         .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Feq::UsuarioSms).trimmed(), "andes"); })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
 }
 
 // The progress window tells what the program is doing while it waits on the service.
@@ -845,7 +845,7 @@ TEST_F(UpdateParameMLTest, TheProgressWindowNamesEachStepOfTheRegistration) {
     });
     messages.AnswerCaption(QString::fromUtf8("Mensaje de confirmación"), Button::Yes);
     user.When(kVentana).Do(Pestana(Feq::TabDravik)).Press(Feq::Registrar).Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     CorvelNotificationCli::Install(nullptr);
     EXPECT_EQ(servicio.lineas,
               (QStringList{"Un momento por favor registrando Dravik...", "Iniciando sesión de Dravik...."}));
@@ -867,7 +867,7 @@ TEST_F(UpdateParameMLTest, TheRecipientButtonsOpenTheRecipientFormWithTheirReque
         .PickRow(Feq::ListaDestinatarios, 0)
         .Press(Feq::Modificar)
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(pedidos, (std::vector<int>{InsertRecord, ChangeRecord}));
 }
 
@@ -902,7 +902,7 @@ TEST_F(UpdateParameMLTest, ALetterTypedOnAListMovesToTheFirstNameStartingWithIt)
         .Do(teclea(Feq::ListaDestinatarios, "Z"))
         .Do([&](WindowManager& window) { EXPECT_EQ(resaltada(window, Feq::ListaDestinatarios), "Zoila Paz"); })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
 }
 
 TEST_F(UpdateParameMLTest, AUserWhoIsAlreadyARecipientIsNotAddedTwice) {
@@ -913,7 +913,7 @@ TEST_F(UpdateParameMLTest, AUserWhoIsAlreadyARecipientIsNotAddedTwice) {
         .Drag(Feq::ListaUsuarios, 0, Feq::ListaDestinatarios)
         .Drag(Feq::ListaUsuarios, 0, Feq::ListaDestinatarios)
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     EXPECT_EQ(Cuenta<SECUSUNOTIFY>(), 1);
     EXPECT_TRUE(messages.Messages().empty());
 }
@@ -933,7 +933,7 @@ TEST_F(UpdateParameMLTest, AStationFileThatCannotBeWrittenIsToldAndUndoesTheComp
         .Press(Feq::Aceptar)
         .Do([](WindowManager& window) { EXPECT_FALSE(window.Ending()); })
         .Press(Feq::Cancelar);
-    admin::UpdateParameML();
+    admin::UpdateParameML(LeeInstalacion());
     ASSERT_EQ(MensajesDe("Mensaje de Error").size(), 1);
     EXPECT_TRUE(MensajesDe("Mensaje de Error").front().startsWith("No se pudo grabar la configuración de la estación"));
     EXPECT_TRUE(Empresa().NUMTEL.Blank()) << "the company record's write is undone with it";

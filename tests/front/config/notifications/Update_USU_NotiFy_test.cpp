@@ -2,6 +2,7 @@
 
 #include "front/config/notifications/Update_Detalle_DNotify.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUBNOTIFY.h"
@@ -119,7 +120,7 @@ protected:
 
     void Pide(int pedido) {
         GLOBALREQUEST = pedido;
-        admin::Update_USU_NotiFy();
+        admin::Update_USU_NotiFy(LeeInstalacion());
     }
 
     QStringList Textos() const {

@@ -1,5 +1,6 @@
 #include "front/config/notifications/Update_base_Notify.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUBNOTIFY.h"
 #include "common/globals.h"
@@ -32,7 +33,7 @@ protected:
     void Pide(int pedido, const QString& usuario) {
         GLO::CODUSER = usuario;
         GLOBALREQUEST = pedido;
-        admin::Update_base_Notify();
+        admin::Update_base_Notify(LeeInstalacion());
     }
 
     static long long Eventos() {

@@ -1,5 +1,6 @@
 #include "front/config/station/UpdateParaEstacion.h"
 
+#include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/INVENTML.h"
@@ -144,7 +145,7 @@ TEST_F(UpdateParaEstacionTest, ConfirmSavesTheStationMovesTheClosingDateToMonthE
             EXPECT_EQ(window.Window().TextOf(Feq::Estacion), "01");
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
 
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(EmpresaGuardada().FECCIERRE, DateOf(2024, 3, 31));
@@ -185,7 +186,7 @@ TEST_F(UpdateParaEstacionTest, AClosingDateOnItsMonthsEndIsNotWrittenAndGivesFeb
     user.When("UpdateParaEstacion")
         .Do([](WindowManager&) { OtraEstacionCambiaEmpresa([](PARAMEML& otra) { otra.NROINIFAC = 250; }); })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(EmpresaGuardada().FECCIERRE, DateOf(2024, 1, 31));
     EXPECT_EQ(EmpresaGuardada().NROINIFAC, 250);
@@ -197,7 +198,7 @@ TEST_F(UpdateParaEstacionTest, AnotherStationsCounterSurvivesTheSave) {
     user.When("UpdateParaEstacion")
         .Do([](WindowManager&) { OtraEstacionCambiaEmpresa([](PARAMEML& otra) { otra.NROINIFAC = 512; }); })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(EmpresaGuardada().FECCIERRE, DateOf(2024, 3, 31));
     EXPECT_EQ(EmpresaGuardada().NROINIFAC, 512);
@@ -219,7 +220,7 @@ TEST_F(UpdateParaEstacionTest, AnotherStationsClosingDateRefusesTheSaveAndKeepsT
             EXPECT_FALSE(window.Ending());
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(EmpresaGuardada().FECCIERRE, DateOf(2024, 4, 30));
     EXPECT_EQ(Clave("isRigazsa"), "(sin clave)");
     EXPECT_EQ(FiscalGuardado().DOSLINEASDESCRIP, 1);
@@ -240,7 +241,7 @@ TEST_F(UpdateParaEstacionTest, AnEmptyStationNumberStopsTheConfirmAfterTheProduc
             EXPECT_TRUE(TieneFoco(window, Feq::Estacion));
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("Codenfacfis"), "1");
     EXPECT_EQ(Clave("NumItems"), "(sin clave)");
     EXPECT_EQ(Clave("isVMax"), "(sin clave)");
@@ -263,7 +264,7 @@ TEST_F(UpdateParaEstacionTest, SwitchingTheFiscalPrinterOffZeroesTheRecordAndIts
         .Press(Feq::UsaImpresoraFiscal)
         .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().Hidden(Feq::GrupoFiscal)); })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty());
     const CONFIGFISCAL fiscal = FiscalGuardado();
     for (Long valor : {fiscal.NROCOLUMNAS, Long(fiscal.PUERTOSERIAL), Long(fiscal.BAUDIOS), Long(fiscal.BITSDATOS),
@@ -286,7 +287,7 @@ TEST_F(UpdateParaEstacionTest, AWholeIpAddressIsKeptAndWritten) {
         .Type(Feq::IpAddress, "192.168.100.250")
         .Type(Feq::Port, "9100")
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("ipAddressFiscal"), "192.168.100.250");
     EXPECT_EQ(Clave("portFiscal"), "9100");
 }
@@ -314,7 +315,7 @@ TEST_F(UpdateParaEstacionTest, TheStationsNumbersShowEveryCharacterTheirPictureH
             EXPECT_LE(entrada->fontMetrics().horizontalAdvance(entrada->text()), visible) << caso.texto;
         });
     guion.Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
 }
 
 TEST_F(UpdateParaEstacionTest, APortBeyondWhatANetworkHoldsIsRefusedNeverCut) {
@@ -338,14 +339,14 @@ TEST_F(UpdateParaEstacionTest, APortBeyondWhatANetworkHoldsIsRefusedNeverCut) {
         })
         .Type(Feq::Port, "65535")
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(Clave("portFiscal"), "65535");
 }
 
 TEST_F(UpdateParaEstacionTest, CancelWritesNothingAndLeavesTheEditsInTheVariables) {
     user.When("UpdateParaEstacion").Type(Feq::Estacion, "99").Key(Qt::Key_Tab).Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(DCT::ESTACION.Str(), "99");
     EXPECT_EQ(Clave("Estacion"), "01");
     EXPECT_EQ(Clave("Codenfacfis"), "(sin clave)");
@@ -374,7 +375,7 @@ TEST_F(UpdateParaEstacionTest, ACancelledPrinterDialogChangesNothingAndAConfirme
         })
         .Press(Feq::Cancelar);
     Estacion("impfactura", "Anterior");
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(impresoras.Titles(), QStringList({"Selección de impresora", "Selección de impresora"}));
     EXPECT_EQ(DCT::IMPFACTURA.Str(), "Epson TM-U220");
     EXPECT_EQ(DCT::IMPFACPUERTO.Str(), "LPT1");
@@ -403,7 +404,7 @@ TEST_F(UpdateParaEstacionTest, FileButtonAndF2ChooseTheRowsFormatAndACancelLeave
         .Focus(Feq::Formato(cierre))
         .Key(Qt::Key_F2)
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     ASSERT_EQ(files.Requests().size(), 2u);
     EXPECT_EQ(files.Requests().front().folder, Folder());
     EXPECT_EQ(files.Requests().front().filters, QStringList({"All Files (*.*)"}));
@@ -427,7 +428,7 @@ TEST_F(UpdateParaEstacionTest, InvoicingByTaxRegimeNamesAndShowsTheSecondInvoice
             EXPECT_EQ(window.Window().TextOf(Feq::Formato(factura2)), "/formatos/factura2.frm");
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("factura2"), "/formatos/factura2.frm");
     EXPECT_EQ(Clave("impfactura2"), "Laser 2");
 }
@@ -448,7 +449,7 @@ TEST_F(UpdateParaEstacionTest, TheDeliveryNoteFormatRowFollowsItsCheckBox) {
             EXPECT_FALSE(window.Window().Hidden(Feq::BotonFormato(notaEntrega)));
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("usane"), "1");
 }
 
@@ -474,7 +475,7 @@ TEST_F(UpdateParaEstacionTest, AProgrammedKeyShowsItsProductAndRefusesAnUnknownC
             EXPECT_TRUE(TieneFoco(window, Feq::Tecla(6)));
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("AF5"), "P001");
     EXPECT_EQ(Clave("AF6"), "");
 }
@@ -494,7 +495,7 @@ TEST_F(UpdateParaEstacionTest, DownAndUpMoveBetweenFieldsOnceAProgrammedKeyHadTh
             EXPECT_FALSE(window.Ending());
         })
         .Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
 }
 
 TEST_F(UpdateParaEstacionTest, AModelNoTypeHasOpensTheListAndACloseKeepsTheModel) {
@@ -523,7 +524,7 @@ TEST_F(UpdateParaEstacionTest, AModelNoTypeHasOpensTheListAndACloseKeepsTheModel
         .Type(Feq::Modelo, "0")
         .Key(Qt::Key_Tab)
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(user.OpenedWindows().count("TiposImpresora_Brw"), 1);
     EXPECT_EQ(FiscalGuardado().MODELOIMPFISCAL, 0);
 }
@@ -540,7 +541,7 @@ TEST_F(UpdateParaEstacionTest, ATypeChosenInTheListBecomesTheModel) {
             EXPECT_EQ(window.Window().TextOf(Feq::NombreModelo), "Rigazsa PF-220");
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(FiscalGuardado().MODELOIMPFISCAL, 1);
     EXPECT_EQ(DCT::MODELOIMPFISCAL, 1);
     // Only the look-up button sets the family.
@@ -552,7 +553,7 @@ TEST_F(UpdateParaEstacionTest, TheLookUpButtonSetsTheFamilyOfTheChosenType) {
     AgregaTipo(2, "VMax Serie 2", "VMax");
     user.When("TiposImpresora_Brw").PickRow(Tipos::Lista, 0).Press(Tipos::Seleccionar);
     user.When("UpdateParaEstacion").Do(Pestana(Feq::ImpresoraFiscal)).Press(Feq::BuscaModelo).Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(FiscalGuardado().MODELOIMPFISCAL, 1);
     EXPECT_EQ(Clave("isRigazsa"), "1");
     EXPECT_EQ(Clave("isVMax"), "0");
@@ -574,7 +575,7 @@ TEST_F(UpdateParaEstacionTest, AfterTheLookUpTheFamilyComesFromTheModelsTypeNotT
             EXPECT_EQ(window.Window().TextOf(Feq::NombreModelo), "Aclas PP9");
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("isRigazsa"), "0");
     EXPECT_EQ(Clave("isVMax"), "0");
 }
@@ -597,7 +598,7 @@ TEST_F(UpdateParaEstacionTest, TheDisplayTestsSendTheirLinesToThePoleDisplayProg
         .Press(Feq::TestMensaje)
         .Press(Feq::TestGaveta)
         .Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     ASSERT_EQ(programas.starts.size(), 3u);
     EXPECT_TRUE(programas.starts[0].program.endsWith("Brisvel"));
     EXPECT_FALSE(programas.starts[0].waited);
@@ -612,7 +613,7 @@ TEST_F(UpdateParaEstacionTest, ControlShiftFStartsTheFinancialCalculatorWithTheL
     user.When("UpdateParaEstacion")
         .Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F)
         .Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     ASSERT_EQ(programas.starts.size(), 1u);
     EXPECT_EQ(programas.starts[0].program, QDir(Folder()).filePath(ExecutableName("QorCalcBC")));
     EXPECT_EQ(programas.starts[0].arguments, QStringList({"/K7Q2Z9"}));
@@ -623,7 +624,7 @@ TEST_F(UpdateParaEstacionTest, EveryConfirmWritesTheFamilyKeysZeroUnlessTheLookU
     Estacion("isRigazsa", "1");
     Estacion("isVMax", "1");
     user.When("UpdateParaEstacion").Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(Clave("isRigazsa"), "0");
     EXPECT_EQ(Clave("isVMax"), "0");
 }
@@ -636,7 +637,7 @@ TEST_F(UpdateParaEstacionTest, ControlShiftCStartsTheDesktopCalculatorAndWaits) 
     calculadora.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", Folder().toLocal8Bit());
     user.When("UpdateParaEstacion").Key(Qt::CTRL | Qt::SHIFT | Qt::Key_C).Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     qputenv("PATH", path);
     ASSERT_EQ(programas.starts.size(), 1u);
     EXPECT_EQ(programas.starts[0].program, PathOf("gnome-calculator"));
@@ -675,7 +676,7 @@ TEST_F(UpdateParaEstacionTest, EveryTabFitsTheScreen) {
         });
     }
     script.Press(Feq::Cancelar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
 }
 
 }  // namespace
@@ -694,7 +695,7 @@ TEST_F(UpdateParaEstacionTest, ACompanyRecordThatCannotBeReadIsToldAndNeverWritt
             EXPECT_EQ(messages.Messages().front().icon, Icon::Stop);
         })
         .Press(Feq::Aceptar);
-    admin::UpdateParaEstacion();
+    admin::UpdateParaEstacion(LeeInstalacion());
     EXPECT_EQ(messages.Messages().size(), 1u);
     PARAMEML ninguna;
     EXPECT_EQ(Access<PARAMEML>(ninguna).Records(), 0);
