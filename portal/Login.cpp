@@ -48,15 +48,15 @@ using namespace login;
 namespace F = portal::LoginFeq;
 
 // The caption controls in the order of their English texts.
-constexpr int kControlesTraducidos[] = {F::String1, F::Prompt1,  F::Prompt1_2, F::Modificar,
-                                        F::Pregunta, F::Button1, F::String2};
+constexpr int kControlesTraducidos[] = {F::EmpresaPrompt, F::UsuarioPrompt,  F::ClavePrompt, F::Modificar,
+                                        F::Pregunta, F::IniciarSesion, F::VersionPrompt};
 const char* const kTextosEspanol[] = {"Empresa", "Usuario", "Clave", "Ca&mbiar clave", "&Olvidé la clave",
                                       "Iniciar sesión", "versión"};
 
 class LoginWindow final : public LoginWindowBase {
 public:
     LoginWindow()
-        : LoginWindowBase({F::Usuario, F::Clave, F::Button1, F::Modificar, F::Pregunta}, Icon::Information,
+        : LoginWindowBase({F::Usuario, F::Clave, F::IniciarSesion, F::Modificar, F::Pregunta}, Icon::Information,
                           Icon::Exclamation) {}
 
 private:
@@ -94,7 +94,7 @@ private:
         w.layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Tab (and Enter as Tab) leads from the password to "Iniciar sesión",
         // whose focus runs the checks; the reminder comes after it.
-        EncadenaTabulacion({F::Usuario, F::Clave, F::Button1, F::Pregunta, F::Modificar, F::Translate});
+        EncadenaTabulacion({F::Usuario, F::Clave, F::IniciarSesion, F::Pregunta, F::Modificar, F::Translate});
     }
 
     // The band at the top stands where the window's background picture was.
@@ -118,8 +118,8 @@ private:
         fila->addStretch(1);
         auto* ingles = new QVBoxLayout;
         ingles->setSpacing(0);
-        ingles->addWidget(w.String(F::String4, QStringLiteral("User")), 0, Qt::AlignRight);
-        ingles->addWidget(w.String(F::String4_2, QStringLiteral("Login")), 0, Qt::AlignRight);
+        ingles->addWidget(w.String(F::InglesUsuario, QStringLiteral("User")), 0, Qt::AlignRight);
+        ingles->addWidget(w.String(F::InglesLogin, QStringLiteral("Login")), 0, Qt::AlignRight);
         fila->addLayout(ingles);
         QPushButton* globo = w.Button(F::Translate, QString(), ThemeIcon(QStringLiteral("globe")));
         globo->setIconSize(QSize(24, 24));
@@ -142,11 +142,11 @@ private:
         grid->setVerticalSpacing(8);
         using namespace Layout;
         Fill(w, grid,
-             {Across(2, Labelled(F::String1, "Empresa", {Echo(F::Nombre, PAR.NOMBRE, "@s100")})),
-              Layout::Field(F::Usuario, F::Prompt1, "Usuario", GLO::CODUSER, "@s14",
+             {Across(2, Labelled(F::EmpresaPrompt, "Empresa", {Echo(F::Nombre, PAR.NOMBRE, "@s100")})),
+              Layout::Field(F::Usuario, F::UsuarioPrompt, "Usuario", GLO::CODUSER, "@s14",
                             "Indique el código o nombre de usuario asignado."),
               Nothing(),
-              Secret(F::Clave, F::Prompt1_2, "Clave", clave_, "@s10", "Indique la clave secreta asignada."),
+              Secret(F::Clave, F::ClavePrompt, "Clave", clave_, "@s10", "Indique la clave secreta asignada."),
               PushButton(F::Pregunta, "&Olvidé la clave")},
              2);
         QFont negrita = w.Find(F::Nombre)->Widget()->font();
@@ -169,7 +169,7 @@ private:
         QPushButton* cambiar = w.Button(F::Modificar, QStringLiteral("Ca&mbiar clave"),
                                         ThemeIcon(QStringLiteral("document-edit")));
         w.SetTooltip(F::Modificar, QStringLiteral("Cambiar la clave de acceso al sistema"));
-        QPushButton* entrar = w.Button(F::Button1, QStringLiteral("Iniciar sesión"),
+        QPushButton* entrar = w.Button(F::IniciarSesion, QStringLiteral("Iniciar sesión"),
                                        ThemeIcon(QStringLiteral("go-next")));
         entrar->setMinimumWidth(140);
         for (int feq : {F::Modificar, F::Pregunta}) {
@@ -184,15 +184,15 @@ private:
         auto* pie = new QHBoxLayout;
         QFrame* caja = new QFrame(&w);
         caja->setFrameShape(QFrame::HLine);
-        w.Register(std::make_unique<Control>(F::Box1, ControlKind::Group, caja));
+        w.Register(std::make_unique<Control>(F::LineaVersion, ControlKind::Group, caja));
         pie->addWidget(caja, 1);
-        pie->addWidget(w.String(F::String2, QStringLiteral("versión")));
+        pie->addWidget(w.String(F::VersionPrompt, QStringLiteral("versión")));
         pie->addWidget(w.String(F::Version, version_, QStringLiteral("@s22")));
         return pie;
     }
 
     void MuestraIngles(bool ingles) {
-        for (int feq : {F::String4, F::String4_2, F::Box1}) ingles ? Window().Unhide(feq) : Window().Hide(feq);
+        for (int feq : {F::InglesUsuario, F::InglesLogin, F::LineaVersion}) ingles ? Window().Unhide(feq) : Window().Hide(feq);
     }
 
     void AplicaIdioma() {
@@ -259,7 +259,7 @@ private:
         CambiaClave();
         Reset();
         if (GLOBALRESPONSE == RequestCancelled) {
-            Select(F::Button1);
+            Select(F::IniciarSesion);
             return;
         }
         if (!Acceso().BuscaUsuario(GLO::CODUSER, ControlAcceso::Momento::AlEntrarClave)) return;

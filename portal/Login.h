@@ -34,16 +34,16 @@ enum : int {
     Clave = 2,
     Modificar = 3,
     Pregunta = 4,
-    Button1 = 5,
-    String1 = 6,
+    IniciarSesion = 5,
+    EmpresaPrompt = 6,
     Nombre = 7,
-    Prompt1 = 8,
-    Prompt1_2 = 9,
-    String2 = 10,
+    UsuarioPrompt = 8,
+    ClavePrompt = 9,
+    VersionPrompt = 10,
     Version = 11,
     Translate = 12,
-    String4 = 13,
-    String4_2 = 14,
-    Box1 = 15,
+    InglesUsuario = 13,   // "User" and "Login" on the band, shown in English only
+    InglesLogin = 14,
+    LineaVersion = 15,    // the rule before the version, shown in English only
 };
 }  // namespace portal::LoginFeq

@@ -74,7 +74,7 @@ enum : int {
     InsertAgenda = 96,
     ChangeAgenda = 97,
     DeleteAgenda = 98,
-    ChButton1 = 101,
+    PrimerDia = 101,   // the first of the 42 day buttons, numbered on from it
     // The contact panel.
     PromptBuscar = 150,
     Buscar = 151,
@@ -94,7 +94,7 @@ enum : int {
     NumeroMovil = 168,
     PromptTexto = 169,
     TextoSms = 170,
-    Button60 = 171,
-    Button59 = 172,
+    LimpiarSms = 171,
+    EnviarSms = 172,
 };
 }  // namespace portal::Main_AdministrativoFeq

@@ -64,7 +64,7 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
     // The agenda's day stays marked (checked, drawn in the tile's blue)
     // when the focus leaves the grid.
     for (int boton = 0; boton < kDias; ++boton) {
-        QPushButton* dia = w.Button(F::ChButton1 + boton, QString());
+        QPushButton* dia = w.Button(F::PrimerDia + boton, QString());
         dia->setMinimumWidth(34);
         dia->setCheckable(true);
         dia->setStyleSheet(QStringLiteral("QPushButton:checked { background: #1d4f91; color: white; "
@@ -90,7 +90,7 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
     }));
     // The list was made with the window, ahead of every control: Tab goes
     // from the last day to the list and on to its buttons.
-    QWidget::setTabOrder(w.Find(F::ChButton1 + kDias - 1)->Widget(), lista_.View());
+    QWidget::setTabOrder(w.Find(F::PrimerDia + kDias - 1)->Widget(), lista_.View());
     QWidget::setTabOrder(lista_.View(), w.Find(F::InsertAgenda)->Widget());
     return group;
 }
@@ -119,7 +119,7 @@ QPushButton* PanelAgenda::BotonDia(int feq) {
 void PanelAgenda::LimpiaCalendario() {
     ::Window& w = window_.Window();
     for (int boton = 0; boton < kDias; ++boton) {
-        const int feq = F::ChButton1 + boton;
+        const int feq = F::PrimerDia + boton;
         w.Enable(feq);
         w.SetText(feq, QString());
         BotonDia(feq)->setFlat(false);
@@ -137,9 +137,9 @@ void PanelAgenda::LlenaCalendario() {
     for (int boton = 0; boton < kDias; ++boton) {
         const int dia = dias[static_cast<std::size_t>(boton)];
         if (dia == 0) continue;
-        w.SetText(F::ChButton1 + boton, QString::number(dia));
-        if (dia == diaAgenda) w.Select(F::ChButton1 + boton);
-        if (dia == diaAgenda && mesDeLaAgenda) BotonDia(F::ChButton1 + boton)->setChecked(true);
+        w.SetText(F::PrimerDia + boton, QString::number(dia));
+        if (dia == diaAgenda) w.Select(F::PrimerDia + boton);
+        if (dia == diaAgenda && mesDeLaAgenda) BotonDia(F::PrimerDia + boton)->setChecked(true);
     }
     w.Display();
     DesactivaDiasVacios();
@@ -154,14 +154,14 @@ void PanelAgenda::DesactivaDiasVacios() {
         w.Disable(feq);
         BotonDia(feq)->setFlat(true);
     };
-    for (int boton = 0; boton < kDias && w.TextOf(F::ChButton1 + boton).isEmpty(); ++boton)
-        apaga(F::ChButton1 + boton);
-    for (int boton = kDias - 1; boton >= 0 && w.TextOf(F::ChButton1 + boton).isEmpty(); --boton)
-        apaga(F::ChButton1 + boton);
+    for (int boton = 0; boton < kDias && w.TextOf(F::PrimerDia + boton).isEmpty(); ++boton)
+        apaga(F::PrimerDia + boton);
+    for (int boton = kDias - 1; boton >= 0 && w.TextOf(F::PrimerDia + boton).isEmpty(); --boton)
+        apaga(F::PrimerDia + boton);
 }
 
 bool PanelAgenda::TakeAccepted(int feq) {
-    if (feq >= F::ChButton1 && feq < F::ChButton1 + kDias) {
+    if (feq >= F::PrimerDia && feq < F::PrimerDia + kDias) {
         fechaagenda = DateOf(anio_, mes_, window_.Window().TextOf(feq).toInt());
     } else if (feq == F::Mes || feq == F::Anio) {
         // The typed month or year is already in its variable.

@@ -57,8 +57,8 @@ QGroupBox* PanelSms::Build(int groupFeq) {
     texto->setMaximumHeight(90);
     grid->addWidget(texto, 5, 1);
     grid->addLayout(::Window::ButtonRow({
-                        w.Button(F::Button60, QStringLiteral("Limpiar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
-                        w.Button(F::Button59, QStringLiteral("Enviar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\proximo.ico"))),
+                        w.Button(F::LimpiarSms, QStringLiteral("Limpiar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico"))),
+                        w.Button(F::EnviarSms, QStringLiteral("Enviar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\proximo.ico"))),
                     }),
                     6, 0, 1, 2);
     grid->setRowStretch(7, 1);
@@ -75,13 +75,13 @@ void PanelSms::Show() {
 }
 
 bool PanelSms::TakeAccepted(int feq) {
-    if (feq == F::Button60) {
+    if (feq == F::LimpiarSms) {
         texto_ = QString();
         window_.Window().Display();
         window_.Window().Select(F::TextoSms);
         return true;
     }
-    if (feq == F::Button59) {
+    if (feq == F::EnviarSms) {
         Enviar();
         return true;
     }

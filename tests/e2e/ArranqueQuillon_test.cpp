@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(ArranqueQuillonTest, TheAdministrativeTileOpensQuillonsFrameForTheUserWithoutItsLogin) {
-    user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
+    user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::IniciarSesion);
     user.When("Main_Administrativo").Press(P::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();

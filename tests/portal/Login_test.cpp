@@ -56,15 +56,15 @@ TEST_F(LoginTest, TheRightPasswordInAnyCaseLogsInKeepingTheTypedCase) {
     user.When("Login")
         .Do([](WindowManager& w) {
             EXPECT_EQ(DCT::LANGUAGE, 0);
-            EXPECT_EQ(w.Window().TextOf(F::String1), "Empresa");
-            EXPECT_TRUE(w.Window().Hidden(F::String4));
+            EXPECT_EQ(w.Window().TextOf(F::EmpresaPrompt), "Empresa");
+            EXPECT_TRUE(w.Window().Hidden(F::InglesUsuario));
             EXPECT_TRUE(w.Window().Hidden(F::Modificar));
         })
         .Type(F::Usuario, "ana")
         .Type(F::Clave, "Clave1")
         .Do([](WindowManager& w) { EXPECT_FALSE(w.Window().Hidden(F::Pregunta)); })
         .Screenshot("portal_login")
-        .Press(F::Button1);
+        .Press(F::IniciarSesion);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(GLO::CLAVE.Str(), "Clave1");
     EXPECT_EQ(GLO::CODUSER.Str(), "ana");
@@ -85,7 +85,7 @@ TEST_F(LoginTest, TypingWithEnterLeadsFromUserToPasswordToIniciarSesion) {
         .Type(F::Clave, "Clave1")
         .Key(Qt::Key_Return)
         .Do([&](WindowManager& w) {
-            EXPECT_TRUE(tieneElFoco(w, F::Button1));
+            EXPECT_TRUE(tieneElFoco(w, F::IniciarSesion));
             EXPECT_FALSE(w.Window().Hidden(F::Modificar));
             EXPECT_TRUE(messages.Messages().empty());
         })
@@ -113,20 +113,20 @@ TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneThenLogsIn) {
     user.When("Login")
         .Type(F::Usuario, "ANA")
         .Type(F::Clave, "otra")
-        .Press(F::Button1)
+        .Press(F::IniciarSesion)
         .Do([this](WindowManager& w) {
             EXPECT_EQ(Cuenta("Clave desconocida"), 1);
             EXPECT_FALSE(w.Ending());
         })
         .Type(F::Clave, "CLAVE1")
-        .Press(F::Button1);
+        .Press(F::IniciarSesion);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(Cuenta("Clave desconocida"), 1);
 }
 
 TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
     Script& s = user.When("Login").Type(F::Usuario, "ANA");
-    for (int i = 0; i < 5; ++i) s.Type(F::Clave, QStringLiteral("mala%1").arg(i)).Press(F::Button1);
+    for (int i = 0; i < 5; ++i) s.Type(F::Clave, QStringLiteral("mala%1").arg(i)).Press(F::IniciarSesion);
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Cuenta("Clave desconocida"), 5);
     EXPECT_EQ(Cuenta(" Número de intentos excedido. Cancelando programa...."), 1);
@@ -134,7 +134,7 @@ TEST_F(LoginTest, TheFifthWrongPasswordEndsTheLogin) {
 }
 
 TEST_F(LoginTest, EmptyUserOrPasswordIsToldFirst) {
-    user.When("Login").Press(F::Button1).Type(F::Usuario, "ANA").Type(F::Clave, "").Press(F::Button1).Close();
+    user.When("Login").Press(F::IniciarSesion).Type(F::Usuario, "ANA").Type(F::Clave, "").Press(F::IniciarSesion).Close();
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Cuenta("No ha indicado el usuario."), 1);
     EXPECT_EQ(Cuenta("No ha indicado la clave."), 1);
@@ -148,7 +148,7 @@ TEST_F(LoginTest, AnExpiredPasswordMayBePutOffUntilTheFifthDeferral) {
         s.PRORROGAS = 4;
     });
     messages.AnswerText("Desea Ud. cambiarla ahora.", Button::No);
-    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::Button1);
+    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::IniciarSesion);
     EXPECT_EQ(Login(), 1);
     EXPECT_EQ(Lee("ANA").PRORROGAS, 5);
     ASSERT_EQ(messages.Messages().size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(LoginTest, AnExpiredPasswordMayBePutOffUntilTheFifthDeferral) {
     EXPECT_EQ(messages.Messages().front().defaultButton, Button::Yes);
 
     messages.Clear();
-    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::Button1).Close();
+    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::IniciarSesion).Close();
     EXPECT_EQ(Login(), 0);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages().front().text.contains("No se permitirá el acceso al sistema."));
@@ -170,7 +170,7 @@ TEST_F(LoginTest, APasswordStillValidLogsInWithoutAQuestion) {
         s.DIASVENCE = 30;
         s.FECHACLAVE = Clock::Today() - 29;
     });
-    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::Button1);
+    user.When("Login").Type(F::Usuario, "ANA").Type(F::Clave, "CLAVE1").Press(F::IniciarSesion);
     EXPECT_EQ(Login(), 1);
     EXPECT_TRUE(messages.Messages().empty());
 }
@@ -191,9 +191,9 @@ TEST_F(LoginTest, ForgottenPasswordWithoutSecretQuestionIsToldAndClearsThePasswo
 
 TEST_F(LoginTest, TheGlobeChoosesEnglishCaptions) {
     user.When("Login").Press(F::Translate).Do([](WindowManager& w) {
-        EXPECT_EQ(w.Window().TextOf(F::String1), "Company");
-        EXPECT_EQ(w.Window().TextOf(F::Button1), "Login");
-        EXPECT_FALSE(w.Window().Hidden(F::String4));
+        EXPECT_EQ(w.Window().TextOf(F::EmpresaPrompt), "Company");
+        EXPECT_EQ(w.Window().TextOf(F::IniciarSesion), "Login");
+        EXPECT_FALSE(w.Window().Hidden(F::InglesUsuario));
     }).Close();
     user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
     EXPECT_EQ(Login(), 0);

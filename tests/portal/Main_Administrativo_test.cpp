@@ -65,7 +65,7 @@ protected:
     ~MainPortalTest() override { DCT::LANGUAGE = 0; }
 
     void Entra(const QString& usuario, const QString& clave) {
-        user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::Button1);
+        user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::IniciarSesion);
     }
 
     LanzadorGrabador lanzador;
@@ -266,7 +266,7 @@ TEST_F(MainPortalTest, EnglishChosenAtLoginGivesEnglishTiles) {
         .Press(L::Translate)
         .Type(L::Usuario, "ANA")
         .Type(L::Clave, "CLAVE1")
-        .Press(L::Button1);
+        .Press(L::IniciarSesion);
     user.When("Update_Idioma").Press(Update_IdiomaFeq::Ingles);
     user.When("Main_Administrativo")
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(F::TituloAdministrativo), "Invoice Management"); })
@@ -294,7 +294,7 @@ protected:
 };
 
 TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProgramsReceive) {
-    user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::Button1);
+    user.When("Login").Type(L::Usuario, "ADMIN").Type(L::Clave, "ADMIN").Press(L::IniciarSesion);
     user.When("Main_Administrativo").Press(F::BtnAdministrativo).Press(F::BtnContabilidad).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo(LeeInstalacion());
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
@@ -314,7 +314,7 @@ TEST_F(PrimeraEjecucionPortalTest, TheFirstRunWritesRandomLaunchCodesThatTheProg
 TEST_F(PrimeraEjecucionPortalTest, AStationOnASeededDatabaseGetsCodesOfItsOwn) {
     AddCompany();
     AddUser("ANA", "CLAVE1", "Ana Pérez");
-    user.When("Login").Type(L::Usuario, "ANA").Type(L::Clave, "CLAVE1").Press(L::Button1);
+    user.When("Login").Type(L::Usuario, "ANA").Type(L::Clave, "CLAVE1").Press(L::IniciarSesion);
     user.When("Main_Administrativo").Press(F::BtnAdministrativo).Do([](WindowManager& w) { w.End(); });
     Main_Administrativo(LeeInstalacion());
     const QRegularExpression forma(QStringLiteral("^[A-Z0-9]{8}$"));
@@ -352,7 +352,7 @@ TEST_F(PrimeraEjecucionPortalTest, TheWindowSeedsAndStartsWithTheInstallationItI
     SetStation("Instalacion", "UsuarioInicial", "OTRO");
     SetStation("Instalacion", "ClaveInicial", "Otra1");
     SetStation("Instalacion", "CodigoA", "CAMBIADO");
-    user.When("Login").Type(L::Usuario, "PRIMERO").Type(L::Clave, "Inicial9").Press(L::Button1);
+    user.When("Login").Type(L::Usuario, "PRIMERO").Type(L::Clave, "Inicial9").Press(L::IniciarSesion);
     user.When("Main_Administrativo").Press(F::BtnAdministrativo).Press(F::BtnContabilidad).Do([](WindowManager& w) {
         w.End();
     });

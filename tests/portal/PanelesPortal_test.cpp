@@ -58,7 +58,7 @@ protected:
     }
 
     void Entra(const QString& usuario, const QString& clave) {
-        user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::Button1);
+        user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::IniciarSesion);
     }
 
     static void Agenda(const QString& usuario, Long fecha, const QString& texto) {
@@ -92,7 +92,7 @@ protected:
     ProgramObjects programa;
 };
 
-int BotonDelDia(int primerBoton, int dia) { return F::ChButton1 + primerBoton - 1 + dia - 1; }
+int BotonDelDia(int primerBoton, int dia) { return F::PrimerDia + primerBoton - 1 + dia - 1; }
 
 TEST_F(PanelesPortalTest, TheCalendarShowsTheMonthOfTodayAndMovesAsTheUserAsks) {
     Entra("ANA", "CLAVE1");
@@ -105,11 +105,11 @@ TEST_F(PanelesPortalTest, TheCalendarShowsTheMonthOfTodayAndMovesAsTheUserAsks) 
             EXPECT_EQ(v.TextOf(F::Anio).trimmed(), "2024");
             // March 2024 starts on a Friday: buttons 1-5 and 37-42 are blank and off.
             for (int boton : {1, 5, 37, 42}) {
-                EXPECT_TRUE(v.TextOf(F::ChButton1 + boton - 1).isEmpty()) << boton;
-                EXPECT_FALSE(v.Find(F::ChButton1 + boton - 1)->Enabled()) << boton;
+                EXPECT_TRUE(v.TextOf(F::PrimerDia + boton - 1).isEmpty()) << boton;
+                EXPECT_FALSE(v.Find(F::PrimerDia + boton - 1)->Enabled()) << boton;
             }
-            EXPECT_EQ(v.TextOf(F::ChButton1 + 5), "1");
-            EXPECT_EQ(v.TextOf(F::ChButton1 + 35), "31");
+            EXPECT_EQ(v.TextOf(F::PrimerDia + 5), "1");
+            EXPECT_EQ(v.TextOf(F::PrimerDia + 35), "31");
             EXPECT_TRUE(v.HasFocus(BotonDelDia(6, 15)));
         })
         .Screenshot("portal_agenda")
@@ -126,7 +126,7 @@ TEST_F(PanelesPortalTest, TheCalendarShowsTheMonthOfTodayAndMovesAsTheUserAsks) 
         .Type(F::Mes, "13")
         .Key(Qt::Key_Tab)
         .Do([](WindowManager& w) {
-            for (int boton = 0; boton < 42; ++boton) EXPECT_FALSE(w.Window().Find(F::ChButton1 + boton)->Enabled());
+            for (int boton = 0; boton < 42; ++boton) EXPECT_FALSE(w.Window().Find(F::PrimerDia + boton)->Enabled());
             EXPECT_TRUE(w.Window().Find(F::NextMonth)->Enabled());
             EXPECT_EQ(fechaagenda, DateOf(2024, 12, 20));
         })
@@ -243,7 +243,7 @@ TEST_F(PanelesPortalTest, InEnglishTheContactListShowsTheNameAlone) {
         .Type(L::Usuario, "ANA")
         .Type(L::Clave, "CLAVE1")
         .Do([](WindowManager&) { DCT::LANGUAGE = 1; })
-        .Press(L::Button1);
+        .Press(L::IniciarSesion);
     user.When("Main_Administrativo")
         .Press(F::BtnContactos)
         .Do([](WindowManager& w) {
@@ -312,8 +312,8 @@ TEST_F(PanelesPortalTest, TheAgendaDayStaysMarkedWhenTheFocusLeavesTheGrid) {
     const auto marcados = [](WindowManager& w) {
         QList<int> dias;
         for (int boton = 0; boton < 42; ++boton)
-            if (qobject_cast<QAbstractButton*>(w.Window().Find(F::ChButton1 + boton)->Widget())->isChecked())
-                dias << w.Window().TextOf(F::ChButton1 + boton).toInt();
+            if (qobject_cast<QAbstractButton*>(w.Window().Find(F::PrimerDia + boton)->Widget())->isChecked())
+                dias << w.Window().TextOf(F::PrimerDia + boton).toInt();
         return dias;
     };
     Entra("ANA", "CLAVE1");
@@ -437,7 +437,7 @@ TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending)
             EXPECT_TRUE(v.HasFocus(F::PrefijoMovil));
         })
         .Screenshot("portal_sms")
-        .Press(F::Button59)
+        .Press(F::EnviarSms)
         .Do([this](WindowManager& w) {
             ASSERT_EQ(messages.Messages().size(), 1u);
             EXPECT_EQ(messages.Messages()[0].text, "No indicó ningún mensaje para enviar..");
@@ -445,7 +445,7 @@ TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending)
         })
         .Type(F::NumeroMovil, "5551234")
         .Type(F::TextoSms, "Su pedido está listo")
-        .Press(F::Button59)
+        .Press(F::EnviarSms)
         .Do([this](WindowManager& w) {
             ASSERT_EQ(messages.Messages().size(), 3u);
             EXPECT_EQ(messages.Messages()[1].text, "Esta seguro de enviar mensaje de texto al numero indicado ?");
@@ -453,7 +453,7 @@ TEST_F(PanelesPortalTest, TheSmsPanelShowsTheUsersAccountAndNeverClaimsASending)
             EXPECT_TRUE(messages.Messages()[2].text.contains("414 5551234"));
             EXPECT_EQ(w.Window().TextOf(F::TextoSms), "Su pedido está listo");
         })
-        .Press(F::Button60)
+        .Press(F::LimpiarSms)
         .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().TextOf(F::TextoSms).isEmpty()); })
         .Do([](WindowManager& w) { w.End(); });
     Main_Administrativo(LeeInstalacion());

@@ -194,7 +194,7 @@ protected:
         SetStation("Instalacion", "CodigoA", "PRUEBA_A");
         SetStation("Instalacion", "CodigoB", "PRUEBA_B");
         DCT::DRIVER_MYSQL = QString();
-        user.When("Login").Type(LoginFeq::Usuario, "ana").Type(LoginFeq::Clave, "CLAVE1").Press(LoginFeq::Button1);
+        user.When("Login").Type(LoginFeq::Usuario, "ana").Type(LoginFeq::Clave, "CLAVE1").Press(LoginFeq::IniciarSesion);
     }
 };
 

@@ -103,7 +103,7 @@ TEST_F(PortalStartOnTheDesktop, TheLoginOpensTheMainWindowWhichClosesByItsExit) 
         .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(L::Usuario).trimmed(), "ADMIN"); })
         .Focus(L::Clave)
         .TypeKeys("Clave123")
-        .Click(L::Button1);
+        .Click(L::IniciarSesion);
     user.When("Main_Administrativo").WaitActive().Click(M::Panel1);
     Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(user.OpenedWindows(), (QStringList{"Login", "Main_Administrativo"}));
