@@ -91,10 +91,10 @@ Cliente LeeCliente(Coleccion& c, const CPDOCUML& d, QString& tipoContribuyente) 
 
 bool SumaLineas(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
     auto lineas = Access<DETMOVML>();
-    DET = DETMOVML();
-    DET.NUMEROMOV = d.NUMEROMOV;
+    // The filter bounds the walk to the operation's lines: it reads them
+    // from its first in key order, with no position to compare each with.
     c.deLaOperacion.front().value = d.NUMEROMOV.Clipped();
-    if (lineas.Set(DETMOVML::KEYDET03, From::Buffer, c.deLaOperacion, CamposLineaLibroVentas()) != Level::Benign)
+    if (lineas.Set(DETMOVML::KEYDET03, From::Start, c.deLaOperacion, CamposLineaLibroVentas()) != Level::Benign)
         return FallaLectura(QStringLiteral("el detalle de los documentos"));
     while (lineas.Next() == Level::Benign) SumaLinea(c.montos, grupo, c.alicuotas, DET);
     if (!FinDeLectura()) return FallaLectura(QStringLiteral("el detalle de los documentos"));

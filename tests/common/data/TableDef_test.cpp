@@ -160,7 +160,7 @@ TEST(Dictionary, NamesThatCouldCarrySqlAreRefused) {
     }
 }
 
-TEST(Dictionary, FieldsAreFoundByNameInAnyLetterCaseAndByNoOtherName) {
+TEST(Dictionary, FieldsAndKeysAreFoundByNameInAnyLetterCaseAndByNoOtherName) {
     const TableDef& def = SECUSUML::Def();
     const int index = def.FieldIndex(QStringLiteral("CODUSER"));
     ASSERT_GE(index, 0);
@@ -168,6 +168,12 @@ TEST(Dictionary, FieldsAreFoundByNameInAnyLetterCaseAndByNoOtherName) {
     for (const char* same : {"coduser", "CodUser", "cODUSEr"}) EXPECT_EQ(def.FieldIndex(QString::fromLatin1(same)), index);
     for (const char* other : {"CODUSE", "CODUSERX", " CODUSER", "CODUSER ", ""})
         EXPECT_EQ(def.FieldIndex(QString::fromLatin1(other)), -1) << other;
+    const KeyDef* key = def.FindKey(QStringLiteral("KEYSEC02"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->name, "KEYSEC02");
+    for (const char* same : {"keysec02", "KeySec02"}) EXPECT_EQ(def.FindKey(QString::fromLatin1(same)), key) << same;
+    for (const char* other : {"KEYSEC0", "KEYSEC02 ", "KEYSEC99", ""})
+        EXPECT_EQ(def.FindKey(QString::fromLatin1(other)), nullptr) << other;
 }
 
 }  // namespace
