@@ -162,11 +162,12 @@ bool Compare(const Program& program, const QString& folder, int pairs) {
     const double timeRatio = bench::Median(timeRatios);
     const double memoryRatio = bench::Median(memoryRatios);
     std::printf("%-12s start to %-19s %7.1f ms %6.1f MB | bare window %6.1f ms %6.1f MB | "
-                "ratio time %.2fx (target <= %.1fx%s) memory %.2fx (target <= %.1fx%s)  [%d pairs, medians] | "
-                "shared objects %d, bare window %d\n",
+                "ratio time %.2fx [%.2f-%.2f] (target <= %.1fx%s) memory %.2fx [%.2f-%.2f] (target <= %.1fx%s)  "
+                "[%d pairs, medians, quartiles of the ratios] | shared objects %d, bare window %d\n",
                 program.name, qPrintable(program.window), bench::Median(ms), bench::Median(mb),
-                bench::Median(bareMs), bench::Median(bareMb),
-                timeRatio, kTarget, timeRatio <= kTarget ? ", met" : ", NOT met", memoryRatio, kTarget,
+                bench::Median(bareMs), bench::Median(bareMb), timeRatio, bench::Quantile(timeRatios, 0.25),
+                bench::Quantile(timeRatios, 0.75), kTarget, timeRatio <= kTarget ? ", met" : ", NOT met",
+                memoryRatio, bench::Quantile(memoryRatios, 0.25), bench::Quantile(memoryRatios, 0.75), kTarget,
                 memoryRatio <= kTarget ? ", met" : ", NOT met", pairs, objects, bareObjects);
     return true;
 }

@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QList>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +43,49 @@ QString FindIn(const QDir& folder, const QString& name) {
     return QString();
 }
 
+// Every image the file holds (an icon file holds one per size), read the
+// way an icon made from the file reads them. The reader is the one of the
+// format the file's name gives: a reader left to find the format itself
+// first asks every installed image plugin whether it knows it, loading
+// them all at each start. A picture whose name does not say its format is
+// read again the finding way.
+QList<QImage> ReadImages(const QString& path) {
+    QList<QImage> images;
+    const auto readAll = [&images](QImageReader& reader) {
+        for (QImage image; !(image = reader.read()).isNull();) {
+            images << image;
+            if (!reader.jumpToNextImage()) break;
+        }
+    };
+    QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    readAll(named);
+    if (images.isEmpty()) {
+        QImageReader finding(path);
+        readAll(finding);
+    }
+    return images;
+}
+
+// An icon file may hold several images of one size, some of them with
+// fewer colours than their file once had: the icon keeps, for each size,
+// the one of most colours.
+int OriginalIconDepth(const QImage& image) {
+    const QString depth = image.text(QStringLiteral("_q_icoOrigDepth"));
+    return depth.isEmpty() ? 32 : depth.toInt();
+}
+
+QList<QImage> BestOfEachSize(const QList<QImage>& images) {
+    QList<QImage> best;
+    for (const QImage& image : images) {
+        const auto same = std::find_if(best.begin(), best.end(),
+                                       [&image](const QImage& kept) { return kept.size() == image.size(); });
+        if (same == best.end()) best << image;
+        else if (OriginalIconDepth(image) > OriginalIconDepth(*same)) *same = image;
+    }
+    return best;
+}
+
 }  // namespace
 
 namespace ImageLocator {
@@ -55,10 +102,17 @@ QString Find(const QString& suitePath) {
 
 QPixmap Load(const QString& suitePath) {
     const QString path = Find(suitePath);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    const QList<QImage> images = path.isEmpty() ? QList<QImage>() : ReadImages(path);
+    return images.isEmpty() ? QPixmap() : QPixmap::fromImage(images.first());
 }
 
-QIcon Icon(const QString& suitePath) { return QIcon(Find(suitePath)); }
+QIcon Icon(const QString& suitePath) {
+    const QString path = Find(suitePath);
+    QIcon icon;
+    if (path.isEmpty()) return icon;
+    for (const QImage& image : BestOfEachSize(ReadImages(path))) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
 
 void AddFolder(const QString& folder) {
     if (!ExtraFolders().contains(folder)) ExtraFolders().prepend(folder);

@@ -11,7 +11,6 @@
 #include "common/picture/Picture.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Events.h"
-#include "common/ui/ImageLocator.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
 #include "common/ui/WindowManager.h"
@@ -199,7 +198,6 @@ private:
         ::Window& w = Window();
         w.setObjectName(QStringLiteral("Main_Administrativo"));
         w.SetTitle(QStringLiteral("Menu Administrativo"));
-        w.setWindowIcon(QIcon(ImageLocator::Load(QStringLiteral("..\\Imagenes\\Meridan.png"))));
         ConstruyeMenu(w);
         ShowStatusTipsOfMenus();
         w.StatusZones({-1, 120, 120, 260, 110});

@@ -1,12 +1,11 @@
 #include "front/startup/LaunchArguments.h"
 
-#include <QRegularExpression>
-
 namespace admin {
 
 QStringList SplitLaunchArguments(const QStringList& arguments) {
-    static const QRegularExpression separators(QStringLiteral("[ ,]"));
-    return arguments.join(QLatin1Char(' ')).split(separators, Qt::SkipEmptyParts);
+    QString words = arguments.join(QLatin1Char(' '));
+    words.replace(QLatin1Char(','), QLatin1Char(' '));
+    return words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 }  // namespace admin

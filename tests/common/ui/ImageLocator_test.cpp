@@ -3,12 +3,18 @@
 #include "common/globals.h"
 #include "common/testing/WindowTest.h"
 
+#include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +63,108 @@ TEST_F(SuitePictures, TheButtonPicturesTheWindowsNameAreThere) {
         }
         EXPECT_TRUE(sizes.contains(16) && sizes.contains(32)) << name;
     }
+}
+
+QList<QSize> SortedSizes(QList<QSize> sizes) {
+    std::sort(sizes.begin(), sizes.end(),
+              [](QSize a, QSize b) { return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height()); });
+    return sizes;
+}
+
+// Each picture reads through the reader its name names, and gives what Qt's
+// own reading of the file gives, found by trying every reader: the same
+// picture, and as an icon the same sizes with the same pixels (an icon file
+// keeps of each size its image of most colours).
+TEST_F(SuitePictures, EveryPictureReadsAsQtFindsItByTryingEveryReader) {
+    const QDir folder(QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes"));
+    const QStringList names = folder.entryList(QDir::Files);
+    ASSERT_GT(names.size(), 30);
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        const QString suitePath = QStringLiteral("..\\Imagenes\\") + name;
+        const QImage picture = ImageLocator::Load(suitePath).toImage();
+        EXPECT_FALSE(picture.isNull()) << qPrintable(name);
+        EXPECT_TRUE(picture == QPixmap(path).toImage()) << qPrintable(name);
+        const QIcon ours = ImageLocator::Icon(suitePath);
+        const QIcon qts(path);
+        EXPECT_EQ(SortedSizes(ours.availableSizes()), SortedSizes(qts.availableSizes())) << qPrintable(name);
+        for (const QSize& size : qts.availableSizes())
+            EXPECT_TRUE(ours.pixmap(size).toImage() == qts.pixmap(size).toImage())
+                << qPrintable(name) << " " << size.width();
+    }
+}
+
+// An icon file with two 16x16 images: first one of two colours (white),
+// then one of true colours (solid red), as old icon files hold them.
+QByteArray IconFileOfTwoDepths() {
+    constexpr int kSide = 16;
+    constexpr int kMaskBytes = kSide * 4;   // one bit a pixel, rows padded to four bytes
+    const auto header = [](QDataStream& out, int bits) {
+        out << quint32(40) << qint32(kSide) << qint32(2 * kSide) << quint16(1) << quint16(bits) << quint32(0)
+            << quint32(0) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    };
+    QByteArray twoColours;
+    {
+        QDataStream out(&twoColours, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        header(out, 1);
+        out << quint32(0x000000) << quint32(0xFFFFFF);
+        for (int row = 0; row < kSide; ++row) out << quint32(0xFFFFFFFF);
+        for (int i = 0; i < kMaskBytes; ++i) out << quint8(0);
+    }
+    QByteArray trueColours;
+    {
+        QDataStream out(&trueColours, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        header(out, 32);
+        for (int i = 0; i < kSide * kSide; ++i) out << quint32(0xFFFF0000);
+        for (int i = 0; i < kMaskBytes; ++i) out << quint8(0);
+    }
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(2);
+    const quint32 first = 6 + 2 * 16;
+    out << quint8(kSide) << quint8(kSide) << quint8(2) << quint8(0) << quint16(1) << quint16(1)
+        << quint32(twoColours.size()) << first;
+    out << quint8(kSide) << quint8(kSide) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+        << quint32(trueColours.size()) << quint32(first + twoColours.size());
+    out.writeRawData(twoColours.constData(), int(twoColours.size()));
+    out.writeRawData(trueColours.constData(), int(trueColours.size()));
+    return file;
+}
+
+// Of two images of one size an icon keeps the one of more colours, as
+// Qt's own icon made from the file does.
+TEST_F(SuitePictures, AnIconKeepsOfEachSizeItsImageOfMostColours) {
+    QTemporaryDir other;
+    const QString path = QDir(other.path()).filePath(QStringLiteral("Dos.ico"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(IconFileOfTwoDepths());
+    file.close();
+    ImageLocator::AddFolder(other.path());
+    const QIcon ours = ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Dos.ico"));
+    ImageLocator::RemoveFolder(other.path());
+    EXPECT_EQ(ours.availableSizes(), (QList<QSize>{QSize(16, 16)}));
+    EXPECT_EQ(ours.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_TRUE(ours.pixmap(16).toImage() == QIcon(path).pixmap(16).toImage());
+}
+
+// A picture whose name gives another format than its content, and a picture
+// that is missing.
+TEST_F(SuitePictures, APictureWhoseNameLiesIsReadAllTheSameAndAMissingOneIsEmpty) {
+    QTemporaryDir other;
+    const QString lying = QDir(other.path()).filePath(QStringLiteral("Disfrazada.jpg"));
+    const QImage png = QImage(QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes/Meridan.png"));
+    ASSERT_TRUE(png.save(lying, "PNG"));
+    ImageLocator::AddFolder(other.path());
+    const QString suitePath = QStringLiteral("..\\Imagenes\\Disfrazada.jpg");
+    EXPECT_TRUE(ImageLocator::Load(suitePath).toImage() == QPixmap(lying).toImage());
+    EXPECT_EQ(ImageLocator::Icon(suitePath).availableSizes(), QList<QSize>{png.size()});
+    ImageLocator::RemoveFolder(other.path());
+    EXPECT_TRUE(ImageLocator::Load(QStringLiteral("..\\Imagenes\\NoExiste.png")).isNull());
+    EXPECT_TRUE(ImageLocator::Icon(QStringLiteral("..\\Imagenes\\NoExiste.png")).isNull());
 }
 
 }  // namespace
