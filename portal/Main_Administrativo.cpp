@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <optional>
+
 namespace portal {
 namespace {
 
@@ -126,7 +128,8 @@ private:
         version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         if (Login() == 0) return Termina();
         usuario_ = GLO::CODUSER.Clipped();
-        agenda_.Prepare();
+        paneles_.emplace(*this);
+        paneles_->agenda.Prepare();
         Build();
         Open();
         TextosInglesPortal().Apply(Window());
@@ -297,9 +300,9 @@ private:
         atras->setFlat(true);
         atras->setToolTip(QStringLiteral("Cerrar panel"));
         layout->addWidget(atras, 0, Qt::AlignLeft);
-        layout->addWidget(agenda_.Build(F::GrupoAgenda), 1);
-        layout->addWidget(contactos_.Build(F::GrupoContactos), 1);
-        layout->addWidget(sms_.Build(F::GrupoSms), 1);
+        layout->addWidget(paneles_->agenda.Build(F::GrupoAgenda), 1);
+        layout->addWidget(paneles_->contactos.Build(F::GrupoContactos), 1);
+        layout->addWidget(paneles_->sms.Build(F::GrupoSms), 1);
         for (int feq : {F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::BtnCierraPanel, F::CajaPaneles}) w.Hide(feq);
         return caja;
     }
@@ -348,7 +351,7 @@ private:
             Window().Display();
             AplicaAccesosUsuario();
             MuestraEmpresa();
-            agenda_.LlenaCalendario();
+            paneles_->agenda.LlenaCalendario();
             AvisoAgendaInicio();
             break;
         case Event::Timer: MuestraReloj(); break;
@@ -425,15 +428,15 @@ private:
         case F::BtnUsuarios: Usuarios(); break;
         case F::BtnAgenda:
             MuestraPanel(F::GrupoAgenda);
-            agenda_.LlenaCalendario();
+            paneles_->agenda.LlenaCalendario();
             break;
         case F::BtnContactos:
             MuestraPanel(F::GrupoContactos);
-            contactos_.Show();
+            paneles_->contactos.Show();
             break;
         case F::BtnSms:
             MuestraPanel(F::GrupoSms);
-            sms_.Show();
+            paneles_->sms.Show();
             break;
         case F::BtnCierraPanel: Muestra({F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::CajaPaneles, F::BtnCierraPanel}, false); break;
         case F::Panel1:
@@ -442,7 +445,7 @@ private:
                 End();
             break;
         default:
-            if (agenda_.TakeAccepted(feq) || sms_.TakeAccepted(feq)) break;
+            if (paneles_->agenda.TakeAccepted(feq) || paneles_->sms.TakeAccepted(feq)) break;
             return WindowManager::TakeAccepted(feq);
         }
         return Level::Benign;
@@ -491,9 +494,15 @@ private:
     CString<20> hora_;
     CString<27> version_;
     std::unique_ptr<Database> base_;   // the company database this window opened
-    PanelAgenda agenda_{*this};
-    PanelContactos contactos_{*this};
-    PanelSms sms_{*this};
+    // Made once the user has logged in: the login does not wait for lists
+    // only the window behind it shows.
+    struct PanelesDelUsuario {
+        explicit PanelesDelUsuario(WindowManager& window) : agenda(window), contactos(window), sms(window) {}
+        PanelAgenda agenda;
+        PanelContactos contactos;
+        PanelSms sms;
+    };
+    std::optional<PanelesDelUsuario> paneles_;
 };
 
 }  // namespace
