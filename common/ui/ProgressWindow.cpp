@@ -63,7 +63,10 @@ void ProgressWindow::TakeLines() {
     const QString lines[3] = {GLO::MENSAJE.Clipped(), GLO::MENSAJE2.Clipped(), GLO::MENSAJE3.Clipped()};
     // A new first line names a new step, which may block before the next
     // redisplay: it is shown at once.
-    if (lines_[0] != lines[0]) sinceServed_.invalidate();
+    if (lines_[0] != lines[0]) {
+        sinceServed_.invalidate();
+        sinceShown_.invalidate();
+    }
     for (int i = 0; i < 3; ++i) {
         if (lines_[i] == lines[i]) continue;
         lines_[i] = lines[i];
@@ -73,8 +76,12 @@ void ProgressWindow::TakeLines() {
 
 void ProgressWindow::Serve() {
     constexpr int kMillisecondsPerFrame = 16;
+    constexpr int kMillisecondsPerLines = 100;
     if (sinceServed_.isValid() && !sinceServed_.hasExpired(kMillisecondsPerFrame)) return;
-    ShowLines();
+    if (!sinceShown_.isValid() || sinceShown_.hasExpired(kMillisecondsPerLines)) {
+        ShowLines();
+        sinceShown_.start();
+    }
     QApplication::processEvents();
     sinceServed_.start();
 }

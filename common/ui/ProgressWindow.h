@@ -7,7 +7,10 @@
 // at most once a frame's time, never per row: serving it costs more than a
 // row, and far more on a real display. Display and Serve are offered as
 // often as the operation likes; they let the desktop in only when a frame's
-// time has passed since they last did.
+// time has passed since they last did. The lines are shown anew at most ten
+// times a second (a new first line at once): nobody reads a line that
+// changes faster, and on a real display each repaint waits on the display
+// server.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -45,6 +48,7 @@ private:
     QString lines_[3];
     bool linesShown_ = true;
     QElapsedTimer sinceServed_;
+    QElapsedTimer sinceShown_;
 };
 
 extern ProgressWindow WINDOW_MEN;

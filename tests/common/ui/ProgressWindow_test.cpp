@@ -6,8 +6,11 @@
 #include "common/testing/WindowTest.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,47 @@ TEST_F(ProgressWindowTest, RowsDisplayedInATightLoopServeTheDesktopAtMostOnceAFr
     GLO::MENSAJE = "Eliminando registros en tabla temporal...";
     WINDOW_MEN.Display();
     EXPECT_GT(passes, before);
+    WINDOW_MEN.Close();
+    GLO::MENSAJE = "";
+    GLO::MENSAJE3 = "";
+}
+
+// The lines of a tight loop are shown anew at most ten times a second,
+// whatever the rate of the rows; a new first line is shown at once.
+TEST_F(ProgressWindowTest, LinesOfATightLoopAreShownAtMostTenTimesASecond) {
+    GLO::MENSAJE = "Procesando su información..";
+    GLO::MENSAJE2 = "";
+    GLO::MENSAJE3 = "";
+    WINDOW_MEN.Open();
+    const QList<QLabel*> labels = WINDOW_MEN.Widget()->findChildren<QLabel*>();
+    const auto shown = [&labels](const QString& text) {
+        return std::any_of(labels.begin(), labels.end(), [&text](const QLabel* l) { return l->text() == text; });
+    };
+    int changes = 0;
+    QString last;
+    QTimer everyPass;   // looks at the third line at every pass of the event loop
+    everyPass.setInterval(0);
+    QObject::connect(&everyPass, &QTimer::timeout, [&] {
+        for (const QLabel* l : labels)
+            if (l->text().startsWith(QLatin1String("Fila ")) && l->text() != last) {
+                last = l->text();
+                ++changes;
+            }
+    });
+    everyPass.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int row = 1; elapsed.elapsed() < 450; ++row) {
+        GLO::MENSAJE3 = QStringLiteral("Fila %1").arg(row);
+        WINDOW_MEN.Display();
+    }
+    const qint64 milliseconds = elapsed.elapsed();
+    EXPECT_GE(changes, 1);
+    EXPECT_LE(changes, milliseconds / 100 + 1) << changes << " lines shown in " << milliseconds << " ms";
+
+    GLO::MENSAJE = "Eliminando registros en tabla temporal...";
+    WINDOW_MEN.Display();
+    EXPECT_TRUE(shown(QStringLiteral("Eliminando registros en tabla temporal...")));
     WINDOW_MEN.Close();
     GLO::MENSAJE = "";
     GLO::MENSAJE3 = "";
