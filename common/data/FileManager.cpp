@@ -44,18 +44,79 @@ struct Walk {
     bool exhausted = false;
 };
 
+// The row last read into a buffer as the database stores it: what the
+// checked writes compare with, and where a walk reads on from. A read keeps
+// its texts as the bytes read, in one buffer that serves row after row, so
+// that keeping the row costs a copy of its bytes and not a second text per
+// column; they become texts again only when a write binds them. A write
+// keeps the values it wrote as they are.
+class StoredRow {
+public:
+    // Starts a row read of `fields` fields: each field it keeps is set
+    // before it is asked for.
+    void Start(size_t fields) {
+        slots_.resize(fields);
+        bytes_.clear();
+        written_.clear();
+    }
+    void KeepText(int field, QByteArrayView utf8) {
+        Slot& s = slots_[field];
+        s.kind = Slot::Text;
+        s.offset = bytes_.size();
+        s.size = utf8.size();
+        bytes_.append(utf8.data(), size_t(utf8.size()));
+    }
+    void KeepUnits(int field, qlonglong units) {
+        Slot& s = slots_[field];
+        s.kind = Slot::Units;
+        s.units = units;
+    }
+    void Keep(int field, DbValue value) {
+        Slot& s = slots_[field];
+        s.kind = Slot::Other;
+        s.other = std::move(value);
+    }
+    void Written(DbRow&& row) { written_ = std::move(row); }
+
+    // The value as read (decimals the server gave as units of the field's
+    // places, see AsStored).
+    DbValue Value(int field) const {
+        if (!written_.empty()) return written_[field];
+        const Slot& s = slots_[field];
+        switch (s.kind) {
+        case Slot::Units: return s.units;
+        case Slot::Text: return sql::TextOf(QByteArrayView(bytes_.data() + s.offset, s.size));
+        case Slot::Other: break;
+        }
+        return s.other;
+    }
+
+private:
+    struct Slot {
+        enum Kind : quint8 { Units, Text, Other } kind = Other;
+        qlonglong units = 0;
+        size_t offset = 0;
+        qsizetype size = 0;
+        DbValue other;
+    };
+    std::vector<Slot> slots_;
+    std::string bytes_;
+    DbRow written_;
+};
+}  // namespace
+
 // What the thread knows of one record buffer on one database: the row last
 // read into it, as stored (for the checked update), and its sequential read.
 struct BufferState {
-    DbRow readRow;
+    StoredRow readRow;
     bool hasReadRow = false;
     bool partialRow = false;         // read by a walk that named its columns
     Walk walk;
 };
 
+namespace {
+// The states live as long as the thread, where each engine finds its own once.
 thread_local std::map<std::pair<quint64, const void*>, BufferState> bufferStates;
-
-BufferState& StateOf(const Database& db, const void* record) { return bufferStates[{db.Id(), record}]; }
 
 // A value as read, bound again: decimals the server gave as units of the
 // field's places go back as their exact text.
@@ -74,7 +135,7 @@ void KeepWalkPosition(const Database& db, const TableDef& def, BufferState& stat
     walk.position.resize(walk.order.size());
     for (size_t i = 0; i < walk.order.size(); ++i) {
         const int f = walk.order[i];
-        walk.position[i] = AsStored(db, def.Fields()[f], state.readRow[f]);
+        walk.position[i] = AsStored(db, def.Fields()[f], state.readRow.Value(f));
     }
     walk.atReadRow = false;
 }
@@ -162,11 +223,13 @@ struct ReadShape {
     int positionCount = 0;
     bool limit = false;
     bool locking = false;   // the rows read stay locked until the transaction ends
+    const KeyDef* index = nullptr;   // server: the key whose own index the read must walk
 
     Shape Key(char kind) const {
         Shape s(kind, *def);
         s.Add(columns).Add(equal).Add(order).Add(quint64(direction)).Add(quint64(from)).Add(quint64(positionCount));
-        s.Add(quint64(limit)).Add(quint64(locking)).Add(filter.size());
+        s.Add(quint64(limit)).Add(quint64(locking)).Add(index ? quint64(index - def->Keys().data()) + 1 : 0);
+        s.Add(filter.size());
         for (const FilterTerm& t : filter) s.Add(quint64(t.field + 1) << 16 | quint64(t.op) << 8 | quint64(t.kind));
         return s;
     }
@@ -179,9 +242,9 @@ public:
 
     QString Select() const {
         QStringList columns;
-        if (shape_.columns.empty()) return QStringLiteral("SELECT %1 FROM %2").arg(sql::ColumnList(db_, def_), Table()) + Tail();
+        if (shape_.columns.empty()) return QStringLiteral("SELECT %1 FROM %2").arg(sql::ColumnList(db_, def_), Source()) + Tail();
         for (int f : shape_.columns) columns << Column(f);
-        return QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1String(", ")), Table()) + Tail();
+        return QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1String(", ")), Source()) + Tail();
     }
     QString Count() const {
         const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(Table()) + Tail();
@@ -191,6 +254,14 @@ public:
 
 private:
     QString Table() const { return sql::Table(db_, def_); }
+    // The server's optimiser, given a long range, leaves a walk's key for
+    // an index that matches the filter better (the side before the date)
+    // and sorts the whole range again on every batch: the walk names the
+    // index of its own key, whose order it reads in.
+    QString Source() const {
+        if (!shape_.index || !db_.IsServer()) return Table();
+        return Table() + QStringLiteral(" FORCE INDEX (%1)").arg(sql::Quote(db_, sql::IndexName(def_, *shape_.index)));
+    }
     QString Column(int f) const { return sql::Quote(db_, def_.Fields()[f].name); }
 
     // The condition the filter's term at `i` makes (a comparison, or a
@@ -383,51 +454,47 @@ bool CellUnits(const FieldDef& f, const sql::Cell& cell, qlonglong* units) {
     return f.kind == FieldKind::Decimal && cell.type == sql::ColumnType::Text && DecimalUnits(cell.utf8, f.places, units);
 }
 
-// Loads column `c` of the statement's current row into field `f` of
-// `record`, and keeps in `raw` (when given) its value as stored, for the
-// checked writes that compare with it.
-void LoadField(const Database& db, const FieldDef& f, const sql::Statement& s, int c, void* record, DbValue* raw) {
+// Loads column `c` of the statement's current row into field `field` of
+// `record`, and keeps in `stored` (when given) its value as stored, for
+// the checked writes that compare with it.
+void LoadField(const Database& db, const TableDef& def, int field, const sql::Statement& s, int c, void* record,
+               StoredRow* stored) {
+    const FieldDef& f = def.Fields()[field];
     const sql::Cell cell = s.At(c);
     if (f.kind == FieldKind::Text && cell.type == sql::ColumnType::Text) {
-        QString text = sql::TextOf(cell.utf8);
-        if (!raw) {
-            f.setText(record, Clipped(std::move(text)));
-            return;
-        }
-        f.setText(record, !text.isEmpty() && text.back() == u' ' ? Clip(text) : text);
-        *raw = std::move(text);
+        f.setUtf8(record, cell.utf8);
+        if (stored) stored->KeepText(field, cell.utf8);
         return;
     }
     qlonglong units = 0;
     if (f.kind != FieldKind::Text && CellUnits(f, cell, &units)) {
         f.setUnits(record, units);
-        if (raw) *raw = units;
+        if (stored) stored->KeepUnits(field, units);
         return;
     }
     const sql::RowReader reader(db, s);
     f.set(record, reader.Field(f, c));
-    if (raw) *raw = s.Value(c);
+    if (stored) stored->Keep(field, s.Value(c));
 }
 
 // Loads the statement's current row into `record` (the fields `columns`
-// names, every field when empty) and keeps in `raw` the value as stored of
-// the first `kept` of them.
+// names, every field when empty) and keeps in `stored` the value as stored
+// of the first `kept` of them.
 void LoadRow(const Database& db, const TableDef& def, const std::vector<int>& columns, size_t kept,
-             const sql::Statement& s, void* record, DbRow& raw) {
-    const std::vector<FieldDef>& fields = def.Fields();
-    raw.resize(fields.size());
-    const size_t count = columns.empty() ? fields.size() : columns.size();
+             const sql::Statement& s, void* record, StoredRow& stored) {
+    const size_t fields = def.Fields().size();
+    stored.Start(fields);
+    const size_t count = columns.empty() ? fields : columns.size();
     for (size_t c = 0; c < count; ++c) {
         const int i = columns.empty() ? int(c) : columns[c];
-        LoadField(db, fields[i], s, int(c), record, c < kept ? &raw[i] : nullptr);
+        LoadField(db, def, i, s, int(c), record, c < kept ? &stored : nullptr);
     }
 }
 
 // The same for a row nobody writes back from (a page): every field, no
 // stored values kept.
 void LoadPageRow(const Database& db, const TableDef& def, const sql::Statement& s, void* record) {
-    const std::vector<FieldDef>& fields = def.Fields();
-    for (size_t c = 0; c < fields.size(); ++c) LoadField(db, fields[c], s, int(c), record, nullptr);
+    for (size_t c = 0; c < def.Fields().size(); ++c) LoadField(db, def, int(c), s, int(c), record, nullptr);
 }
 
 // A row of a page as the dictionary's field values, what a list keeps:
@@ -452,7 +519,7 @@ std::vector<FieldValue> PageValues(const Database& db, const TableDef& def, cons
             values.push_back(f.heldUnits(units));
             continue;
         }
-        LoadField(db, f, s, int(c), scratch, nullptr);
+        LoadField(db, def, int(c), s, int(c), scratch, nullptr);
         values.push_back(f.get(scratch));
     }
     return values;
@@ -464,6 +531,11 @@ std::vector<int> AllFields(const TableDef& def) {
     return fields;
 }
 }  // namespace
+
+BufferState& FileEngine::State() {
+    if (!state_) state_ = &bufferStates[{db_->Id(), record_}];
+    return *state_;
+}
 
 bool FileEngine::Ready() {
     if (db_) return true;
@@ -506,7 +578,7 @@ Level FileEngine::ReadFirst(const KeyDef& key, const void* values, bool report) 
         SetError(FileError::RecordNotFound);
         return Fail(def_.Name(), report);
     }
-    BufferState& state = StateOf(*db_, record_);
+    BufferState& state = State();
     KeepWalkPosition(*db_, def_, state);
     LoadRow(*db_, def_, {}, def_.Fields().size(), *s, record_, state.readRow);
     s->Finish();
@@ -539,7 +611,7 @@ Level FileEngine::Set(const KeyName& key, From from, const Filter& filter, const
     if (!Ready()) return Level::Fatal;
     const KeyDef* k = Key(key);
     if (!k) return Level::Program;
-    BufferState& state = StateOf(*db_, record_);
+    BufferState& state = State();
     Walk& walk = state.walk;
     EndWalk(*db_, walk);
     walk = Walk{};
@@ -583,6 +655,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     shape.from = walk.from;
     shape.positionCount = int(walk.position.size());
     shape.limit = db.IsServer();
+    shape.index = db.IsServer() ? walk.key : nullptr;
     DbRow values;
     if (!AddFilter(db, def, walk.filter, shape, values)) return false;
     AddPositionValues(db, shape, walk.position, values);
@@ -596,6 +669,11 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     EndWalk(db, walk);
     sql::Statement* s =
         Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
+    if (!s && shape.index) {
+        // A table whose indexes another program made: the server chooses.
+        shape.index = nullptr;
+        s = Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
+    }
     if (!s) return false;
     connection->Hold(s, def.Name());
     walk.statement = s;
@@ -630,7 +708,7 @@ void ReadOnGathered(Database& db, Walk& walk) {
 
 Level FileEngine::Step(Direction direction) {
     if (!Ready()) return Level::Fatal;
-    BufferState& state = StateOf(*db_, record_);
+    BufferState& state = State();
     Walk& walk = state.walk;
     if (!walk.key) {
         // A sequential read that was never positioned runs in identity order.
@@ -708,10 +786,17 @@ QString UnchangedCondition(const Database& db, const TableDef& def, const std::v
     return parts.join(QLatin1String(" AND "));
 }
 
-void AddUnchangedValues(const Database& db, const TableDef& def, const std::vector<int>& fields, const DbRow& read,
+// `read(f)` gives field f's value as read.
+template <class Read>
+void AddUnchangedValues(const Database& db, const TableDef& def, const std::vector<int>& fields, const Read& read,
                         DbRow& values) {
-    for (int f : def.Identity().fields) values.push_back(AsStored(db, def.Fields()[f], read[f]));
-    for (int f : fields) values.push_back(AsStored(db, def.Fields()[f], read[f]));
+    for (int f : def.Identity().fields) values.push_back(AsStored(db, def.Fields()[f], read(f)));
+    for (int f : fields) values.push_back(AsStored(db, def.Fields()[f], read(f)));
+}
+
+// The values of the row as the buffer read it.
+auto ValuesAsRead(const StoredRow& stored) {
+    return [&stored](int f) { return stored.Value(f); };
 }
 
 QString SetList(const Database& db, const TableDef& def, const std::vector<int>& fields) {
@@ -725,10 +810,10 @@ QString SetList(const Database& db, const TableDef& def, const std::vector<int>&
 // column left alone is not rewritten. Writing back what is stored sets
 // every column, so that it still finds (and checks) its row.
 std::vector<int> ChangedColumns(const Database& db, const TableDef& def, const std::vector<int>& columns,
-                                const DbRow& written, const DbRow& read) {
+                                const DbRow& written, const StoredRow& read) {
     std::vector<int> changed;
     for (int c : columns)
-        if (written[c] != AsStored(db, def.Fields()[c], read[c])) changed.push_back(c);
+        if (written[c] != AsStored(db, def.Fields()[c], read.Value(c))) changed.push_back(c);
     return changed.empty() ? columns : changed;
 }
 
@@ -753,7 +838,7 @@ bool RunWrite(const TableDef& def, sql::Statement* s, const DbRow& values, Touch
 
 Level FileEngine::Write(bool insert, bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
-    BufferState& state = StateOf(*db_, record_);
+    BufferState& state = State();
     if (!insert && (!state.hasReadRow || state.partialRow)) {
         SetError(FileError::RecordNotAvailable, def_.Name());
         return Fail(def_.Name(), report);
@@ -766,10 +851,10 @@ Level FileEngine::Write(bool insert, bool report) {
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
         written[i] = sql::ToDb(*db_, f, record_);
-        if (f.autoNumber && (insert || written[i] == state.readRow[i])) {
+        if (f.autoNumber && (insert || written[i] == state.readRow.Value(int(i)))) {
             autoField = int(i);
             if (!insert || std::get<qlonglong>(written[i]) == 0) {
-                if (!insert) written[i] = state.readRow[i];
+                if (!insert) written[i] = state.readRow.Value(int(i));
                 continue;
             }
         }
@@ -793,7 +878,7 @@ Level FileEngine::Write(bool insert, bool report) {
         });
     } else {
         const std::vector<int> all = AllFields(def_);
-        AddUnchangedValues(*db_, def_, all, state.readRow, values);
+        AddUnchangedValues(*db_, def_, all, ValuesAsRead(state.readRow), values);
         s = Prepared(*db_, shape, def_.Name(), true, [&] {
             return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                 .arg(sql::Table(*db_, def_), SetList(*db_, def_, columns), UnchangedCondition(*db_, def_, all));
@@ -808,7 +893,7 @@ Level FileEngine::Write(bool insert, bool report) {
         fields[autoField].setUnits(record_, insertedId);
     }
     KeepWalkPosition(*db_, def_, state);
-    state.readRow = std::move(written);
+    state.readRow.Written(std::move(written));
     state.hasReadRow = true;
     state.partialRow = false;
     ClearError();
@@ -842,10 +927,7 @@ Level FileEngine::WriteEdited(const void* asRead, bool report) {
     }
     DbRow values;
     for (int f : edited) values.push_back(sql::ToDb(*db_, def_.Fields()[f], record_));
-    DbRow read(def_.Fields().size());
-    for (int f : def_.Identity().fields) read[f] = sql::ToDb(*db_, def_.Fields()[f], asRead);
-    for (int f : edited) read[f] = sql::ToDb(*db_, def_.Fields()[f], asRead);
-    AddUnchangedValues(*db_, def_, edited, read, values);
+    AddUnchangedValues(*db_, def_, edited, [&](int f) { return sql::ToDb(*db_, def_.Fields()[f], asRead); }, values);
     sql::Statement* s = Prepared(*db_, Shape('E', def_).Add(edited), def_.Name(), true, [&] {
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(sql::Table(*db_, def_), SetList(*db_, def_, edited), UnchangedCondition(*db_, def_, edited));
@@ -853,7 +935,7 @@ Level FileEngine::WriteEdited(const void* asRead, bool report) {
     if (!RunWrite(def_, s, values, Touches::TheRowAsRead)) return Fail(def_.Name(), report);
     // The row now holds this buffer's fields and whatever other terminals
     // wrote to the rest: read back, it is the row later checked writes start from.
-    if (ReadFirst(def_.Identity(), record_, false) != Level::Benign) StateOf(*db_, record_).hasReadRow = false;
+    if (ReadFirst(def_.Identity(), record_, false) != Level::Benign) State().hasReadRow = false;
     ClearError();
     return Level::Benign;
 }
@@ -863,14 +945,14 @@ Level FileEngine::TryUpdateChanged(const void* asRead) { return WriteEdited(asRe
 
 Level FileEngine::Remove(bool report) {
     if (!Ready()) return Fail(def_.Name(), report);
-    BufferState& state = StateOf(*db_, record_);
+    BufferState& state = State();
     if (!state.hasReadRow || state.partialRow) {
         SetError(FileError::RecordNotAvailable, def_.Name());
         return Fail(def_.Name(), report);
     }
     const std::vector<int> all = AllFields(def_);
     DbRow values;
-    AddUnchangedValues(*db_, def_, all, state.readRow, values);
+    AddUnchangedValues(*db_, def_, all, ValuesAsRead(state.readRow), values);
     sql::Statement* s = Prepared(*db_, Shape('D', def_), def_.Name(), true, [&] {
         return QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::Table(*db_, def_), UnchangedCondition(*db_, def_, all));
     });

@@ -23,6 +23,9 @@
 // start of the key order (the end, for Previous()).
 enum class From { Buffer, Start };
 
+// What the thread knows of one record buffer on one database (FileManager.cpp).
+struct BufferState;
+
 // The untyped engine behind Access<T>(): the record is reached through the
 // table's description only.
 class FileEngine {
@@ -72,10 +75,13 @@ private:
     Level Remove(bool report);
     const KeyDef* Key(const KeyName& key);
     bool Ready();
+    // The buffer's state, found once per engine: a walk's rows need no look-up.
+    BufferState& State();
 
     const TableDef& def_;
     void* record_;
     Database* db_;
+    BufferState* state_ = nullptr;
 };
 
 template <class T>

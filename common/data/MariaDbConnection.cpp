@@ -158,12 +158,13 @@ public:
     // closed between actions (a restart, an idle timeout) is opened again,
     // once, outside a transaction; the statement has not been sent, so it
     // cannot run twice. Inside a transaction the loss is reported, since
-    // the server has undone what the transaction wrote.
+    // the server has undone what the transaction wrote; there the statement
+    // itself finds the loss, and no probe of the socket precedes each one.
     bool Ready() {
         EndStream();
-        if (mysql_ && !Closed()) return true;
+        if (mysql_ && (inTransaction_ || !Closed())) return true;
         if (inTransaction_) {
-            SetUnreachable(UnreachableText(QStringLiteral("la conexión se perdió durante la transacción")));
+            SetUnreachable(LostInTransactionText());
             return false;
         }
         InterruptHeld(QString());
@@ -175,7 +176,7 @@ public:
     // After a failed call: the error status from the server's answer.
     void SetFailure(unsigned code, const char* text) {
         if (IsLost(code)) {
-            SetUnreachable(UnreachableText(QString::fromUtf8(text)));
+            SetUnreachable(inTransaction_ ? LostInTransactionText() : UnreachableText(QString::fromUtf8(text)));
             return;
         }
         SetServerError(code, QString::fromUtf8(text));
@@ -249,6 +250,10 @@ protected:
     }
 
 private:
+    static QString LostInTransactionText() {
+        return UnreachableText(QStringLiteral("la conexión se perdió durante la transacción"));
+    }
+
     // A closed socket reads as ready (end of file), and nothing else is
     // ever waiting on it between statements.
     bool Closed() const {

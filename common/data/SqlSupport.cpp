@@ -20,6 +20,14 @@ QString ColumnList(const Database& db, const TableDef& def) {
     return columns.join(QLatin1String(", "));
 }
 
+bool IsPrimaryKey(const TableDef& def, const KeyDef& key) {
+    return key.fields.size() == 1 && def.Fields()[key.fields[0]].autoNumber;
+}
+
+QString IndexName(const TableDef& def, const KeyDef& key) {
+    return IsPrimaryKey(def, key) ? QStringLiteral("PRIMARY") : def.Name() + QLatin1Char('_') + key.name;
+}
+
 namespace {
 DbValue DecimalToDb(const Database& db, const FieldDef& field, qlonglong units) {
     // DECIMAL(p,s) on the server takes the exact text; SQLite keeps the
@@ -270,8 +278,8 @@ bool AddMissingColumns(Database& db, const TableDef& t, const QStringList& exist
 
 bool CreateMissingIndexes(Database& db, const TableDef& t) {
     for (const KeyDef& k : t.Keys()) {
-        if (k.fields.size() == 1 && t.Fields()[k.fields[0]].autoNumber) continue;   // the primary key
-        const QString index = t.Name() + QLatin1Char('_') + k.name;
+        if (IsPrimaryKey(t, k)) continue;
+        const QString index = IndexName(t, k);
         const std::optional<bool> exists = IndexExists(db, t, index);
         if (!exists) return false;
         if (*exists) continue;

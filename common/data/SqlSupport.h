@@ -18,6 +18,10 @@ namespace sql {
 QString Quote(const Database& db, const QString& name);
 QString Table(const Database& db, const TableDef& def);
 QString ColumnList(const Database& db, const TableDef& def);
+// The name of the index that serves `key`: the table's primary key (the
+// server's PRIMARY) for a surrogate key, which is never created apart.
+bool IsPrimaryKey(const TableDef& def, const KeyDef& key);
+QString IndexName(const TableDef& def, const KeyDef& key);
 
 // A field's value as the engine stores it: texts without trailing blanks,
 // whole numbers, and decimals as whole units on SQLite or as their exact

@@ -40,7 +40,7 @@ struct FieldAccess {
     FieldValue (*heldUnits)(qlonglong value);
     // Text fields: text without trailing blanks.
     QString (*text)(const FieldDef& field, const void* record);
-    void (*setText)(const FieldDef& field, void* record, QString&& value);
+    void (*setUtf8)(const FieldDef& field, void* record, QByteArrayView utf8);
 };
 
 // A pointer to a record's member, kept as its bytes: the field's access
@@ -66,7 +66,8 @@ struct FieldDef {
     void setUnits(void* record, qlonglong value) const { access->setUnits(*this, record, value); }
     FieldValue heldUnits(qlonglong value) const { return access->heldUnits(value); }
     QString text(const void* record) const { return access->text(*this, record); }
-    void setText(void* record, QString value) const { access->setText(*this, record, std::move(value)); }
+    // A text as a database gives it: its UTF-8 bytes, trailing blanks dropped.
+    void setUtf8(void* record, QByteArrayView utf8) const { access->setUtf8(*this, record, utf8); }
     // Dictionary rule of the field: true when the value is acceptable.
     std::function<bool(const void* record)> rule;
 };
@@ -133,7 +134,7 @@ struct FieldTraits<FixedText<N, P>> {
     static FieldValue Get(const FixedText<N, P>& v) { return v.Clipped(); }
     static void Set(FixedText<N, P>& v, const FieldValue& x) { v = x.toString(); }
     static QString Text(const FixedText<N, P>& v) { return v.Clipped(); }
-    static void SetText(FixedText<N, P>& v, QString&& x) { v = std::move(x); }
+    static void SetUtf8(FixedText<N, P>& v, QByteArrayView x) { v.SetUtf8(x); }
 };
 
 template <class I>
@@ -192,10 +193,11 @@ struct MemberAccess {
         return Traits::Get(held);
     }
     static QString Text(const FieldDef& f, const void* r) { return Traits::Text(Of(f, r)); }
-    static void SetText(const FieldDef& f, void* r, QString&& v) { Traits::SetText(Of(f, r), std::move(v)); }
+    static void SetUtf8(const FieldDef& f, void* r, QByteArrayView v) { Traits::SetUtf8(Of(f, r), v); }
 
     static constexpr FieldAccess Functions() {
-        if constexpr (Traits::kind == FieldKind::Text) return {&Get, &Set, nullptr, nullptr, nullptr, &Text, &SetText};
+        if constexpr (Traits::kind == FieldKind::Text)
+            return {&Get, &Set, nullptr, nullptr, nullptr, &Text, &SetUtf8};
         else return {&Get, &Set, &Units, &SetUnits, &HeldUnits, nullptr, nullptr};
     }
     static constexpr FieldAccess kFunctions = Functions();

@@ -11,6 +11,12 @@ QString Clip(const QString& text);
 int CompareText(const QString& a, const QString& b);
 // True when the text is empty or only blanks.
 inline bool IsBlank(const QString& text) { return Clip(text).isEmpty(); }
+// Sets `text` to the UTF-8 bytes `utf8` without their trailing blanks, cut
+// to `capacity` characters (and padded with blanks to it when `padded`).
+// An ASCII text (most are) goes into the text's own storage when that is
+// not shared and large enough: a buffer that takes row after row from a
+// database allocates nothing for it.
+void AssignUtf8(QString& text, QByteArrayView utf8, qsizetype capacity, bool padded);
 
 template <int N, bool Padded>
 class FixedText {
@@ -28,6 +34,8 @@ public:
     FixedText& operator=(const char* text) { assign(QString::fromUtf8(text)); return *this; }
     template <int M, bool P>
     FixedText& operator=(const FixedText<M, P>& other) { assign(other.Str()); return *this; }
+    // The text of UTF-8 bytes without their trailing blanks, as a database gives it.
+    void SetUtf8(QByteArrayView utf8) { AssignUtf8(value_, utf8, Capacity, Padded); }
 
     // The stored text (padded for String<n>).
     const QString& Str() const { return value_; }

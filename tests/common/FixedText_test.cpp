@@ -92,3 +92,32 @@ TEST(FixedText, ClipRemovesOnlyTrailingBlanks) {
 }
 
 }  // namespace
+
+// A text set from a database's UTF-8 bytes is the text those bytes spell,
+// without trailing blanks, cut and padded as an assigned one: ASCII and
+// not, at the boundaries of both kinds, into a buffer that held a longer
+// or shorter text before; a copy of the old text held elsewhere stays whole.
+TEST(FixedText, ATextSetFromUtf8BytesIsTheClippedTextAssigned) {
+    const QByteArray bytes[] = {"", "   ", "abc", "abcd", "abcde", "abcdefgh", "ab  ", "a b  ", "abcd  ",
+                                "\xc3\xb1\xc3\xa1", "ab\xc3\xb1\xc3\xa1\xc3\xa9", "\xc3\xb1   ", "abcd\xc3\xb1",
+                                "\xe2\x82\xac uno", "bad \xc3", "\xef\xbb\xbf" "bom"};
+    CString<5> reusedC = "zzzz";
+    String<4> reusedS = "zzzz";
+    for (const QByteArray& utf8 : bytes) {
+        const QString text = Clip(QString::fromUtf8(utf8));
+        CString<5> expectedC = text;
+        String<4> expectedS = text;
+        const QString heldC = reusedC.Str(), heldS = reusedS.Str();
+        const QString heldCopyC = QString(heldC.constData(), heldC.size());
+        const QString heldCopyS = QString(heldS.constData(), heldS.size());
+        reusedC.SetUtf8(utf8);
+        reusedS.SetUtf8(utf8);
+        EXPECT_EQ(reusedC.Str(), expectedC.Str()) << utf8.toStdString();
+        EXPECT_EQ(reusedS.Str(), expectedS.Str()) << utf8.toStdString();
+        EXPECT_EQ(heldC, heldCopyC) << utf8.toStdString();
+        EXPECT_EQ(heldS, heldCopyS) << utf8.toStdString();
+        CString<5> fresh;
+        fresh.SetUtf8(utf8);
+        EXPECT_EQ(fresh.Str(), expectedC.Str()) << utf8.toStdString();
+    }
+}

@@ -92,9 +92,11 @@ TEST(Dictionary, FieldsAreReachedThroughTheDescriptionAsTheirMembersHoldThem) {
         return def.Fields()[def.FieldIndex(QString::fromLatin1(name))];
     };
     TSTKINDS r;
-    field("CODE").setText(&r, QStringLiteral("ABCDEFG"));
+    field("CODE").setUtf8(&r, "ABCDEFG  ");
     EXPECT_EQ(r.CODE.Str(), "ABCDE");
     EXPECT_EQ(field("CODE").text(&r), "ABCDE");
+    field("PADDED").setUtf8(&r, "z ");
+    EXPECT_EQ(r.PADDED.Str(), "z   ");
     field("PADDED").set(&r, QStringLiteral("xy"));
     EXPECT_EQ(r.PADDED.Str(), "xy  ");
     EXPECT_EQ(field("PADDED").get(&r), QVariant(QStringLiteral("xy")));
