@@ -5,19 +5,22 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Digits and wide letters are measured as the run of them a text would be,
-// since their advances are fractions of a pixel that add up.
-int Run(const QFontMetrics& metrics, QChar glyph, int characters) {
-    return metrics.horizontalAdvance(QString(characters, glyph));
+// Advances are fractions of a pixel: a text is measured whole, as the run it
+// is, and rounded up, since QLineEdit cuts short with an ellipsis a text any
+// fraction wider than its room.
+int Advance(const QWidget& control, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(control.font()).horizontalAdvance(text)));
 }
 
 // QLineEdit keeps two pixels of room on each side of its text inside the
@@ -48,13 +51,12 @@ int WithFrame(const QWidget& control, int contents) {
 }  // namespace
 
 int CharactersWidth(const QWidget& control, int characters, Glyph glyph) {
-    const QFontMetrics metrics = control.fontMetrics();
     switch (glyph) {
-    case Glyph::Digit: return Run(metrics, QLatin1Char('0'), characters);
-    case Glyph::Wide: return Run(metrics, QLatin1Char('M'), characters);
+    case Glyph::Digit: return Advance(control, QString(characters, QLatin1Char('0')));
+    case Glyph::Wide: return Advance(control, QString(characters, QLatin1Char('M')));
     case Glyph::Average: break;
     }
-    return metrics.averageCharWidth() * characters;
+    return control.fontMetrics().averageCharWidth() * characters;
 }
 
 int WidthFor(const QWidget& control, int characters, Glyph glyph) {
@@ -62,7 +64,7 @@ int WidthFor(const QWidget& control, int characters, Glyph glyph) {
 }
 
 int WidthFor(const QWidget& control, const QString& sample) {
-    return WithFrame(control, control.fontMetrics().horizontalAdvance(sample));
+    return WithFrame(control, Advance(control, sample));
 }
 
 int WidthForPicture(const QWidget& control, const QString& picture) {

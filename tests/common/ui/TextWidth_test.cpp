@@ -17,9 +17,15 @@ int TextRoom(const QLineEdit& entry) {
     return entry.width() - 2 * entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
 }
 
+// Whole as QLineEdit itself judges it when it paints: a text or hint wider
+// than its room, by any fraction of a pixel, is cut short with an ellipsis.
+bool FitsRoom(const QLineEdit& entry, const QString& text) {
+    return entry.fontMetrics().elidedText(text, Qt::ElideRight, TextRoom(entry)) == text;
+}
+
 bool ShowsWhole(QLineEdit& entry, const QString& text) {
     entry.setText(text);
-    return entry.fontMetrics().horizontalAdvance(text) <= TextRoom(entry);
+    return FitsRoom(entry, text);
 }
 
 // An entry as wide as its picture shows whatever the picture holds at its
@@ -73,6 +79,17 @@ TEST(WidthFor, ASampleTextShowsWholeAndWideLettersTakeMoreRoomThanAverageOnes) {
     EXPECT_GT(WidthFor(entry, 10, Glyph::Wide), WidthFor(entry, 10, Glyph::Digit));
     EXPECT_GT(WidthFor(entry, 10, Glyph::Digit), WidthFor(entry, 10, Glyph::Average));
     EXPECT_EQ(WidthForPicture(entry, QString()), 0);
+}
+
+// An empty entry as wide as its hint shows the hint whole, not cut short
+// with an ellipsis at its last letters.
+TEST(WidthFor, AnEntryAsWideAsItsHintShowsItWhole) {
+    for (const char* hint : {"Clave Secreta del usuario", "Usuario", "Indique el código", "iiiiiiiiiiiiiiiiiiiiiii"}) {
+        QLineEdit entry;
+        entry.setPlaceholderText(QString::fromUtf8(hint));
+        entry.resize(WidthFor(entry, entry.placeholderText()), entry.sizeHint().height());
+        EXPECT_TRUE(FitsRoom(entry, entry.placeholderText())) << hint;
+    }
 }
 
 // A drop list or a spin box counts its button beside the text.
