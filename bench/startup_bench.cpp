@@ -8,10 +8,12 @@
 // largest resident size), and the medians are printed with the targets,
 // beside the count of shared objects each maps.
 //
-// The installation is made in a temporary folder as scripts/run makes one;
-// the portal's first start there creates and seeds the company database and
-// is not counted. Every counted run must have shown its window and ended by
-// itself, or the benchmark fails.
+// The installation is made in a temporary folder as scripts/run makes one,
+// with a cache folder of its own for the user; the first start of each
+// program there is not counted (the portal's creates and seeds the company
+// database, and each keeps the pictures it draws, as a user's first start
+// does). Every counted run must have shown its window and ended by itself,
+// or the benchmark fails.
 //   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 21)
 #include "bench/PairedRuns.h"
 
@@ -58,12 +60,16 @@ Run Time(const QString& program, const QStringList& arguments, const QString& fo
     const QByteArray directory = QFile::encodeName(folder);
     const QByteArray witnessVariable = QFile::encodeName(witness);
     const QByteArray loaderLogVariable = QFile::encodeName(loaderLog);
+    // The user's cache of the installation's own, which the warm-up fills
+    // as a user's first start does.
+    const QByteArray cacheVariable = QFile::encodeName(QDir(folder).filePath(QStringLiteral("cache")));
 
     const double start = Now();
     const pid_t child = fork();
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("MERIDAN_TESTIGO_ARRANQUE", witnessVariable.constData(), 1);
+        setenv("XDG_CACHE_HOME", cacheVariable.constData(), 1);
         if (!loaderLogVariable.isEmpty()) {
             setenv("LD_DEBUG", "files", 1);
             setenv("LD_DEBUG_OUTPUT", loaderLogVariable.constData(), 1);

@@ -1,12 +1,51 @@
 #include "common/ui/DesktopLook.h"
+#include "common/ui/DeferredIconEngine.h"
 #include "common/ui/TextWidth.h"
+#include "common/ui/ThemeIconEngine.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSizePolicy>
 #include <QWidget>
 
+namespace {
+
+// A standard icon of the style, asked of the style when first drawn.
+class StandardIconWhenDrawn final : public DeferredIconEngine {
+public:
+    StandardIconWhenDrawn(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : style_(style), which_(which), widget_(widget) {}
+    QIconEngine* clone() const override { return new StandardIconWhenDrawn(*this); }
+
+protected:
+    QIcon Make() const override { return style_ ? style_->standardIcon(which_, nullptr, widget_) : QIcon(); }
+
+private:
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QPointer<const QWidget> widget_;
+};
+
+// The desktop's own style, but for the icon of the button a menu bar or a
+// tool bar shows when its items do not fit: every menu bar makes it when it
+// is made, and the style reads its pictures by asking every image plugin
+// installed whether it knows them, loading them all, for a button that most
+// windows never show. The icon is asked of the style when first drawn.
+class DesktopStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        const bool extension = which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton;
+        if (!extension || option) return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new StandardIconWhenDrawn(baseStyle(), which, widget));
+    }
+};
+
+}  // namespace
+
 void ApplyDesktopLook() {
+    if (!dynamic_cast<const DesktopStyle*>(QApplication::style())) QApplication::setStyle(new DesktopStyle);
     // Headless and minimal desktops name no theme of their own; the suite's
     // icons come from breeze wherever it runs.
     QStringList paths = QIcon::themeSearchPaths();
@@ -18,7 +57,7 @@ void ApplyDesktopLook() {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
-QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }
+QIcon ThemeIcon(const QString& name) { return QIcon(new ThemeIconEngine(name)); }
 
 void SizeForDate(QWidget* entry) {
     entry->setFixedWidth(WidthFor(*entry, QStringLiteral("00/00/00000")));

@@ -1,6 +1,7 @@
 #include "common/ui/ImageLocator.h"
 
 #include "common/globals.h"
+#include "common/ui/RenderedPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +105,21 @@ QPixmap Load(const QString& suitePath) {
     const QString path = Find(suitePath);
     const QList<QImage> images = path.isEmpty() ? QList<QImage>() : ReadImages(path);
     return images.isEmpty() ? QPixmap() : QPixmap::fromImage(images.first());
+}
+
+QPixmap Scaled(const QString& suitePath, const QSize& size) {
+    const QString path = Find(suitePath);
+    if (path.isEmpty()) return QPixmap();
+    const QByteArray key = "Qt " + QByteArray(qVersion()) + "|suavizada|" + path.toUtf8() + '|' +
+                           RenderedPictures::FileStamp(path) + '|' + QByteArray::number(size.width()) + 'x' +
+                           QByteArray::number(size.height());
+    if (std::optional<QPixmap> kept = RenderedPictures::FindPixmap(key)) return *kept;
+    const QList<QImage> images = ReadImages(path);
+    if (images.isEmpty()) return QPixmap();
+    const QPixmap scaled = QPixmap::fromImage(
+        QPixmap::fromImage(images.first()).toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    RenderedPictures::KeepPixmap(key, scaled);
+    return scaled;
 }
 
 QIcon Icon(const QString& suitePath) {

@@ -57,10 +57,7 @@ const std::vector<Mosaico>& Mosaicos() {
 // label that scales its picture does it for itself at its first paint: the
 // labels then find it at their size and leave it as it is.
 QPixmap FondoMosaico(const ::Window& ventana) {
-    const QPixmap fondo = ImageLocator::Load(kFondo);
-    if (fondo.isNull()) return fondo;
-    return QPixmap::fromImage(fondo.toImage().scaled(kMosaico * ventana.devicePixelRatio(), Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation));
+    return ImageLocator::Scaled(kFondo, kMosaico * ventana.devicePixelRatio());
 }
 
 QWidget* Tile(::Window& ventana, const Mosaico& m, const QPixmap& fondoMosaico) {
