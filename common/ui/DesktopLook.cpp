@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSizePolicy>
@@ -61,6 +62,12 @@ QIcon ThemeIcon(const QString& name) { return QIcon(new ThemeIconEngine(name)); 
 
 void SizeForDate(QWidget* entry) {
     entry->setFixedWidth(WidthFor(*entry, QStringLiteral("00/00/00000")));
+}
+
+void TextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
 }
 
 void KeepPlaceWhenHidden(QWidget* widget) {

@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/picture/Picture.h"
 #include "common/settings/IniFile.h"
+#include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
@@ -210,7 +211,7 @@ private:
         big.setPointSizeF(big.pointSizeF() * 1.6);
         big.setBold(true);
         caption->setFont(big);
-        caption->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+        TextColour(caption, QColor(0x1f, 0x4e, 0x8c));
         head->addWidget(caption, 0, 0, 1, 4);
         head->addWidget(w.Prompt(F::EmpresaPrompt, QStringLiteral("Cliente:")), 1, 0);
         head->addWidget(w.DisplayBox(F::Empresa, PAR.NOMBRE, QStringLiteral("@s60")), 1, 1, 1, 3);

@@ -89,7 +89,7 @@ QWidget* Tile(::Window& ventana, const Mosaico& m, const QPixmap& fondoMosaico) 
     QFont letra = etiqueta->font();
     letra.setBold(true);
     etiqueta->setFont(letra);
-    etiqueta->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    TextColour(etiqueta, QColor(0x1f, 0x4e, 0x8c));
     frente->addWidget(etiqueta);
     capas->addLayout(frente, 0, 0);
     return tile;

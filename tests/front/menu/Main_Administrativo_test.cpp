@@ -256,6 +256,24 @@ TEST_F(MainFrameTest, EveryTileShowsThePictureSmoothedToItsSize) {
     StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
 }
 
+// The frame's title and the name of each tile are written in the suite's
+// blue, #1f4e8c: the cores of their letters show it exactly.
+TEST_F(MainFrameTest, TheTitleAndEveryTileNameAreInTheSuitesBlue) {
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            for (int feq : {F::Titulo, F::LblClientes, F::LblVentas, F::LblCxc, F::LblProductos, F::LblProveedores,
+                            F::LblCompras, F::LblCxp, F::LblBancos, F::LblMovBanco}) {
+                const QImage drawn = frame.Window().Find(feq)->Widget()->grab().toImage();
+                int blue = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x) blue += drawn.pixelColor(x, y) == QColor(0x1f, 0x4e, 0x8c);
+                EXPECT_GT(blue, 10) << feq;
+            }
+        })
+        .Press(F::Salir);
+    StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
+}
+
 // A start that finds the frame's pictures kept by an earlier one (the
 // panel's theme icons, the tiles' picture at its size) shows the very frame
 // the earlier start drew, pixel for pixel.
