@@ -22,9 +22,13 @@ DbValue Statement::Value(int column) const {
 
 namespace {
 std::atomic<quint64> nextSerial{1};
+thread_local quint64 connectionsClosed = 0;
 }  // namespace
 
 Connection::Connection() : serial_(nextSerial++) {}
+Connection::~Connection() { ++connectionsClosed; }
+
+quint64 ThreadConnectionsClosed() { return connectionsClosed; }
 
 Statement* Connection::Prepared(const QString& text) {
     return Prepared(std::string(1, 'T') + text.toStdString(), [&text] { return text; });

@@ -87,7 +87,7 @@ private:
 
 class Connection {
 public:
-    virtual ~Connection() = default;
+    virtual ~Connection();
 
     // Tells apart this connection from any other this process opened.
     quint64 Serial() const { return serial_; }
@@ -149,5 +149,10 @@ private:
 public:
     Connection();
 };
+
+// How many connections this thread has closed so far: a statement kept from
+// one call to the next still has its connection while the count stays as
+// it was, with no look-up of the connection.
+quint64 ThreadConnectionsClosed();
 
 }  // namespace sql

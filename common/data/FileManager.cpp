@@ -37,6 +37,7 @@ struct Walk {
     bool atReadRow = false;          // the last row given is the buffer's row as read (KeepWalkPosition)
     sql::Statement* statement = nullptr;
     quint64 connection = 0;          // the serial of the connection the statement belongs to
+    quint64 connectionsClosed = 0;   // the thread's connections closed when the statement opened
     bool running = false;            // the statement stands within its rows
     int batch = 0;                   // server: rows asked of the current batch
     int batchRows = 0;               // server: rows read of it
@@ -678,6 +679,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     connection->Hold(s, def.Name());
     walk.statement = s;
     walk.connection = connection->Serial();
+    walk.connectionsClosed = sql::ThreadConnectionsClosed();
     if (!(walk.streamed ? s->Stream(values) : s->Run(values))) {
         EndWalk(db, walk);
         return false;
@@ -687,10 +689,13 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
 }
 
 // Whether the walk's statement is still open on this thread's connection
-// (a statement of a connection since closed is gone with it).
+// (a statement of a connection since closed is gone with it). Row after
+// row no connection has closed, and the connection needs no look-up.
 bool WalkStatementLive(Database& db, const Walk& walk) {
+    if (!walk.running) return false;
+    if (walk.connectionsClosed == sql::ThreadConnectionsClosed()) return true;
     sql::Connection* connection = db.Link();
-    return walk.running && connection && connection->Serial() == walk.connection;
+    return connection && connection->Serial() == walk.connection;
 }
 
 bool WalkRunning(Database& db, const Walk& walk) {
