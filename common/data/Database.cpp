@@ -118,12 +118,18 @@ Database::~Database() {
 Database* Database::Current() { return currentDatabase.load(); }
 void Database::MakeCurrent() { currentDatabase.store(this); }
 
-bool Database::Open() { return Open(AllTables()); }
+// The whole dictionary is described only when the database lacks its
+// version, which the build digested: a start builds just the tables it reads.
+bool Database::Open() { return OpenSchema(sql::DictionaryVersion(), &AllTables); }
 
 bool Database::Open(const std::vector<const TableDef*>& tables) {
+    return OpenSchema(sql::SchemaVersion(tables), [&tables]() -> const std::vector<const TableDef*>& { return tables; });
+}
+
+bool Database::OpenSchema(const QByteArray& version, const sql::TableList& tables) {
     if (!Link()) return false;
     std::lock_guard lock(schemaMutex_);
-    if (!sql::BringSchemaUpToDate(*this, tables)) return false;
+    if (!sql::BringSchemaUpToDate(*this, version, tables)) return false;
     ClearError();
     return true;
 }

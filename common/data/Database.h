@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -102,6 +103,7 @@ public:
     const QString& TextCollation() const { return collation_; }
 
 private:
+    bool OpenSchema(const QByteArray& version, const std::function<const std::vector<const TableDef*>&()>& tables);
     bool OpenQtConnection(QSqlDatabase& db);
 
     ConnectionSettings settings_;

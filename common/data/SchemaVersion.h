@@ -13,18 +13,21 @@
 // file's write lock, on a server under a named lock of the database.
 // Used only inside common/data.
 #include "common/data/Database.h"
+#include "common/data/SchemaDigest.h"
 #include "common/data/TableDef.h"
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
 namespace sql {
 
-QByteArray SchemaVersion(const std::vector<const TableDef*>& tables);
+// The tables of a version, asked for only when the database lacks it.
+using TableList = std::function<const std::vector<const TableDef*>&()>;
 
 // Creates what is missing of `tables` unless the database already holds
-// their version, and then records it. False (error status set) when the
-// database cannot be read or upgraded.
-bool BringSchemaUpToDate(Database& db, const std::vector<const TableDef*>& tables);
+// `version` (their SchemaVersion()), and then records it. False (error
+// status set) when the database cannot be read or upgraded.
+bool BringSchemaUpToDate(Database& db, const QByteArray& version, const TableList& tables);
 
 }  // namespace sql

@@ -14,6 +14,15 @@ void RequireIdentifier(const QString& name) {
         valid = valid && (IsAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_');
     if (!valid) throw std::logic_error("invalid dictionary name: " + name.toStdString());
 }
+
+// Two identifiers that differ in letter case only: among ASCII letters,
+// digits and underscores only a letter's case bit makes two of them alike.
+bool SameIdentifier(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if ((a[i].unicode() | 0x20) != (b[i].unicode() | 0x20)) return false;
+    return true;
+}
 }  // namespace
 
 namespace {
@@ -74,8 +83,11 @@ std::vector<int> TableDef::OrderFields(const KeyDef& key) const {
 
 void TableDef::AddField(FieldDef field) {
     RequireIdentifier(field.name);
-    if (FieldIndex(field.name) >= 0)
-        throw std::logic_error("field declared twice: " + field.name.toStdString());
+    // Compared as identifiers rather than with FieldIndex's folding of any
+    // letter: a table of two hundred fields compares every pair.
+    for (const FieldDef& declared : fields_)
+        if (SameIdentifier(declared.name, field.name))
+            throw std::logic_error("field declared twice: " + field.name.toStdString());
     shape_ = Mix(shape_, field.name, int(field.kind), field.length, field.places + (field.autoNumber ? 64 : 0));
     fields_.push_back(std::move(field));
 }

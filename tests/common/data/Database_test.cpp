@@ -191,6 +191,33 @@ TEST_P(DatabaseTest, AnOpenChecksTheTablesOnlyWhenTheDatabaseLacksTheDictionarys
     EXPECT_TRUE(HasIndex(*newer, QStringLiteral("TSTCODES_KEYTST01")));
 }
 
+// A program compares the version its build digested with the database's:
+// a database that holds it is left as it is, one that holds only another
+// (an older program's, here one that differs from it in its last character)
+// is checked table by table, upgraded and then holds both.
+TEST_P(DatabaseTest, TheWholeDictionaryIsCheckedOnlyWhenTheStoredVersionDiffers) {
+    const QString version = QString::fromLatin1(sql::DictionaryVersion());
+    const QString index = QStringLiteral("SIEMBRAML_KEYSIE01");
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open()) << LastErrorDetail().toStdString();
+    EXPECT_EQ(StoredVersions(*db), QStringList{version});
+    ASSERT_TRUE(HasIndex(*db, index));
+    ASSERT_TRUE(RunForeign(*db, GetParam() == Backend::SQLite ? QStringLiteral("DROP INDEX %1").arg(index)
+                                                              : QStringLiteral("DROP INDEX %1 ON SIEMBRAML").arg(index)));
+    ASSERT_TRUE(server_->Make()->Open());
+    EXPECT_FALSE(HasIndex(*db, index)) << "the same version checks no table";
+
+    QString other = version;
+    other.back() = other.back() == u'0' ? u'1' : u'0';
+    ASSERT_TRUE(RunForeign(*db, QStringLiteral("UPDATE MERIDAN_ESQUEMA SET VERSION = '%1'").arg(other)));
+    auto newer = server_->Make();
+    ASSERT_TRUE(newer->Open()) << LastErrorDetail().toStdString();
+    EXPECT_TRUE(HasIndex(*newer, index));
+    QStringList both{version, other};
+    both.sort();
+    EXPECT_EQ(StoredVersions(*newer), both);
+}
+
 TEST_P(DatabaseTest, AnOlderProgramOpeningAnUpgradedDatabaseKeepsEveryColumnAndRow) {
     {
         auto newer = server_->Make();
@@ -290,6 +317,14 @@ TEST(SchemaVersion, IsTheDigestOfTheDescriptionDatabasesAlreadyHold) {
                                    "  key KEYTST02 2\n";
     EXPECT_EQ(sql::SchemaVersion({&TSTCODES::Def()}),
               QCryptographicHash::hash(description, QCryptographicHash::Sha256).toHex());
+}
+
+// What the build digested is what the dictionary it was built from says: a
+// digest left over from an older dictionary would let a start skip the
+// upgrade a changed table needs.
+TEST(SchemaVersion, TheBuildsDigestIsTheWholeDictionarysVersion) {
+    EXPECT_EQ(sql::DictionaryVersion(), sql::SchemaVersion(AllTables()));
+    EXPECT_EQ(sql::DictionaryVersion().size(), 64);
 }
 
 TEST(SqliteDatabase, TwoConnectionsWriteTheSameFileAtOnce) {

@@ -162,6 +162,31 @@ TEST(Dictionary, NamesThatCouldCarrySqlAreRefused) {
     }
 }
 
+// A column name the database would take for one already declared is a
+// dictionary fault, found when the table is declared.
+TEST(Dictionary, AFieldDeclaredTwiceInAnyLetterCaseIsRefused) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool refused;
+    } cases[] = {
+        {"NOMBRE", "NOMBRE", true},  {"NOMBRE", "nombre", true},  {"Cod_1", "cOD_1", true},
+        {"NOMBRE", "NOMBRE1", false}, {"NOMBRE", "NOMBR", false},  {"A_1", "A_2", false},
+        {"A1", "Q1", false},          {"A_", "A0", false},          {"Z9", "z9", true},
+    };
+    for (const auto& c : cases) {
+        TableDef def(QStringLiteral("T"), QStringLiteral("P"));
+        FieldDef first, second;
+        first.name = QString::fromLatin1(c.first);
+        second.name = QString::fromLatin1(c.second);
+        def.AddField(first);
+        if (c.refused)
+            EXPECT_THROW(def.AddField(second), std::logic_error) << c.first << " " << c.second;
+        else
+            EXPECT_NO_THROW(def.AddField(second)) << c.first << " " << c.second;
+    }
+}
+
 TEST(Dictionary, FieldsAndKeysAreFoundByNameInAnyLetterCaseAndByNoOtherName) {
     const TableDef& def = SECUSUML::Def();
     const int index = def.FieldIndex(QStringLiteral("CODUSER"));
