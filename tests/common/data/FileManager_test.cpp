@@ -154,6 +154,34 @@ TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhateverRunsBetweenItsRows) {
     }
 }
 
+// A walk whose thread closes a connection between its rows, past the
+// server's first batch: its own (its statement goes with it, and it reads
+// on from where it stood on a new one) or another database's (its
+// statement stays open). Either way every row comes once, in key order.
+TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhenItsThreadClosesAConnectionBetweenItsRows) {
+    QStringList codes;
+    ASSERT_TRUE(db_->Begin());
+    for (int i = 0; i < 200; ++i) {
+        codes << QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0'));
+        ASSERT_EQ(Add(codes.back()), Level::Benign);
+    }
+    ASSERT_TRUE(db_->Commit());
+    const std::unique_ptr<Database> other = server_->Make();
+    for (Database* closing : {other.get(), db_.get()}) {
+        SCOPED_TRACE(closing == db_.get() ? "its own connection" : "another database's connection");
+        ASSERT_TRUE(other->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+        QStringList read;
+        auto files = Access<TSTCODES>();
+        files.Set(TSTCODES::KEYTST01, From::Start);
+        while (files.Next() == Level::Benign) {
+            read << TST.CODIGO.Clipped();
+            if (read.size() == 100) closing->CloseThreadConnection();
+        }
+        EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+        EXPECT_EQ(read, codes);
+    }
+}
+
 // A walk that names its columns, in an order of equal key values, with
 // writes of other rows between its rows: every row once in key order with
 // the columns named (the rest of the buffer as it was), and a row so read is
