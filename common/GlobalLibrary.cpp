@@ -13,6 +13,18 @@
 #include <QRandomGenerator>
 #include <memory>
 
+// The globals of class type that GlobalLibrary.h declares (common/globals.h says why
+// they are defined here).
+namespace DCT {
+CString<101> SERVER_MYSQL;
+CString<51> DATABASE_MYSQL;
+CString<21> USER_MYSQL;
+CString<21> PASSWORD_MYSQL;
+CString<41> DRIVER_MYSQL;
+CString<6> PORT_MYSQL;
+CString<129> OWNER;
+}  // namespace DCT
+
 namespace {
 
 const QString kSistemas = QStringLiteral("Sistemas");

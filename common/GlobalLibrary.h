@@ -18,15 +18,15 @@ class Database;
 
 namespace DCT {
 inline Byte MODOPORTAL = 0;          // 1: Quillon is started by the portal only
-inline CString<101> SERVER_MYSQL;
-inline CString<51> DATABASE_MYSQL;
-inline CString<21> USER_MYSQL;
-inline CString<21> PASSWORD_MYSQL;
-inline CString<41> DRIVER_MYSQL;
-inline CString<6> PORT_MYSQL;
+extern CString<101> SERVER_MYSQL;
+extern CString<51> DATABASE_MYSQL;
+extern CString<21> USER_MYSQL;
+extern CString<21> PASSWORD_MYSQL;
+extern CString<41> DRIVER_MYSQL;
+extern CString<6> PORT_MYSQL;
 // The company database's connection as ODBC-style text, for the programs of
 // the suite that read it; this suite connects from the settings above.
-inline CString<129> OWNER;
+extern CString<129> OWNER;
 // A whole number from 1 to 10 drawn when the portal's main window starts.
 inline Long NUMERO = 0;
 }  // namespace DCT

@@ -1,6 +1,10 @@
 #pragma once
 // The global variables of the global library: one instance for the whole
-// program, shared by all threads (GLO:X is GLO::X, DCT:X is DCT::X).
+// program, shared by all threads (GLO:X is GLO::X, DCT:X is DCT::X). Those
+// of a class type (texts, decimals, lists) are defined once, in the .cpp
+// beside their header: an inline one would be constructed, and its
+// destruction registered, by every unit that includes the header, a hundred
+// copies of start-up code that each start would map and run.
 #include "common/date/Date.h"
 #include "common/decimal/Decimal.h"
 #include "common/text/FixedText.h"
@@ -19,19 +23,19 @@ inline int GLOBALRESPONSE = 0;
 inline int VCRREQUEST = 0;
 
 namespace GLO {
-inline CString<20> CODUSER;   // up to 19 characters
+extern CString<20> CODUSER;   // up to 19 characters
 // The logged-in user's password as typed, handed on to the programs the
 // portal starts and renewed by a password change. Never logged or shown.
-inline CString<20> CLAVE;
+extern CString<20> CLAVE;
 // The working folder's absolute path, whatever its length (Linux has no
 // short form of a path).
-inline QString RUTAPROG;
+extern QString RUTAPROG;
 inline Byte ENTER = 0;
 inline Long FECHADESDE = 0;
 inline Long FECHAHASTA = 0;
-inline String<80> MENSAJE;
-inline String<80> MENSAJE2;
-inline String<80> MENSAJE3;
+extern String<80> MENSAJE;
+extern String<80> MENSAJE2;
+extern String<80> MENSAJE3;
 inline Long MAINTHREADNO = 0;      // the main frame's thread
 // First and last day of the month after the company's last closing.
 inline Long FECPRODES = 0;
@@ -49,10 +53,10 @@ inline Byte TIPREG = 0;
 namespace DCT {
 inline Byte ZELBARPOS = 0;         // point-of-sale device of the station
 inline Byte IGTF = 0;              // the station charges the financial-transactions tax
-inline CString<4> IGTFPORCENTAJE;
+extern CString<4> IGTFPORCENTAJE;
 inline Byte LANGUAGE = 0;
 inline Long FECHAPROCESO = 0;
-inline CString<5> CODIGOPAIS;
+extern CString<5> CODIGOPAIS;
 inline Byte COMPRAVENTA = 0;       // a return refers to 0 an invoice or purchase, 1 a delivery note
-inline CString<41> TOKENDRAVIK;    // notification-service session token; "0" means no session
+extern CString<41> TOKENDRAVIK;    // notification-service session token; "0" means no session
 }  // namespace DCT

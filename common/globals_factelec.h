@@ -8,26 +8,26 @@
 
 namespace GLO {
 inline Byte MODOPRUEBA = 0;          // 1: the settings are those of the test service
-inline CString<61> TOKENEMPRESA;
-inline CString<61> TOKENPASSWORD;
-inline CString<121> URL;
+extern CString<61> TOKENEMPRESA;
+extern CString<61> TOKENPASSWORD;
+extern CString<121> URL;
 }  // namespace GLO
 
 namespace DCT {
-inline CString<21> USUARIOFACTELECT;
-inline CString<21> CLAVEFACTELECT;
-inline CString<121> CORREOFACTELECT;
+extern CString<21> USUARIOFACTELECT;
+extern CString<21> CLAVEFACTELECT;
+extern CString<121> CORREOFACTELECT;
 // Invoices, sales credit notes (_NC) and sales debit notes (_ND): prefix,
 // authorised range and last number used.
-inline CString<9> PREFIJOFACTELECT;
+extern CString<9> PREFIJOFACTELECT;
 inline Long DESDEFACTELECT = 0;
 inline Long HASTAFACTELECT = 0;
 inline Long ULTIMAFACTURAELECTRONICA = 0;
-inline CString<9> PREFIJOFACTELECT_NC;
+extern CString<9> PREFIJOFACTELECT_NC;
 inline Long DESDEFACTELECT_NC = 0;
 inline Long HASTAFACTELECT_NC = 0;
 inline Long ULTIMAFACTURAELECTRONICA_NC = 0;
-inline CString<9> PREFIJOFACTELECT_ND;
+extern CString<9> PREFIJOFACTELECT_ND;
 inline Long DESDEFACTELECT_ND = 0;
 inline Long HASTAFACTELECT_ND = 0;
 inline Long ULTIMAFACTURAELECTRONICA_ND = 0;

@@ -48,7 +48,7 @@ using Percent52 = Dec<5, 2>;
     X(Byte, USALECTORACODIGOCOMP) X(Byte, ADVERTIRVENTAFACVENCIDAS) X(Byte, PERMITEFACCONVENCIDAS)   \
     X(Byte, USAOBSERVACOMPRAS)
 
-#define MERIDAN_DECLARE_GLOBAL(Type, Name) inline Type Name{};
+#define MERIDAN_DECLARE_GLOBAL(Type, Name) extern Type Name;
 
 namespace DCT {
 DCT_RIGHTS_BEFORE_CASH(MERIDAN_DECLARE_GLOBAL)
@@ -62,10 +62,10 @@ namespace GLO {
 inline Byte OBSERVACION = 0;   // from the user's "remarks when invoicing" option
 GLO_USER_OPTIONS_SAME_NAME(MERIDAN_DECLARE_GLOBAL)
 inline Byte CLIRAPPERCRED = 0;
-inline Dec<15, 2> CLIRAPMTOCRED;
+extern Dec<15, 2> CLIRAPMTOCRED;
 inline Long CLIRAPDIASCRED = 0;
-inline CString<5> CLIRAPCODZONA;
-inline CString<26> CLIRAPTIPOCLIEN;
+extern CString<5> CLIRAPCODZONA;
+extern CString<26> CLIRAPTIPOCLIEN;
 inline Long DEFAULTZOOM = 0;
 }  // namespace GLO
 

@@ -8,13 +8,8 @@
 #include "common/data/TextCollation.h"
 
 #include <QDir>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QThread>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -22,17 +17,12 @@ std::atomic<quint64> nextDatabaseId{1};
 std::atomic<Database*> currentDatabase{nullptr};
 
 // One thread's connections to one database: the data layer's, and the Qt
-// SQL one that tools and tests open to act as another program.
+// SQL one that tools and tests open to act as another program
+// (QtSqlConnection.cpp), held without its type so that a program that never
+// opens one does not load Qt SQL.
 struct ThreadConnection {
     std::unique_ptr<sql::Connection> link;
-    QString qtName;
-
-    ~ThreadConnection() {
-        if (!qtName.isEmpty()) {
-            QSqlDatabase::database(qtName, false).close();
-            QSqlDatabase::removeDatabase(qtName);
-        }
-    }
+    std::shared_ptr<void> qt;
 };
 
 // The thread's connections. A Database destroyed after its thread's
@@ -56,17 +46,6 @@ QString RefusedDriverText(const QString& driver) {
                           "Los nombres aceptados son: SQLite (o en blanco) para la base de datos local, "
                           "MySQL o MariaDB para un servidor.")
         .arg(driver);
-}
-
-QString QtServerDriverName() {
-    const QStringList drivers = QSqlDatabase::drivers();
-    return drivers.contains(QLatin1String("QMARIADB")) ? QStringLiteral("QMARIADB") : QStringLiteral("QMYSQL");
-}
-
-sqlite3* SqliteHandle(const QSqlDatabase& db) {
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
 }
 }  // namespace
 
@@ -151,7 +130,7 @@ sql::Connection* Database::Link() {
     if (!c) return nullptr;
     if (c->link) return c->link.get();
     if (kind_ == DriverKind::Unknown) {
-        SetError(FileError::DriverError, RefusedDriverText(settings_.driver.trimmed()));
+        RefuseDriver();
         return nullptr;
     }
     if (server_) {
@@ -164,60 +143,13 @@ sql::Connection* Database::Link() {
     return c->link.get();
 }
 
-QSqlDatabase Database::Connection() {
+std::shared_ptr<void>* Database::QtLinkSlot() {
     ThreadConnection* c = ThreadConnectionOf(id_);
-    if (!c) return QSqlDatabase();
-    if (!c->qtName.isEmpty()) return QSqlDatabase::database(c->qtName, false);
-    const QString name = QStringLiteral("meridan-%1-%2")
-                             .arg(id_)
-                             .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-    QSqlDatabase db = QSqlDatabase::addDatabase(server_ ? QtServerDriverName() : QStringLiteral("QSQLITE"), name);
-    c->qtName = name;
-    if (!OpenQtConnection(db)) {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        c->qtName.clear();
-        return QSqlDatabase();
-    }
-    return db;
+    return c ? &c->qt : nullptr;
 }
 
-bool Database::OpenQtConnection(QSqlDatabase& db) {
-    if (kind_ == DriverKind::Unknown) {
-        SetError(FileError::DriverError, RefusedDriverText(settings_.driver.trimmed()));
-        return false;
-    }
-    if (!server_) {
-        db.setDatabaseName(filePath_);
-        // Both programs open the file at once: wait for the other's write
-        // instead of failing at the first lock.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    } else {
-        db.setHostName(settings_.server);
-        if (settings_.port > 0) db.setPort(settings_.port);
-        db.setUserName(settings_.user);
-        db.setPassword(settings_.password);
-        db.setDatabaseName(settings_.database);
-        // Found rows, not changed rows: a checked update that writes the
-        // values already stored has still found its row.
-        QString options = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
-                                         "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%3")
-                              .arg(settings_.connectTimeout)
-                              .arg(settings_.readTimeout)
-                              .arg(settings_.writeTimeout);
-        if (!settings_.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + settings_.socket;
-        db.setConnectOptions(options);
-    }
-    if (!db.open()) {
-        SetError(FileError::DriverError, db.lastError().text());
-        return false;
-    }
-    if (!server_) {
-        sqlite3* handle = SqliteHandle(db);
-        if (!handle || !sql::PrepareSqliteHandle(handle, filePath_)) return false;
-    }
-    if (server_) QSqlQuery(db).exec(QStringLiteral("SET NAMES utf8mb4"));
-    return true;
+void Database::RefuseDriver() const {
+    SetError(FileError::DriverError, RefusedDriverText(settings_.driver.trimmed()));
 }
 
 void Database::CloseThreadConnection() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -105,6 +106,11 @@ public:
 private:
     bool OpenSchema(const QByteArray& version, const std::function<const std::vector<const TableDef*>&()>& tables);
     bool OpenQtConnection(QSqlDatabase& db);
+    // This thread's slot for its Qt SQL connection (QtSqlConnection.cpp);
+    // null once the thread's connections have ended.
+    std::shared_ptr<void>* QtLinkSlot();
+    // Sets the error of a driver name that names no database.
+    void RefuseDriver() const;
 
     ConnectionSettings settings_;
     DriverKind kind_;
