@@ -7,7 +7,7 @@ bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c
 
 // Names become SQL identifiers: only letters, digits and underscores, so
 // that no dictionary name can carry SQL. Checked character by character:
-// every start builds the whole dictionary.
+// every start builds the tables it reads.
 void RequireIdentifier(const QString& name) {
     bool valid = !name.isEmpty() && IsAsciiLetter(name.front());
     for (QChar c : name)

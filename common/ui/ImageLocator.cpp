@@ -87,6 +87,12 @@ QList<QImage> BestOfEachSize(const QList<QImage>& images) {
     return best;
 }
 
+// The first picture of the file at `path` (empty when there is none).
+QPixmap FirstImageOf(const QString& path) {
+    const QList<QImage> images = path.isEmpty() ? QList<QImage>() : ReadImages(path);
+    return images.isEmpty() ? QPixmap() : QPixmap::fromImage(images.first());
+}
+
 }  // namespace
 
 namespace ImageLocator {
@@ -101,11 +107,7 @@ QString Find(const QString& suitePath) {
     return QString();
 }
 
-QPixmap Load(const QString& suitePath) {
-    const QString path = Find(suitePath);
-    const QList<QImage> images = path.isEmpty() ? QList<QImage>() : ReadImages(path);
-    return images.isEmpty() ? QPixmap() : QPixmap::fromImage(images.first());
-}
+QPixmap Load(const QString& suitePath) { return FirstImageOf(Find(suitePath)); }
 
 QPixmap Scaled(const QString& suitePath, const QSize& size) {
     const QString path = Find(suitePath);
@@ -114,10 +116,10 @@ QPixmap Scaled(const QString& suitePath, const QSize& size) {
                            RenderedPictures::FileStamp(path) + '|' + QByteArray::number(size.width()) + 'x' +
                            QByteArray::number(size.height());
     if (std::optional<QPixmap> kept = RenderedPictures::FindPixmap(key)) return *kept;
-    const QList<QImage> images = ReadImages(path);
-    if (images.isEmpty()) return QPixmap();
-    const QPixmap scaled = QPixmap::fromImage(
-        QPixmap::fromImage(images.first()).toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap original = FirstImageOf(path);
+    if (original.isNull()) return original;
+    const QPixmap scaled =
+        QPixmap::fromImage(original.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     RenderedPictures::KeepPixmap(key, scaled);
     return scaled;
 }

@@ -211,7 +211,7 @@ private:
         big.setPointSizeF(big.pointSizeF() * 1.6);
         big.setBold(true);
         caption->setFont(big);
-        TextColour(caption, QColor(0x1f, 0x4e, 0x8c));
+        TextColour(caption, AzulMarco());
         head->addWidget(caption, 0, 0, 1, 4);
         head->addWidget(w.Prompt(F::EmpresaPrompt, QStringLiteral("Cliente:")), 1, 0);
         head->addWidget(w.DisplayBox(F::Empresa, PAR.NOMBRE, QStringLiteral("@s60")), 1, 1, 1, 3);

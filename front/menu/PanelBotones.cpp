@@ -89,13 +89,15 @@ QWidget* Tile(::Window& ventana, const Mosaico& m, const QPixmap& fondoMosaico) 
     QFont letra = etiqueta->font();
     letra.setBold(true);
     etiqueta->setFont(letra);
-    TextColour(etiqueta, QColor(0x1f, 0x4e, 0x8c));
+    TextColour(etiqueta, AzulMarco());
     frente->addWidget(etiqueta);
     capas->addLayout(frente, 0, 0);
     return tile;
 }
 
 }  // namespace
+
+QColor AzulMarco() { return QColor(0x1f, 0x4e, 0x8c); }
 
 QLayout* ConstruyePanel(::Window& ventana) {
     auto* grid = new QGridLayout;
