@@ -2,6 +2,7 @@
 #include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/FontDatabaseWarmUp.h"
 #include "common/ui/StandardDialogsLanguage.h"
 #include "portal/ArranquePortal.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
+    const FontDatabaseWarmUp fonts;
     IniciaTestigoArranque(QStringLiteral("Login"));   // inert unless a benchmark names its file
     StandardDialogsLanguage(DCT::LANGUAGE);
     portal::IniciaGlobalesPortal();

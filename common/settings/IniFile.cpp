@@ -132,26 +132,27 @@ public:
         return lines_[at].value;
     }
 
-    void Set(const QString& section, const QString& key, const QString& value) {
+    // False when the key already held the value: the line stays as it is.
+    bool Set(const QString& section, const QString& key, const QString& value) {
         const auto [begin, end] = SectionRange(section);
         if (begin < 0) {
             AppendSection(section, key, value);
-            return;
+            return true;
         }
         const qsizetype at = KeyLine(begin, end, key);
         if (at >= 0) {
-            // The same value written again leaves the line as it is.
             IniLine changed = ParseLine(KeyText(lines_[at].name, value));
-            if (changed.value == lines_[at].value) return;
+            if (changed.value == lines_[at].value) return false;
             changed.ending = lines_[at].ending;
             lines_[at] = std::move(changed);
-            return;
+            return true;
         }
         // After the section's last non-blank line, so the blank lines that
         // separate it from the next section stay where they are.
         qsizetype insertAt = end;
         while (insertAt > begin + 1 && lines_[insertAt - 1].text.trimmed().isEmpty()) --insertAt;
         lines_.insert(insertAt, ParseLine(KeyText(key, value)));
+        return true;
     }
 
     // Lines the program changed or added are written in UTF-8.
@@ -299,13 +300,15 @@ public:
         bool anyChange = false;
         for (const IniFile::Entry& e : entries) {
             if (keys == Keys::FillBlank && !IsBlank(changed->Value(e.section, e.key).value_or(QString()))) continue;
-            changed->Set(e.section, e.key, e.value);
-            anyChange = true;
+            if (changed->Set(e.section, e.key, e.value)) anyChange = true;
         }
         if (held)
             for (const IniFile::Entry& e : entries)
                 held->append({e.section, e.key, changed->Value(e.section, e.key).value_or(QString())});
-        if (!anyChange) return QString();
+        // A file that already says all of it is not written again: a program
+        // that notes the same setting at every start waits on no disk for
+        // it. A file asked to become its owner's alone is still rewritten.
+        if (!anyChange && !ownerOnly) return QString();
         FileStamp stamp;
         if (const QString error = Save(path, ownerOnly, changed->ToBytes(), stamp); !error.isEmpty()) return error;
         files_.insert(path, {stamp, std::move(changed)});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -325,6 +326,37 @@ TEST_F(IniFileTest, ABatchWritesEveryKeyInOneRewriteAndTheLastValueOfAKeyWins) {
     IniFile unwritable(PathOf("archivo/Meridan.ini"));
     EXPECT_FALSE(unwritable.Write(batch));
     EXPECT_FALSE(unwritable.ErrorText().isEmpty());
+}
+
+// The file a write replaces: a rewrite puts a new file in its place.
+ino_t FileNumber(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(IniFileTest, AWriteOfWhatTheFileAlreadySaysLeavesTheFileAsItWas) {
+    const QByteArray original = "[Sistemas]\r\nMODFECCD=1\r\nCopias = 2\r\n\r\n[Instalacion]\r\nCodigoA=X7\r\n";
+    PutBytes("Meridan.ini", original);
+    const ino_t before = FileNumber(PathOf("Meridan.ini"));
+    ASSERT_NE(before, ino_t(0));
+    IniFile file(PathOf("Meridan.ini"));
+
+    ASSERT_TRUE(file.Write("Sistemas", "MODFECCD", qint64(1))) << file.ErrorText().toStdString();
+    ASSERT_TRUE(file.Write("sistemas", "COPIAS", "2"));
+    IniFile::Batch same;
+    same.Set("Instalacion", "CodigoA", "X7");
+    same.Set("Sistemas", "Copias", qint64(2));
+    ASSERT_TRUE(file.Write(same));
+    EXPECT_EQ(FileNumber(PathOf("Meridan.ini")), before);
+    EXPECT_EQ(BytesOf("Meridan.ini"), original);
+
+    // One value that differs, even last in its batch, writes the file.
+    same.Set("Instalacion", "CodigoA", "X8");
+    ASSERT_TRUE(file.Write(same));
+    EXPECT_NE(FileNumber(PathOf("Meridan.ini")), before);
+    EXPECT_EQ(file.Read("Instalacion", "CodigoA"), "X8");
+    EXPECT_EQ(file.Read("Sistemas", "Copias"), "2");
+    EXPECT_EQ(file.Read("Sistemas", "MODFECCD"), "1");
 }
 
 // Writes into a pipe and waits on one: the two ends of a child process.
