@@ -643,11 +643,70 @@ Level FileEngine::Set(const KeyName& key, From from, const Filter& filter, const
 Level FileEngine::Set(const KeyName& key, From from, const Filter& filter) { return Set(key, from, filter, {}); }
 
 namespace {
+// The walk's statement, run: held until the walk ends or reads on.
+bool StartWalk(Database& db, sql::Connection& connection, const QString& table, sql::Statement* s,
+               const DbRow& values, bool streamed, Walk& walk) {
+    connection.Hold(s, table);
+    walk.statement = s;
+    walk.connection = connection.Serial();
+    walk.connectionsClosed = sql::ThreadConnectionsClosed();
+    if (!(streamed ? s->Stream(values) : s->Run(values))) {
+        EndWalk(db, walk);
+        return false;
+    }
+    walk.running = true;
+    return true;
+}
+
+// A walk that has outgrown its first batch, over a unique key and every
+// row of the table, reads on through the server's handler of the key's
+// index: positioned once by the last row given, the server steps on along
+// the index, where a SELECT tests its condition on the key again on every
+// row, at about a third of what the rest of the row costs it. A handler
+// reads as a SELECT does, the connection's own uncommitted rows and no
+// other's; it is open only while its batch's rows come (see
+// MariaDbConnection).
+bool HandlerServes(const Database& db, const Walk& walk) {
+    return db.IsServer() && walk.batch > 0 && walk.filter.empty() && walk.columns.empty() && walk.key->unique &&
+           walk.order == walk.key->fields && walk.from == KeyPosition::Kind::After;
+}
+
+// The handler's read gives the table's columns as they stand on the server:
+// only a table laid out as its definition reads as its rows.
+bool ReadsEveryField(const TableDef& def, const sql::Statement& s) {
+    if (s.ColumnCount() != int(def.Fields().size())) return false;
+    for (int c = 0; c < s.ColumnCount(); ++c)
+        if (QString::fromUtf8(s.ColumnName(c)).compare(def.Fields()[c].name, Qt::CaseInsensitive) != 0) return false;
+    return true;
+}
+
+// Reads the walk's next batch through the handler; false when the server
+// cannot serve it so (a table it cannot open that way, or laid out
+// otherwise than its definition): the walk then reads it by a SELECT.
+bool OpenHandlerBatch(Database& db, const TableDef& def, Walk& walk) {
+    sql::Connection* connection = db.Link();
+    const QString table = sql::Table(db, def);
+    Shape shape('H', def);
+    shape.Add(quint64(walk.key - def.Keys().data())).Add(quint64(walk.direction));
+    sql::Statement* s = Prepared(db, shape, def.Name(), false, [&] {
+        QStringList marks;
+        for (int f : walk.order) marks << sql::Placeholder(db, def.Fields()[f]);
+        return QStringLiteral("HANDLER %1 READ %2 %3 (%4) LIMIT ?")
+            .arg(table, sql::Quote(db, sql::IndexName(def, *walk.key)),
+                 walk.direction == Direction::Forward ? QStringLiteral(">") : QStringLiteral("<"),
+                 marks.join(QLatin1String(", ")));
+    });
+    DbRow values = walk.position;
+    values.push_back(qlonglong(walk.batch));
+    return s && ReadsEveryField(def, *s) && StartWalk(db, *connection, def.Name(), s, values, walk.streamed, walk);
+}
+
 // Opens the walk's read from where it stands: to the end of its range on
 // SQLite, a batch at a time on the server.
 bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     sql::Connection* connection = db.Link();
     if (!connection) return false;
+    const bool byHandler = HandlerServes(db, walk);
     ReadShape shape;
     shape.def = &def;
     shape.columns = walk.columns;
@@ -668,6 +727,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     }
     // The statement of the walk's shape now (from the start, or beyond a row).
     EndWalk(db, walk);
+    if (byHandler && OpenHandlerBatch(db, def, walk)) return true;
     sql::Statement* s =
         Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
     if (!s && shape.index) {
@@ -676,16 +736,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
         s = Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
     }
     if (!s) return false;
-    connection->Hold(s, def.Name());
-    walk.statement = s;
-    walk.connection = connection->Serial();
-    walk.connectionsClosed = sql::ThreadConnectionsClosed();
-    if (!(walk.streamed ? s->Stream(values) : s->Run(values))) {
-        EndWalk(db, walk);
-        return false;
-    }
-    walk.running = true;
-    return true;
+    return StartWalk(db, *connection, def.Name(), s, values, walk.streamed, walk);
 }
 
 // Whether the walk's statement is still open on this thread's connection

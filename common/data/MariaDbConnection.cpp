@@ -31,7 +31,8 @@ class MariaDbConnection;
 
 class MariaDbStatement final : public Statement {
 public:
-    MariaDbStatement(MariaDbConnection& connection, QString text) : connection_(connection), text_(std::move(text)) {}
+    MariaDbStatement(MariaDbConnection& connection, QString text)
+        : connection_(connection), text_(std::move(text)), handler_(HandlerOf(text_)) {}
     ~MariaDbStatement() override { Close(); }
 
     bool Prepare();
@@ -39,6 +40,9 @@ public:
     bool Stream(const DbRow& values) override { return Start(values, false); }
     Step Next() override;
     void Finish() override;
+
+    int ColumnCount() const override { return int(columns_.size()); }
+    QByteArrayView ColumnName(int column) const override { return columns_[column].name; }
 
     Cell At(int column) const override {
         const Column& c = columns_[column];
@@ -61,6 +65,7 @@ public:
 
 private:
     struct Column {
+        QByteArray name;
         ColumnType type = ColumnType::Text;
         qlonglong integer = 0;
         double real = 0;
@@ -74,6 +79,18 @@ private:
         if (statement_) Client().mysql_stmt_close(statement_);
         statement_ = nullptr;
     }
+    // A read through a table's handler ("HANDLER t READ ...") opens the
+    // handler for its rows alone: it is open while the statement is
+    // prepared and from its run until its rows end (all gathered, the last
+    // streamed, or the stream ended by another statement). An open handler
+    // keeps any other station from altering the table, so none stays open
+    // between statements.
+    static QByteArray HandlerOf(const QString& text) {
+        if (!text.startsWith(QLatin1String("HANDLER "))) return {};
+        return text.section(QLatin1Char(' '), 1, 1).toUtf8();
+    }
+    bool OpenHandler();
+    void CloseHandler();
     quint64 Generation() const;
     bool BindResult();
     bool Start(const DbRow& values, bool gathered);
@@ -83,6 +100,8 @@ private:
 
     MariaDbConnection& connection_;
     QString text_;
+    QByteArray handler_;            // the table of a handler read
+    bool handlerOpen_ = false;
     MYSQL_STMT* statement_ = nullptr;
     quint64 generation_ = 0;
     std::vector<Column> columns_;
@@ -291,8 +310,14 @@ bool MariaDbStatement::Prepare() {
         return false;
     }
     const QByteArray utf8 = text_.toUtf8();
-    if (Client().mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) != 0) {
-        connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
+    if (!handler_.isEmpty() && !OpenHandler()) {
+        Close();
+        return false;
+    }
+    const bool prepared = Client().mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) == 0;
+    if (!prepared) connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
+    CloseHandler();
+    if (!prepared) {
         Close();
         return false;
     }
@@ -319,6 +344,7 @@ bool MariaDbStatement::BindResult() {
     for (unsigned i = 0; i < count; ++i) {
         Column& c = columns_[i];
         MYSQL_BIND& b = results_[i];
+        c.name = QByteArray(fields[i].name, qsizetype(fields[i].name_length));
         switch (fields[i].type) {
         case MYSQL_TYPE_TINY:
         case MYSQL_TYPE_SHORT:
@@ -386,14 +412,37 @@ void MariaDbStatement::BindParameter(size_t index, const DbValue& value) {
     }
 }
 
+bool MariaDbStatement::OpenHandler() {
+    const QByteArray open = "HANDLER " + handler_ + " OPEN";
+    if (Client().mysql_real_query(connection_.Handle(), open.constData(), open.size()) != 0) {
+        connection_.SetFailure(Client().mysql_errno(connection_.Handle()), Client().mysql_error(connection_.Handle()));
+        return false;
+    }
+    handlerOpen_ = true;
+    return true;
+}
+
+// Closes the handler once its rows have ended; a connection lost meanwhile
+// took it with it.
+void MariaDbStatement::CloseHandler() {
+    if (!handlerOpen_) return;
+    handlerOpen_ = false;
+    const QByteArray close = "HANDLER " + handler_ + " CLOSE";
+    Client().mysql_real_query(connection_.Handle(), close.constData(), close.size());
+}
+
 bool MariaDbStatement::Execute(const DbRow& values, bool gathered) {
     for (size_t i = 0; i < parameters_.size(); ++i) BindParameter(i, i < values.size() ? values[i] : DbValue{});
+    if (!handler_.isEmpty() && !OpenHandler()) return false;
     if ((!parameters_.empty() && Client().mysql_stmt_bind_param(statement_, parameters_.data()) != 0) ||
         Client().mysql_stmt_execute(statement_) != 0 ||
         (hasResult_ && gathered && Client().mysql_stmt_store_result(statement_) != 0)) {
         connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
+        if (!IsLost(Client().mysql_stmt_errno(statement_))) CloseHandler();
+        handlerOpen_ = false;
         return false;
     }
+    if (!hasResult_ || gathered) CloseHandler();
     found_ = (long long)Client().mysql_stmt_affected_rows(statement_);
     insertedId_ = (long long)Client().mysql_stmt_insert_id(statement_);
     if (hasResult_ && !gathered) connection_.SetStreaming(this);
@@ -406,6 +455,7 @@ bool MariaDbStatement::Start(const DbRow& values, bool gathered) {
     // A renewed connection (or one about to be renewed) needs the statement
     // prepared again on it.
     if (!connection_.Ready()) return false;
+    if (generation_ != connection_.Generation()) handlerOpen_ = false;
     if ((!statement_ || generation_ != connection_.Generation()) && !Prepare()) return false;
     return Execute(values, gathered);
 }
@@ -417,6 +467,7 @@ void MariaDbStatement::Finish() {
     if (connection_.Streaming() == this) connection_.SetStreaming(nullptr);
     else connection_.EndStream();
     Client().mysql_stmt_free_result(statement_);
+    CloseHandler();
 }
 
 bool MariaDbStatement::FetchTruncated() {
@@ -440,12 +491,15 @@ Step MariaDbStatement::Next() {
     const bool streamed = connection_.Streaming() == this;
     if (result == MYSQL_NO_DATA) {
         if (streamed) connection_.SetStreaming(nullptr);
+        CloseHandler();
         return Step::Done;
     }
     const unsigned code = Client().mysql_stmt_errno(statement_);
     connection_.SetFailure(code, Client().mysql_stmt_error(statement_));
+    if (IsLost(code)) handlerOpen_ = false;
     if (streamed && IsLost(code)) connection_.StreamLost(this);
     else if (streamed) connection_.SetStreaming(nullptr);
+    CloseHandler();
     return Step::Failed;
 }
 }  // namespace

@@ -49,6 +49,13 @@ protected:
         return codes;
     }
 
+    // A second connection to the same database, as another station's.
+    std::unique_ptr<Database> OtherStation() const {
+        std::unique_ptr<Database> other = server_->Make();
+        EXPECT_TRUE(other->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+        return other;
+    }
+
     QVariant RawValue(const QString& column, const QString& code) {
         QSqlQuery q(db_->Connection());
         q.prepare(QStringLiteral("SELECT %1 FROM TSTCODES WHERE CODIGO = ?").arg(column));
@@ -180,6 +187,129 @@ TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhenItsThreadClosesAConnectionBetw
         EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
         EXPECT_EQ(read, codes);
     }
+}
+
+// Rows written on another connection of the same thread's: `write` runs
+// with that database current.
+void OnAnotherConnection(Database& other, Database& own, const std::function<void()>& write) {
+    other.MakeCurrent();
+    write();
+    own.MakeCurrent();
+}
+
+Level AddOn(const QString& code) {
+    TSTCODES row;
+    row.CODIGO = code;
+    row.NOMBRE = code;
+    return Access(row).Insert();
+}
+
+Level RemoveOn(const QString& code) {
+    TSTCODES row;
+    row.CODIGO = code;
+    auto files = Access(row);
+    if (files.Fetch(TSTCODES::KEYTST01) != Level::Benign) return Level::Notify;
+    return files.Delete();
+}
+
+// Codes "<prefix>0000" on, committed in one transaction.
+QStringList AddCodes(Database& db, const char* prefix, int count) {
+    QStringList codes;
+    EXPECT_TRUE(db.Begin());
+    for (int i = 0; i < count; ++i) {
+        codes << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(AddOn(codes.back()), Level::Benign);
+    }
+    EXPECT_TRUE(db.Commit());
+    return codes;
+}
+
+QStringList WalkCodes() {
+    QStringList read;
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    while (files.Next() == Level::Benign) read << TST.CODIGO.Clipped();
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    return read;
+}
+
+// Past its first batches, a walk inside a transaction reads the rows the
+// transaction wrote and not yet committed, and never another connection's
+// uncommitted rows; what the transaction undid is gone from the next walk.
+TEST_P(FileManagerTest, AWalkInATransactionReadsItsOwnUncommittedRowsAndNoOtherConnections) {
+    const QStringList codes = AddCodes(*db_, "T", 300);
+    const std::unique_ptr<Database> other = OtherStation();
+
+    OnAnotherConnection(*other, *db_, [&] {
+        ASSERT_TRUE(other->Begin());
+        EXPECT_EQ(AddOn(QStringLiteral("T0250X")), Level::Benign);
+    });
+    EXPECT_EQ(WalkCodes(), codes);
+    OnAnotherConnection(*other, *db_, [&] { ASSERT_TRUE(other->Rollback()); });
+
+    ASSERT_TRUE(db_->Begin());
+    ASSERT_EQ(AddOn(QStringLiteral("T0200X")), Level::Benign);
+    ASSERT_EQ(RemoveOn(QStringLiteral("T0270")), Level::Benign);
+    QStringList own = codes;
+    own.insert(own.indexOf(QStringLiteral("T0200")) + 1, QStringLiteral("T0200X"));
+    own.removeOne(QStringLiteral("T0270"));
+    EXPECT_EQ(WalkCodes(), own);
+    ASSERT_TRUE(db_->Rollback());
+    EXPECT_EQ(WalkCodes(), codes);
+}
+
+// Rows another station adds and removes while a walk stands between its
+// rows: every row the others left alone comes once, all in key order.
+TEST_P(FileManagerTest, AWalkReadsEveryRowOnceInKeyOrderWhileAnotherConnectionAddsAndRemovesRows) {
+    const QStringList codes = AddCodes(*db_, "A", 400);
+    const std::unique_ptr<Database> other = OtherStation();
+
+    QStringList read, untouched = codes;
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    while (files.Next() == Level::Benign) {
+        read << TST.CODIGO.Clipped();
+        const qsizetype at = codes.indexOf(read.back());
+        if (at % 40 != 0 || at + 150 >= codes.size()) continue;
+        const QString next = codes.at(at + 10), far = codes.at(at + 150);
+        untouched.removeOne(next);
+        untouched.removeOne(far);
+        OnAnotherConnection(*other, *db_, [&] {
+            EXPECT_EQ(RemoveOn(next), Level::Benign);
+            EXPECT_EQ(AddOn(next + QLatin1Char('X')), Level::Benign);
+            EXPECT_EQ(RemoveOn(far), Level::Benign);
+        });
+    }
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    QStringList inOrder = read;
+    std::sort(inOrder.begin(), inOrder.end());
+    EXPECT_EQ(read, inOrder);
+    EXPECT_EQ(read.removeDuplicates(), 0);
+    for (const QString& code : untouched) EXPECT_TRUE(read.contains(code)) << code.toStdString();
+}
+
+// A column another program added to the table, before the others on the
+// server: a walk still reads each field from its own column.
+TEST_P(FileManagerTest, AWalkReadsItsFieldsWhateverColumnAnotherProgramAddedToTheTable) {
+    QSqlQuery q(db_->Connection());
+    const bool server = GetParam() == Backend::MariaDB;
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE TSTCODES ADD COLUMN AJENO INTEGER NOT NULL DEFAULT 7") +
+                       (server ? QStringLiteral(" FIRST") : QString())));
+    ASSERT_TRUE(db_->Begin());
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(Add(QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0')), Long(i), QStringLiteral("Nombre %1").arg(i)),
+                  Level::Benign);
+    }
+    ASSERT_TRUE(db_->Commit());
+    int i = 0;
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    for (; files.Next() == Level::Benign; ++i) {
+        EXPECT_EQ(TST.CODIGO.Clipped(), QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(TST.NOMBRE.Clipped(), QStringLiteral("Nombre %1").arg(i));
+        EXPECT_EQ(TST.GRUPO, i);
+    }
+    EXPECT_EQ(i, 200);
 }
 
 // A walk that names its columns, in an order of equal key values, with
