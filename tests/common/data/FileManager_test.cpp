@@ -4,6 +4,7 @@
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <functional>
@@ -197,10 +198,12 @@ void OnAnotherConnection(Database& other, Database& own, const std::function<voi
     own.MakeCurrent();
 }
 
+QString NameOf(const QString& code) { return QStringLiteral("Nombre ") + code; }
+
 Level AddOn(const QString& code) {
     TSTCODES row;
     row.CODIGO = code;
-    row.NOMBRE = code;
+    row.NOMBRE = NameOf(code);
     return Access(row).Insert();
 }
 
@@ -286,6 +289,33 @@ TEST_P(FileManagerTest, AWalkReadsEveryRowOnceInKeyOrderWhileAnotherConnectionAd
     EXPECT_EQ(read, inOrder);
     EXPECT_EQ(read.removeDuplicates(), 0);
     for (const QString& code : untouched) EXPECT_TRUE(read.contains(code)) << code.toStdString();
+}
+
+// A walk left between its rows, past its first batches, once a statement
+// has run on its connection: another station can still alter the table,
+// and the walk then reads on, each field from its own column.
+TEST_P(FileManagerTest, AWalkLeftBetweenItsRowsKeepsNoOtherStationFromAlteringTheTable) {
+    const QStringList codes = AddCodes(*db_, "L", 300);
+    const std::unique_ptr<Database> other = OtherStation();
+    QStringList read;
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    while (files.Next() == Level::Benign) {
+        read << TST.CODIGO.Clipped();
+        EXPECT_EQ(TST.NOMBRE.Clipped(), NameOf(read.back()));
+        if (read.size() != 100) continue;
+        TSTCODES looked;
+        looked.CODIGO = codes.front();
+        EXPECT_EQ(Access(looked).Fetch(TSTCODES::KEYTST01), Level::Benign);
+        const bool server = GetParam() == Backend::MariaDB;
+        QSqlQuery q(other->Connection());
+        if (server) ASSERT_TRUE(q.exec(QStringLiteral("SET SESSION lock_wait_timeout = 5")));
+        EXPECT_TRUE(q.exec(QStringLiteral("ALTER TABLE TSTCODES ADD COLUMN AJENO INTEGER NOT NULL DEFAULT 7") +
+                           (server ? QStringLiteral(" FIRST") : QString())))
+            << q.lastError().text().toStdString();
+    }
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    EXPECT_EQ(read, codes);
 }
 
 // A column another program added to the table, before the others on the
