@@ -54,12 +54,12 @@ public:
 
     void Finish() override { sqlite3_reset(statement_); }
 
-    // One look-up of the column's value, then plain reads of it: the
-    // connection takes no lock of its own (SQLITE_OPEN_NOMUTEX), so its
-    // values need no protection while it reads them.
     int ColumnCount() const override { return sqlite3_column_count(statement_); }
     QByteArrayView ColumnName(int column) const override { return sqlite3_column_name(statement_, column); }
 
+    // One look-up of the column's value, then plain reads of it: the
+    // connection takes no lock of its own (SQLITE_OPEN_NOMUTEX), so its
+    // values need no protection while it reads them.
     Cell At(int column) const override {
         sqlite3_value* value = sqlite3_column_value(statement_, column);
         switch (sqlite3_value_type(value)) {
