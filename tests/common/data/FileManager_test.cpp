@@ -309,7 +309,9 @@ TEST_P(FileManagerTest, AWalkLeftBetweenItsRowsKeepsNoOtherStationFromAlteringTh
         EXPECT_EQ(Access(looked).Fetch(TSTCODES::KEYTST01), Level::Benign);
         const bool server = GetParam() == Backend::MariaDB;
         QSqlQuery q(other->Connection());
-        if (server) ASSERT_TRUE(q.exec(QStringLiteral("SET SESSION lock_wait_timeout = 5")));
+        if (server) {
+            ASSERT_TRUE(q.exec(QStringLiteral("SET SESSION lock_wait_timeout = 5")));
+        }
         EXPECT_TRUE(q.exec(QStringLiteral("ALTER TABLE TSTCODES ADD COLUMN AJENO INTEGER NOT NULL DEFAULT 7") +
                            (server ? QStringLiteral(" FIRST") : QString())))
             << q.lastError().text().toStdString();
