@@ -644,13 +644,13 @@ Level FileEngine::Set(const KeyName& key, From from, const Filter& filter) { ret
 
 namespace {
 // The walk's statement, run: held until the walk ends or reads on.
-bool StartWalk(Database& db, sql::Connection& connection, const QString& table, sql::Statement* s,
-               const DbRow& values, bool streamed, Walk& walk) {
-    connection.Hold(s, table);
+bool StartWalk(Database& db, sql::Connection& connection, const TableDef& def, sql::Statement* s,
+               const DbRow& values, Walk& walk) {
+    connection.Hold(s, def.Name());
     walk.statement = s;
     walk.connection = connection.Serial();
     walk.connectionsClosed = sql::ThreadConnectionsClosed();
-    if (!(streamed ? s->Stream(values) : s->Run(values))) {
+    if (!(walk.streamed ? s->Stream(values) : s->Run(values))) {
         EndWalk(db, walk);
         return false;
     }
@@ -683,8 +683,7 @@ bool ReadsEveryField(const TableDef& def, const sql::Statement& s) {
 // Reads the walk's next batch through the handler; false when the server
 // cannot serve it so (a table it cannot open that way, or laid out
 // otherwise than its definition): the walk then reads it by a SELECT.
-bool OpenHandlerBatch(Database& db, const TableDef& def, Walk& walk) {
-    sql::Connection* connection = db.Link();
+bool OpenHandlerBatch(Database& db, sql::Connection& connection, const TableDef& def, Walk& walk) {
     const QString table = sql::Table(db, def);
     Shape shape('H', def);
     shape.Add(quint64(walk.key - def.Keys().data())).Add(quint64(walk.direction));
@@ -698,7 +697,7 @@ bool OpenHandlerBatch(Database& db, const TableDef& def, Walk& walk) {
     });
     DbRow values = walk.position;
     values.push_back(qlonglong(walk.batch));
-    return s && ReadsEveryField(def, *s) && StartWalk(db, *connection, def.Name(), s, values, walk.streamed, walk);
+    return s && ReadsEveryField(def, *s) && StartWalk(db, connection, def, s, values, walk);
 }
 
 // Opens the walk's read from where it stands: to the end of its range on
@@ -706,6 +705,7 @@ bool OpenHandlerBatch(Database& db, const TableDef& def, Walk& walk) {
 bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     sql::Connection* connection = db.Link();
     if (!connection) return false;
+    // Decided on the batches read so far, before this one's size is set.
     const bool byHandler = HandlerServes(db, walk);
     ReadShape shape;
     shape.def = &def;
@@ -727,7 +727,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
     }
     // The statement of the walk's shape now (from the start, or beyond a row).
     EndWalk(db, walk);
-    if (byHandler && OpenHandlerBatch(db, def, walk)) return true;
+    if (byHandler && OpenHandlerBatch(db, *connection, def, walk)) return true;
     sql::Statement* s =
         Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
     if (!s && shape.index) {
@@ -736,7 +736,7 @@ bool OpenWalk(Database& db, const TableDef& def, Walk& walk) {
         s = Prepared(db, shape.Key('W'), def.Name(), false, [&] { return ReadText(db, shape).Select(); });
     }
     if (!s) return false;
-    return StartWalk(db, *connection, def.Name(), s, values, walk.streamed, walk);
+    return StartWalk(db, *connection, def, s, values, walk);
 }
 
 // Whether the walk's statement is still open on this thread's connection

@@ -112,7 +112,7 @@ QPixmap Load(const QString& suitePath) { return FirstImageOf(Find(suitePath)); }
 QPixmap Scaled(const QString& suitePath, const QSize& size) {
     const QString path = Find(suitePath);
     if (path.isEmpty()) return QPixmap();
-    const QByteArray key = "Qt " + QByteArray(qVersion()) + "|suavizada|" + path.toUtf8() + '|' +
+    const QByteArray key = "suavizada|" + path.toUtf8() + '|' +
                            RenderedPictures::FileStamp(path) + '|' + QByteArray::number(size.width()) + 'x' +
                            QByteArray::number(size.height());
     if (std::optional<QPixmap> kept = RenderedPictures::FindPixmap(key)) return *kept;

@@ -19,9 +19,12 @@ constexpr quint32 kPixmapMark = 0x4D525031;  // "MRP1"
 // damaged file.
 constexpr qint32 kLargestSide = 8192;
 
+// Every picture depends on the Qt that drew it: a kept picture is read back
+// only by the version that kept it.
 QString FileFor(const QByteArray& key) {
+    const QByteArray versioned = "Qt " + QByteArray(qVersion()) + '|' + key;
     return QDir(RenderedPictures::Folder())
-        .filePath(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
+        .filePath(QString::fromLatin1(QCryptographicHash::hash(versioned, QCryptographicHash::Sha1).toHex()));
 }
 
 // Formats whose pixels are the whole picture: one with a colour table

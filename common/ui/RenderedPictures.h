@@ -4,10 +4,11 @@
 // user's cache folder: a later start reads their pixels back instead of
 // parsing, decoding and scaling them again, and loads no reader for them.
 //
-// A key names everything the pixels depend on (Qt's version, the files
-// drawn and their stamps, the size); a picture whose key changed is simply
-// drawn again and kept under its new key. The pixels are kept as drawn, in
-// the pixmap's own format, so a picture read back is the very one drawn.
+// A key names everything the pixels depend on (the files drawn and their
+// stamps, the size; Qt's version is added to every key here); a picture
+// whose key changed is simply drawn again and kept under its new key. The
+// pixels are kept as drawn, in the pixmap's own format, so a picture read
+// back is the very one drawn.
 // A folder that cannot be written keeps nothing: the picture is shown all
 // the same and drawn again at the next start.
 #include <QByteArray>

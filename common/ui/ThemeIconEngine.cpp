@@ -13,7 +13,7 @@ namespace {
 
 // What every picture of the theme depends on besides its name and size.
 QByteArray ThemeKeyOf(const QString& theme, const QString& fallback, const QStringList& folders) {
-    QByteArray key = "Qt " + QByteArray(qVersion()) + '|' + theme.toUtf8() + '|' + fallback.toUtf8();
+    QByteArray key = theme.toUtf8() + '|' + fallback.toUtf8();
     for (const QString& folder : folders) {
         key += '|' + folder.toUtf8();
         for (const QString& named : {theme, fallback, QStringLiteral("hicolor")})

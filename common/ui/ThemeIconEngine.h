@@ -6,13 +6,13 @@
 // of the icon (its sizes, painting into a rectangle) is the theme icon's
 // own answer.
 //
-// The kept pictures are keyed by Qt's version, the theme's name, where the
-// themes are looked for and the stamp of each theme's index as installed
-// (a new version of a theme's package installs a new index): a changed
-// theme is drawn again. An icon reads the stamps once, when first drawn or
-// asked whether it is empty, and again only if the theme named changes;
-// icons made later read them anew. A picture in another mode than the normal one is
-// made by the style from the application's palette, and is keyed by both.
+// The kept pictures are keyed by the theme's name, where the themes are
+// looked for and the stamp of each theme's index as installed (a new
+// version of a theme's package installs a new index): a changed theme is
+// drawn again. An icon reads the stamps once, when first drawn or asked
+// whether it is empty, and again only if the theme named changes; icons
+// made later read them anew. A picture in another mode than the normal one
+// is made by the style from the application's palette, and is keyed by both.
 #include "common/ui/DeferredIconEngine.h"
 
 #include <QByteArray>
