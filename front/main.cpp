@@ -1,4 +1,5 @@
 // Quillon, the administrative program.
+#include "common/StartHeap.h"
 #include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    ReserveStartHeap();
     // The map viewer's embedded browser shares the desktop's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);

@@ -1,0 +1,37 @@
+#include "common/StartHeap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+
+namespace {
+
+// Quillon's heap holds about 6 MB once its main frame has painted.
+constexpr std::size_t kStartHeap = std::size_t{6} << 20;
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+// Huge pages for the whole huge pages inside the block; the system backs
+// the rest of it, and all of it where it gives no huge pages, page by page.
+void AskForHugePages(void* block, std::size_t size) {
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + size) & ~(kHugePage - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+void ReserveStartHeap() {
+    // Blocks smaller than twice the reservation, a window's backing store
+    // among them, come from the heap rather than each from a fresh mapping
+    // of its own; and memory freed stays in the heap to serve again rather
+    // than going back to the system to come back as fresh pages.
+    mallopt(M_MMAP_THRESHOLD, int{2 * kStartHeap});
+    mallopt(M_TRIM_THRESHOLD, int{4 * kStartHeap});
+    void* block = std::malloc(kStartHeap);
+    if (!block) return;
+    AskForHugePages(block, kStartHeap);
+    // Freed at the heap's end, where the start's own blocks are cut from it.
+    std::free(block);
+}
