@@ -5,9 +5,11 @@
 #include "common/ui/WindowObserver.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,14 +33,18 @@ public:
     void Closed(WindowManager&) override {}
 
 private:
-    // The whole file is renamed into place, so the test never reads half of it.
+    // The whole file is renamed into place, so the test never reads half of
+    // it. Nothing is synced to the disk: the witness lives only as long as
+    // its test, and a sync would add to the very start it times.
     void Escribe(const QStringList& lineas) {
-        QSaveFile archivo(archivo_);
-        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+        const QString nuevo = archivo_ + QStringLiteral(".nuevo");
+        QFile archivo(nuevo);
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
         const QStringList todas =
             QStringList{QStringLiteral("pid=%1").arg(QCoreApplication::applicationPid())} + lineas;
         archivo.write((todas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        archivo.commit();
+        archivo.close();
+        std::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(archivo_).constData());
     }
 
     QString archivo_;
