@@ -1,15 +1,27 @@
 #pragma once
-// The heap a program's start fills, taken from the system in one piece
-// before the start begins.
+// The heap a program's start fills, taken from the system at once and
+// backed by a thread of its own while the program starts.
 //
 // The first write to each fresh page of memory traps into the kernel, which
-// finds and clears a page for it. On a virtual desktop such a trap costs about
-// 12 microseconds, and Quillon's start writes some 1,250 pages more than a
-// bare window does (the main frame's backing store alone is 2.8 MB): a sixth
-// of its start. The heap is grown at once by what a start fills, and the
-// system is asked to back it with huge pages (2 MB, one trap each) where it
-// allows. Nothing is written, so nothing is taken from the system until the
-// start uses it.
+// finds and clears a page for it. On a virtual desktop such a trap costs
+// about 10 microseconds, and Quillon's start writes some 1,250 pages more
+// than a bare window does (the main frame's backing store alone is 2.8 MB):
+// a sixth of its start. The heap is grown at once by what a start fills;
+// another thread has the system back it (in huge pages of 2 MB where the
+// system gives them) while the window thread goes on, writing nothing, so
+// that the window thread finds its pages ready when it comes to them.
 //
-// Call once, first thing in main().
-void ReserveStartHeap();
+// Make one first thing in main(), before the application object, and keep
+// it until the program ends: it waits for its thread when destroyed.
+#include <thread>
+
+class StartHeap {
+public:
+    StartHeap();
+    ~StartHeap();
+    StartHeap(const StartHeap&) = delete;
+    StartHeap& operator=(const StartHeap&) = delete;
+
+private:
+    std::thread backing_;
+};

@@ -10,7 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    ReserveStartHeap();
+    const StartHeap heap;
     // The map viewer's embedded browser shares the desktop's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 // Quillon's main frame, 1040 by 680 pixels of four bytes: its backing store.
 constexpr std::size_t kBackingStore = std::size_t{1040} * 680 * 4;
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+constexpr std::size_t kBlock = std::size_t{64} << 10;
 
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -48,6 +50,13 @@ std::size_t BytesAdvisedHuge() {
     return advised;
 }
 
+// The page faults this thread has taken.
+long ThisThreadsFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 // Ends the process with what was wrong, or with 0.
 void Expect(bool holds, const char* what) {
     if (holds) return;
@@ -57,27 +66,32 @@ void Expect(bool holds, const char* what) {
 
 // The heap's settings belong to the whole process, so each run is a process
 // started anew for it.
-TEST(StartHeapDeathTest, TheStartsMemoryIsTakenAtOnceButNotUsedUntilTheStartWritesIt) {
+TEST(StartHeapDeathTest, WhatTheStartWritesIsBackedByAnotherThreadWithoutGrowingTheHeap) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             const std::size_t advisedBefore = BytesAdvisedHuge();
             const long residentBefore = ResidentKilobytes();
-            ReserveStartHeap();
-            Expect(ResidentKilobytes() - residentBefore < 256, "the reservation was written to");
+            const long faultsBefore = ThisThreadsFaults();
+            { const StartHeap heap; }
+            Expect(ThisThreadsFaults() - faultsBefore < 64, "the reservation was backed on this thread");
+            Expect(ResidentKilobytes() - residentBefore >= 4 * 1024, "the reservation was not backed");
             // Every whole huge page of six megabytes, wherever they start.
             Expect(BytesAdvisedHuge() - advisedBefore >= 4 * kMegabyte, "no huge pages were asked for");
 
             const std::uintptr_t reservedEnd = ProgramBreak();
+            const long faultsReserved = ThisThreadsFaults();
             std::vector<char*> blocks{static_cast<char*>(std::malloc(kBackingStore))};
-            for (std::size_t written = kBackingStore; written + 64 * 1024 <= 5 * kMegabyte; written += 64 * 1024)
-                blocks.push_back(static_cast<char*>(std::malloc(64 * 1024)));
+            for (std::size_t taken = kBackingStore; taken + kBlock <= 5 * kMegabyte; taken += kBlock)
+                blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
             for (char* block : blocks) {
                 Expect(block != nullptr, "a block was refused");
                 Expect(reinterpret_cast<std::uintptr_t>(block) < reservedEnd, "a block was mapped on its own");
             }
             Expect(ProgramBreak() == reservedEnd, "the heap grew past the reservation");
             std::memset(blocks.front(), 0x5a, kBackingStore);
+            for (std::size_t i = 1; i < blocks.size(); ++i) std::memset(blocks[i], int(i), kBlock);
+            Expect(ThisThreadsFaults() - faultsReserved < 64, "the start's writes found fresh pages");
             for (char* block : blocks) std::free(block);
             std::exit(0);
         },
