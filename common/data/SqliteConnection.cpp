@@ -117,11 +117,28 @@ private:
     long long insertedId_ = 0;
 };
 
+// Copies the log into the database and empties it, unless another
+// connection is reading or writing it then; nobody waits for that. A kept
+// log keeps its frames, and SQLite counts none of them as copied when a
+// program opens the file again: without this, every first opening would
+// read the whole log back and every last close would copy it all into the
+// database once more. Whether another connection uses the log is told by
+// the log's own locks, which a program that lost its locks on the database
+// file (see KeepTheLog, below) still holds.
+void EmptyTheLog(sqlite3* handle) {
+    sqlite3_busy_timeout(handle, 0);
+    sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 class SqliteConnection final : public Connection {
 public:
     explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
     // The statements, finalized after this, keep the handle until then.
-    ~SqliteConnection() override { sqlite3_close_v2(handle_); }
+    ~SqliteConnection() override {
+        InterruptHeld(QString());
+        EmptyTheLog(handle_);
+        sqlite3_close_v2(handle_);
+    }
 
     bool IsServer() const override { return false; }
 

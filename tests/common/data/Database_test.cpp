@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -483,6 +484,84 @@ TEST(SqliteDatabase, AProgramThatLostItsLocksKeepsItsLogWhenAnotherClosesLast) {
     TST.CODIGO = "A2";
     ASSERT_EQ(Access(TST, &db).Insert(), Level::Benign);
     EXPECT_TRUE(reader.Run());
+}
+
+// A closing program copies the log into the database and leaves it empty,
+// so that the next program to open the file does not read it all back and
+// copy it again when it closes; a program still reading keeps the rows it
+// sees, and the closing one does not wait for it.
+TEST(SqliteDatabase, TheLogIsEmptiedAtCloseUnlessAnotherProgramIsStillReadingIt) {
+    QTemporaryDir folder;
+    ConnectionSettings settings;
+    settings.folder = folder.path();
+    struct Row {
+        const char* codigo;
+        const char* nombre;
+        Long grupo;
+        const char* monto;
+        Long fecha;
+        Byte activo;
+    };
+    const Row rows[] = {{"L1", "Libro uno", 11, "1.25", 80001, 1},
+                        {"L2", "Libro dos", 22, "22.50", 80002, 0},
+                        {"L3", "Libro tres", 33, "333.75", 80003, 1}};
+    const QString log = folder.filePath(QStringLiteral("Meridan.db-wal"));
+
+    auto writer = std::make_unique<Database>(settings);
+    ASSERT_TRUE(writer->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    for (const Row& row : rows) {
+        TST = TSTCODES{};
+        TST.CODIGO = row.codigo;
+        TST.NOMBRE = row.nombre;
+        TST.GRUPO = row.grupo;
+        TST.MONTO = *Decimal::Parse(QString::fromLatin1(row.monto));
+        TST.FECHA = row.fecha;
+        TST.ACTIVO = row.activo;
+        ASSERT_EQ(Access(TST, writer.get()).Insert(), Level::Benign) << LastErrorDetail().toStdString();
+    }
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(writer->FilePath()).constData(), &reader, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    int persist = 1;
+    sqlite3_file_control(reader, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    const auto rowsSeen = [reader] {
+        sqlite3_stmt* count = nullptr;
+        int seen = -1;
+        if (sqlite3_prepare_v2(reader, "SELECT count(*) FROM TSTCODES", -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW)
+            seen = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        return seen;
+    };
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(rowsSeen(), 3);
+
+    QElapsedTimer closing;
+    closing.start();
+    writer.reset();
+    EXPECT_LT(closing.elapsed(), 2000) << "the closing program waited for the reading one";
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    EXPECT_EQ(rowsSeen(), 3);
+    EXPECT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(reader);
+
+    { Database next(settings); ASSERT_TRUE(next.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString(); }
+    ASSERT_TRUE(QFileInfo::exists(log));
+    EXPECT_EQ(QFileInfo(log).size(), 0);
+
+    Database last(settings);
+    ASSERT_TRUE(last.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    for (const Row& row : rows) {
+        TST = TSTCODES{};
+        TST.CODIGO = row.codigo;
+        ASSERT_EQ(Access(TST, &last).Fetch(TSTCODES::KEYTST01), Level::Benign) << row.codigo;
+        EXPECT_EQ(TST.NOMBRE.Clipped(), QString::fromLatin1(row.nombre)) << row.codigo;
+        EXPECT_EQ(TST.GRUPO, row.grupo) << row.codigo;
+        EXPECT_EQ(TST.MONTO.ToString(), QString::fromLatin1(row.monto)) << row.codigo;
+        EXPECT_EQ(TST.FECHA, row.fecha) << row.codigo;
+        EXPECT_EQ(TST.ACTIVO, row.activo) << row.codigo;
+    }
 }
 
 TEST(SqliteDatabase, ADamagedFileKeepsTheRuntimesTextAndAddsTheDatabasesReason) {
