@@ -6,10 +6,10 @@
 // finds and clears a page for it. On a virtual desktop such a trap costs
 // about 10 microseconds, and Quillon's start writes some 1,250 pages more
 // than a bare window does (the main frame's backing store alone is 2.8 MB):
-// a sixth of its start. The heap is grown at once by what a start fills;
-// another thread has the system back it (in huge pages of 2 MB where the
-// system gives them) while the window thread goes on, writing nothing, so
-// that the window thread finds its pages ready when it comes to them.
+// a sixth of its start. The heap is grown at once by what a start fills, as
+// one block that another thread writes (in huge pages of 2 MB where the
+// system gives them) and then gives back to the heap, so that the window
+// thread cuts its own blocks from pages the system has already backed.
 //
 // Make one first thing in main(), before the application object, and keep
 // it until the program ends: it waits for its thread when destroyed.
