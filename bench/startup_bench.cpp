@@ -14,7 +14,10 @@
 // database, and each keeps the pictures it draws, as a user's first start
 // does). Every counted run must have shown its window and ended by itself,
 // or the benchmark fails.
-//   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 21)
+//   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 61)
+// On the virtual machines it runs on, a process starts at one of two speeds,
+// some 15 ms apart, at random; 61 pairs keep the median ratio from
+// following the chance mixture of a few runs.
 #include "bench/PairedRuns.h"
 
 #include <QDir>
@@ -182,7 +185,7 @@ bool Compare(const Program& program, const QString& folder, int pairs) {
 
 int main() {
     const int asked = qEnvironmentVariableIntValue("MERIDAN_BENCH_RUNS");
-    const int pairs = asked > 0 ? asked : 21;
+    const int pairs = asked > 0 ? asked : 61;
     QTemporaryDir installation;
     const QString folder = installation.path();
     QDir(folder).mkpath(QStringLiteral("MQor"));
