@@ -8,8 +8,10 @@
 
 namespace {
 
-// Quillon's heap holds about 6 MB once its main frame has painted.
-constexpr std::size_t kStartHeap = std::size_t{6} << 20;
+// Quillon's heap grows by some 5.5 MB from main() to its main frame's first
+// paint. Every page reserved counts in the program's memory whether the
+// start uses it or not, so the reservation stays a little short of that.
+constexpr std::size_t kStartHeap = std::size_t{5} << 20;
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 
 // Huge pages for the whole huge pages inside the block; the system backs

@@ -76,13 +76,13 @@ TEST(StartHeapDeathTest, WhatTheStartWritesIsBackedByAnotherThreadWithoutGrowing
             { const StartHeap heap; }
             Expect(ThisThreadsFaults() - faultsBefore < 64, "the reservation was backed on this thread");
             Expect(ResidentKilobytes() - residentBefore >= 4 * 1024, "the reservation was not backed");
-            // Every whole huge page of six megabytes, wherever they start.
-            Expect(BytesAdvisedHuge() - advisedBefore >= 4 * kMegabyte, "no huge pages were asked for");
+            // The whole huge pages of five megabytes, wherever they start: one at least.
+            Expect(BytesAdvisedHuge() - advisedBefore >= 2 * kMegabyte, "no huge pages were asked for");
 
             const std::uintptr_t reservedEnd = ProgramBreak();
             const long faultsReserved = ThisThreadsFaults();
             std::vector<char*> blocks{static_cast<char*>(std::malloc(kBackingStore))};
-            for (std::size_t taken = kBackingStore; taken + kBlock <= 5 * kMegabyte; taken += kBlock)
+            for (std::size_t taken = kBackingStore; taken + kBlock <= 4 * kMegabyte; taken += kBlock)
                 blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
             for (char* block : blocks) {
                 Expect(block != nullptr, "a block was refused");
