@@ -2,11 +2,11 @@
 // Widgets window (bench/bare_window.cpp), headless: from the moment the
 // process is started to its end once its first window is shown (Quillon's
 // main frame, the portal's login), under the start witness that ends it
-// there (common/testing/TestigoArranque.h). Runs go in interleaved pairs, program
-// then bare window, so that a drift of the machine's speed touches both;
-// each pair gives a ratio of times and one of peak memory (the process's
-// largest resident size), and the medians are printed with the targets,
-// beside the count of shared objects each maps.
+// there (common/testing/TestigoArranque.h). Runs go in interleaved pairs, so
+// that a drift of the machine's speed touches both, each pair in the other
+// order from the one before; every two pairs give a ratio of times and one
+// of peak memory (the process's largest resident size), and the medians are
+// printed with the targets, beside the count of shared objects each maps.
 //
 // The installation is made in a temporary folder as scripts/run makes one,
 // with a cache folder of its own for the user; the first start of each
@@ -14,10 +14,7 @@
 // database, and each keeps the pictures it draws, as a user's first start
 // does). Every counted run must have shown its window and ended by itself,
 // or the benchmark fails.
-//   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 61)
-// On the virtual machines it runs on, a process starts at one of two speeds,
-// some 15 ms apart, at random; 61 pairs keep the median ratio from
-// following the chance mixture of a few runs.
+//   bench/startup            (MERIDAN_BENCH_RUNS pairs per program, default 60)
 #include "bench/PairedRuns.h"
 
 #include <QDir>
@@ -27,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -142,29 +140,48 @@ struct Program {
 };
 
 // Interleaved pairs of `program` and the bare window; false when a run of
-// either did not show its window and end by itself.
+// either did not show its window and end by itself. The pairs alternate
+// which of the two starts first, and each ratio is taken over two pairs in
+// a row, one in each order (the geometric mean of their two ratios): a
+// machine may start processes alternately on a faster and a slower
+// processor, and a fixed order would give one of the two the faster one
+// every time.
 bool Compare(const Program& program, const QString& folder, int pairs) {
     const QString witness = QDir(folder).filePath(QStringLiteral("testigo.txt"));
-    std::vector<double> ms, mb, bareMs, bareMb, timeRatios, memoryRatios;
-    for (int i = 0; i < pairs; ++i) {
+    const auto runOurs = [&](int pair) {
         QFile::remove(witness);
         const Run ours = Time(program.path, program.arguments, folder, witness);
-        if (!ours.ok || !WitnessSaw(witness, program.window)) {
-            std::fprintf(stderr, "%s did not show %s and end (run %d)\n", program.name,
-                         qPrintable(program.window), i + 1);
-            return false;
-        }
+        if (ours.ok && WitnessSaw(witness, program.window)) return ours;
+        std::fprintf(stderr, "%s did not show %s and end (run %d)\n", program.name, qPrintable(program.window),
+                     pair + 1);
+        return Run{};
+    };
+    const auto runBare = [&](int pair) {
         const Run bare = Time(QStringLiteral(MERIDAN_BARE_WINDOW_PATH), {}, folder, witness);
-        if (!bare.ok) {
-            std::fprintf(stderr, "the bare window did not end by itself (run %d)\n", i + 1);
-            return false;
+        if (!bare.ok) std::fprintf(stderr, "the bare window did not end by itself (run %d)\n", pair + 1);
+        return bare;
+    };
+    std::vector<Run> ours, bare;
+    for (int i = 0; i < pairs; ++i) {
+        if (i % 2 == 0) {
+            ours.push_back(runOurs(i));
+            if (ours.back().ok) bare.push_back(runBare(i));
+        } else {
+            bare.push_back(runBare(i));
+            if (bare.back().ok) ours.push_back(runOurs(i));
         }
-        ms.push_back(ours.milliseconds);
-        mb.push_back(ours.peakMegabytes);
-        bareMs.push_back(bare.milliseconds);
-        bareMb.push_back(bare.peakMegabytes);
-        timeRatios.push_back(ours.milliseconds / bare.milliseconds);
-        memoryRatios.push_back(ours.peakMegabytes / bare.peakMegabytes);
+        if (ours.size() != bare.size() || !ours.back().ok || !bare.back().ok) return false;
+    }
+    std::vector<double> ms, mb, bareMs, bareMb, timeRatios, memoryRatios;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        ms.push_back(ours[i].milliseconds);
+        mb.push_back(ours[i].peakMegabytes);
+        bareMs.push_back(bare[i].milliseconds);
+        bareMb.push_back(bare[i].peakMegabytes);
+    }
+    for (std::size_t i = 0; i + 1 < ours.size(); i += 2) {
+        timeRatios.push_back(std::sqrt(ms[i] * ms[i + 1] / (bareMs[i] * bareMs[i + 1])));
+        memoryRatios.push_back(std::sqrt(mb[i] * mb[i + 1] / (bareMb[i] * bareMb[i + 1])));
     }
     const int objects = SharedObjects(program.path, program.arguments, folder, witness);
     const int bareObjects = SharedObjects(QStringLiteral(MERIDAN_BARE_WINDOW_PATH), {}, folder, witness);
@@ -172,7 +189,7 @@ bool Compare(const Program& program, const QString& folder, int pairs) {
     const double memoryRatio = bench::Median(memoryRatios);
     std::printf("%-12s start to %-19s %7.1f ms %6.1f MB | bare window %6.1f ms %6.1f MB | "
                 "ratio time %.2fx [%.2f-%.2f] (target <= %.1fx%s) memory %.2fx [%.2f-%.2f] (target <= %.1fx%s)  "
-                "[%d pairs, medians, quartiles of the ratios] | shared objects %d, bare window %d\n",
+                "[%d pairs, medians, quartiles of the ratios of two pairs in both orders] | shared objects %d, bare window %d\n",
                 program.name, qPrintable(program.window), bench::Median(ms), bench::Median(mb),
                 bench::Median(bareMs), bench::Median(bareMb), timeRatio, bench::Quantile(timeRatios, 0.25),
                 bench::Quantile(timeRatios, 0.75), kTarget, timeRatio <= kTarget ? ", met" : ", NOT met",
@@ -185,7 +202,7 @@ bool Compare(const Program& program, const QString& folder, int pairs) {
 
 int main() {
     const int asked = qEnvironmentVariableIntValue("MERIDAN_BENCH_RUNS");
-    const int pairs = asked > 0 ? asked : 61;
+    const int pairs = asked > 0 ? asked : 60;
     QTemporaryDir installation;
     const QString folder = installation.path();
     QDir(folder).mkpath(QStringLiteral("MQor"));
@@ -207,11 +224,11 @@ int main() {
     const Program portal{"Meridan_Oru", QDir(folder).filePath(QStringLiteral("Meridan_Oru")), {}, QStringLiteral("Login")};
     // The portal's first start creates and seeds the database and writes the
     // installation's launch codes: a warm-up for both programs.
-    if (!Compare(portal, folder, 1)) return 1;
+    if (!Compare(portal, folder, 2)) return 1;
     const Program quillon{"Quillon", QDir(folder).filePath(QStringLiteral("MQor/Quillon")),
                           {LaunchCode(settings.fileName()), QStringLiteral("ADMIN"), QStringLiteral("ADMIN,0,1")},
                           QStringLiteral("Main_Administrativo")};
-    if (!Compare(quillon, folder, 1)) return 1;
+    if (!Compare(quillon, folder, 2)) return 1;
     std::printf("--\n");
     return Compare(quillon, folder, pairs) && Compare(portal, folder, pairs) ? 0 : 1;
 }
