@@ -48,8 +48,8 @@ void Back(void* block) {
 
 }  // namespace
 
-StartHeap::StartHeap() : backing_([block = Reserve()] {
-    if (block) Back(block);
-}) {}
-
-StartHeap::~StartHeap() { backing_.join(); }
+std::jthread ReserveStartHeap() {
+    return std::jthread([block = Reserve()] {
+        if (block) Back(block);
+    });
+}

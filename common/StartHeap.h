@@ -11,17 +11,8 @@
 // system gives them) and then gives back to the heap, so that the window
 // thread cuts its own blocks from pages the system has already backed.
 //
-// Make one first thing in main(), before the application object, and keep
-// it until the program ends: it waits for its thread when destroyed.
+// Call first thing in main(), before the application object, and keep the
+// thread it gives until the program ends: it is joined when destroyed.
 #include <thread>
 
-class StartHeap {
-public:
-    StartHeap();
-    ~StartHeap();
-    StartHeap(const StartHeap&) = delete;
-    StartHeap& operator=(const StartHeap&) = delete;
-
-private:
-    std::thread backing_;
-};
+std::jthread ReserveStartHeap();

@@ -10,13 +10,13 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    const StartHeap heap;
+    const std::jthread heap = ReserveStartHeap();
     // The map viewer's embedded browser shares the desktop's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
-    const FontDatabaseWarmUp fonts;
+    const std::jthread fonts = WarmUpFontDatabase();
     StandardDialogsLanguage(DCT::LANGUAGE);
     IniciaTestigoArranque(QStringLiteral("Main_Administrativo"));   // inert unless a test names its file
     admin::IniciaGlobales();

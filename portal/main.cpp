@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
-    const FontDatabaseWarmUp fonts;
+    const std::jthread fonts = WarmUpFontDatabase();
     IniciaTestigoArranque(QStringLiteral("Login"));   // inert unless a benchmark names its file
     StandardDialogsLanguage(DCT::LANGUAGE);
     portal::IniciaGlobalesPortal();

@@ -1,10 +1,7 @@
 #include "common/ui/FontDatabaseWarmUp.h"
 
 #include <QFontDatabase>
-#include <QThread>
 
-FontDatabaseWarmUp::FontDatabaseWarmUp() : thread_(QThread::create([] { QFontDatabase::families(); })) {
-    thread_->start();
+std::jthread WarmUpFontDatabase() {
+    return std::jthread([] { QFontDatabase::families(); });
 }
-
-FontDatabaseWarmUp::~FontDatabaseWarmUp() { thread_->wait(); }

@@ -6,19 +6,9 @@
 // thread-safe, so the first measurement on the window thread waits only for
 // what is left of that work, under Qt's own lock.
 //
-// Make one once the application object exists and the suite's font is set,
-// and keep it until the program ends: it waits for its thread when destroyed.
-#include <memory>
+// Call once the application object exists and the suite's font is set, and
+// keep the thread it gives until the program ends: it is joined when
+// destroyed.
+#include <thread>
 
-class QThread;
-
-class FontDatabaseWarmUp {
-public:
-    FontDatabaseWarmUp();
-    ~FontDatabaseWarmUp();
-    FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
-    FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
-
-private:
-    std::unique_ptr<QThread> thread_;
-};
+std::jthread WarmUpFontDatabase();

@@ -73,7 +73,7 @@ TEST(StartHeapDeathTest, WhatTheStartWritesIsBackedByAnotherThreadWithoutGrowing
             const std::size_t advisedBefore = BytesAdvisedHuge();
             const long residentBefore = ResidentKilobytes();
             const long faultsBefore = ThisThreadsFaults();
-            { const StartHeap heap; }
+            { const std::jthread heap = ReserveStartHeap(); }
             Expect(ThisThreadsFaults() - faultsBefore < 64, "the reservation was backed on this thread");
             Expect(ResidentKilobytes() - residentBefore >= 4 * 1024, "the reservation was not backed");
             // The whole huge pages of five megabytes, wherever they start: one at least.

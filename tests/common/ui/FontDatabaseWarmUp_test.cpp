@@ -38,7 +38,7 @@ TEST(FontDatabaseWarmUpDeathTest, TextMeasuredWhileTheFontsAreBeingReadIsMeasure
         {
             QString seen;
             {
-                const FontDatabaseWarmUp fonts;
+                const std::jthread fonts = WarmUpFontDatabase();
                 seen = FontsSeen();
             }
             std::fprintf(stderr, "%s\n", qPrintable(seen));
