@@ -42,6 +42,7 @@ BrowseClass::BrowseClass(WindowManager& window, int listFeq, RecordHandle table)
         const Order* order = current_ >= 1 && current_ <= int(orders_.size()) ? &orders_[current_ - 1] : nullptr;
         if (order && order->stepLocator) Locate(text.left(1));
     });
+    QObject::connect(view_, &QAbstractItemView::pressed, view_, [this] { rowClicked_ = true; });
     QObject::connect(view_, &BrowseView::FirstWanted, view_, [this] { ResetFromStart(); });
     QObject::connect(view_, &BrowseView::LastWanted, view_, [this] { ResetToEnd(); });
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
@@ -271,6 +272,10 @@ bool BrowseClass::Locate(const QString& text) {
     return true;
 }
 
+bool BrowseClass::IsEntryLocator(int feq) const {
+    return !orders_.empty() && orders_.at(current_ - 1).entryFeq == feq;
+}
+
 void BrowseClass::LocateFromEntry(int feq) {
     window_.Window().Update(feq);
     Locate(window_.Window().TextOf(feq));
@@ -304,9 +309,10 @@ Level BrowseClass::TakeEvent(WindowManager& window) {
     case Event::OpenWindow: Start(); break;
     case Event::Accepted: TakeAccepted(feq); break;
     case Event::AlertKey:
-        if (feq != 0 && window.Keycode() == Keys::Enter && !orders_.empty() &&
-            orders_.at(current_ - 1).entryFeq == feq)
-            LocateFromEntry(feq);
+        if (feq != 0 && window.Keycode() == Keys::Enter && IsEntryLocator(feq)) LocateFromEntry(feq);
+        break;
+    case Event::Selected:
+        if (feq != 0 && IsEntryLocator(feq)) rowClicked_ = false;
         break;
     case Event::NewSelection:
         if (feq != 0 && feq == sheetFeq_) ApplyTab();
@@ -351,7 +357,7 @@ void BrowseClass::TakeAccepted(int feq) {
         // opens it for a change otherwise.
         if (selectFeq_ != 0) Select();
         else if (changeFeq_ != 0) Change();
-    } else if (!orders_.empty() && feq == orders_.at(current_ - 1).entryFeq) {
+    } else if (IsEntryLocator(feq) && !rowClicked_) {
         LocateFromEntry(feq);
     }
 }

@@ -144,6 +144,8 @@ private:
     void CarryToCurrentTab();
     int OrderOfCurrentTab() const;
     int LocatorField() const;
+    // The entry that locates in the current order.
+    bool IsEntryLocator(int feq) const;
     void LocateFromEntry(int feq);
     void HeaderClicked(int column);
     void RefreshAt(const KeyPosition& position, bool atTop = false);
@@ -179,5 +181,9 @@ private:
     int procedure_ = 0;
     int insertFeq_ = 0, changeFeq_ = 0, deleteFeq_ = 0, selectFeq_ = 0, closeFeq_ = 0;
     int request_ = 0;
+    // A row was clicked since the search entry last had the focus: the
+    // entry's text, accepted as the click took its focus, must not move the
+    // list away from the row the person chose.
+    bool rowClicked_ = false;
     std::map<QString, std::function<void()>> dropActions_;
 };
