@@ -57,7 +57,6 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         Build();
         SetCancelControl(Cancelar);
-        Open();
         LeeInterruptoresFacElec();
         if (GLO::IMPELECTRONICA == 1) {
             enterSwitch = true;
@@ -65,7 +64,13 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
         } else {
             GLO::MODOPRUEBA = 0;
         }
+        // Opened only once the switches have shown or hidden what they rule,
+        // so that it is centred at the size it keeps, and on the activation
+        // check box, the first field a person sees: the first of the Tab
+        // order lies in the settings group, hidden while invoicing is off.
         MuestraSegunInterruptores();
+        Select(Activa);
+        Open();
         Window().Display();
         if (enterSwitch) Window().Alert(Keys::Enter);
         return Level::Benign;

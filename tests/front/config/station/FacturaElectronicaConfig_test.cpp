@@ -4,12 +4,16 @@
 #include "common/globals_factelec.h"
 #include "common/globals_station.h"
 #include "common/settings/IniFile.h"
+#include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/ConfiguracionFacElec.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -96,6 +100,71 @@ TEST_F(FacturaElectronicaConfigTest, WhatShowsFollowsTheTwoSwitches) {
         EXPECT_EQ(v.ajustes, c.ajustes);
         EXPECT_EQ(v.correo, c.correo);
     }
+}
+
+// A person opens the window and presses Space: the first field, the
+// activation check box, has the focus and Space ticks or clears it. The
+// window stands centred on the 1366x768 screen at the size it opens with
+// (the title bar, which the desktop adds, on top of it).
+TEST_F(FacturaElectronicaConfigTest, ItOpensCentredWithTheFocusOnTheActivationThatSpaceTicks) {
+    struct Case {
+        const char* activa;
+        const char* prueba;
+        Byte despues;   // GLO::IMPELECTRONICA after Space
+    };
+    const Case cases[] = {{nullptr, nullptr, 1}, {"1", "0", 0}, {"1", "1", 0}};
+    QWidget probe;
+    const int title = probe.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &probe);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.activa ? c.activa : "-") + "/" + (c.prueba ? c.prueba : "-"));
+        QFile::remove(PathOf("Meridan.ini"));
+        if (c.activa) SetStation(kLive, "Activa", c.activa);
+        if (c.prueba) SetStation(kLive, "ModoPrueba", c.prueba);
+        messages.Clear();
+        user.When("FacturaElectronicaConfig")
+            .Do([title](WindowManager& window) {
+                const QPoint at = window.Window().pos();
+                const QSize size = window.Window().size();
+                EXPECT_LE(std::abs(at.x() - (1366 - (at.x() + size.width()))), 1) << "as much room left as right";
+                EXPECT_LE(std::abs(at.y() - (768 - (at.y() + title + size.height()))), 1)
+                    << "as much room above as below";
+            })
+            .Key(Qt::Key_Space)
+            .Do([this, c](WindowManager& window) {
+                EXPECT_TRUE(window.Window().HasFocus(Activa));
+                EXPECT_EQ(GLO::IMPELECTRONICA, c.despues);
+                EXPECT_TRUE(messages.Messages().empty()) << "nothing was asked";
+            })
+            .Press(Cancelar);
+        admin::FacturaElectronicaConfig();
+    }
+}
+
+// The same on a desktop with a window manager: the window comes up active,
+// its frame centred on the screen, and the first key a person presses goes
+// to the activation check box.
+class FacturaElectronicaConfigOnTheDesktop : public FacturaElectronicaConfigTest {
+protected:
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
+};
+
+TEST_F(FacturaElectronicaConfigOnTheDesktop, OpensCentredAndSpaceTicksTheActivation) {
+    user.When("FacturaElectronicaConfig")
+        .WaitActive()
+        .Do([](WindowManager& window) {
+            const QRect frame = window.Window().frameGeometry();
+            const QRect area = window.Window().screen()->availableGeometry();
+            EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2) << "centred on the screen";
+        })
+        .Key(Qt::Key_Space)
+        .Do([this](WindowManager& window) {
+            EXPECT_TRUE(window.Window().HasFocus(Activa));
+            EXPECT_EQ(GLO::IMPELECTRONICA, 1);
+            EXPECT_FALSE(window.Window().Hidden(Ajustes));
+            EXPECT_TRUE(messages.Messages().empty()) << "nothing was asked";
+        })
+        .Press(Cancelar);
+    admin::FacturaElectronicaConfig();
 }
 
 TEST_F(FacturaElectronicaConfigTest, WithoutTheSectionOnlyActivaIsWritten) {
