@@ -376,6 +376,11 @@ private:
         Window().ClearAliases();
         usuario_ = GLO::CODUSER.Clipped();
         AplicaAccesosUsuario();
+        // Every panel is the new user's at once: none may show, nor let
+        // Eliminar reach, what belongs to the user who left.
+        paneles_->agenda.RefreshList();
+        paneles_->contactos.Refresh();
+        paneles_->sms.NuevoUsuario();
         return Level::Benign;
     }
 

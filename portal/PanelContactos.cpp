@@ -82,9 +82,13 @@ Filter PanelContactos::Range() const {
     return {Predicate(QStringLiteral("CODUSER"), Op::Equal, GLO::CODUSER.Clipped())};
 }
 
-void PanelContactos::Show() {
+void PanelContactos::Refresh() {
     lista_.SetFilter(1, Range());
     lista_.ResetFromStart();
+}
+
+void PanelContactos::Show() {
+    Refresh();
     window_.Window().Select(F::ListContactos);
 }
 

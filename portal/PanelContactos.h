@@ -16,7 +16,9 @@ public:
     explicit PanelContactos(WindowManager& window);
 
     QGroupBox* Build(int groupFeq);
-    // Reads the list again for GLO::CODUSER and gives it the focus.
+    // Reads the list again for GLO::CODUSER.
+    void Refresh();
+    // Refreshes it and gives it the focus.
     void Show();
 
 private:

@@ -65,13 +65,24 @@ QGroupBox* PanelSms::Build(int groupFeq) {
     return group;
 }
 
-void PanelSms::Show() {
+void PanelSms::LeeCuenta() {
     cuenta_ = SECUSUML{};
     cuenta_.CODUSER = GLO::CODUSER;
     Access(cuenta_).TryFetch(SECUSUML::KEYSEC01);
+}
+
+void PanelSms::Show() {
+    LeeCuenta();
     prefijo_ = QStringLiteral("414");
     window_.Window().Display();
     window_.Window().Select(F::PrefijoMovil);
+}
+
+void PanelSms::NuevoUsuario() {
+    LeeCuenta();
+    numero_ = QString();
+    texto_ = QString();
+    window_.Window().Display();
 }
 
 bool PanelSms::TakeAccepted(int feq) {

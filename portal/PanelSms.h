@@ -23,9 +23,13 @@ public:
     QGroupBox* Build(int groupFeq);
     // Reads the logged-in user's account and chooses "414".
     void Show();
+    // After a change of user: the new user's account, and nothing the
+    // previous user typed.
+    void NuevoUsuario();
     bool TakeAccepted(int feq);
 
 private:
+    void LeeCuenta();
     void Enviar();
 
     WindowManager& window_;

@@ -213,6 +213,58 @@ TEST_F(PanelesPortalTest, TheContactListShowsTheUsersOwnAndFindsByName) {
     Main_Administrativo(LeeInstalacion());
 }
 
+// A change of user shows every panel for the new user at once, whichever
+// way it goes: the contacts, the agenda and the SMS account are the new
+// user's, nothing the previous user typed stays, and Eliminar reaches only
+// the new user's contacts.
+TEST_F(PanelesPortalTest, AChangeOfUserShowsEveryPanelForTheNewUserAtOnce) {
+    struct Usuario {
+        QString codigo, clave, contacto, cita, cuentaSms;
+    };
+    const Usuario ana{"ANA", "CLAVE1", "Beatriz Lugo", "Cita de Ana", "ana.sms"};
+    const Usuario contador{"CONTADOR", "uno", "Alberto Ruiz", "Cita del contador", "contador.sms"};
+    for (const Usuario& u : {ana, contador}) {
+        Contacto(u.codigo, u.contacto, "Privado");
+        Agenda(u.codigo, DateOf(2024, 3, 15), u.cita);
+        SEC.CODUSER = u.codigo;
+        ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+        SEC.USUARIO_SMS = u.cuentaSms;
+        ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    }
+    const struct {
+        Usuario antes, despues;
+    } cambios[] = {{ana, contador}, {contador, ana}};
+    for (const auto& cambio : cambios) {
+        SCOPED_TRACE(cambio.antes.codigo.toStdString() + " -> " + cambio.despues.codigo.toStdString());
+        const Usuario& antes = cambio.antes;
+        const Usuario& despues = cambio.despues;
+        const auto muestra = [this](WindowManager& w, const Usuario& u) {
+            EXPECT_EQ(Columna(w, F::ListContactos, 0), QStringList{u.contacto});
+            EXPECT_EQ(Columna(w, F::ListAgenda, 1), QStringList{u.cita});
+            EXPECT_EQ(w.Window().TextOf(F::UsuarioSms).trimmed(), u.cuentaSms);
+        };
+        Entra(antes.codigo, antes.clave);
+        Entra(despues.codigo, despues.clave);
+        user.When("Main_Administrativo")
+            .Press(F::BtnSms)
+            .Type(F::TextoSms, "Mensaje de " + antes.codigo)
+            .Press(F::BtnContactos)
+            .Do([&](WindowManager& w) { muestra(w, antes); })
+            .Key(Qt::ALT | Qt::Key_U)
+            .Do([&](WindowManager& w) {
+                muestra(w, despues);
+                EXPECT_TRUE(w.Window().TextOf(F::TextoSms).isEmpty());
+            })
+            .PickRow(F::ListContactos, 0)
+            .Press(F::DeleteContacto)
+            .Do([](WindowManager& w) { w.End(); });
+        user.When("Update_DirectorioTLF")
+            .Do([&](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(C::Nombre).trimmed(), despues.contacto); })
+            .Press(C::Cancelar);
+        Main_Administrativo(LeeInstalacion());
+    }
+}
+
 TEST_F(PanelesPortalTest, TheColumnSortChosenIsKeptForTheNextStart) {
     Contacto("ANA", "Beatriz Lugo", "Zapatería Lugo");
     Contacto("ANA", "Carlos Mata", "Abasto Mata");
