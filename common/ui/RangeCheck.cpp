@@ -3,10 +3,12 @@
 #include "common/ui/Message.h"
 #include "common/ui/Window.h"
 
-bool CheckRange(Window& window, const Decimal& start, const Decimal& end, int startFeq) {
+bool CheckRange(Window& window, const Decimal& start, const Decimal& end, int startFeq, RangeOf kind) {
     if (start.IsZero() || end.IsZero() || start <= end) return true;
-    Message(QStringLiteral("las fecha indicadas son erroneas."), QStringLiteral("Mensaje de Advertencia"),
-            Icon::Information);
+    const QString refusal = kind == RangeOf::Dates
+                                ? QStringLiteral("las fecha indicadas son erroneas.")
+                                : QStringLiteral("El número inicial indicado es mayor que el número final.");
+    Message(refusal, QStringLiteral("Mensaje de Advertencia"), Icon::Information);
     window.Select(startFeq);
     return false;
 }

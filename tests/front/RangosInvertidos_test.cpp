@@ -1,6 +1,7 @@
 // Every window that asks for a range of dates or numbers refuses one whose
-// end comes before its start, in the words of the detailed sales book, and
-// keeps the window open on the start.
+// end comes before its start and keeps the window open on the start: a range
+// of dates in the words of the detailed sales book, a range of numbers in
+// words of its own.
 #include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -26,6 +27,9 @@ namespace Fechas = admin::VentanaIndiqueFechasFeq;
 namespace Parametros = admin::UpdateParameMLFeq;
 namespace FacElec = admin::FacturaElectronicaConfigFeq;
 
+const char* const kFechasErroneas = "las fecha indicadas son erroneas.";
+const char* const kNumerosErroneos = "El número inicial indicado es mayor que el número final.";
+
 struct Ventana {
     const char* nombre;
     std::function<void()> abre;
@@ -33,6 +37,7 @@ struct Ventana {
     int inicio;     // the control the user is sent back to
     int aceptar;
     int cancelar;
+    const char* rechazo = kFechasErroneas;
 };
 
 // The start one day after the end: the first range refused.
@@ -66,13 +71,17 @@ std::vector<Ventana> Ventanas() {
              FechasInvertidas(s, Parametros::FecPerIni, Parametros::FecPerFin);
          },
          Parametros::FecPerIni, Parametros::Aceptar, Parametros::Cancelar},
+        // The activation box has the focus when the window opens; Space ticks
+        // it and shows the numbering.
         {"FacturaElectronicaConfig", admin::FacturaElectronicaConfig,
          [](Script& s) {
-             s.Press(FacElec::Activa)
-                 .Type(FacElec::Documento(1, FacElec::Desde), "501")
-                 .Type(FacElec::Documento(1, FacElec::Hasta), "500");
+             s.Key(Qt::Key_Space)
+                 .Type(FacElec::Documento(1, FacElec::Desde), "100")
+                 .Key(Qt::Key_Tab)
+                 .TypeKeys("50")
+                 .Key(Qt::Key_Tab);
          },
-         FacElec::Documento(1, FacElec::Desde), FacElec::Aceptar, FacElec::Cancelar},
+         FacElec::Documento(1, FacElec::Desde), FacElec::Aceptar, FacElec::Cancelar, kNumerosErroneos},
     };
 }
 
@@ -92,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(RangosInvertidosTest, EveryWindowRefusesAnEndBeforeItsStartWithTheSalesBooksWords) {
+TEST_F(RangosInvertidosTest, EveryWindowRefusesAnEndBeforeItsStartInTheWordsOfItsKind) {
     for (const Ventana& v : Ventanas()) {
         SCOPED_TRACE(v.nombre);
         messages.Clear();
@@ -105,7 +114,7 @@ TEST_F(RangosInvertidosTest, EveryWindowRefusesAnEndBeforeItsStartWithTheSalesBo
                 EXPECT_FALSE(window.Ending());
                 ASSERT_EQ(messages.Messages().size(), 1u);
                 const ShownMessage& m = messages.Messages()[0];
-                EXPECT_EQ(m.text, "las fecha indicadas son erroneas.");
+                EXPECT_EQ(m.text, QString::fromUtf8(v.rechazo));
                 EXPECT_EQ(m.caption, "Mensaje de Advertencia");
                 EXPECT_EQ(m.icon, Icon::Information);
                 EXPECT_EQ(m.buttons, Button::Ok);

@@ -175,7 +175,8 @@ class FacturaElectronicaConfigWindow final : public WindowManager {
         if (!Update()) return Level::Notify;
         int documento = 0;
         for (const Numeracion& n : Documentos()) {
-            if (!CheckRange(Window(), Decimal(n.desde), Decimal(n.hasta), Documento(documento++, Desde)))
+            if (!CheckRange(Window(), Decimal(n.desde), Decimal(n.hasta), Documento(documento++, Desde),
+                            RangeOf::Numbers))
                 return Level::Notify;
         }
         const int answer = Message(QStringLiteral("¿Desea salvar los valores modificados?"), QStringLiteral("Pregunta..."),
