@@ -29,10 +29,9 @@ struct ConnectionSettings {
     QString folder;       // SQLite: the folder that holds the file (the working folder)
     QString socket;       // server: a local socket path instead of server and port
     // Server: seconds to wait for the connection and for each answer, so
-    // that a server that stops answering ends the wait with an error.
-    int connectTimeout = 10;
-    int readTimeout = 60;
-    int writeTimeout = 60;
+    // that an action never waits on a silent server longer than the start
+    // does before the user is told.
+    int timeout = 10;
 };
 
 // What a driver name in the settings means: blank or "SQLite" the embedded

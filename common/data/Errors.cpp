@@ -69,7 +69,7 @@ int ErrorCode() { return status.code; }
 QString LastErrorText() { return status.text; }
 QString LastErrorDetail() { return status.detail; }
 QString LastErrorAndReason() {
-    return status.detail.isEmpty() ? status.text : status.text + QLatin1Char('|') + status.detail;
+    return status.detail.isEmpty() || status.unreachable ? status.text : status.text + QLatin1Char('|') + status.detail;
 }
 
 void SetError(int code, const QString& detail) {
@@ -80,7 +80,8 @@ void SetError(int code, const QString& detail) {
 }
 
 void SetUnreachable(const QString& detail) {
-    SetError(90, detail);
+    SetError(FileError::DriverError, detail);
+    status.text += QLatin1Char('|') + detail;
     status.unreachable = true;
 }
 

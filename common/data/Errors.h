@@ -44,7 +44,11 @@ void SetError(int code, const QString& detail = {});
 void ClearError();
 // A database server that cannot be reached: error 90 with the server's
 // reason, marked so that a window can keep what it shows instead of
-// treating the failed read as missing data.
+// treating the failed read as missing data. Its text names the reason on a
+// line of its own ("FileDriver: Error|El servidor de base de datos no
+// respondió (...)"), so that every window that shows a failure after
+// "Error: " tells the user, in the words of the start, that the server is
+// out of reach.
 void SetUnreachable(const QString& detail);
 bool DatabaseUnreachable();
 

@@ -27,6 +27,13 @@ bool IsTimeout(unsigned code, const QString& text) {
            text.contains(QLatin1String("system error: 110"));
 }
 
+// A server out of reach, in the same words at the start and during an
+// action: one that stopped answering, or one that cannot be reached at all.
+void SetOutOfReach(unsigned code, const QString& text) {
+    if (IsTimeout(code, text)) SetUnreachable(QStringLiteral("El servidor de base de datos no respondió (%1)").arg(text));
+    else SetUnreachable(UnreachableText(text));
+}
+
 class MariaDbConnection;
 
 class MariaDbStatement final : public Statement {
@@ -126,12 +133,16 @@ public:
     // as its reason, when the server cannot be reached.
     bool Connect() {
         mysql_ = Client().mysql_init(nullptr);
-        const unsigned connectTimeout = unsigned(settings_.connectTimeout);
-        const unsigned readTimeout = unsigned(settings_.readTimeout);
-        const unsigned writeTimeout = unsigned(settings_.writeTimeout);
-        Client().mysql_optionsv(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-        Client().mysql_optionsv(mysql_, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
-        Client().mysql_optionsv(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
+        const unsigned timeout = unsigned(std::max(settings_.timeout, 1));
+        for (const mysql_option wait : {MYSQL_OPT_CONNECT_TIMEOUT, MYSQL_OPT_READ_TIMEOUT, MYSQL_OPT_WRITE_TIMEOUT})
+            Client().mysql_optionsv(mysql_, wait, &timeout);
+        // Another station's lock is waited for at most half as long as an
+        // answer: the server then says that the record is held, before the
+        // client stops waiting and takes the server for silent.
+        const QByteArray lockWait = QByteArray::number(std::max(timeout / 2, 1u));
+        const QByteArray lockWaits =
+            "SET SESSION innodb_lock_wait_timeout = " + lockWait + ", lock_wait_timeout = " + lockWait;
+        Client().mysql_optionsv(mysql_, MYSQL_INIT_COMMAND, lockWaits.constData());
         Client().mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
         const QByteArray host = settings_.server.toUtf8(), user = settings_.user.toUtf8(),
                          password = settings_.password.toUtf8(), database = settings_.database.toUtf8(),
@@ -194,11 +205,9 @@ public:
 
     // After a failed call: the error status from the server's answer.
     void SetFailure(unsigned code, const char* text) {
-        if (IsLost(code)) {
-            SetUnreachable(inTransaction_ ? LostInTransactionText() : UnreachableText(QString::fromUtf8(text)));
-            return;
-        }
-        SetServerError(code, QString::fromUtf8(text));
+        if (IsLost(code) && inTransaction_) SetUnreachable(LostInTransactionText());
+        else if (IsLost(code)) SetOutOfReach(code, QString::fromUtf8(text));
+        else SetServerError(code, QString::fromUtf8(text));
     }
 
     bool Execute(const QString& text) override {
@@ -285,12 +294,8 @@ private:
     void SetConnectFailure() {
         const unsigned code = Client().mysql_errno(mysql_);
         const QString text = QString::fromUtf8(Client().mysql_error(mysql_));
-        if (code >= CR_MIN_ERROR && IsTimeout(code, text))
-            ::SetUnreachable(QStringLiteral("El servidor de base de datos no respondió (%1)").arg(text));
-        else if (code >= CR_MIN_ERROR)
-            ::SetUnreachable(UnreachableText(text));
-        else
-            SetServerError(code, text);
+        if (code >= CR_MIN_ERROR) SetOutOfReach(code, text);
+        else SetServerError(code, text);
     }
 
     ConnectionSettings settings_;

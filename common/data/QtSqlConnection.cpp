@@ -69,10 +69,8 @@ bool Database::OpenQtConnection(QSqlDatabase& db) {
         // Found rows, not changed rows: a checked update that writes the
         // values already stored has still found its row.
         QString options = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
-                                         "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%3")
-                              .arg(settings_.connectTimeout)
-                              .arg(settings_.readTimeout)
-                              .arg(settings_.writeTimeout);
+                                         "MYSQL_OPT_READ_TIMEOUT=%1;MYSQL_OPT_WRITE_TIMEOUT=%1")
+                              .arg(settings_.timeout);
         if (!settings_.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + settings_.socket;
         db.setConnectOptions(options);
     }

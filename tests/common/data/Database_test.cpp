@@ -294,7 +294,7 @@ TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {
     EXPECT_FALSE(LastErrorText().isEmpty());
     // The message keeps the runtime's text and adds the database's own reason.
     EXPECT_FALSE(LastErrorDetail().isEmpty());
-    EXPECT_EQ(LastErrorAndReason(), LastErrorText() + QLatin1Char('|') + LastErrorDetail());
+    EXPECT_EQ(LastErrorAndReason(), ErrorText(ErrorCode()) + QLatin1Char('|') + LastErrorDetail());
     TST.CODIGO = "X";
     EXPECT_NE(Access(TST, &db).Fetch(TSTCODES::KEYTST01), Level::Benign);
 }
@@ -617,15 +617,14 @@ TEST(ServerDatabase, AServerThatAcceptsAndNeverAnswersEndsTheOpenWithTheReason) 
     settings.port = server.Port();
     settings.user = QStringLiteral("caja");
     settings.database = QStringLiteral("empresa");
-    settings.connectTimeout = 1;
-    settings.readTimeout = 1;
-    settings.writeTimeout = 1;
+    settings.timeout = 1;
     Database db(settings);
     EXPECT_FALSE(db.Open({&TSTCODES::Def()}));
     EXPECT_EQ(ErrorCode(), 90);
-    EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error"));
     EXPECT_TRUE(LastErrorDetail().startsWith(QStringLiteral("El servidor de base de datos no respondió")))
         << LastErrorDetail().toStdString();
+    EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error|") + LastErrorDetail());
+    EXPECT_EQ(LastErrorAndReason(), LastErrorText());
 }
 
 }  // namespace

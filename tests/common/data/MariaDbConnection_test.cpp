@@ -1,17 +1,28 @@
-// A server that restarts under an open session: the tests' MariaDB server
-// is stopped and started again between actions and inside a transaction.
-// The script that runs the tests says how (MERIDAN_TEST_MARIADB_SERVER, the
-// server's command line, and MERIDAN_TEST_MARIADB_PIDFILE), and runs these
-// tests alone, since every other connection to the server ends with it.
+// A server that restarts or stops answering under an open session: the
+// tests' MariaDB server is stopped and started again between actions and
+// inside a transaction, and paused (as a machine that hangs) under an
+// action and under a form. The script that runs the tests says how
+// (MERIDAN_TEST_MARIADB_SERVER, the server's command line, and
+// MERIDAN_TEST_MARIADB_PIDFILE), and runs these tests alone, since every
+// other connection to the server ends or waits with it. A lock another
+// station holds, told apart from a silent server, needs no such care.
 #include "common/data/FileManager.h"
+#include "common/testing/WindowTest.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
+#include "tests/common/ui/ListTestWindows.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSqlError>
 #include <QThread>
+#include <condition_variable>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -48,8 +59,18 @@ public:
         return WaitFor([] { return Reachable(); });
     }
     bool Running() const { return QFile::exists(pidFile_) && Reachable(); }
+    // Stops or lets go on the server's process where it stands, as a
+    // machine that hangs and comes back: its connections stay open, and
+    // nothing answers on them meanwhile.
+    bool Pause() const { return Signal(SIGSTOP); }
+    bool Resume() const { return Signal(SIGCONT); }
 
 private:
+    bool Signal(int signal) const {
+        bool ok = false;
+        const qint64 pid = QString::fromLatin1(Read(pidFile_)).trimmed().toLongLong(&ok);
+        return ok && ::kill(pid_t(pid), signal) == 0;
+    }
     static QByteArray Read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -76,7 +97,46 @@ private:
     QString pidFile_;
 };
 
-class ServerRestartTest : public ::testing::Test {
+// The server paused for the life of this object, and at most for `longest`
+// seconds: an action that waits on it longer finds it answering again, and
+// the test sees that it waited. Whatever the test's outcome, the server is
+// let go on when the object ends.
+class PausedServer {
+public:
+    PausedServer(const TestServer& server, int longest) : server_(server) {
+        paused_ = server_.Pause();
+        resumer_ = std::thread([this, longest] {
+            std::unique_lock lock(mutex_);
+            ended_.wait_for(lock, std::chrono::seconds(longest), [this] { return ending_; });
+            server_.Resume();
+        });
+    }
+    ~PausedServer() {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        ended_.notify_one();
+        resumer_.join();
+    }
+    bool Paused() const { return paused_; }
+
+private:
+    const TestServer& server_;
+    bool paused_ = false;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool ending_ = false;
+    std::thread resumer_;
+};
+
+// Long enough that no wait of the data layer, whatever the machine's load,
+// comes near it, and short of the 60 seconds a read once waited.
+constexpr int kPausedAtMost = 40;
+// A short wait, so that the tests of a silent server go quickly.
+constexpr int kShortWait = 2;
+
+class ServerRestartTest : public WindowTest {
 protected:
     void SetUp() override {
         if (!MariaDbAvailable() || !server_.Given())
@@ -110,6 +170,13 @@ protected:
     void Restart() {
         ASSERT_TRUE(server_.Stop());
         ASSERT_TRUE(server_.Start());
+    }
+    // The company database again, current, waiting `seconds` on the server.
+    void WaitOnTheServer(int seconds) {
+        settings_.timeout = seconds;
+        db_ = std::make_unique<Database>(settings_);
+        ASSERT_TRUE(db_->Open({&TSTCODES::Def(), &TSTZONAS::Def()})) << LastErrorDetail().toStdString();
+        db_->MakeCurrent();
     }
 
     TestServer server_;
@@ -180,6 +247,103 @@ TEST_F(ServerRestartTest, AServerStillDownIsToldInTheWordsOfTheStartAndTheNextAc
 
     ASSERT_TRUE(server_.Start());
     EXPECT_EQ(Find(QStringLiteral("UNO")), Level::Benign) << LastErrorAndReason().toStdString();
+}
+
+// A server that stops answering is given up after the start's own wait:
+// each action is told so, in the words the start uses, before the server
+// comes back; the first action after it answers again goes on.
+TEST_F(ServerRestartTest, APausedServerIsToldAfterTheStartsWaitInItsWordsAndFoundBackWhenItAnswers) {
+    WaitOnTheServer(kShortWait);
+    ASSERT_EQ(Add(QStringLiteral("UNO")), Level::Benign);
+    const QString wording = QStringLiteral("El servidor de base de datos no respondió (");
+    {
+        const PausedServer paused(server_, kPausedAtMost);
+        ASSERT_TRUE(paused.Paused());
+        EXPECT_EQ(Find(QStringLiteral("UNO")), Level::Fatal) << "the action waited until the server answered";
+        EXPECT_EQ(ErrorCode(), 90);
+        EXPECT_TRUE(DatabaseUnreachable());
+        const QString during = LastErrorText();
+        EXPECT_NE(Add(QStringLiteral("DOS")), Level::Benign) << "the action waited until the server answered";
+        const QString again = LastErrorText();
+        Database starting(settings_);
+        EXPECT_FALSE(starting.Open({&TSTCODES::Def()}));
+        const QString atStart = LastErrorText();
+        for (const QString& told : {during, again, atStart})
+            EXPECT_TRUE(told.startsWith(QStringLiteral("FileDriver: Error|") + wording)) << told.toStdString();
+    }
+    EXPECT_EQ(Find(QStringLiteral("UNO")), Level::Benign) << LastErrorAndReason().toStdString();
+    EXPECT_EQ(Add(QStringLiteral("DOS")), Level::Benign) << LastErrorAndReason().toStdString();
+}
+
+// A record form saved while the server is silent tells the user so and
+// stays open with what was typed, which the next Aceptar saves once the
+// server answers.
+TEST_F(ServerRestartTest, AFormSavedWhileTheServerIsSilentKeepsWhatWasTypedUntilItAnswers) {
+    using namespace zonaform;
+    WaitOnTheServer(kShortWait);
+    std::optional<PausedServer> paused;
+    ZNA = TSTZONAS{};
+    ZonaForm form;
+    const auto typed = [](WindowManager& w, int feq) {
+        return qobject_cast<QLineEdit*>(w.Window().Find(feq)->Widget())->text();
+    };
+    user.When("Zonas_Frm")
+        .Type(FEQ_CODIGO, "N01")
+        .Type(FEQ_NOMBRE, "Nororiente")
+        .Do([&](WindowManager&) {
+            paused.emplace(server_, kPausedAtMost);
+            ASSERT_TRUE(paused->Paused());
+        })
+        .Press(FEQ_OK)
+        .Do([&](WindowManager& w) {
+            ASSERT_EQ(messages.Messages().size(), 1u) << "the save waited until the server answered";
+            const ShownMessage& told = messages.Messages().front();
+            EXPECT_EQ(told.caption, QStringLiteral("Mensaje de Error"));
+            EXPECT_TRUE(told.text.contains(QStringLiteral("|El servidor de base de datos no respondió (")))
+                << told.text.toStdString();
+            EXPECT_EQ(typed(w, FEQ_CODIGO), QStringLiteral("N01"));
+            EXPECT_EQ(typed(w, FEQ_NOMBRE), QStringLiteral("Nororiente"));
+            paused.reset();
+        })
+        .Press(FEQ_OK);
+    GLOBALREQUEST = InsertRecord;
+    form.Run();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    paused.reset();
+    TSTZONAS stored;
+    stored.CODIGO = QStringLiteral("N01");
+    ASSERT_EQ(Access(stored).Fetch(TSTZONAS::KEYZON01), Level::Benign) << LastErrorAndReason().toStdString();
+    EXPECT_EQ(stored.NOMBRE.Clipped(), QStringLiteral("Nororiente"));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    ZNA = TSTZONAS{};
+}
+
+// A lock another station holds is told as a held record, before the
+// connection's wait for an answer ends and takes the server for silent.
+TEST(ServerLock, AWriteThatWaitsOnAnotherStationsLockIsToldTheRecordIsHeld) {
+    if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    const TestDatabase company(Backend::MariaDB);
+    ConnectionSettings settings = company.Settings();
+    settings.timeout = kShortWait;
+    Database db(settings);
+    ASSERT_TRUE(db.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    TSTCODES row;
+    row.CODIGO = QStringLiteral("UNO");
+    ASSERT_EQ(Access(row, &db).Insert(), Level::Benign);
+    ASSERT_EQ(Access(row, &db).Fetch(TSTCODES::KEYTST01), Level::Benign);
+    Database station(settings);
+    QSqlDatabase other = station.Connection();
+    ASSERT_TRUE(other.transaction());
+    QSqlQuery hold(other);
+    ASSERT_TRUE(hold.exec(QStringLiteral("UPDATE TSTCODES SET GRUPO = 7 WHERE CODIGO = 'UNO'")))
+        << hold.lastError().text().toStdString();
+    row.NOMBRE = QStringLiteral("cambiado");
+    EXPECT_EQ(Access(row, &db).Update(), Level::Notify);
+    EXPECT_EQ(ErrorCode(), 43) << LastErrorAndReason().toStdString();
+    EXPECT_FALSE(DatabaseUnreachable());
+    other.rollback();
+    EXPECT_EQ(Access(row, &db).Update(), Level::Benign) << LastErrorAndReason().toStdString();
 }
 
 }  // namespace
