@@ -67,22 +67,34 @@ QString NoSeAbre(const QString& archivo) {
            QStringLiteral(" no es una base de datos de la empresa que se pueda abrir.|Error: ") + LastErrorAndReason();
 }
 
+// Why a company database that neither program may build on is left as it
+// is. Quillon sends the user to the portal, which prepares the database on
+// its first start; the portal prepares only the file it creates itself, so
+// an empty one it finds (a company file that lost its contents, say) is the
+// user's to restore or remove.
+QString SinPreparar(const QString& nombre, BaseFaltante siFalta) {
+    const QString remedio =
+        siFalta == BaseFaltante::Rehusarla
+            ? QStringLiteral("Inicie primero el portal Meridan_Oru, que la prepara en su primera ejecución.")
+            : QStringLiteral("El archivo está vacío: restaure la copia de respaldo de la empresa, o borre el archivo "
+                             "para que el portal prepare una empresa nueva.");
+    return QStringLiteral("La base de datos de la empresa ") + nombre + QStringLiteral(" no ha sido preparada.|") +
+           remedio;
+}
+
+bool ArchivoVacio(const QString& archivo) {
+    const QFileInfo info(archivo);
+    return !archivo.isEmpty() && info.exists() && info.size() == 0;
+}
+
 // A program that never creates the company database opens only one the
-// portal has seeded: an empty file, a file that is not a database or a
-// database the portal never prepared is named and left as it is, before any
-// table could be created in it. An empty file is not even opened.
+// portal has seeded: a file that is not a database or a database the portal
+// never prepared is named and left as it is, before any table could be
+// created in it.
 bool Preparada(Database& base, const ConexionEmpresa& conexion, const QString& archivo, QString* motivo) {
-    const QString nombre = NombreBase(conexion, archivo);
-    const QString sinPreparar = QStringLiteral("La base de datos de la empresa ") + nombre +
-                                QStringLiteral(" no ha sido preparada.|Inicie primero el portal Meridan_Oru, que la "
-                                               "prepara en su primera ejecución.");
-    if (!archivo.isEmpty() && QFileInfo(archivo).size() == 0) {
-        *motivo = sinPreparar;
-        return false;
-    }
     switch (EstadoSiembra(base)) {
     case Siembra::Sembrada: return true;
-    case Siembra::SinSembrar: *motivo = sinPreparar; return false;
+    case Siembra::SinSembrar: *motivo = SinPreparar(NombreBase(conexion, archivo), BaseFaltante::Rehusarla); return false;
     case Siembra::Fallo: break;
     }
     *motivo = NoSeAbre(archivo);
@@ -189,6 +201,12 @@ std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseF
     if (siFalta == BaseFaltante::Rehusarla && !archivo.isEmpty() && !QFileInfo::exists(archivo)) {
         *motivo = QStringLiteral("No se encuentra la base de datos de la empresa ") + QDir::toNativeSeparators(archivo) +
                   QStringLiteral(".|Inicie primero el portal Meridan_Oru, que la crea en su primera ejecución.");
+        return nullptr;
+    }
+    // An empty file is not even opened, by either program: opening would
+    // make it a database, and the portal would then seed it.
+    if (ArchivoVacio(archivo)) {
+        *motivo = SinPreparar(NombreBase(conexion, archivo), siFalta);
         return nullptr;
     }
     auto database = std::make_unique<Database>(ParaAbrir(conexion));

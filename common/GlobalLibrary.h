@@ -107,10 +107,10 @@ enum class BaseFaltante { Crearla, Rehusarla };
 
 // Opens the company database of `conexion` and brings its tables up to date;
 // it is the current database of the program for as long as it lives. An
-// embedded file that is missing is created only with BaseFaltante::Crearla;
-// with BaseFaltante::Rehusarla only a database the portal has seeded opens
-// (an empty file, one that is not a database or one never seeded is named
-// and left untouched). Nothing when it cannot be opened: `motivo` then holds
+// embedded file that is missing is created only with BaseFaltante::Crearla,
+// and an empty one is named and left untouched with either; with
+// BaseFaltante::Rehusarla only a database the portal has seeded opens (one
+// that is not a database or one never seeded is named and left untouched). Nothing when it cannot be opened: `motivo` then holds
 // the Spanish message to show. The working folder's Meridan.ini, when it
 // holds a password or the launch codes, and the embedded file with its side
 // files are made their owner's only, as an older installation may have left

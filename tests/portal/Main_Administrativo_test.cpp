@@ -1,6 +1,7 @@
 #include "portal/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/data/Database.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/ZNNOMSEC.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 using namespace portal;
@@ -377,6 +380,50 @@ TEST_F(PrimeraEjecucionPortalTest, CodesTheInstallationWroteStay) {
     Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(Codigo("CodigoA"), "INSTAL01");
     EXPECT_EQ(Codigo("CodigoB"), "INSTAL02");
+}
+
+// A working folder whose company database the portal has not opened.
+class PortalSinBaseTest : public WindowTest {
+protected:
+    PortalSinBaseTest()
+        : anterior_(QDir::currentPath()), rutaAnterior_(GLO::RUTAPROG), driverAnterior_(DCT::DRIVER_MYSQL.Str()),
+          baseAnterior_(DCT::DATABASE_MYSQL.Str()) {
+        QDir::setCurrent(carpeta_.path());
+        GLO::RUTAPROG = carpeta_.path();
+        DCT::DRIVER_MYSQL = QString();
+        DCT::DATABASE_MYSQL = QString();
+    }
+    ~PortalSinBaseTest() override {
+        QDir::setCurrent(anterior_);
+        GLO::RUTAPROG = rutaAnterior_;
+        DCT::DRIVER_MYSQL = driverAnterior_;
+        DCT::DATABASE_MYSQL = baseAnterior_;
+    }
+    QTemporaryDir carpeta_;
+    QString anterior_, rutaAnterior_, driverAnterior_, baseAnterior_;
+};
+
+// The portal seeds only the database it creates itself: a company file
+// found empty (a truncated one among them) is named and left as it is, and
+// nobody logs in with the first user's default password.
+TEST_F(PortalSinBaseTest, AnEmptyDatabaseFileIsNamedAndNeitherBuiltNorSeeded) {
+    ASSERT_EQ(Database::Current(), nullptr);
+    const QString archivo = QDir(carpeta_.path()).absoluteFilePath("Meridan.db");
+    QFile vacio(archivo);
+    ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
+    vacio.close();
+    Main_Administrativo(LeeInstalacion());
+    EXPECT_TRUE(user.OpenedWindows().isEmpty()) << "no login on a database that is not there";
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const ShownMessage& aviso = messages.Messages().front();
+    EXPECT_EQ(aviso.caption, "Mensaje de Error");
+    EXPECT_EQ(aviso.icon, Icon::Stop);
+    EXPECT_TRUE(aviso.text.startsWith("La base de datos de la empresa " + QDir::toNativeSeparators(archivo) +
+                                      " no ha sido preparada.|"))
+        << aviso.text.toStdString();
+    EXPECT_EQ(QFileInfo(archivo).size(), 0) << "the portal wrote nothing into it";
+    EXPECT_EQ(Database::Current(), nullptr);
 }
 
 }  // namespace
