@@ -79,6 +79,9 @@ private:
         SetRequestTitle(ViewRecord, QStringLiteral("View Record"));
         // The password never comes back through the history key.
         SetHistoryFields({NroRegistro, Usuario, Nombre, Correo, Telefono, Sms, Email, Push});
+        // The recipient's two keys: a row without them is no recipient.
+        Require(Usuario, QStringLiteral("No ha indicado el usuario."));
+        Require(Nombre, QStringLiteral("No ha indicado el nombre del usuario."));
         SetBeforeWrite([this] {
             if (Request() == DeleteRecord) EliminaEnServicio();
         });

@@ -1,5 +1,7 @@
 #include "front/config/company/UpdateParameML.h"
 
+#include "front/config/notifications/Update_USU_NotiFy.h"
+
 #include "common/data/FileManager.h"
 #include "common/data/tables/IGTFCONFIG.h"
 #include "common/data/tables/PARAMEML.h"
@@ -852,6 +854,28 @@ TEST_F(UpdateParameMLTest, TheProgressWindowNamesEachStepOfTheRegistration) {
     EXPECT_FALSE(WINDOW_MEN.IsOpen());
     EXPECT_EQ(DCT::TOKENDRAVIK.Str(), "T");
     EXPECT_EQ(Empresa().IDDRAVIK, 0) << "a cancel loses the number";
+}
+
+// The service switched on, Insertar and Aceptar at once: the recipient form
+// refuses the blank recipient and stays open; leaving it adds nothing.
+TEST_F(UpdateParameMLTest, ABlankRecipientIsRefusedAndLeavingItAddsNothing) {
+    namespace Forma = admin::Update_USU_NotiFyFeq;
+    user.When("Update_USU_NotiFy")
+        .Press(Forma::Aceptar)
+        .Do([this](WindowManager& window) {
+            EXPECT_FALSE(window.Ending());
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, "No ha indicado el usuario.");
+            EXPECT_TRUE(window.Window().HasFocus(Forma::Usuario));
+        })
+        .Key(Qt::Key_Escape);
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabDravik))
+        .Press(Feq::ActivarDravik)
+        .Press(Feq::Agregar)
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML(LeeInstalacion());
+    EXPECT_EQ(Cuenta<SECUSUNOTIFY>(), 0);
 }
 
 TEST_F(UpdateParameMLTest, TheRecipientButtonsOpenTheRecipientFormWithTheirRequest) {

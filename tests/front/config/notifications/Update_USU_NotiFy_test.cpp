@@ -166,6 +166,47 @@ TEST_F(UpdateUsuNotifyTest, AddsARecipientTypedByTheUser) {
     EXPECT_TRUE(servicio.calls.empty()) << "saving a recipient tells the service nothing";
 }
 
+// A recipient without its code or its name is refused as every form refuses
+// a blank record: the user is told, the focus goes to the field to fill, the
+// form stays open and nothing is added. Blanks alone are no code.
+TEST_F(UpdateUsuNotifyTest, ARecipientWithoutCodeOrNameIsRefusedOnTheFieldToFill) {
+    struct Case {
+        const char* codigo;   // typed in "&Usuario:", reached by its letter
+        const char* nombre;   // typed after Tab
+        const char* aviso;
+        int campo;
+    };
+    const Case cases[] = {
+        {"", "", "No ha indicado el usuario.", Forma::Usuario},
+        {"   ", "Luis Gómez", "No ha indicado el usuario.", Forma::Usuario},
+        {"LUIS", "", "No ha indicado el nombre del usuario.", Forma::Nombre},
+        {"LUIS", "  ", "No ha indicado el nombre del usuario.", Forma::Nombre},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.codigo + "' '" + c.nombre + "'");
+        messages.Clear();
+        user.When("Update_USU_NotiFy")
+            .Key(Qt::ALT | Qt::Key_U)
+            .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().HasFocus(Forma::Usuario)); })
+            .TypeKeys(c.codigo)
+            .Key(Qt::Key_Tab)
+            .TypeKeys(c.nombre)
+            .Press(Forma::Aceptar)
+            .Do([this, c](WindowManager& window) {
+                EXPECT_FALSE(window.Ending());
+                ASSERT_EQ(messages.Messages().size(), 1u);
+                EXPECT_EQ(messages.Messages()[0].text, QString::fromUtf8(c.aviso));
+                EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Advertencia");
+                EXPECT_TRUE(window.Window().HasFocus(c.campo));
+            })
+            .Press(Forma::Cancelar);
+        Pide(InsertRecord);
+        EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+        SECUSUNOTIFY fila;
+        EXPECT_EQ(Access(fila).Records(), 1) << "only the recipient the test began with";
+    }
+}
+
 TEST_F(UpdateUsuNotifyTest, EachModuleTabShowsItsOwnEventsAndTheRecipientsOwnAreListed) {
     Suscribe("ANA", "CXC", 12);
     Suscribe("ANA", "BANCOS", 5);
