@@ -11,8 +11,6 @@
 
 int main(int argc, char** argv) {
     const std::jthread heap = ReserveStartHeap();
-    // The map viewer's embedded browser shares the desktop's graphics context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();

@@ -29,8 +29,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MERIDAN_TEST_SCREEN);
-    // As the programs do, for the map viewer's embedded browser.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // The modules the programs find beside themselves are found here in
     // the build tree.

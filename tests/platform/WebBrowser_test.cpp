@@ -2,6 +2,7 @@
 
 #include "common/testing/LocalWebServer.h"
 #include "common/testing/MessageResponder.h"
+#include "common/testing/OnTheDesktop.h"
 #include "common/testing/UrlCatcher.h"
 #include "common/testing/WithoutModules.h"
 
@@ -9,16 +10,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#ifdef MERIDAN_HAVE_WEB_MODULE
-#include <QWebEngineView>
-#endif
 
 namespace {
 
@@ -94,6 +93,16 @@ bool ServeUntil(const std::function<bool()>& done, int milliseconds) {
 
 void ServeFor(int milliseconds) { ServeUntil([] { return false; }, milliseconds); }
 
+// The engine's view, reached through Qt's object model: the tests never link
+// the engine, so that it starts as in the programs, loaded with its module
+// once the application exists. Null when the browser is no engine's view.
+QWidget* EngineView(WebBrowser& browser) {
+    QWidget* view = browser.Widget();
+    return view && view->inherits("QWebEngineView") ? view : nullptr;
+}
+QString TitleOf(const QWidget* view) { return view->property("title").toString(); }
+QUrl UrlOf(const QWidget* view) { return view->property("url").toUrl(); }
+
 // The real engine, from the real module, on a page of a local web server.
 TEST(WebBrowserTest, TheEmbeddedEngineShowsAWebPageAndNoOtherScheme) {
     // Headless: the engine draws in software.
@@ -119,14 +128,14 @@ TEST(WebBrowserTest, TheEmbeddedEngineShowsAWebPageAndNoOtherScheme) {
     QWidget window;
     window.resize(800, 600);
     const std::unique_ptr<WebBrowser> browser = WebBrowser::Create(&window);
-    auto* view = qobject_cast<QWebEngineView*>(browser->Widget());
+    QWidget* view = EngineView(*browser);
     ASSERT_NE(view, nullptr) << "the web module was built but did not load";
     view->resize(800, 600);
     window.show();
 
     const QUrl page(server.Address("/mapa"));
     browser->Navigate(page.toString());
-    ASSERT_TRUE(ServeUntil([&] { return view->title() == "Mapa local"; }, 30000)) << "the local page did not load";
+    ASSERT_TRUE(ServeUntil([&] { return TitleOf(view) == "Mapa local"; }, 30000)) << "the local page did not load";
     EXPECT_EQ(server.Requests(), QStringList{"/mapa"});
     EXPECT_TRUE(messages.Messages().empty());
 
@@ -138,17 +147,47 @@ TEST(WebBrowserTest, TheEmbeddedEngineShowsAWebPageAndNoOtherScheme) {
         browser->Navigate(address);
         ServeFor(300);
         ExpectRefusedNaming(messages, address);
-        EXPECT_EQ(view->url(), page);
-        EXPECT_EQ(view->title(), "Mapa local");
+        EXPECT_EQ(UrlOf(view), page);
+        EXPECT_EQ(TitleOf(view), "Mapa local");
     }
 
     // A page that sends the browser on to a local file stays where it was.
     const QUrl jump(server.Address("/salta"));
     browser->Navigate(jump.toString());
-    ASSERT_TRUE(ServeUntil([&] { return view->title() == "Salta"; }, 30000));
+    ASSERT_TRUE(ServeUntil([&] { return TitleOf(view) == "Salta"; }, 30000));
     ServeFor(1500);
-    EXPECT_EQ(view->url(), jump);
-    EXPECT_EQ(view->title(), "Salta");
+    EXPECT_EQ(UrlOf(view), jump);
+    EXPECT_EQ(TitleOf(view), "Salta");
+}
+
+// On a real X display, with the engine set up as the program sets it up for
+// a user (no software drawing asked for): a local page loads, and the desktop
+// shows it inside the window.
+TEST(WebBrowserOnTheDesktop, TheEmbeddedEngineDrawsALocalPageIntoTheWindow) {
+    SkipUnlessOnARealDesktop();
+    LocalWebServer server;
+    ASSERT_TRUE(server.Listening());
+    const QColor green(0x00, 0xa0, 0x40);
+    server.Serve("/mapa", "<html><head><title>Mapa local</title><link rel=\"icon\" href=\"data:,\"></head>"
+                          "<body style=\"background:#00a040\"></body></html>");
+    MessageResponder messages;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const std::unique_ptr<WebBrowser> browser = WebBrowser::Create(&window);
+    QWidget* view = EngineView(*browser);
+    ASSERT_NE(view, nullptr) << "the web module was built but did not load";
+    layout->addWidget(view);
+    window.resize(640, 480);
+    window.show();
+
+    browser->Navigate(server.Address("/mapa"));
+    ASSERT_TRUE(ServeUntil([&] { return TitleOf(view) == "Mapa local"; }, 30000)) << "the local page did not load";
+    const auto shownInTheView = [&] {
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        return screen.pixelColor(view->geometry().center()) == green;
+    };
+    EXPECT_TRUE(ServeUntil(shownInTheView, 10000)) << "the desktop does not show the page";
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 #endif

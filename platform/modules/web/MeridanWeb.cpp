@@ -3,12 +3,14 @@
 #include "platform/WebModule.h"
 
 #include <QObject>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <unistd.h>
 
 namespace meridan_web {
@@ -41,6 +43,18 @@ void AllowRunningAsSuperuser() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+// The engine draws its pages through OpenGL contexts that share their
+// resources with one context of the whole program. Qt makes that context as
+// the application starts when Qt::AA_ShareOpenGLContexts is set, but making
+// it loads the desktop's OpenGL driver (on a desktop without a graphics card,
+// Mesa's software one and LLVM: three times a bare window's memory) at every
+// start, whether the map viewer opens or not. The programs leave it unset,
+// and the module makes the context the first time a browser is made, before
+// the engine starts; the engine cannot start without it.
+void ShareOneGraphicsContext() {
+    if (!QOpenGLContext::globalShareContext()) QtWebEngineQuick::initialize();
+}
+
 // An off-the-record profile (a profile without a storage name), so nothing
 // of the pages visited is written to disk; local pages reach no file. The
 // history is dropped after every load, as the viewer keeps no back and
@@ -71,6 +85,7 @@ public:
     WebPage* NewPage(QWidget* parent, std::function<bool(const QUrl&)> allowed,
                      std::function<void(const QUrl&)> refused) override {
         AllowRunningAsSuperuser();
+        ShareOneGraphicsContext();
         return new EmbeddedView(parent, std::move(allowed), std::move(refused));
     }
 };

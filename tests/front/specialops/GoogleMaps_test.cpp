@@ -14,9 +14,6 @@
 #include <QLineEdit>
 #include <QEventLoop>
 #include <QTimer>
-#ifdef MERIDAN_HAVE_WEB_MODULE
-#include <QWebEngineView>
-#endif
 
 using namespace admin::GoogleMapsFeq;
 
@@ -126,10 +123,13 @@ TEST_F(GoogleMapsTest, TheEntriesShowTwentyCharactersAndTheDefaultPlacesFit) {
 // seconds: the picture is then of whatever is there).
 void WaitForThePage(QWidget& window) {
 #ifdef MERIDAN_HAVE_WEB_MODULE
-    auto* view = window.findChild<QWebEngineView*>();
+    // Reached through Qt's object model: the tests never link the engine.
+    QWidget* view = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->inherits("QWebEngineView")) view = child;
     ASSERT_NE(view, nullptr);
     QEventLoop loop;
-    QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    QObject::connect(view, SIGNAL(loadFinished(bool)), &loop, SLOT(quit()));
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
