@@ -7,6 +7,7 @@ struct ErrorStatus {
     int code = 0;
     QString text;
     QString detail;
+    bool reasonInText = false;
     bool unreachable = false;
 };
 
@@ -69,19 +70,25 @@ int ErrorCode() { return status.code; }
 QString LastErrorText() { return status.text; }
 QString LastErrorDetail() { return status.detail; }
 QString LastErrorAndReason() {
-    return status.detail.isEmpty() || status.unreachable ? status.text : status.text + QLatin1Char('|') + status.detail;
+    return status.detail.isEmpty() || status.reasonInText ? status.text : status.text + QLatin1Char('|') + status.detail;
 }
 
 void SetError(int code, const QString& detail) {
     status.code = code;
     status.text = ErrorText(code);
     status.detail = detail;
+    status.reasonInText = false;
     status.unreachable = false;
 }
 
+void SetErrorWithReason(int code, const QString& reason) {
+    SetError(code, reason);
+    status.text += QLatin1Char('|') + reason;
+    status.reasonInText = true;
+}
+
 void SetUnreachable(const QString& detail) {
-    SetError(FileError::DriverError, detail);
-    status.text += QLatin1Char('|') + detail;
+    SetErrorWithReason(FileError::DriverError, detail);
     status.unreachable = true;
 }
 
@@ -89,7 +96,9 @@ bool DatabaseUnreachable() { return status.unreachable; }
 
 // Called after every row a walk reads: nothing to do when nothing is set.
 void ClearError() {
-    if (status.code != 0 || !status.text.isNull() || !status.detail.isNull() || status.unreachable) SetError(0);
+    if (status.code != 0 || !status.text.isNull() || !status.detail.isNull() || status.reasonInText ||
+        status.unreachable)
+        SetError(0);
 }
 
 void SetFileErrorReporter(FileErrorReporter newReporter) { reporter = std::move(newReporter); }

@@ -41,14 +41,16 @@ QString LastErrorDetail();
 QString LastErrorAndReason();
 
 void SetError(int code, const QString& detail = {});
+// An error whose reason the user must read: its text names the reason on a
+// line of its own ("El registro no coincide con su definicion|El valor ...
+// de TST:MONTO no cabe en su columna ..."), so that every window that shows
+// a failure after "Error: " says it.
+void SetErrorWithReason(int code, const QString& reason);
 void ClearError();
 // A database server that cannot be reached: error 90 with the server's
-// reason, marked so that a window can keep what it shows instead of
-// treating the failed read as missing data. Its text names the reason on a
-// line of its own ("FileDriver: Error|El servidor de base de datos no
-// respondió (...)"), so that every window that shows a failure after
-// "Error: " tells the user, in the words of the start, that the server is
-// out of reach.
+// reason, in the words of the start ("El servidor de base de datos no
+// respondió (...)") and in its text, marked so that a window can keep what
+// it shows instead of treating the failed read as missing data.
 void SetUnreachable(const QString& detail);
 bool DatabaseUnreachable();
 

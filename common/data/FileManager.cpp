@@ -890,6 +890,15 @@ bool RunWrite(const TableDef& def, sql::Statement* s, const DbRow& values, Touch
     if (insertedId) *insertedId = s->InsertedId();
     return true;
 }
+
+// A value its column cannot hold is refused, naming the field (error 47):
+// no engine may store it cut, wrapped or with another sign.
+bool FitsItsColumn(const TableDef& def, const void* record, int field) {
+    const QString misfit = sql::Misfit(def, def.Fields()[field], record);
+    if (misfit.isEmpty()) return true;
+    SetErrorWithReason(FileError::RecordMismatch, misfit);
+    return false;
+}
 }  // namespace
 
 Level FileEngine::Write(bool insert, bool report) {
@@ -906,6 +915,7 @@ Level FileEngine::Write(bool insert, bool report) {
     int autoField = -1;
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
+        if (!FitsItsColumn(def_, record_, int(i))) return Fail(def_.Name(), report);
         written[i] = sql::ToDb(*db_, f, record_);
         if (f.autoNumber && (insert || written[i] == state.readRow.Value(int(i)))) {
             autoField = int(i);
@@ -982,7 +992,10 @@ Level FileEngine::WriteEdited(const void* asRead, bool report) {
         return Level::Benign;
     }
     DbRow values;
-    for (int f : edited) values.push_back(sql::ToDb(*db_, def_.Fields()[f], record_));
+    for (int f : edited) {
+        if (!FitsItsColumn(def_, record_, f)) return Fail(def_.Name(), report);
+        values.push_back(sql::ToDb(*db_, def_.Fields()[f], record_));
+    }
     AddUnchangedValues(*db_, def_, edited, [&](int f) { return sql::ToDb(*db_, def_.Fields()[f], asRead); }, values);
     sql::Statement* s = Prepared(*db_, Shape('E', def_).Add(edited), def_.Name(), true, [&] {
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
@@ -1053,7 +1066,7 @@ long long FileEngine::Records(const Filter& filter, bool locking) {
 int FileEngine::ValidateField(int number) const {
     if (number < 1 || number > int(def_.Fields().size())) return number;
     const FieldDef& f = def_.Fields()[number - 1];
-    return !f.rule || f.rule(record_) ? 0 : number;
+    return sql::Misfit(def_, f, record_).isEmpty() && (!f.rule || f.rule(record_)) ? 0 : number;
 }
 
 int FileEngine::ValidateRecord() const {

@@ -111,7 +111,9 @@ public:
     Level Next() { return engine_.Next(); }
     Level Previous() { return engine_.Previous(); }
     // Adds the buffer as a new row. A unique key already present (also when
-    // it differs only in letter case): Level::Notify, error 40.
+    // it differs only in letter case): Level::Notify, error 40. A value its
+    // column cannot hold (Insert and every update alike): Level::Notify,
+    // error 47, whose text names the field, and nothing is written.
     Level Insert() { return engine_.Insert(); }
     Level TryInsert() { return engine_.TryInsert(); }
     // Writes the buffer back over the row last read into it, only when that
@@ -150,8 +152,8 @@ public:
     // the last two cannot both count the other's. SQLite lets one station
     // write at a time, and counts as Records.
     long long LockedRecords(const Filter& filter = {}) { return engine_.Records(filter, true); }
-    // Field numbers count from 1 in record order; 0 when the value keeps the
-    // dictionary's rule, the field number when it breaks it.
+    // Field numbers count from 1 in record order; 0 when the value fits its
+    // column and keeps the dictionary's rule, the field number when not.
     int ValidateField(int number) const { return engine_.ValidateField(number); }
     int ValidateRecord() const { return engine_.ValidateRecord(); }
 

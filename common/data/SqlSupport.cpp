@@ -74,6 +74,50 @@ FieldValue FromDb(const Database& db, const FieldDef& field, const QVariant& val
     return {};
 }
 
+namespace {
+QString OutOfRange(const TableDef& def, const FieldDef& field, const QString& value, const QString& lowest,
+                   const QString& highest) {
+    return QStringLiteral("El valor %1 de %2:%3 no cabe en su columna, que admite de %4 a %5.")
+        .arg(value, def.Prefix(), field.name, lowest, highest);
+}
+
+// The largest number of units a decimal column of `digits` digits holds.
+Decimal::Units LargestUnits(int digits) {
+    Decimal::Units largest = 1;
+    for (int i = 0; i < digits; ++i) largest *= 10;
+    return largest - 1;
+}
+}  // namespace
+
+QString Misfit(const TableDef& def, const FieldDef& field, const void* record) {
+    switch (field.kind) {
+    case FieldKind::Text: {
+        const qsizetype length = field.text(record).size();
+        if (length <= field.length) return {};
+        return QStringLiteral("El texto de %1:%2 tiene %3 caracteres y su columna admite %4.")
+            .arg(def.Prefix(), field.name)
+            .arg(length)
+            .arg(field.length);
+    }
+    case FieldKind::Integer: {
+        const qlonglong value = field.units(record);
+        const IntegerColumn& column = IntegerColumnOf(field);
+        if (value >= column.lowest && value <= column.highest) return {};
+        return OutOfRange(def, field, QString::number(value), QString::number(column.lowest),
+                          QString::number(column.highest));
+    }
+    case FieldKind::Decimal: {
+        const Decimal value = field.decimal(record);
+        const Decimal::Units largest = LargestUnits(field.length);
+        const Decimal::Units units = value.UnitsAt(field.places);
+        if (units >= -largest && units <= largest) return {};
+        const Decimal highest = Decimal::FromUnits(largest, field.places);
+        return OutOfRange(def, field, value.ToString(), (-highest).ToString(), highest.ToString());
+    }
+    }
+    return {};
+}
+
 QString Placeholder(const Database& db, const FieldDef& field) {
     if (db.IsServer() && field.kind == FieldKind::Decimal)
         return QStringLiteral("CAST(? AS DECIMAL(%1,%2))").arg(field.length).arg(field.places);
@@ -209,11 +253,8 @@ QString ColumnDefinition(const Database& db, const FieldDef& f) {
         return name + QLatin1Char(' ') + type + QStringLiteral(" CHARACTER SET utf8mb4 COLLATE ") +
                db.TextCollation() + QLatin1String(" NOT NULL DEFAULT ''");
     }
-    case FieldKind::Integer: {
-        const char* type = f.length == 1 ? (f.isUnsigned ? "TINYINT UNSIGNED" : "TINYINT")
-                           : f.length == 2 ? "SMALLINT" : f.length == 4 ? "INT" : "BIGINT";
-        return name + QLatin1Char(' ') + QLatin1String(type) + QLatin1String(" NOT NULL DEFAULT 0");
-    }
+    case FieldKind::Integer:
+        return name + QLatin1Char(' ') + QLatin1String(IntegerColumnOf(f).type) + QLatin1String(" NOT NULL DEFAULT 0");
     case FieldKind::Decimal:
         return name + QStringLiteral(" DECIMAL(%1,%2) NOT NULL DEFAULT 0").arg(f.length).arg(f.places);
     }

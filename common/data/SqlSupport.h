@@ -28,6 +28,13 @@ QString IndexName(const TableDef& def, const KeyDef& key);
 // text on the server.
 DbValue ToDb(const Database& db, const FieldDef& field, const void* record);
 DbValue ToDb(const Database& db, const FieldDef& field, const FieldValue& value);
+// Why the value of `field` in `record` does not fit the column the
+// dictionary declares for it (a text of `length` characters, a whole number
+// in the range of its type, a decimal of `length` digits at `places`), in
+// words that name the field; empty when it fits. Neither engine can be left
+// to refuse it: SQLite keeps any 64-bit number and any text, and a server
+// that is not strict cuts what does not fit.
+QString Misfit(const TableDef& def, const FieldDef& field, const void* record);
 // A column's value as the canonical value of its field.
 FieldValue FromDb(const Database& db, const FieldDef& field, const QVariant& value);
 FieldValue Canonical(const FieldDef& field, const QVariant& value, bool* ok);

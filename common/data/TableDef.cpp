@@ -1,5 +1,6 @@
 #include "common/data/TableDef.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -108,4 +109,19 @@ void TableDef::AddRule(const QString& field, std::function<bool(const void*)> ru
     if (index < 0) throw std::logic_error("rule on an unknown field: " + field.toStdString());
     auto previous = fields_[index].rule;
     fields_[index].rule = [previous, rule](const void* r) { return (!previous || previous(r)) && rule(r); };
+}
+
+const IntegerColumn& IntegerColumnOf(const FieldDef& field) {
+    static constexpr IntegerColumn kUnsignedByte{"TINYINT UNSIGNED", 0, 255};
+    static constexpr IntegerColumn kByte{"TINYINT", -128, 127};
+    static constexpr IntegerColumn kShort{"SMALLINT", -32768, 32767};
+    static constexpr IntegerColumn kLong{"INT", std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    static constexpr IntegerColumn kWide{"BIGINT", std::numeric_limits<qint64>::min(),
+                                         std::numeric_limits<qint64>::max()};
+    switch (field.length) {
+    case 1: return field.isUnsigned ? kUnsignedByte : kByte;
+    case 2: return kShort;
+    case 4: return kLong;
+    default: return kWide;
+    }
 }

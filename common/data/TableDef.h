@@ -41,6 +41,9 @@ struct FieldAccess {
     // Text fields: text without trailing blanks.
     QString (*text)(const FieldDef& field, const void* record);
     void (*setUtf8)(const FieldDef& field, void* record, QByteArrayView utf8);
+    // Decimal fields: the exact value, whatever its width (units() holds a
+    // value only when it fits 64 bits).
+    Decimal (*decimal)(const FieldDef& field, const void* record);
 };
 
 // A pointer to a record's member, kept as its bytes: the field's access
@@ -68,9 +71,21 @@ struct FieldDef {
     QString text(const void* record) const { return access->text(*this, record); }
     // A text as a database gives it: its UTF-8 bytes, trailing blanks dropped.
     void setUtf8(void* record, QByteArrayView utf8) const { access->setUtf8(*this, record, utf8); }
-    // Dictionary rule of the field: true when the value is acceptable.
+    Decimal decimal(const void* record) const { return access->decimal(*this, record); }
+    // Dictionary rule of the field beyond its column's own: true when the
+    // value is acceptable.
     std::function<bool(const void* record)> rule;
 };
+
+// The column of a whole-number field, by its width in bytes: its type on the
+// server and the values it holds. SQLite would keep any 64-bit number in
+// it; every write holds it to the same values on both engines.
+struct IntegerColumn {
+    const char* type;
+    qlonglong lowest;
+    qlonglong highest;
+};
+const IntegerColumn& IntegerColumnOf(const FieldDef& field);
 
 struct KeyDef {
     QString name;
@@ -162,6 +177,7 @@ struct FieldTraits<Dec<D, P>> {
     static void Set(Dec<D, P>& v, const FieldValue& x) { SetUnits(v, x.toLongLong()); }
     static qlonglong Units(const Dec<D, P>& v) { return qlonglong(v.Units()); }
     static void SetUnits(Dec<D, P>& v, qlonglong x) { v.SetUnits(x); }
+    static Decimal Exact(const Dec<D, P>& v) { return v.Value(); }
 };
 
 // The access functions of a member of type M in records of type T.
@@ -194,11 +210,14 @@ struct MemberAccess {
     }
     static QString Text(const FieldDef& f, const void* r) { return Traits::Text(Of(f, r)); }
     static void SetUtf8(const FieldDef& f, void* r, QByteArrayView v) { Traits::SetUtf8(Of(f, r), v); }
+    static Decimal Exact(const FieldDef& f, const void* r) { return Traits::Exact(Of(f, r)); }
 
     static constexpr FieldAccess Functions() {
         if constexpr (Traits::kind == FieldKind::Text)
-            return {&Get, &Set, nullptr, nullptr, nullptr, &Text, &SetUtf8};
-        else return {&Get, &Set, &Units, &SetUnits, &HeldUnits, nullptr, nullptr};
+            return {&Get, &Set, nullptr, nullptr, nullptr, &Text, &SetUtf8, nullptr};
+        else if constexpr (Traits::kind == FieldKind::Decimal)
+            return {&Get, &Set, &Units, &SetUnits, &HeldUnits, nullptr, nullptr, &Exact};
+        else return {&Get, &Set, &Units, &SetUnits, &HeldUnits, nullptr, nullptr, nullptr};
     }
     static constexpr FieldAccess kFunctions = Functions();
 };
@@ -220,8 +239,6 @@ public:
         f.isUnsigned = Traits::isUnsigned;
         f.access = &detail::MemberAccess<T, M>::kFunctions;
         f.member = detail::MemberAccess<T, M>::Bytes(member);
-        if constexpr (Traits::kind == FieldKind::Decimal)
-            f.rule = [member](const void* r) { return !(static_cast<const T*>(r)->*member).Overflows(); };
         def_.AddField(std::move(f));
         return *this;
     }
@@ -238,7 +255,8 @@ public:
         def_.AddKey(QString::fromLatin1(name), fields, kind);
         return *this;
     }
-    // A dictionary rule beyond the type's own (decimals that do not fit).
+    // A dictionary rule beyond the column's own (a value that does not fit
+    // its column breaks that one).
     Builder& Rule(const char* field, std::function<bool(const T&)> rule) {
         def_.AddRule(QString::fromLatin1(field),
                      [rule](const void* r) { return rule(*static_cast<const T*>(r)); });

@@ -772,6 +772,123 @@ TEST_P(FileManagerTest, DecimalsAreExactToTheLastDigit) {
     EXPECT_EQ(over, 2);
 }
 
+// A value at the very edge of its column, and one past it, for every kind
+// and width of column: the one is written and read back exactly, by an
+// insert and both kinds of update; the other is refused by each of them
+// with error 47, in a text that names the field, and nothing
+// of it is stored, cut, wrapped or with another sign.
+TEST_P(FileManagerTest, EveryWriteHoldsEachValueToItsColumnAndNamesTheFieldItRefuses) {
+    ASSERT_TRUE(db_->Open({&TSTANCHOS::Def()})) << LastErrorDetail().toStdString();
+    struct Case {
+        const char* field;
+        QString value;   // as the field shows it
+        bool fits;
+    };
+    const QString forty(40, QLatin1Char('x'));
+    const std::vector<Case> cases = {
+        {"TEXTO", forty, true},
+        {"TEXTO10", QStringLiteral("ñandú cien"), true},
+        {"TEXTO10", QStringLiteral("ñandú cient"), false},
+        {"OCTETO", "255", true},                                  // TINYINT UNSIGNED
+        {"OCTETO", "0", true},
+        {"OCTETO1", "255", true},
+        {"OCTETO1", "256", false},
+        {"OCTETO1", "-1", false},
+        {"CHICO1", "127", true},                                  // TINYINT
+        {"CHICO1", "-128", true},
+        {"CHICO1", "128", false},
+        {"CHICO1", "-129", false},
+        {"CORTO", "32767", true},                                 // SMALLINT
+        {"CORTO", "-32768", true},
+        {"CORTO2", "32767", true},
+        {"CORTO2", "32768", false},
+        {"CORTO2", "-32769", false},
+        {"LARGO", "2147483647", true},                            // INT
+        {"LARGO", "-2147483648", true},
+        {"PORCENTAJE", "999.99", true},                           // DECIMAL(5,2)
+        {"PORCENTAJE", "-999.99", true},
+        {"PORCENTAJE", "1000.00", false},
+        {"PORCENTAJE", "-1000.00", false},
+        {"MONTO", "999999999999999.99", true},                    // DECIMAL(17,2)
+        {"MONTO", "-999999999999999.99", true},
+        {"MONTO", "1000000000000000.00", false},
+        {"MONTO", "-1000000000000000.00", false},
+        {"SALDO", "9999999999999999.99", true},                   // DECIMAL(18,2)
+        {"SALDO", "-9999999999999999.99", true},
+        {"SALDO", "10000000000000000.00", false},
+        {"SALDO", "-10000000000000000.00", false},
+        {"SALDO", "92233720368547758.08", false},                 // 2^63 cents
+        {"SALDO", "-92233720368547758.09", false},
+        {"ENTERO", "999999999999999999", true},                   // DECIMAL(18,0)
+        {"ENTERO", "-999999999999999999", true},
+        {"ENTERO", "1000000000000000000", false},
+        {"ENTERO", "-1000000000000000000", false},
+    };
+    const TableDef& def = TSTANCHOS::Def();
+    // The value as the field shows it, and put into it as a program's assignment does.
+    const auto shown = [](const TSTANCHOS& row, const FieldDef& f) {
+        switch (f.kind) {
+        case FieldKind::Text: return f.text(&row);
+        case FieldKind::Integer: return QString::number(f.units(&row));
+        case FieldKind::Decimal: return f.decimal(&row).ToString();
+        }
+        return QString();
+    };
+    const auto put = [](TSTANCHOS& row, const FieldDef& f, const QString& value) {
+        if (f.kind == FieldKind::Text) return f.set(&row, value);
+        if (f.kind == FieldKind::Integer) return f.set(&row, value.toLongLong());
+        const Decimal exact = *Decimal::Parse(value);
+        if (f.name == QLatin1String("PORCENTAJE")) row.PORCENTAJE = exact;
+        else if (f.name == QLatin1String("MONTO")) row.MONTO = exact;
+        else if (f.name == QLatin1String("SALDO")) row.SALDO = exact;
+        else row.ENTERO = exact;
+    };
+    const auto stored = [](const QString& code) {
+        TSTANCHOS row;
+        row.CODIGO = code;
+        EXPECT_EQ(Access(row).Fetch(TSTANCHOS::KEYANC01), Level::Benign) << code.toStdString();
+        return row;
+    };
+    enum Write { Insert, Update, UpdateChanged };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const FieldDef& f = def.Fields()[def.FieldIndex(QLatin1String(c.field))];
+        const std::string label = std::string(c.field) + " " + c.value.toStdString();
+        for (Write write : {Insert, Update, UpdateChanged}) {
+            TSTANCHOS row;
+            row.CODIGO = QStringLiteral("C%1-%2").arg(i).arg(int(write));
+            TSTANCHOS asRead = row;
+            if (write != Insert) {
+                ASSERT_EQ(Access(row).Insert(), Level::Benign) << label;
+                asRead = row;
+            }
+            const QString before = shown(row, f);
+            put(row, f, c.value);
+            ASSERT_EQ(shown(row, f), c.value) << label << ": the record holds the value";
+            const Level level = write == Insert ? Access(row).Insert()
+                                : write == Update ? Access(row).Update()
+                                                  : Access(row).UpdateChanged(asRead);
+            if (c.fits) {
+                EXPECT_EQ(level, Level::Benign) << label << " " << int(write) << " " << LastErrorAndReason().toStdString();
+                EXPECT_EQ(shown(stored(row.CODIGO), f), c.value) << label << " " << int(write);
+                continue;
+            }
+            EXPECT_EQ(level, Level::Notify) << label << " " << int(write);
+            EXPECT_EQ(ErrorCode(), 47) << label << " " << int(write) << " " << LastErrorAndReason().toStdString();
+            const QString told = LastErrorText();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("El registro no coincide con su definicion|"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("ANC:") + QLatin1String(c.field))) << told.toStdString();
+            if (write == Insert) {
+                TSTANCHOS none;
+                none.CODIGO = row.CODIGO;
+                EXPECT_EQ(Access(none).TryFetch(TSTANCHOS::KEYANC01), Level::Notify) << label;
+            } else {
+                EXPECT_EQ(shown(stored(row.CODIGO), f), before) << label << " " << int(write);
+            }
+        }
+    }
+}
+
 TEST_P(FileManagerTest, AmountsBeyond32BitsOfCentsAreExactAsKeysAndFilters) {
     ASSERT_TRUE(db_->Open({&TSTMONTOS::Def()})) << LastErrorDetail().toStdString();
     // 2^31 cents is 21,474,836.48; 2^32 is 42,949,672.96; the last two differ
