@@ -146,10 +146,10 @@ void QORCAJA::CONTENIDOAPERTURACIERRECAJA(Long modo) {
 void QORCONSULTAS::CONSULTASERVICIOS() {
     const Procedure& procedure = Find(QStringLiteral("CONSULTASERVICIOS"));
     const BusinessCall call = Record(procedure, {});
-    // A child of the window on top, so that its modality does not block it;
-    // it lives until the user closes it.
-    WindowManager* top = WindowManager::Top();
-    auto* enquiry = new QDialog(top ? &top->Window() : nullptr, Qt::Window);
+    // Owned by the window on top, so that its modality does not block it and
+    // the desktop keeps it above that window; it lives until the user closes
+    // it.
+    auto* enquiry = new QDialog(WindowManager::Foremost());
     enquiry->setObjectName(QStringLiteral("CONSULTASERVICIOS"));
     enquiry->setAttribute(Qt::WA_DeleteOnClose);
     enquiry->setModal(false);

@@ -2,8 +2,8 @@
 
 #include "common/data/Database.h"
 #include "common/ui/Message.h"
+#include "common/ui/WindowManager.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -63,7 +63,7 @@ class DialogChooser final : public FileChooser {
 public:
     QString Choose(const FileRequest& request) override {
         IconsByName icons;   // outlives the dialog, which uses it until it goes
-        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+        QFileDialog dialog(WindowManager::Foremost(), request.title, request.folder);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setIconProvider(&icons);
         dialog.setProxyModel(new WithoutDatabase);   // the dialog's own

@@ -1,8 +1,8 @@
 #include "common/ui/Message.h"
 
 #include "common/ui/Window.h"
+#include "common/ui/WindowManager.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,8 +36,10 @@ QMessageBox::ButtonRole RoleOf(int button) {
 class BoxPresenter final : public MessagePresenter {
 public:
     int Present(const MessageRequest& request) override {
+        // Owned by the window that shows it, also while the desktop has not yet
+        // made that window the active one.
         QMessageBox box(BoxIcon(request.icon), request.caption, request.ShownText(), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        WindowManager::Foremost());
         std::map<QAbstractButton*, int> answers;
         int escape = 0;
         for (int button : kButtonOrder) {

@@ -16,7 +16,9 @@ ProgressWindow WINDOW_MEN;
 
 void ProgressWindow::Open() {
     if (window_) return;
-    window_ = new QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Owned by the window whose operation it tells of, which the desktop
+    // then keeps it above, as it keeps a message shown later above it.
+    window_ = new QFrame(WindowManager::Foremost(), Qt::Dialog | Qt::FramelessWindowHint);
     static_cast<QFrame*>(window_.data())->setFrameStyle(QFrame::Panel | QFrame::Raised);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QHBoxLayout(window_);
@@ -48,10 +50,7 @@ void ProgressWindow::Open() {
 }
 
 // Over the window whose operation it tells of, or the middle of the screen.
-void ProgressWindow::CentreOverCaller() {
-    WindowManager* caller = WindowManager::Top();
-    PlaceCentredOver(*window_, caller ? &caller->Window() : nullptr);
-}
+void ProgressWindow::CentreOverCaller() { PlaceCentredOver(*window_, window_->parentWidget()); }
 
 void ProgressWindow::Display() {
     if (!window_) return;

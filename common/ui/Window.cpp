@@ -406,10 +406,27 @@ void Window::AlertMouse(const QMouseEvent* event) {
 }
 
 
+// A click on a window that a window it opened blocks makes the desktop
+// activate the clicked one (Qt hands the keyboard on by itself only when the
+// open window is modal to the whole program): the open window, which the
+// user must answer first, takes the keyboard back.
+bool Window::PassActivationToOpenWindow() {
+    QWidget* open = QApplication::activeModalWidget();
+    for (QWidget* owner = open ? open->parentWidget() : nullptr; owner; owner = owner->parentWidget()) {
+        if (owner->window() != this) continue;
+        open->activateWindow();
+        return true;
+    }
+    return false;
+}
+
 void Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) Post(Event::GainFocus);
-        else if (!ending_) Post(Event::LoseFocus);
+        if (isActiveWindow()) {
+            if (!PassActivationToOpenWindow()) Post(Event::GainFocus);
+        } else if (!ending_) {
+            Post(Event::LoseFocus);
+        }
     }
     // The title bar shows the whole title: the window is at least as wide as
     // the title bar needs.
@@ -431,9 +448,12 @@ void Window::closeEvent(QCloseEvent* event) {
 
 void Window::Open(QWidget* caller) {
     ending_ = false;
-    // A child of its caller: the desktop keeps it above, and the modality
-    // blocks the caller alone.
-    if (caller != parentWidget()) setParent(caller, windowFlags());
+    // A dialog owned by its caller: the desktop keeps it above the caller
+    // (on X11 only a dialog is made transient for its parent, never a window
+    // of plain type), and the modality blocks the caller alone. Its title
+    // bar keeps the buttons it has.
+    const Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowType_Mask) | (caller ? Qt::Dialog : Qt::Window);
+    if (caller != parentWidget() || flags != windowFlags()) setParent(caller, flags);
     setWindowModality(Qt::WindowModal);
     // Enter presses a button only as this window's own rules say, never
     // because the button happens to sit in a dialog.

@@ -122,6 +122,7 @@ private:
     bool TakeControlKey(Control* control, QKeyEvent* event);
     bool TakeAmbiguousMnemonic(QShortcutEvent* event);
     void FocusFirstField();
+    bool PassActivationToOpenWindow();
     void AlertMouse(const QMouseEvent* event);
     void SyncShortcut(int key);
     void HandleFocusOut(QWidget* target, Qt::FocusReason reason);

@@ -34,6 +34,13 @@ WindowManager::~WindowManager() {
 
 WindowManager* WindowManager::Top() { return Running().empty() ? nullptr : Running().back(); }
 
+QWidget* WindowManager::Foremost() {
+    for (auto running = Running().rbegin(); running != Running().rend(); ++running) {
+        if ((*running)->window_->isVisible()) return (*running)->window_.get();
+    }
+    return nullptr;
+}
+
 Level WindowManager::Run() {
     caller_ = Top();
     Running().push_back(this);
@@ -45,7 +52,7 @@ Level WindowManager::Run() {
     Kill();
     std::erase(Running(), this);
     // The caller's window has the keyboard again, as a desktop gives it back.
-    if (caller_ && caller_->window_->isVisible()) caller_->window_->activateWindow();
+    if (QWidget* caller = ShownCaller()) caller->activateWindow();
     if (response_ == 0) response_ = RequestCancelled;
     return level;
 }
@@ -64,10 +71,19 @@ Level WindowManager::Init() {
     return Level::Benign;
 }
 
+// The window this one opens over: its caller's, or, while that one is not
+// shown (a procedure that opens windows before its own), the nearest shown
+// one of the procedures that called it.
+QWidget* WindowManager::ShownCaller() const {
+    for (const WindowManager* caller = caller_; caller; caller = caller->caller_) {
+        if (caller->window_->isVisible()) return caller->window_.get();
+    }
+    return nullptr;
+}
+
 void WindowManager::Open() {
     opened_ = true;
-    QWidget* caller = caller_ && caller_->window_->isVisible() ? caller_->window_.get() : nullptr;
-    window_->Open(caller);
+    window_->Open(ShownCaller());
     Post(Event::OpenWindow);
 }
 

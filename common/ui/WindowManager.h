@@ -59,6 +59,10 @@ public:
 
     // The window procedure running on top (innermost), if any.
     static WindowManager* Top();
+    // The window that owns a window opened now (a message box, a file
+    // dialog): the innermost running procedure's window that is shown, if
+    // any.
+    static QWidget* Foremost();
 
     // Adds a part with event handling of its own (a list); it sees each
     // event after the window's handlers, in the order the parts were added.
@@ -100,6 +104,7 @@ private:
         int event, feq, key;
     };
     void Dispatch(const Pending& pending);
+    QWidget* ShownCaller() const;
     void ScheduleFlush();
 
     std::unique_ptr<::Window> window_;

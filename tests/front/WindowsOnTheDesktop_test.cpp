@@ -14,6 +14,7 @@
 #include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
+#include "common/testing/CallerOnTheDesktop.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/SelectorCodigos.h"
@@ -179,6 +180,17 @@ INSTANTIATE_TEST_SUITE_P(Quillon, WindowsOnTheDesktop,
                          [](const auto& info) {
                              return DesktopCaseName(std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// Every window stays with the window that opened it: a click on the caller
+// leaves it above and active, as the desktop keeps a window above its owner.
+class WindowsOverTheirCallerOnTheDesktop : public QuillonDesktop, public ::testing::WithParamInterface<DesktopCase> {};
+
+TEST_P(WindowsOverTheirCallerOnTheDesktop, StayAboveTheCallerWhenItIsClicked) {
+    OpenOverACallerAndClickIt(user, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quillon, WindowsOverTheirCallerOnTheDesktop, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 // A form opened from its list as a person opens it: above the list and
 // centred over it, with the focus on its first field; Esc closes the form,

@@ -7,6 +7,7 @@
 #include "common/GlobalLibrary.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
+#include "common/testing/CallerOnTheDesktop.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/windows/CambiaClave.h"
@@ -84,6 +85,17 @@ INSTANTIATE_TEST_SUITE_P(Portal, WindowsOnTheDesktop,
                          [](const auto& info) {
                              return DesktopCaseName(std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// Every window stays with the window that opened it: a click on the caller
+// leaves it above and active, as the desktop keeps a window above its owner.
+class WindowsOverTheirCallerOnTheDesktop : public PortalDesktop, public ::testing::WithParamInterface<DesktopCase> {};
+
+TEST_P(WindowsOverTheirCallerOnTheDesktop, StayAboveTheCallerWhenItIsClicked) {
+    OpenOverACallerAndClickIt(user, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Portal, WindowsOverTheirCallerOnTheDesktop, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 // The portal's start: the login takes the user and the password typed into
 // it and opens the main window above everything, which closes by its exit
