@@ -63,8 +63,15 @@ void AbreCalculadora(QWidget* ventana) {
 }
 
 void AbreDocumento(QWidget*, const QString& destino) {
-    const QString objetivo = Clip(destino).left(255);
-    QDesktopServices::openUrl(QUrl::fromUserInput(objetivo, GLO::RUTAPROG, QUrl::AssumeLocalFile));
+    const QUrl objetivo = QUrl::fromUserInput(Clip(destino).left(255), GLO::RUTAPROG, QUrl::AssumeLocalFile);
+    if (QDesktopServices::openUrl(objetivo)) return;
+    // The desktop answers false only when it found no program to hand the
+    // document to (no xdg-open, no browser) or could not start it.
+    const QString nombre =
+        objetivo.isLocalFile() ? QDir::toNativeSeparators(objetivo.toLocalFile()) : objetivo.toDisplayString();
+    Message(QStringLiteral("No se pudo abrir ") + nombre +
+                QStringLiteral("|No hay un programa para abrir documentos ni páginas web en este equipo."),
+            QStringLiteral("Mensaje de Error"), Icon::Stop);
 }
 
 }  // namespace admin

@@ -37,8 +37,9 @@ QString ProgramaCalculadora();
 void AbreCalculadora(QWidget* ventana);
 
 // Opens a document, a folder or a web address with the desktop's default
-// program (trailing blanks removed, at most 255 characters). The answer of
-// the desktop is not examined.
+// program (trailing blanks removed, at most 255 characters). When the
+// desktop has no program to open it with, the user is told, with the file
+// or address named.
 void AbreDocumento(QWidget* ventana, const QString& destino);
 
 }  // namespace admin

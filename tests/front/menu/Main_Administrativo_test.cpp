@@ -999,6 +999,30 @@ TEST_F(MainMenuTest, TheInformationItemOpensThePageTheInstallationNamedAtStart) 
     EXPECT_EQ(messages.Messages()[0].text, "No se ha indicado la dirección de la página de información del sistema.");
 }
 
+// A desktop without a program to open documents or web pages (no xdg-open
+// nor any browser on the search path, none named in BROWSER): the help item
+// says why nothing opened and names the page it meant to open.
+TEST_F(MainMenuTest, WithoutABrowserTheHelpSaysWhyAndNamesItsFile) {
+    const QDir installed(QDir(GLO::RUTAPROG).filePath(QStringLiteral("Ayuda")));
+    ASSERT_TRUE(QDir().mkpath(installed.path()));
+    ASSERT_TRUE(QFile::copy(QDir(SourceHelp()).filePath("index.html"), installed.filePath("index.html")));
+    const QTemporaryDir nothing;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", nothing.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    user.When("Main_Administrativo").Press(F::AyudaContenido).Press(F::Salir);
+    StartAs("CAJERA01", "Secreta7");
+    qputenv("PATH", path);
+    if (!browser.isEmpty()) qputenv("BROWSER", browser);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const ShownMessage& m = messages.Messages()[0];
+    EXPECT_EQ(m.text, "No se pudo abrir " + installed.filePath("index.html") +
+                          "|No hay un programa para abrir documentos ni páginas web en este equipo.");
+    EXPECT_EQ(m.caption, "Mensaje de Error");
+    EXPECT_EQ(m.icon, Icon::Stop);
+}
+
 // Without the help installed the item says where it looked.
 TEST_F(MainMenuTest, AMissingHelpIsToldWithItsPlace) {
     user.When("Main_Administrativo").Press(F::AyudaBuscar).Press(F::Salir);
