@@ -161,6 +161,10 @@ private:
     void Build() {
         ::Window& w = Window();
         w.setObjectName(QStringLiteral("Main_Administrativo"));
+        // The login has made Enter act as Tab in every portal window, this
+        // one too: Enter presses the tile, the panel's button or the
+        // calendar's day that has the focus.
+        w.SetEnterMode(EnterMode::AlwaysTab);
         w.SetTitle(QStringLiteral("Fendra Meridan Oru"));
         w.setWindowIcon(ImageLocator::Icon(QStringLiteral("..\\Imagenes\\Meridan.png")));
         w.StatusZones({-1, 10, 10, 240, 90});

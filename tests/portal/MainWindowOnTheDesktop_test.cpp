@@ -1,12 +1,14 @@
 // The portal's main window as a person uses it on a desktop, after logging
-// in: the windows its tiles and panels open stay with it. On the real
-// display alone (OnTheDesktop.h).
+// in: the windows its tiles and panels open stay with it, and its buttons
+// answer the keyboard. On the real display alone (OnTheDesktop.h).
 #include "common/GlobalLibrary.h"
+#include "common/date/Date.h"
 #include "common/globals.h"
 #include "common/testing/CallerOnTheDesktop.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
+#include "portal/CalendarioAgenda.h"
 #include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
 #include "portal/Update_DirectorioTLF.h"
@@ -34,6 +36,7 @@ protected:
     ~MainWindowOnTheDesktop() override {
         GLO::CODUSER = "";
         GLO::ENTER = 0;
+        portal::fechaagenda = 0;
     }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 
@@ -74,6 +77,41 @@ TEST_F(MainWindowOnTheDesktop, TheWindowsItOpensStayAboveTheirCallerWhenItIsClic
     EXPECT_EQ(user.OpenedWindows(),
               (QStringList{"Login", "Main_Administrativo", "Usuarios", "Usuarios_Frm", "Update_DirectorioTLF"}));
     EXPECT_EQ(WindowManager::Top(), nullptr) << "every window closed";
+}
+
+// A day of the calendar other than today's, and its button.
+int OtroDia() { return DayOf(Clock::Today()) == 2 ? 3 : 2; }
+
+int BotonDelDia(const ::Window& w, int dia) {
+    for (int feq = M::PrimerDia; feq < M::PrimerDia + 42; ++feq)
+        if (w.TextOf(feq).trimmed() == QString::number(dia)) return feq;
+    return 0;
+}
+
+// Enter presses the button that has the focus, as Space does: a tile, a
+// panel's button, a day of the calendar.
+TEST_F(MainWindowOnTheDesktop, EnterPressesTheFocusedTilePanelButtonOrDay) {
+    user.When("Main_Administrativo")
+        .WaitActive()
+        .Focus(M::BtnAgenda)
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& w) {
+            EXPECT_FALSE(w.Window().Hidden(M::GrupoAgenda)) << "the agenda tile opened its panel";
+        })
+        .Do([](WindowManager& w) {
+            if (Control* dia = w.Window().Find(BotonDelDia(w.Window(), OtroDia()))) dia->Select();
+        })
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager&) { EXPECT_EQ(DayOf(portal::fechaagenda), OtroDia()) << "the day took the agenda"; })
+        .Focus(M::BtnContactos)
+        .Key(Qt::Key_Return)
+        .Focus(M::InsertContacto)
+        .Key(Qt::Key_Return)
+        .Click(M::Panel1);
+    user.When("Update_DirectorioTLF").WaitActive().Key(Qt::Key_Escape);
+    portal::Main_Administrativo(LeeInstalacion());
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"Login", "Main_Administrativo", "Update_DirectorioTLF"}))
+        << "Enter on the contacts' Agregar opened the contact form";
 }
 
 }  // namespace
