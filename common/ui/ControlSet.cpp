@@ -253,14 +253,6 @@ void ControlSet::SetDefault(int feq) {
     }
 }
 
-std::vector<Control*> ControlSet::Buttons() const {
-    std::vector<Control*> buttons;
-    for (const auto& [feq, control] : controls_) {
-        if (control->Kind() == ControlKind::Button) buttons.push_back(control.get());
-    }
-    return buttons;
-}
-
 void ControlSet::CommitAndAccept(int feq) {
     if (Control* control = Find(feq)) control->Update();
     PostEvent(Event::Accepted, feq);

@@ -67,8 +67,6 @@ public:
     // The button Enter presses (and a list's Enter under Enter-as-Tab).
     void SetDefault(int feq);
     int DefaultButton() const { return default_; }
-    // The push buttons of the window.
-    std::vector<Control*> Buttons() const;
 
     // Operations by control number; unknown numbers are ignored.
     Control* Find(int feq) const;

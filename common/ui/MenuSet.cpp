@@ -14,6 +14,9 @@ MenuSet::MenuSet(ControlSet& controls, QWidget* owner, std::function<void(int, i
 QMenuBar* MenuSet::Bar() {
     if (!bar_) {
         bar_ = new QMenuBar(owner_);
+        // A menu's letter that is also one of the window's keys is the
+        // window's, as for the window's controls.
+        bar_->installEventFilter(owner_);
         // The bar sits above everything else of the window.
         if (QLayout* layout = owner_->layout()) layout->setMenuBar(bar_);
     }

@@ -311,25 +311,15 @@ bool Window::TakeControlKey(Control* control, QKeyEvent* event) {
     return true;
 }
 
-// A mnemonic shared by several controls: a button is pressed rather than a
-// tab or a prompt taking it, so Alt and a button's letter always presses it.
+// A letter shared by the window's own keys (an alert, a menu item's key)
+// and a control's mnemonic is the window's. A letter that controls share
+// among themselves is Qt's: each press moves the focus to the next of them
+// and presses none, as on every desktop.
 bool Window::TakeAmbiguousMnemonic(QShortcutEvent* event) {
-    if (!event->isAmbiguous()) return false;
-    if (event->key().count() == 1 && shortcuts_.count(event->key()[0].toCombined())) {
-        TakeShortcut(event->key()[0].toCombined());
-        return true;
-    }
-    QAbstractButton* only = nullptr;
-    for (Control* control : Buttons()) {
-        auto* button = qobject_cast<QAbstractButton*>(control->Widget());
-        if (!button || !button->isVisible() || !button->isEnabled()) continue;
-        if (QKeySequence::mnemonic(button->text()) != event->key()) continue;
-        if (only) return false;   // buttons among themselves: Qt's own turn-taking
-        only = button;
-    }
-    if (!only) return false;
-    only->setFocus(Qt::ShortcutFocusReason);
-    only->click();
+    if (!event->isAmbiguous() || event->key().count() != 1) return false;
+    const int key = event->key()[0].toCombined();
+    if (!shortcuts_.count(key)) return false;
+    TakeShortcut(key);
     return true;
 }
 

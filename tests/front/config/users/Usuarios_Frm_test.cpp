@@ -573,12 +573,20 @@ TEST_F(UsuariosFrmTest, ViewingWritesNothingAndRunsNoSelector) {
     EXPECT_FALSE(user.OpenedWindows().contains("SELECDEPARTAMENTOS"));
 }
 
-// "&Accesos" (a tab) and "&Aceptar" share their letter: the button takes it.
-TEST_F(UsuariosFrmTest, AltAPressesAceptarRatherThanTheAccesosTab) {
+// "&Accesos" (a tab) and "&Aceptar" share their letter: it goes from one
+// to the other and presses neither; Space on the button then accepts.
+TEST_F(UsuariosFrmTest, AltAGoesBetweenTheAccesosTabAndAceptarAndSpaceThenAccepts) {
     AddFullUser("PEDRO01", "Pedro Pérez");
-    user.When("Usuarios_Frm").WaitActive().Type(DESCRIP, "Pedro Pablo Pérez").Key(Qt::ALT | Qt::Key_A);
+    user.When("Usuarios_Frm")
+        .WaitActive()
+        .Key(Qt::ALT | Qt::Key_A)
+        .Key(Qt::ALT | Qt::Key_A)
+        .Do([](WindowManager& w) {
+            EXPECT_FALSE(w.Ending()) << "the letter pressed Aceptar";
+            EXPECT_TRUE(w.Window().HasFocus(Aceptar)) << "one of the two presses reached the button";
+        })
+        .Key(Qt::Key_Space);
     EXPECT_EQ(RunForm(ChangeRecord, "PEDRO01"), RequestCompleted);
-    EXPECT_EQ(Stored("PEDRO01").DESCRIP, "Pedro Pablo Pérez");
 }
 
 }  // namespace
