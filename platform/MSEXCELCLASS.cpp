@@ -7,14 +7,14 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <charconv>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
 constexpr long kMaxRows = 1048576;
 constexpr long kMaxColumns = 16384;
-
-enum class FormatKind { General, Date, Number };
 
 // The number a decimal becomes in a cell: the double nearest its exact
 // value, as reading its text gives. Units a double holds exactly, divided
@@ -32,38 +32,81 @@ double CellNumber(const Decimal& value) {
     return value.ToString().toDouble();
 }
 
-FormatKind KindOf(const QString& format) {
-    bool dateLetters = false;
-    bool inQuotes = false;
-    for (const QChar c : format) {
-        if (c == u'"') inQuotes = !inQuotes;
-        if (inQuotes) continue;
-        if (c == u'0' || c == u'#') return FormatKind::Number;
-        const QChar lower = c.toLower();
-        if (lower == u'd' || lower == u'm' || lower == u'y') dateLetters = true;
-    }
-    return dateLetters ? FormatKind::Date : FormatKind::General;
+// A cell's text is read as a date or a number the way a pattern with \s
+// and \d reads it: ASCII blanks around it, ASCII digits in it. It is read
+// by hand, since a book reads one in every row.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view WithoutBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// How many digits `text` starts with.
+std::size_t LeadingDigits(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && IsDigit(text[n])) ++n;
+    return n;
 }
 
 // Days since 30 December 1899, the spreadsheet's count; nullopt when the
 // text is no date: year first ("2024/01/31", "2024-01-31") or day first as
 // written in Spanish ("31/01/2024").
-std::optional<double> SpreadsheetDate(const QString& text) {
-    static const QRegularExpression yearFirst(QStringLiteral("^\\s*(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})\\s*$"));
-    static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})\\s*$"));
+std::optional<double> SpreadsheetDate(std::string_view text) {
+    text = WithoutBlanks(text);
+    int parts[3] = {};
+    std::size_t digits[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            if (text.empty() || (text.front() != '/' && text.front() != '-')) return std::nullopt;
+            text.remove_prefix(1);
+        }
+        digits[i] = LeadingDigits(text);
+        if (digits[i] == 0 || digits[i] > 4) return std::nullopt;
+        for (std::size_t d = 0; d < digits[i]; ++d) parts[i] = parts[i] * 10 + (text[d] - '0');
+        text.remove_prefix(digits[i]);
+    }
+    if (!text.empty() || digits[1] > 2) return std::nullopt;
     QDate date;
-    if (const auto m = yearFirst.match(text); m.hasMatch())
-        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    else if (const auto d = dayFirst.match(text); d.hasMatch())
-        date = QDate(d.captured(3).toInt(), d.captured(2).toInt(), d.captured(1).toInt());
+    if (digits[0] == 4 && digits[2] <= 2) date = QDate(parts[0], parts[1], parts[2]);
+    else if (digits[0] <= 2 && digits[2] == 4) date = QDate(parts[2], parts[1], parts[0]);
     if (!date.isValid() || date < QDate(1900, 3, 1)) return std::nullopt;
     return double(QDate(1899, 12, 30).daysTo(date));
 }
 
-std::optional<double> SpreadsheetNumber(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?\\d+(\\.\\d+)?\\s*$"));
-    if (!plain.match(text).hasMatch()) return std::nullopt;
-    return text.trimmed().toDouble();
+// A plain decimal: a sign, digits, and a point followed by digits.
+std::optional<double> SpreadsheetNumber(std::string_view text) {
+    text = WithoutBlanks(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const std::size_t whole = LeadingDigits(text);
+    const std::string_view fraction = text.substr(whole);
+    const bool plain = fraction.empty() || (fraction.front() == '.' && fraction.size() > 1 &&
+                                            LeadingDigits(fraction.substr(1)) == fraction.size() - 1);
+    if (whole == 0 || !plain) return std::nullopt;
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+using TextReader = std::optional<double> (*)(std::string_view text);
+
+// How a text given `format` is read: as a date (day, month or year letters
+// and no digit placeholder), as a number (a "0" or "#" outside quotes), or
+// not at all.
+TextReader ReaderOf(const QString& format) {
+    bool dateLetters = false;
+    bool inQuotes = false;
+    for (const QChar c : format) {
+        if (c == u'"') inQuotes = !inQuotes;
+        if (inQuotes) continue;
+        if (c == u'0' || c == u'#') return SpreadsheetNumber;
+        const QChar lower = c.toLower();
+        if (lower == u'd' || lower == u'm' || lower == u'y') dateLetters = true;
+    }
+    return dateLetters ? SpreadsheetDate : nullptr;
 }
 
 // "D8:D9" or "B3", without blanks around; nullopt when it is no range.
@@ -294,27 +337,24 @@ void MSEXCELCLASS::SetNumberFormat(const QString& format) {
     Reach(currentRow_);
     SheetCell* cell = CellAt(currentRow_, currentColumn_);
     if (!cell) return;
-    ConvertForFormat(*cell, format);
-    const auto [known, added] = formattedStyles_.try_emplace({cell->style, format}, 0);
-    if (added) {
-        const std::string text = format.toStdString();
-        Restyle(*cell, [&text](SheetStyle& s) { s.numberFormat = text; });
-        known->second = cell->style;
-        return;
-    }
-    cell->style = known->second;
+    const FormattedStyle& formatted = Formatted(cell->style, format);
+    ConvertForFormat(*cell, formatted.read);
+    cell->style = formatted.to;
     if (cell->kind == SheetCell::Kind::None) cell->kind = SheetCell::Kind::Blank;
 }
 
-void MSEXCELCLASS::ConvertForFormat(SheetCell& cell, const QString& format) {
-    if (cell.kind != SheetCell::Kind::Text) return;
-    const QString text = QString::fromStdString(cell.text);
-    std::optional<double> value;
-    switch (KindOf(format)) {
-    case FormatKind::Date: value = SpreadsheetDate(text); break;
-    case FormatKind::Number: value = SpreadsheetNumber(text); break;
-    case FormatKind::General: break;
-    }
+const MSEXCELCLASS::FormattedStyle& MSEXCELCLASS::Formatted(int style, const QString& format) {
+    for (const FormattedStyle& known : formattedStyles_)
+        if (known.from == style && known.format == format) return known;
+    SheetStyle formatted = styles_[std::size_t(style)];
+    formatted.numberFormat = format.toStdString();
+    formattedStyles_.push_back({style, format, ReaderOf(format), Intern(formatted)});
+    return formattedStyles_.back();
+}
+
+void MSEXCELCLASS::ConvertForFormat(SheetCell& cell, TextReader read) {
+    if (cell.kind != SheetCell::Kind::Text || !read) return;
+    const std::optional<double> value = read(cell.text);
     if (!value) return;
     cell.kind = SheetCell::Kind::Number;
     cell.number = *value;

@@ -45,6 +45,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class Decimal;
@@ -126,7 +128,18 @@ private:
     void Restyle(SheetCell& cell, const std::function<void(SheetStyle&)>& change);
     void RestyleCurrent(const std::function<void(SheetStyle&)>& change);
     void RestyleSelection(const std::function<void(SheetStyle&)>& change);
-    void ConvertForFormat(SheetCell& cell, const QString& format);
+    // Reads a cell's text (UTF-8) as the number a format shows; nullopt
+    // when the text spells none.
+    using TextReader = std::optional<double> (*)(std::string_view text);
+    struct FormattedStyle {
+        int from;
+        QString format;
+        TextReader read;   // null: the format leaves texts as they are
+        int to;
+    };
+    // The style `format` makes of `style`.
+    const FormattedStyle& Formatted(int style, const QString& format);
+    void ConvertForFormat(SheetCell& cell, TextReader read);
     void Tell(const QString& text, const QString& caption, bool error) const;
 
     std::unique_ptr<SheetSink> sink_;
@@ -145,8 +158,9 @@ private:
     std::vector<SheetStyle> styles_;              // by number; 0 the default
     std::map<SheetStyle, int> styleNumbers_;
     // The style a number format makes of each style: a book gives a few
-    // formats to many cells, and each pair is worked out once.
-    std::map<std::pair<int, QString>, int> formattedStyles_;
+    // formats to many cells, so each pair is worked out once and found again
+    // along this short list.
+    std::vector<FormattedStyle> formattedStyles_;
     std::vector<bool> sentStyles_;                // defined in this book's sink
     QString fault_;
 };

@@ -153,6 +153,25 @@ TEST_F(MSEXCELCLASSTest, AFormattedTextBecomesTheDateOrNumberItSpellsOtherTextsS
         {"1.234,00", "###,##0.00", std::nullopt},
         {"abc", "dd-mm-yyy", std::nullopt},
         {"12", "@", std::nullopt},
+        // The edges of what reads as a date or a number.
+        {" 2024/1/5\t", "dd-mm-yyy", 45296},
+        {"5-1-2024", "dd-mm-yyy", 45296},
+        {"2024-01/31", "dd-mm-yyy", 45322},
+        {"1900/03/01", "dd-mm-yyy", 61},
+        {"1900/02/28", "dd-mm-yyy", std::nullopt},
+        {"12024/01/31", "dd-mm-yyy", std::nullopt},
+        {"2024/001/31", "dd-mm-yyy", std::nullopt},
+        {"31/01/24", "dd-mm-yyy", std::nullopt},
+        {"2024/01/31/", "dd-mm-yyy", std::nullopt},
+        {"+5", "##0.00", 5},
+        {"0.1", "##0.00", 0.1},
+        {"123456789012345678901", "##0.00", 123456789012345678901.0},
+        {"5.", "##0.00", std::nullopt},
+        {".5", "##0.00", std::nullopt},
+        {"1e5", "##0.00", std::nullopt},
+        {"1 234", "##0.00", std::nullopt},
+        {"--5", "##0.00", std::nullopt},
+        {"\u00A012", "##0.00", std::nullopt},
     };
     int row = 1;
     for (const Case& c : cases) {
