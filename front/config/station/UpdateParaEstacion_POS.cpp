@@ -51,6 +51,9 @@ CString<16>& CodigoTecla(int n) {
     return *teclas[n - 1];
 }
 
+// The entries of the keys Alt+F3 to Alt+F12, the ones this form edits.
+bool EsTeclaAlt(int feq) { return feq >= Tecla(3) && feq <= Tecla(12); }
+
 bool ProductoExiste(const CString<16>& codigo) {
     INV.CODPRO = codigo;
     return Access<INVENTML>().TryFetch(INVENTML::KEYINV01) == Level::Benign;
@@ -76,12 +79,15 @@ private:
         return FormManager::Init();
     }
 
-    // Filled once: they do not follow a code changed while the form is open.
     void LeeDescripcionesTeclas() {
-        for (int n = 3; n <= 12; ++n) {
-            const CString<16>& codigo = CodigoTecla(n);
-            nombres_[n - 1] = !IsBlank(codigo.Str()) && ProductoExiste(codigo) ? INV.DESCRIP1.Str().left(40) : QString();
-        }
+        for (int n = 3; n <= 12; ++n) LeeDescripcionTecla(n);
+    }
+
+    // The product's description beside its Alt key, or none for a blank
+    // code or one the inventory does not hold.
+    void LeeDescripcionTecla(int n) {
+        const CString<16>& codigo = CodigoTecla(n);
+        nombres_[n - 1] = !IsBlank(codigo.Str()) && ProductoExiste(codigo) ? INV.DESCRIP1.Str().left(40) : QString();
     }
 
     void Open() override {
@@ -220,7 +226,7 @@ private:
     // --- Events.
 
     Level TakeSelected(int feq) override {
-        if (feq >= Tecla(3) && feq <= Tecla(12)) {
+        if (EsTeclaAlt(feq)) {
             Window().Alias(Qt::Key_Up, Keys::ShiftTab);
             Window().Alias(Qt::Key_Down, Keys::Tab);
             Window().Alias(Qt::Key_Escape, Keys::ShiftTab);
@@ -236,9 +242,19 @@ private:
             EligeImagen(boton->first, boton->second);
             return Level::Benign;
         }
-        if (CString<16>* codigo = CodigoQueSeBusca(feq); codigo && BuscaProducto(feq, *codigo) != Level::Benign)
-            return Level::Notify;
+        if (CString<16>* codigo = CodigoQueSeBusca(feq)) {
+            const Level buscado = BuscaProducto(feq, *codigo);
+            if (EsTeclaAlt(feq)) MuestraDescripcionTecla(feq - Tecla(0));
+            if (buscado != Level::Benign) return Level::Notify;
+        }
         return FormManager::TakeAccepted(feq);
+    }
+
+    // The description follows the code as soon as the code is accepted,
+    // typed or chosen in the picker.
+    void MuestraDescripcionTecla(int n) {
+        LeeDescripcionTecla(n);
+        Window().Display(DescripcionTecla(n));
     }
 
     static std::optional<std::pair<int, int>> BotonDe(int feq, int (*control)(int, int)) {
@@ -251,7 +267,7 @@ private:
     // The code an entry holds when it is one of those looked up in the
     // inventory: the Alt+F3 to Alt+F12 keys and buttons 1 to 20.
     CString<16>* CodigoQueSeBusca(int feq) {
-        if (feq >= Tecla(3) && feq <= Tecla(12)) return &CodigoTecla(feq - Tecla(0));
+        if (EsTeclaAlt(feq)) return &CodigoTecla(feq - Tecla(0));
         const auto boton = BotonDe(feq, Producto);
         if (!boton || !BotonBuscaProducto(boton->second)) return nullptr;
         return &parametros_.Boton(boton->first, boton->second).producto;

@@ -161,7 +161,9 @@ TEST_F(UpdateParaEstacionPOSTest, OnlyTheAltKeysAndButtonsOneToTwentyLookTheirPr
         if (c.picker == Sale) user.When("SeleccInventario_POS").Press(Picker::Salir);
         user.When("UpdateParaEstacion_POS")
             .Do([c](WindowManager& window) { window.Window().Select(c.pestana); })
-            .Type(c.feq, QString::fromLatin1(c.tecleado))
+            .Focus(c.feq)
+            .Key(Qt::Key_Delete)   // the key's product, selected on arrival
+            .TypeKeys(QString::fromLatin1(c.tecleado))
             .Key(Qt::Key_Tab)
             .Do([c](WindowManager& window) {
                 EXPECT_EQ(window.Window().TextOf(c.feq), QString::fromLatin1(c.queda));
@@ -173,6 +175,49 @@ TEST_F(UpdateParaEstacionPOSTest, OnlyTheAltKeysAndButtonsOneToTwentyLookTheirPr
         if (c.feq == Tecla(5)) {
             EXPECT_EQ(DCT::AF5.Str(), QString::fromLatin1(c.queda));
         }
+    }
+}
+
+// The description beside an Alt key follows the code as soon as it is
+// accepted, whether typed or chosen in the picker: the product's, cut to 40
+// characters, or none for a blank code or one the inventory does not hold.
+TEST_F(UpdateParaEstacionPOSTest, TheDescriptionBesideAnAltKeyFollowsItsCodeAtOnce) {
+    enum Respuesta { NoSeAbre, Elige, Sale };
+    struct Caso {
+        const char* nombre;
+        const char* tecleado;
+        Respuesta picker;
+        const char* codigo;
+        const char* descripcion;
+    };
+    const Caso casos[] = {
+        {"elegido en el selector", "ZZZ", Elige, "B003", "Arroz blanco"},
+        {"conocido", "c004", NoSeAbre, "c004", "Café molido"},
+        {"en blanco", "", NoSeAbre, "", ""},
+        {"desconocido, sin elegir", "ZZZ", Sale, "ZZZ", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DCT::AF5 = "A001";
+        if (c.picker == Elige) user.When("SeleccInventario_POS").PickRow(Picker::Lista, 1).Press(Picker::Seleccionar);
+        if (c.picker == Sale) user.When("SeleccInventario_POS").Press(Picker::Salir);
+        user.When("UpdateParaEstacion_POS")
+            .Do([](WindowManager& window) {
+                window.Window().Select(Teclas);
+                EXPECT_EQ(window.Window().TextOf(DescripcionTecla(5)), QString::fromUtf8(kDescripcionLarga).left(40));
+            })
+            .Focus(Tecla(5))
+            .Key(Qt::Key_End)
+            .Key(Qt::SHIFT | Qt::Key_Home)
+            .Key(Qt::Key_Delete)
+            .TypeKeys(QString::fromLatin1(c.tecleado))
+            .Key(Qt::Key_Tab)
+            .Do([c](WindowManager& window) {
+                EXPECT_EQ(window.Window().TextOf(Tecla(5)), QString::fromLatin1(c.codigo));
+                EXPECT_EQ(window.Window().TextOf(DescripcionTecla(5)), QString::fromUtf8(c.descripcion));
+            })
+            .Press(Cancelar);
+        admin::UpdateParaEstacion_POS();
     }
 }
 
