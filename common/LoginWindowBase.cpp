@@ -38,11 +38,7 @@ Level LoginWindowBase::TakeSelected(int feq) {
         Window().Hide(controles_.cambiar);
         Window().Hide(controles_.olvido);
     } else if (feq == controles_.clave) {
-        Window().Hide(controles_.cambiar);
-        if (acceso_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) {
-            UsuarioEncontrado();
-            Window().Unhide(controles_.olvido);
-        }
+        LlegaALaClave();
     } else if (feq == controles_.entrar) {
         Window().Hide(controles_.olvido);
         if (acceso_.CompruebaClave(GLO::CODUSER, clave_)) {
@@ -53,6 +49,20 @@ Level LoginWindowBase::TakeSelected(int feq) {
         }
     }
     return Level::Benign;
+}
+
+Level LoginWindowBase::TakeWindowEvent() {
+    const Level level = WindowManager::TakeWindowEvent();
+    if (Event() == Event::GainFocus && Window().HasFocus(controles_.clave)) LlegaALaClave();
+    return level;
+}
+
+void LoginWindowBase::LlegaALaClave() {
+    Window().Hide(controles_.cambiar);
+    if (acceso_.BuscaUsuario(GLO::CODUSER, Momento::AlEntrarClave)) {
+        UsuarioEncontrado();
+        Window().Unhide(controles_.olvido);
+    }
 }
 
 Level LoginWindowBase::TakeAccepted(int feq) {

@@ -35,6 +35,10 @@ protected:
     void EncadenaTabulacion(std::initializer_list<int> controles);
 
     Level TakeSelected(int feq) override;
+    // The window getting the keyboard back with the focus on the password
+    // (a message just closed, say) is the focus arriving there: the desktop
+    // hands the focus back without selecting the field again.
+    Level TakeWindowEvent() override;
     Level TakeAccepted(int feq) override;
 
     // Looks up the typed user as leaving the user entry does; true when found.
@@ -56,6 +60,10 @@ protected:
     long resultado_ = 0;
 
 private:
+    // The focus has come to the password: "forgot password" is offered for
+    // a known user, and an unknown one is told.
+    void LlegaALaClave();
+
     Controles controles_;
     ControlAcceso acceso_;
 };

@@ -214,7 +214,7 @@ private:
 
     Level TakeWindowEvent() override {
         if (Event() == Event::OpenWindow) version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
-        const Level level = WindowManager::TakeWindowEvent();
+        const Level level = LoginWindowBase::TakeWindowEvent();
         if (Event() != Event::OpenWindow) return level;
         if (!LeeEmpresaLogin()) {
             resultado_ = 0;

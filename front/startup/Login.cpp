@@ -282,7 +282,7 @@ private:
     }
 
     Level TakeWindowEvent() override {
-        const Level level = WindowManager::TakeWindowEvent();
+        const Level level = LoginWindowBase::TakeWindowEvent();
         if (Event() != Event::OpenWindow) return level;
         if (!LeeEmpresa()) return Level::Fatal;
         if (const int bandera = BanderaDelPais(DCT::CODIGOPAIS)) Window().Unhide(bandera);
