@@ -1,5 +1,4 @@
 // Quillon, the administrative program.
-#include "common/StartHeap.h"
 #include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
@@ -10,7 +9,6 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    const std::jthread heap = ReserveStartHeap();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
