@@ -8,7 +8,7 @@ namespace admin {
 
 Byte EjecutaTransferenciaDatos() {
     if (Message(QStringLiteral("Fase II ¿Desea ejecutar el proceso de transferencia de datos al sistema Ostrel©.?"),
-                QStringLiteral("Mensaje de Confirmación"), Icon::Question, Button::Yes | Button::No,
+                QStringLiteral("Mensaje de Confirmación"), Icon::Exclamation, Button::Yes | Button::No,
                 Button::No) != Button::Yes)
         return 0;
     StartProgram(GLO::RUTAPROG + QLatin1Char('/') + ExecutableName(QStringLiteral("Travon")), {}, GLO::RUTAPROG);

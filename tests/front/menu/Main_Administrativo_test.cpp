@@ -645,12 +645,12 @@ TEST_F(MainMenuTest, MultiStepCommandsFollowTheirBranches) {
     EXPECT_TRUE(noAnswers.Messages()[1].text.startsWith("Fase II"));
     EXPECT_EQ(noAnswers.Messages()[2].text, "¿Desea generar el texto para contabilización al sistema Ostrel©.?");
     EXPECT_EQ(noAnswers.Messages()[2].caption, "Mensaje de Confirmación");
-    // Both exports to the accounting product ask with the exclamation icon;
-    // the transfer program's own question keeps the question icon.
+    // The two exports to the accounting product and the start of its
+    // transfer program all ask with the exclamation icon.
     EXPECT_EQ(noAnswers.Messages()[0].text, "FASE I ¿Desea generar el texto para exportación al sistema Ostrel©.?");
     EXPECT_EQ(noAnswers.Messages()[0].icon, Icon::Exclamation);
     EXPECT_EQ(noAnswers.Messages()[0].defaultButton, Button::No);
-    EXPECT_EQ(noAnswers.Messages()[1].icon, Icon::Question);
+    EXPECT_EQ(noAnswers.Messages()[1].icon, Icon::Exclamation);
     EXPECT_EQ(noAnswers.Messages()[2].icon, Icon::Exclamation);
     EXPECT_EQ(noAnswers.Messages()[2].defaultButton, Button::No);
 }

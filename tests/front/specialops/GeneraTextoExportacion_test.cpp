@@ -233,7 +233,7 @@ TEST_F(GeneraTextoExportacionTest, PhaseTwoAsksAndNoStartsNothing) {
     const ShownMessage& m = messages.Messages()[0];
     EXPECT_EQ(m.text, kPreguntaFaseII);
     EXPECT_EQ(m.caption, "Mensaje de Confirmación");
-    EXPECT_EQ(m.icon, Icon::Question);
+    EXPECT_EQ(m.icon, Icon::Exclamation);
     EXPECT_EQ(m.buttons, Button::Yes | Button::No);
     EXPECT_EQ(m.defaultButton, Button::No);
 }
