@@ -2,7 +2,6 @@
 #include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
-#include "common/ui/FontDatabaseWarmUp.h"
 #include "common/ui/StandardDialogsLanguage.h"
 #include "front/ArranqueAdministrativo.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
-    const std::jthread fonts = WarmUpFontDatabase();
     StandardDialogsLanguage(DCT::LANGUAGE);
     IniciaTestigoArranque(QStringLiteral("Main_Administrativo"));   // inert unless a test names its file
     admin::IniciaGlobales();

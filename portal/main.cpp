@@ -2,7 +2,6 @@
 #include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
-#include "common/ui/FontDatabaseWarmUp.h"
 #include "common/ui/StandardDialogsLanguage.h"
 #include "portal/ArranquePortal.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
-    const std::jthread fonts = WarmUpFontDatabase();
     IniciaTestigoArranque(QStringLiteral("Login"));   // inert unless a benchmark names its file
     StandardDialogsLanguage(DCT::LANGUAGE);
     portal::IniciaGlobalesPortal();
