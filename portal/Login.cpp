@@ -71,6 +71,7 @@ private:
         StandardDialogsLanguage(DCT::LANGUAGE);
         MuestraIngles(false);
         Window().Alert(Keys::Enter);
+        Window().Alert(Keys::Esc, F::Usuario);
         Window().Alert(Keys::Esc, F::Clave);
         Window().Alert(Qt::Key_Up, F::Clave);
         Window().Alert(Qt::CTRL | Qt::Key_M);
@@ -224,10 +225,17 @@ private:
         return level;
     }
 
+    // Esc and Up in the password go back to the user; Esc in the user
+    // leaves the login with nobody in.
     Level TakeFieldEvent() override {
         if (Event() == Event::AlertKey && Field() == F::Clave &&
             (Keycode() == Qt::Key_Up || Keycode() == Keys::Esc)) {
             Select(F::Usuario);
+            return Level::Benign;
+        }
+        if (Event() == Event::AlertKey && Field() == F::Usuario && Keycode() == Keys::Esc) {
+            resultado_ = 0;
+            End();
             return Level::Benign;
         }
         return WindowManager::TakeFieldEvent();

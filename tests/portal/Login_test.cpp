@@ -109,6 +109,25 @@ TEST_F(LoginTest, AnUnknownUserIsToldAndStaysOut) {
     EXPECT_EQ(Login(), 0);
 }
 
+// Esc in the password, or Up, goes back to the user, and the window stays;
+// Esc in the user leaves the login with nobody in.
+TEST_F(LoginTest, EscInThePasswordGoesBackToTheUserAndInTheUserLeaves) {
+    for (const int tecla : {int(Qt::Key_Escape), int(Qt::Key_Up)}) {
+        user.When("Login")
+            .TypeKeys("ANA")
+            .Key(Qt::Key_Tab)
+            .TypeKeys("CLA")
+            .Key(tecla)
+            .Do([](WindowManager& w) {
+                EXPECT_TRUE(w.Window().HasFocus(F::Usuario));
+                EXPECT_FALSE(w.Ending());
+            })
+            .Key(Qt::Key_Escape);
+        EXPECT_EQ(Login(), 0) << tecla;
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(LoginTest, AWrongPasswordIsRefusedAndTheRightOneThenLogsIn) {
     user.When("Login")
         .Type(F::Usuario, "ANA")
