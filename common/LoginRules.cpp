@@ -42,6 +42,11 @@ bool LeeUsuario(const QString& codigo) {
     return Access<SECUSUML>().TryFetch(SECUSUML::KEYSEC01) == Level::Benign;
 }
 
+void AvisaUsuariosIlegibles() {
+    Message(QStringLiteral("Error leyendo usuario. Error: ") + LastErrorAndReason(), QStringLiteral("Mensaje de Error"),
+            Icon::Stop);
+}
+
 PasoTrasVencimiento ResuelveVencimiento(Long hoy, const std::function<bool(const QString&)>& pregunta) {
     switch (EstadoDeLaClave(SEC, hoy)) {
     case EstadoClave::Vigente: return PasoTrasVencimiento::Entrar;
@@ -68,7 +73,12 @@ void ControlAcceso::Avisa(const QString& texto) const {
 
 bool ControlAcceso::BuscaUsuario(const QString& codigo, Momento momento) const {
     if (LeeUsuario(codigo)) return true;
-    AvisaDesconocido(momento);
+    if (ErrorCode() == FileError::RecordNotFound) {
+        AvisaDesconocido(momento);
+        return false;
+    }
+    AvisaUsuariosIlegibles();
+    ventana_.enfocaUsuario();
     return false;
 }
 
@@ -81,7 +91,8 @@ void ControlAcceso::AvisaDesconocido(Momento momento) const {
 std::optional<ControlAcceso::Rechazo> ControlAcceso::PrimerRechazo(const QString& codigo, const QString& clave) {
     if (IsBlank(codigo)) return Rechazo::SinUsuario;
     if (IsBlank(clave)) return Rechazo::SinClave;
-    if (!LeeUsuario(codigo)) return Rechazo::UsuarioDesconocido;
+    if (!LeeUsuario(codigo))
+        return ErrorCode() == FileError::RecordNotFound ? Rechazo::UsuarioDesconocido : Rechazo::UsuariosIlegibles;
     // A user copied from another gets no password: such a user stays out
     // until the administrator gives one.
     if (SEC.CLAVE.Blank()) return Rechazo::UsuarioSinClave;
@@ -102,6 +113,10 @@ bool ControlAcceso::CompruebaClave(const QString& codigo, const QString& clave) 
         ventana_.enfocaClave();
         break;
     case Rechazo::UsuarioDesconocido: AvisaDesconocido(Momento::AlEntrarClave); break;
+    case Rechazo::UsuariosIlegibles:
+        AvisaUsuariosIlegibles();
+        ventana_.enfocaUsuario();
+        break;
     case Rechazo::UsuarioSinClave:
         // Spends no attempt: the user cannot know a password never given.
         QApplication::beep();

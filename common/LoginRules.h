@@ -32,8 +32,12 @@ enum class EstadoClave {
 EstadoClave EstadoDeLaClave(const SECUSUML& usuario, Long hoy);
 
 // Reads the user whose code is `codigo` into the SECUSUML buffer (SEC);
-// false when there is none.
+// false when there is none, or when the users table cannot be read (the
+// error status tells which: 35 for none).
 bool LeeUsuario(const QString& codigo);
+// Tells the user that the users table could not be read, with the
+// database's reason.
+void AvisaUsuariosIlegibles();
 
 // What a login does once the password of the user in SEC was accepted.
 enum class PasoTrasVencimiento {
@@ -72,13 +76,14 @@ public:
     // Where the user's look-up runs: leaving the user entry says it with a
     // full stop, reaching the password or the login button without.
     enum class Momento { AlDejarUsuario, AlEntrarClave };
-    // Reads the user of `codigo` into SEC; tells an unknown one and sends the
-    // focus back to the user entry.
+    // Reads the user of `codigo` into SEC; tells an unknown one, or a users
+    // table that cannot be read, and sends the focus back to the user entry.
     bool BuscaUsuario(const QString& codigo, Momento momento) const;
 
     // The checks on the user and the password, in the order the user meets
-    // them.
-    enum class Rechazo { SinUsuario, SinClave, UsuarioDesconocido, UsuarioSinClave, ClaveErronea };
+    // them; a users table that cannot be read stops them where the user is
+    // looked up.
+    enum class Rechazo { SinUsuario, SinClave, UsuarioDesconocido, UsuariosIlegibles, UsuarioSinClave, ClaveErronea };
     // The first check that `codigo` and `clave` fail; nothing when the
     // password matches, and SEC then holds the user's record. Tells nothing:
     // a start without a window (the portal's launch arguments) runs the

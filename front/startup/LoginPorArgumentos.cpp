@@ -31,7 +31,11 @@ std::optional<QString> LoginPorArgumentos(const QStringList& argumentos, const Q
     // A blank code is one the installation never wrote: it admits nobody.
     if (codigo.isEmpty() || codigo != codigoLanzamiento) return std::nullopt;
     const CString<20> usuario(argumentos.value(1));
-    if (ControlAcceso::PrimerRechazo(usuario.Str(), argumentos.value(2))) return std::nullopt;
+    if (const auto rechazo = ControlAcceso::PrimerRechazo(usuario.Str(), argumentos.value(2))) {
+        // The portal's user would otherwise see nothing start, and no reason.
+        if (*rechazo == ControlAcceso::Rechazo::UsuariosIlegibles) AvisaUsuariosIlegibles();
+        return std::nullopt;
+    }
     if (SEC.ACCQORORU != 1) return std::nullopt;
     if (!PasaVencimiento(hoy)) return std::nullopt;
     return usuario.Clipped();

@@ -19,7 +19,8 @@ namespace admin {
 // an expired password asks whether to change it now (the change window) or
 // counts one more deferral, a blocked one lets in only after a change. SEC
 // then holds the user's record. Nothing otherwise, and a start the portal did
-// not make for a known user is told nothing.
+// not make for a known user is told nothing; a users table that cannot be
+// read is told, since the portal's user would see nothing start.
 std::optional<QString> LoginPorArgumentos(const QStringList& argumentos, const QString& codigoLanzamiento, Long hoy);
 
 }  // namespace admin

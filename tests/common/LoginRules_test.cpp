@@ -4,6 +4,8 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/WorkstationTest.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <vector>
 
 namespace {
@@ -218,6 +220,25 @@ TEST_F(ControlAccesoTest, TheAgeingQuestionsCarryTheWindowsIconAndDefaultToYes) 
     EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Confirmación");
     EXPECT_EQ(messages.Messages()[0].icon, Icon::Exclamation);
     EXPECT_EQ(messages.Messages()[0].defaultButton, Button::Yes);
+}
+
+// A users table that cannot be read is no unknown user: both checks say
+// what happened, with the database's reason, and count no attempt.
+TEST_F(ControlAccesoTest, AUsersTableThatCannotBeReadIsToldAsSuch) {
+    QSqlQuery otroPrograma(Base().Connection());
+    ASSERT_TRUE(otroPrograma.exec(QStringLiteral("ALTER TABLE SECUSUML RENAME TO SECUSUML_APARTE")))
+        << otroPrograma.lastError().text().toStdString();
+    ControlAcceso control = Control();
+    EXPECT_FALSE(control.BuscaUsuario(QStringLiteral("ANA"), ControlAcceso::Momento::AlDejarUsuario));
+    EXPECT_FALSE(control.CompruebaClave(QStringLiteral("ANA"), QStringLiteral("CLAVE1")));
+    EXPECT_EQ(control.Intentos(), 0);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    for (const ShownMessage& m : messages.Messages()) {
+        EXPECT_EQ(m.text, "Error leyendo usuario. Error: FileDriver: Error|no such table: SECUSUML");
+        EXPECT_EQ(m.caption, "Mensaje de Error");
+        EXPECT_EQ(m.icon, Icon::Stop);
+    }
+    EXPECT_EQ(movimientos, (std::vector<std::string>{"usuario", "usuario"}));
 }
 
 }  // namespace
