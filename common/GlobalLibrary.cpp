@@ -59,9 +59,10 @@ QString NombreBase(const ConexionEmpresa& conexion, const QString& archivo) {
 }
 
 // Why the company database did not open; an embedded file is named, since
-// it may be a file that is not a database at all.
+// it may be a file that is not a database at all. A full disk is no fault of
+// the file, which is whole once there is room again: it is told as it is.
 QString NoSeAbre(const QString& archivo) {
-    if (archivo.isEmpty())
+    if (archivo.isEmpty() || DiskFull())
         return QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
     return QStringLiteral("El archivo ") + QDir::toNativeSeparators(archivo) +
            QStringLiteral(" no es una base de datos de la empresa que se pueda abrir.|Error: ") + LastErrorAndReason();

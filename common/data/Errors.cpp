@@ -9,6 +9,7 @@ struct ErrorStatus {
     QString detail;
     bool reasonInText = false;
     bool unreachable = false;
+    bool diskFull = false;
 };
 
 thread_local ErrorStatus status;
@@ -79,6 +80,7 @@ void SetError(int code, const QString& detail) {
     status.detail = detail;
     status.reasonInText = false;
     status.unreachable = false;
+    status.diskFull = false;
 }
 
 void SetErrorWithReason(int code, const QString& reason) {
@@ -94,10 +96,17 @@ void SetUnreachable(const QString& detail) {
 
 bool DatabaseUnreachable() { return status.unreachable; }
 
+void SetDiskFull(const QString& reason) {
+    SetErrorWithReason(FileError::DriverError, reason);
+    status.diskFull = true;
+}
+
+bool DiskFull() { return status.diskFull; }
+
 // Called after every row a walk reads: nothing to do when nothing is set.
 void ClearError() {
     if (status.code != 0 || !status.text.isNull() || !status.detail.isNull() || status.reasonInText ||
-        status.unreachable)
+        status.unreachable || status.diskFull)
         SetError(0);
 }
 

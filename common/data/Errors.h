@@ -53,6 +53,11 @@ void ClearError();
 // it shows instead of treating the failed read as missing data.
 void SetUnreachable(const QString& detail);
 bool DatabaseUnreachable();
+// The disk that holds the embedded database has no room left: error 90 with
+// the reason in its text, marked so that the start does not take the file
+// for damaged (it is whole once there is room again).
+void SetDiskFull(const QString& reason);
+bool DiskFull();
 
 // The error manager of the window layer may install a reporter: operations
 // that report their failures (Fetch, Insert, Update, Delete, Open) call it;

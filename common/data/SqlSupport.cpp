@@ -2,6 +2,9 @@
 
 #include "common/data/Errors.h"
 
+#include <QDir>
+#include <QFile>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace sql {
@@ -210,10 +213,27 @@ std::optional<std::vector<Values>> SelectRows(Database& db, const QString& state
     return rows;
 }
 
+namespace {
+// A write that found no room: SQLite's own "full", or a system call that
+// failed for want of space (the log or its index created or grown).
+bool FoundNoRoom(sqlite3* handle, int primary) {
+    if (primary == SQLITE_FULL) return true;
+    const int cause = sqlite3_system_errno(handle);
+    return (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && (cause == ENOSPC || cause == EDQUOT);
+}
+}  // namespace
+
 void SetSqliteError(sqlite3* handle, int code) {
     const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
     // The primary result code sits in the low byte of the extended codes.
     const int primary = code & 0xff;
+    if (FoundNoRoom(handle, primary)) {
+        const QString file = QDir::toNativeSeparators(QFile::decodeName(sqlite3_db_filename(handle, "main")));
+        SetDiskFull(QStringLiteral("No queda espacio en el disco donde está la base de datos de la empresa (%1): "
+                                   "libere espacio y vuelva a intentarlo.")
+                        .arg(file));
+        return;
+    }
     int number = FileError::DriverError;
     if (primary == SQLITE_CONSTRAINT &&
         (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"))))

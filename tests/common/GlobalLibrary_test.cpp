@@ -3,6 +3,7 @@
 #include "common/data/Database.h"
 #include "common/settings/IniFile.h"
 #include "common/testing/OtherProgram.h"
+#include "common/testing/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +250,45 @@ TEST_F(GlobalLibraryTest, AMistypedDriverIsRefusedByNameAndNothingIsCreatedEvenO
         EXPECT_TRUE(motivo.contains(QString::fromUtf8(named))) << motivo.toStdString();
     EXPECT_EQ(QDir(PathOf(".")).entryList({"*.db*"}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(Database::Current(), nullptr);
+}
+
+// A company database on a disk with no room left: its log cannot even be
+// made. The start tells that the disk is full, not that the file is no
+// database, and the file opens whole, as seeded, once there is room again.
+TEST_F(GlobalLibraryTest, AFullDiskAtTheStartIsToldAsAFullDiskAndTheFileOpensOnceThereIsRoom) {
+    const QString disco = PathOf("disco");
+    ASSERT_TRUE(QDir().mkpath(disco));
+    const ChildOutcome outcome = InSmallFileSystem(disco, 16 * 1024 * 1024, [&] {
+        QDir::setCurrent(disco);
+        FijaCarpetaTrabajo();
+        const QString archivo = QDir(disco).absoluteFilePath("Meridan.db");
+        QString motivo;
+        {
+            const std::unique_ptr<Database> base = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo);
+            if (!base || !MarcaSiembra(DateOf(2024, 3, 15))) return false;
+        }
+        // A database without its log, as one copied in from elsewhere.
+        for (const char* lado : {"-wal", "-shm"}) QFile::remove(archivo + QLatin1String(lado));
+        QFile relleno(QDir(disco).filePath("relleno"));
+        if (!relleno.open(QIODevice::WriteOnly)) return false;
+        const QByteArray bloque(64 * 1024, 'x');
+        while (relleno.write(bloque) == bloque.size() && relleno.flush()) {
+        }
+        relleno.close();
+        const bool abierta = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Rehusarla, &motivo) != nullptr;
+        const QString esperado = QStringLiteral("Error: abriendo la base de datos de la empresa. Error: FileDriver: "
+                                                "Error|No queda espacio en el disco donde está la base de datos de la "
+                                                "empresa (%1): libere espacio y vuelva a intentarlo.")
+                                     .arg(QDir::toNativeSeparators(archivo));
+        const bool dicho = !abierta && motivo == esperado;
+        if (!dicho) std::fprintf(stderr, "told: %s\n", qPrintable(motivo));
+        relleno.remove();
+        const bool reabierta = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Rehusarla, &motivo) != nullptr;
+        if (!reabierta) std::fprintf(stderr, "once there is room: %s\n", qPrintable(motivo));
+        return dicho && reabierta;
+    });
+    if (outcome == ChildOutcome::Unavailable) GTEST_SKIP() << "this system lets no process mount a file system of its own";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/data/tables/ALMACEN.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/OtherProgram.h"
+#include "common/testing/SmallFileSystem.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
@@ -562,6 +563,44 @@ TEST(SqliteDatabase, TheLogIsEmptiedAtCloseUnlessAnotherProgramIsStillReadingIt)
         EXPECT_EQ(TST.FECHA, row.fecha) << row.codigo;
         EXPECT_EQ(TST.ACTIVO, row.activo) << row.codigo;
     }
+}
+
+// A write that finds the disk full is told as a full disk, in its text,
+// and the rows written before it are all there once there is room again,
+// as is the next write.
+TEST(SqliteDatabase, AWriteOnAFullDiskIsToldAsSuchAndNothingIsLostOnceThereIsRoom) {
+    QTemporaryDir folder;
+    const ChildOutcome outcome = InSmallFileSystem(folder.path(), 8 * 1024 * 1024, [&] {
+        ConnectionSettings settings;
+        settings.folder = folder.path();
+        Database db(settings);
+        TSTCODES row;
+        const auto add = [&](const QString& code) {
+            row.CODIGO = code;
+            return Access(row, &db).Insert();
+        };
+        if (!db.Open({&TSTCODES::Def()}) || add(QStringLiteral("ANTES")) != Level::Benign) return false;
+        QFile filler(QDir(folder.path()).filePath("relleno"));
+        if (!filler.open(QIODevice::WriteOnly)) return false;
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        int added = 0;
+        while (add(QStringLiteral("LLENO%1").arg(added)) == Level::Benign) ++added;
+        const QString told = LastErrorText();
+        const QString expected = QStringLiteral("FileDriver: Error|No queda espacio en el disco donde está la base de "
+                                                "datos de la empresa (%1): libere espacio y vuelva a intentarlo.")
+                                     .arg(QDir::toNativeSeparators(db.FilePath()));
+        const bool toldFull = ErrorCode() == 90 && DiskFull() && told == expected;
+        if (!toldFull) std::fprintf(stderr, "told: %d %s\n", ErrorCode(), qPrintable(told));
+        filler.remove();
+        const bool writes = add(QStringLiteral("DESPUES")) == Level::Benign;
+        const bool kept = Access(row, &db).Records() == added + 2;
+        return toldFull && writes && kept;
+    });
+    if (outcome == ChildOutcome::Unavailable) GTEST_SKIP() << "this system lets no process mount a file system of its own";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
 }
 
 TEST(SqliteDatabase, ADamagedFileKeepsTheRuntimesTextAndAddsTheDatabasesReason) {
