@@ -69,12 +69,14 @@ class PreguntaWindow final : public WindowManager {
         w.setWindowIcon(ThemeIcon(QStringLiteral("dialog-password")));
         auto* form = new QFormLayout;
         form->setHorizontalSpacing(10);
-        form->addRow(w.Prompt(F::UsuarioPrompt, QStringLiteral("&Usuario:")),
-                     w.String(F::Usuario, SEC.DESCRIP, QStringLiteral("@s60")));
+        QLabel* usuario = w.Prompt(F::UsuarioPrompt, QStringLiteral("&Usuario:"));
+        form->addRow(usuario, w.String(F::Usuario, SEC.DESCRIP, QStringLiteral("@s60")));
         form->addRow(w.Prompt(F::PreguntaPrompt, QStringLiteral("Pregunta:")),
                      w.String(F::Pregunta, SEC.ACCPRE, QStringLiteral("@s60")));
         QLabel* respuestaPrompt = w.Prompt(F::RespuestaPrompt, QStringLiteral("Respuesta: *"));
         form->addRow(respuestaPrompt, Layout::Make(w, Layout::Entry(F::Respuesta, respuesta_, "@s60")));
+        // The user is only shown: the prompt's letter leads to the answer.
+        usuario->setBuddy(w.Find(F::Respuesta)->Widget());
         w.Body()->addLayout(form);
         w.Body()->addSpacing(6);
         w.Body()->addLayout(::Window::ButtonRow({

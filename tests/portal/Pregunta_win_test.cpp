@@ -7,6 +7,8 @@
 #include "common/windows/CambiaClave.h"
 #include "common/ui/WindowManager.h"
 
+#include <QLabel>
+
 using namespace portal;
 
 namespace {
@@ -66,6 +68,23 @@ TEST_F(PreguntaWinTest, TheRightAnswerThenCancelLeavesThePassword) {
     Pregunta_win();
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
     EXPECT_EQ(ClaveGuardada(), "VIEJA1");
+}
+
+// "&Usuario:" names the user, who is only shown: its letter leads to the
+// answer, the one field to type in, and so the prompt shows no ampersand.
+TEST_F(PreguntaWinTest, TheUsersPromptLeadsToTheAnswer) {
+    user.When("Pregunta_win")
+        .Do([](WindowManager& w) {
+            auto* prompt = qobject_cast<QLabel*>(w.Window().Find(F::UsuarioPrompt)->Widget());
+            EXPECT_EQ(prompt->buddy(), w.Window().Find(F::Respuesta)->Widget());
+        })
+        .Screenshot("portal_pregunta")
+        .Focus(F::Cancelar)
+        .Key(Qt::ALT | Qt::Key_U)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(F::Respuesta)); })
+        .Press(F::Cancelar);
+    Pregunta_win();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
 
 TEST_F(PreguntaWinTest, AUserWithoutAnAnswerIsRefusedWithoutAWindow) {
