@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <functional>
+#include <set>
 #include <QTableView>
 
 namespace {
@@ -389,8 +391,9 @@ TEST_F(WindowInput, EnterAsTabIsAPropertyOfTheWindow) {
     EXPECT_EQ(window.Response(), RequestCompleted) << "Enter pressed the default button";
 }
 
-// The letter of a button and of a tab or a prompt in the same window.
-TEST_F(WindowInput, AltAndAButtonsLetterPressesTheButtonOverATabOrAPrompt) {
+// The letter of a button and of a tab or a prompt in the same window: each
+// press goes on to the next control that holds it and presses neither.
+TEST_F(WindowInput, AltAndALetterTwoControlsShareGoesFromOneToTheOtherAndPressesNeither) {
     enum : int { kSheet = 40, kTab1 = 41, kTab2 = 42, kTabEntry = 43, kCancelar = 44, kPrompt = 45, kBuscar = 46,
                  kBorrar = 47 };
     CString<11> text, search;
@@ -407,16 +410,23 @@ TEST_F(WindowInput, AltAndAButtonsLetterPressesTheButtonOverATabOrAPrompt) {
         win.Body()->addWidget(sheet);
         win.Body()->addLayout(::Window::ButtonRow({win.Button(kBorrar, "&Borrar"), win.Button(kCancelar, "&Cancelar")}));
     };
-    user.When("Prueba")
-        .WaitActive()
-        .Key(Qt::ALT | Qt::Key_C)
-        .Key(Qt::ALT | Qt::Key_B)
-        .Do([&window](WindowManager& w) {
-            EXPECT_EQ(Accepted(window, kCancelar), 1);
-            EXPECT_EQ(Accepted(window, kBorrar), 1);
-            EXPECT_TRUE(w.Window().Find(kTab1)->Widget()->isVisible()) << "the tab did not take the letter";
-        })
-        .Close();
+    std::set<int> focused;
+    bool correlativosShown = false;
+    const auto note = [&focused, &correlativosShown](WindowManager& w) {
+        for (int feq : {kBuscar, kBorrar, kCancelar})
+            if (w.Window().HasFocus(feq)) focused.insert(feq);
+        correlativosShown = correlativosShown || w.Window().Find(kTabEntry)->Widget()->isVisible();
+    };
+    Script& s = user.When("Prueba").WaitActive();
+    for (const QKeyCombination key : {Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_B, Qt::ALT | Qt::Key_B})
+        s.Key(key).Do(note);
+    s.Do([&](WindowManager& w) {
+         EXPECT_FALSE(w.Ending());
+         EXPECT_EQ(Accepted(window, kCancelar), 0);
+         EXPECT_EQ(Accepted(window, kBorrar), 0);
+         EXPECT_EQ(focused, (std::set<int>{kBuscar, kBorrar, kCancelar}));
+         EXPECT_TRUE(correlativosShown) << "the tab took its letter in turn";
+     }).Close();
     window.Run();
 }
 
