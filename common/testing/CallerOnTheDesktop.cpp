@@ -33,9 +33,10 @@ void ExpectAboveItsCallerWhenClicked(const QWidget& open, const QWidget& caller)
     ASSERT_TRUE(XDesktop::Click(XDesktop::UncoveredPoint(caller, open))) << "the click never reached the program";
     EXPECT_TRUE(XDesktop::StackedAbove(open, caller)) << "a click on the caller brought it over the open window";
     // A window that blocks its caller keeps the keyboard.
-    if (open.isModal())
+    if (open.isModal()) {
         EXPECT_TRUE(QTest::qWaitFor([&open] { return open.isActiveWindow(); }))
             << "a click on the caller took the keyboard from the open window";
+    }
 }
 
 void OpenOverACallerAndClickIt(ScriptedUser& user, const DesktopCase& c) {

@@ -40,7 +40,9 @@ public:
     }
 
     bool Choose(const QString& title) override {
-        QPrintDialog dialog(&printer_, QApplication::activeWindow());
+        // Owned by the window the user is answering, also while another
+        // window has the keyboard.
+        QPrintDialog dialog(&printer_, QApplication::activeModalWidget());
         dialog.setWindowTitle(title);
         return dialog.exec() == QDialog::Accepted;
     }

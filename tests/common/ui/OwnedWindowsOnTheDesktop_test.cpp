@@ -1,7 +1,8 @@
 // The windows the layer opens besides a procedure's own, as a person meets
-// them on a desktop: a message box, a file dialog and the progress window
-// belong to the window that shows them, which a click does not bring over
-// them. On the real display alone (OnTheDesktop.h).
+// them on a desktop: a message box, a file dialog, the printer dialog and
+// the progress window belong to the window that shows them, also while
+// another window has the keyboard, and a click on that window does not bring
+// it over them. On the real display alone (OnTheDesktop.h).
 #include "common/globals.h"
 #include "common/testing/CallerOnTheDesktop.h"
 #include "common/testing/OnTheDesktop.h"
@@ -10,12 +11,14 @@
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
 #include "common/ui/WindowManager.h"
+#include "platform/PrinterSelection.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -32,21 +35,21 @@ class CallerWindow final : public WindowManager {
     }
 };
 
-// The dialog the layer shows modally, once the desktop has made it active.
-QDialog* ActiveDialog() {
+// The dialog the layer shows modally, once it is on the screen.
+QDialog* ShownDialog() {
     QDialog* dialog = nullptr;
-    const bool active = QTest::qWaitFor([&dialog] {
+    const bool shown = QTest::qWaitFor([&dialog] {
         dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isActiveWindow();
+        return dialog && dialog->windowHandle() && dialog->windowHandle()->isExposed();
     });
-    return active ? dialog : nullptr;
+    return shown ? dialog : nullptr;
 }
 
 // Checks the dialog the layer is about to show from `caller` and closes it.
 void CheckTheDialogShownNext(const QWidget& caller) {
     QTimer::singleShot(0, [&caller] {
-        QDialog* dialog = ActiveDialog();
-        ASSERT_NE(dialog, nullptr) << "the dialog never became the active window";
+        QDialog* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr) << "the dialog never showed";
         ExpectAboveItsCallerWhenClicked(*dialog, caller);
         dialog->reject();
     });
@@ -72,6 +75,11 @@ const OwnedWindow kOwned[] = {
          request.title = QStringLiteral("Seleccione el archivo");
          request.folder = QDir::tempPath();
          AskFile(request);
+     }},
+    {"Impresora",
+     [](const QWidget& caller) {
+         CheckTheDialogShownNext(caller);
+         PrinterChooser::Current().Choose(QStringLiteral("Selección de impresora"));
      }},
     {"Progreso",
      [](const QWidget& caller) {
@@ -99,7 +107,8 @@ protected:
 
 TEST_P(OwnedWindowsOnTheDesktop, StaysAboveTheWindowThatShowsItWhenThatOneIsClicked) {
     const OwnedWindow& c = GetParam();
-    user.When(kCaller).WaitActive().Do([&c](WindowManager& w) { c.show(w.Window()); }).Close();
+    // Another window of the program has the keyboard when it comes.
+    user.When(kCaller).WaitActive().TakeFocusAway().Do([&c](WindowManager& w) { c.show(w.Window()); }).Close();
     CallerWindow().Run();
 }
 
