@@ -475,7 +475,21 @@ private:
             Campo(TitPrecio3, "Precio 3:", PAR.TITPRECIO3, "@s10"),
             Stretch(),
         };
+        // The bar code is read right after the price titles, and the
+        // automatic service comes between the two classifier checks.
         const Items centro = {
+            // Each part of the code, its start beside its size.
+            Group(0, "Lectura de codigo de barra compuesta en producto",
+                  {Across(2, Option(LeerCanPreEn, "Leer cantidad o precio en código de barra en:",
+                                    PAR.LEER_CAN_PRE_EN,
+                                    {{LeerCanPreEn + 1, "Codigo", "Codigo"},
+                                     {LeerCanPreEn + 2, "Referencia", "Referencia"}},
+                                    Qt::Horizontal)),
+                   Campo(PosInicialCodRef, "Posición inicial codigo o referencia:", PAR.POS_INICIAL_CODREF, "@n2"),
+                   Campo(LargoCodRef, "Tamaño del codigo o referencia:", PAR.LARGO_CODREF, "@n2"),
+                   Campo(PosInicialMedida, "Posición inicial cantidad o precio:", PAR.POS_INICIAL_MEDIDA, "@n2"),
+                   Campo(LargoMedida, "Tamaño de la cantidad o precio:", PAR.LARGO_MEDIDA, "@n2")},
+                  2),
             Labelled(Prompt(FecCierre), "Fecha  último cierre mensual:",
                      {Entry(FecCierre, PAR.FECCIERRE, "@d14"), Text("mmaaaa *")}),
             Check(AplicaEstadProd, "¿Aplicar estadisticas?", PAR.APLICAESTADPROD),
@@ -490,12 +504,10 @@ private:
                     {MaskDecCant + 3, "Dos decimales", "@n-12.2"},
                     {MaskDecCant + 4, "Tres decimales", "@n-12.3"}},
                    Qt::Horizontal),
-            Check(UsaOperaciones, "¿Usar clasificador de documentos?", PAR.USAOPERACIONES),
-            Check(OperObliga, "¿Clasificador de documentos obligatorio?", PAR.OPEROBLIGA),
-            Check(ActividadAutomotriz, "¿Activar actividad automotríz en ventas?", PAR.ACTIVIDADAUTOMOTRIZ),
             Stretch(),
         };
         const Items derecha = {
+            Check(UsaOperaciones, "¿Usar clasificador de documentos?", PAR.USAOPERACIONES),
             Group(0, "Uso de servicio automático en facturación",
                   {Labelled(Prompt(CodPro), "Servicio:",
                             {Entry(CodPro, PAR.CODPRO, "@s15"),
@@ -503,14 +515,8 @@ private:
                    Check(CodProAle, "Mensaje de alerta si no lo aplicaron en facturación?", PAR.CODPROALE),
                    Labelled(Prompt(CodProFor), "Formula:", {Widget([](::Window& w) { return Formula(w); })}),
                    Text("Variables de formula:\nMONTOPRODUCTOS\nMONTOSERVICIOS\nMONTOIMPUESTO\nMONTOTOTALFACTURA")}),
-            Group(0, "Lectura de codigo de barra compuesta en producto",
-                  {Option(LeerCanPreEn, "Leer cantidad o precio en código de barra en:", PAR.LEER_CAN_PRE_EN,
-                          {{LeerCanPreEn + 1, "Codigo", "Codigo"}, {LeerCanPreEn + 2, "Referencia", "Referencia"}},
-                          Qt::Horizontal),
-                   Campo(PosInicialCodRef, "Posición inicial codigo o referencia:", PAR.POS_INICIAL_CODREF, "@n2"),
-                   Campo(LargoCodRef, "Tamaño del codigo o referencia:", PAR.LARGO_CODREF, "@n2"),
-                   Campo(PosInicialMedida, "Posición inicial cantidad o precio:", PAR.POS_INICIAL_MEDIDA, "@n2"),
-                   Campo(LargoMedida, "Tamaño de la cantidad o precio:", PAR.LARGO_MEDIDA, "@n2")}),
+            Check(OperObliga, "¿Clasificador de documentos obligatorio?", PAR.OPEROBLIGA),
+            Check(ActividadAutomotriz, "¿Activar actividad automotríz en ventas?", PAR.ACTIVIDADAUTOMOTRIZ),
             Stretch(),
         };
         return {Beside({izquierda, centro, derecha})};

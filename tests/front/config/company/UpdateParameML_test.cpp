@@ -856,6 +856,41 @@ TEST_F(UpdateParameMLTest, TheProgressWindowNamesEachStepOfTheRegistration) {
     EXPECT_EQ(Empresa().IDDRAVIK, 0) << "a cancel loses the number";
 }
 
+// Tab walks "Financieros - Otros" in the order of its fields: the bar-code
+// group right after "Precio 3:", the automatic service between the two
+// document classifier checks. An option is reached on its chosen radio
+// button; the service's lookup button is no field and is passed over.
+TEST_F(UpdateParameMLTest, TabWalksTheFinancialTabInTheOrderOfItsFields) {
+    CambiaEmpresa([](PARAMEML& p) { p.APLICAESTADPROD = 1; });
+    const std::vector<int> campos = {
+        Feq::ImpCompras,      Feq::ContriFormal,     Feq::Copias,          Feq::DiasVen,
+        Feq::Redondeo,        Feq::TitPrecio1,       Feq::TitPrecio2,      Feq::TitPrecio3,
+        Feq::LeerCanPreEn,    Feq::PosInicialCodRef, Feq::LargoCodRef,     Feq::PosInicialMedida,
+        Feq::LargoMedida,     Feq::FecCierre,        Feq::AplicaEstadProd, Feq::FecPerIni,
+        Feq::FecPerFin,       Feq::PrecioVentaD,     Feq::PvpMenor,        Feq::MaskDecCant,
+        Feq::UsaOperaciones,  Feq::CodPro,           Feq::CodProAle,       Feq::CodProFor,
+        Feq::OperObliga,      Feq::ActividadAutomotriz,
+    };
+    std::vector<int> recorrido;
+    const auto anota = [&campos, &recorrido](WindowManager& window) {
+        const QWidget* foco = QApplication::focusWidget();
+        for (const int feq : campos) {
+            const QWidget* campo = window.Window().Find(feq)->Widget();
+            if (campo == foco || campo->isAncestorOf(foco)) {
+                recorrido.push_back(feq);
+                return;
+            }
+        }
+        EXPECT_EQ(foco, window.Window().Find(Feq::BuscaServicio)->Widget()) << "only the lookup button is no field";
+    };
+    Script& script = user.When(kVentana).Do(Pestana(Feq::TabFinancieros)).Focus(Feq::ImpCompras).Do(anota);
+    for (size_t i = 0; i < campos.size(); ++i) script.Key(Qt::Key_Tab).Do(anota);
+    script.Press(Feq::Cancelar);
+    admin::UpdateParameML(LeeInstalacion());
+    recorrido.resize(std::min(recorrido.size(), campos.size()));
+    EXPECT_EQ(recorrido, campos);
+}
+
 // The service switched on, Insertar and Aceptar at once: the recipient form
 // refuses the blank recipient and stays open; leaving it adds nothing.
 TEST_F(UpdateParameMLTest, ABlankRecipientIsRefusedAndLeavingItAddsNothing) {
