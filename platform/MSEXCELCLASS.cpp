@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -142,6 +143,24 @@ QString FileNameOf(const QString& title, const QString& period, int attempt) {
     return name + QStringLiteral(".xlsx");
 }
 
+// `value` in UTF-8 into `text`, in the room `text` already has when it is
+// enough: a row's cells are used again for the rows after it.
+void PutUtf8(std::string& text, QStringView value) {
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    text.resize(std::size_t(toUtf8.requiredSpace(value.size())));
+    text.resize(std::size_t(toUtf8.appendToBuffer(text.data(), value) - text.data()));
+}
+
+// A row sent to the sink, emptied for the next row with its cells' room kept.
+void Empty(std::vector<SheetCell>& cells) {
+    for (SheetCell& cell : cells) {
+        cell.kind = SheetCell::Kind::None;
+        cell.style = 0;
+        cell.number = 0;
+        cell.text.clear();
+    }
+}
+
 bool Same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -199,15 +218,23 @@ void MSEXCELCLASS::Reach(long row) {
 
 void MSEXCELCLASS::CloseRowsAbove(long row) {
     while (!open_.empty() && open_.begin()->first < row) {
-        auto first = open_.begin();
-        SendRow(int(first->first), first->second);
-        if (lastCells_ == &first->second) {
+        OpenRows::node_type closed = open_.extract(open_.begin());
+        SendRow(int(closed.key()), closed.mapped());
+        if (lastCells_ == &closed.mapped()) {
             lastCells_ = nullptr;
             lastRow_ = 0;
         }
-        open_.erase(first);
+        Empty(closed.mapped());
+        spare_ = std::move(closed);
     }
     firstOpenRow_ = std::max(firstOpenRow_, row);
+}
+
+MSEXCELCLASS::Row& MSEXCELCLASS::OpenRow(long row) {
+    if (const auto open = open_.find(row); open != open_.end()) return open->second;
+    if (spare_.empty()) return open_[row];
+    spare_.key() = row;
+    return open_.insert(std::move(spare_)).position->second;
 }
 
 void MSEXCELCLASS::SendRow(int row, const Row& cells) {
@@ -230,7 +257,7 @@ SheetCell* MSEXCELCLASS::CellAt(long row, long column) {
         return nullptr;
     }
     if (row != lastRow_ || !lastCells_) {
-        lastCells_ = &open_[row];
+        lastCells_ = &OpenRow(row);
         lastRow_ = row;
     }
     Row& cells = *lastCells_;
@@ -281,7 +308,7 @@ void MSEXCELCLASS::WriteCell(long row, long column, const QString& value) {
     // An empty text clears the cell but keeps its format, as the
     // application does.
     cell->kind = value.isEmpty() ? SheetCell::Kind::Blank : SheetCell::Kind::Text;
-    cell->text = value.toStdString();
+    PutUtf8(cell->text, value);
 }
 
 void MSEXCELCLASS::WriteCell(long row, long column, double value) {

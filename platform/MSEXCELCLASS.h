@@ -112,6 +112,7 @@ public:
 
 private:
     using Row = std::vector<SheetCell>;
+    using OpenRows = std::map<long, Row>;
 
     bool Ready() const { return sink_ != nullptr; }
     void SetFault(const QString& reason);
@@ -119,6 +120,7 @@ private:
     // Closes the rows above `row` when rows go out as they close.
     void Reach(long row);
     SheetCell* CellAt(long row, long column);
+    Row& OpenRow(long row);
     // The cell a write goes to, made the current cell; null when there is no
     // book or the cell cannot be written (the fault then says why).
     SheetCell* CellToWrite(long row, long column);
@@ -147,7 +149,11 @@ private:
     bool tellFailures_ = true;
     bool rowsAsTheyClose_ = true;
 
-    std::map<long, Row> open_;
+    OpenRows open_;
+    // The row last closed, emptied, its cells and their room kept: the next
+    // row opened takes it, so that rows written as they close allocate
+    // nothing.
+    OpenRows::node_type spare_;
     long firstOpenRow_ = 1;          // rows above it are in the sink
     long lastRow_ = 0;               // the row last reached, for quick access
     Row* lastCells_ = nullptr;
