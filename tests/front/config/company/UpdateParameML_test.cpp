@@ -468,10 +468,20 @@ TEST_F(UpdateParameMLTest, EscInTheFirstAddressLineClosesWithoutSavingElsewhereI
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
 
-// "&Correlativos" (the first tab) and "&Cancelar" share their letter: the
-// button takes it.
-TEST_F(UpdateParameMLTest, AltCPressesCancelarRatherThanTheCorrelativosTab) {
-    user.When(kVentana).WaitActive().Type(Feq::NumTel, "0212-9").Key(Qt::ALT | Qt::Key_C);
+// "&Correlativos" (the first tab) and "&Cancelar" share their letter: it
+// goes from one to the other and cancels nothing; Space on the button then
+// cancels.
+TEST_F(UpdateParameMLTest, AltCGoesBetweenTheCorrelativosTabAndCancelarAndSpaceThenCancels) {
+    user.When(kVentana)
+        .WaitActive()
+        .Type(Feq::NumTel, "0212-9")
+        .Key(Qt::ALT | Qt::Key_C)
+        .Key(Qt::ALT | Qt::Key_C)
+        .Do([](WindowManager& w) {
+            EXPECT_FALSE(w.Ending()) << "the letter pressed Cancelar";
+            EXPECT_TRUE(w.Window().HasFocus(Feq::Cancelar)) << "one of the two presses reached the button";
+        })
+        .Key(Qt::Key_Space);
     admin::UpdateParameML(LeeInstalacion());
     EXPECT_TRUE(Empresa().NUMTEL.Blank());
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
