@@ -30,6 +30,19 @@ QList<QRadioButton*> RadiosOf(QWidget* option) {
     return option->findChildren<QRadioButton*>();
 }
 
+// Setting an entry's text drops its selection and puts the cursor at the
+// end. The window shows its variables again after every event, the arrival
+// in a field included, so the same text is left as it stands; and the entry
+// with the window's focus whose whole text was selected (reached by the
+// keyboard, not typed in yet) shows a new value whole-selected too, so that
+// typing still replaces it.
+void ShowInEntry(QLineEdit* edit, const QString& text) {
+    if (edit->text() == text) return;
+    const bool replacing = edit->window()->focusWidget() == edit && edit->selectedText() == edit->text();
+    edit->setText(text);
+    if (replacing) edit->selectAll();
+}
+
 }  // namespace
 
 Control::Control(int feq, ControlKind kind, QWidget* widget) : feq_(feq), kind_(kind), widget_(widget) {}
@@ -127,7 +140,7 @@ void Control::SetText(const QString& text) {
 
 void Control::ShowText(const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(widget_)) label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) ShowInEntry(edit, text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) plain->setPlainText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) button->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget_)) combo->setCurrentIndex(combo->findText(text));
@@ -188,8 +201,12 @@ void Control::Select() {
         return;
     }
     if (!widget_) return;
-    widget_->setFocus(Qt::OtherFocusReason);
+    // Reached as an Alt letter reaches it, with its text selected so that
+    // typing replaces it: an entry that has the focus already, or sits in a
+    // window not yet active, gets no focus event to select it by.
+    widget_->setFocus(Qt::ShortcutFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget_)) spin->selectAll();
 }
 
 QString Control::Shown() const {

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 Window::Window(QWidget* parent)
     : QDialog(parent, Qt::Window),
@@ -342,6 +343,13 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         Control* control = ControlOf(widget);
+        // The field the focus starts on is reached as the keyboard reaches a
+        // field, also when the focus got there while the window was not yet
+        // active (a field disabled then hands it on with no focus event):
+        // the window's first activation brings it.
+        const bool firstActivation =
+            reason == Qt::ActiveWindowFocusReason && std::exchange(awaitingFirstActivation_, false);
+        if (control && firstActivation) control->Select();
         if (control && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             Post(Event::Selected, control->Feq());
         return false;
@@ -449,6 +457,7 @@ void Window::Open(QWidget* caller) {
     // because the button happens to sit in a dialog.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     FocusFirstField();
+    awaitingFirstActivation_ = true;
     // Qt's own placement of a dialog takes the spot it computes for the
     // frame as the spot of the window's inside, so on a desktop a tall
     // window's title bar ended above the top of the screen.

@@ -149,4 +149,5 @@ private:
     EnterMode enterMode_ = EnterMode::OwnMeaning;
     int cancel_ = 0;
     int pendingInvalid_ = 0;   // control whose invalid value is about to be told
+    bool awaitingFirstActivation_ = false;   // opened, and not yet active
 };
