@@ -48,12 +48,14 @@ QStringView Digits(QStringView text, qsizetype& at) {
 
 bool AllDigits(QStringView text) { return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsDigit); }
 
-// Numbers: [-]width[(`|.`|.)places][b].
+// Numbers: [-][_]width[(`|.`|.)places][b].
 Spec ParseNumber(const QString& rest) {
     const QStringView text(rest);
     qsizetype at = 0;
     const bool leadingMinus = at < text.size() && text[at] == QLatin1Char('-');
     if (leadingMinus) ++at;
+    const bool ungrouped = at < text.size() && text[at] == QLatin1Char('_');
+    if (ungrouped) ++at;
     const QStringView widthDigits = Digits(text, at);
     if (widthDigits.isEmpty()) return {};
     bool decimalComma = false;
@@ -72,6 +74,9 @@ Spec ParseNumber(const QString& rest) {
     spec.kind = Kind::Number;
     spec.leadingMinus = leadingMinus;
     spec.zeroFilled = widthDigits.size() > 1 && widthDigits.startsWith(QLatin1Char('0'));
+    // One fill mark at a time: blanks or zeros.
+    if (ungrouped && spec.zeroFilled) return {};
+    spec.ungrouped = ungrouped;
     spec.width = widthDigits.toInt();
     spec.decimalComma = decimalComma;
     spec.places = placesDigits.toInt();
@@ -132,7 +137,7 @@ int SpellMagnitude(const Spec& spec, Magnitude magnitude, bool negative, char* e
     if (spec.places > 0) *--at = decimalMark;
     int wholeDigits = 0;
     do {
-        if (!spec.zeroFilled && wholeDigits > 0 && wholeDigits % 3 == 0) *--at = groupMark;
+        if (!spec.zeroFilled && !spec.ungrouped && wholeDigits > 0 && wholeDigits % 3 == 0) *--at = groupMark;
         *--at = nextDigit();
         ++wholeDigits;
     } while (magnitude != 0 || wholeDigits < leastWholeDigits);

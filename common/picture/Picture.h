@@ -2,9 +2,11 @@
 // Display pictures: how a value is shown in an entry, a list column or a
 // report, and how the text shown (or typed) is read back. A picture is written
 // the way the suite writes it, with or without the leading '@', in any case:
-//   numbers  @N[-][0]width[.places][B]   "@n-12.2", "@n12.2b", "n18.2", "@n06"
+//   numbers  @N[-][0|_]width[.places][B] "@n-12.2", "@n12.2b", "n18.2", "@n06", "@n_9"
 //            a grave accent before the places ("n12.`2" or "n12`2") swaps the
-//            marks: decimal comma and '.' between thousands
+//            marks: decimal comma and '.' between thousands; an underscore
+//            before the width fills with blanks and leaves the thousands
+//            unmarked (a port, a document number)
 //   dates    @D[0]style[B]               "@d6", "@D06b", "d06b", "@D17", "D8"
 //   times    @T[0]style[B]               "@T7", "T3"
 //   text     @S<width>                   "@s40"
@@ -34,6 +36,7 @@ struct Spec {
     int style = 0;          // dates: 1..18, times: 1..8
     bool leadingMinus = false;  // numbers: '-' in the picture: negatives expected (a negative shows its minus either way)
     bool zeroFilled = false;    // numbers: leading zeros, no thousands separators; dates: zero-padded day/month
+    bool ungrouped = false;     // numbers: '_' in the picture: leading blanks, no thousands separators
     bool blankWhenZero = false; // 'B' suffix
     bool decimalComma = false;  // numbers: '`' in the picture: decimal comma, '.' between thousands
 };

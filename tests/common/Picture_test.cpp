@@ -20,6 +20,7 @@ TEST(Picture, EveryPictureOfTheSuiteIsUnderstood) {
         {"@n-12.3", K::Number, 12}, {"@n-12.1", K::Number, 12}, {"@n-12", K::Number, 12},
         {"@n-14", K::Number, 14},   {"@n-5.1", K::Number, 5},   {"@n6.2", K::Number, 6},
         {"@n20.2", K::Number, 20},  {"@n7.2", K::Number, 7},    {"@N18.2", K::Number, 18},
+        {"@n_9", K::Number, 9},     {"@n_6b", K::Number, 6},
         {"d06b", K::Date, 10},      {"D06b", K::Date, 10},      {"@d06b", K::Date, 10},
         {"@D06b", K::Date, 10},     {"@d6", K::Date, 10},       {"@d14", K::Date, 7},
         {"@D17", K::Date, 10},      {"D8", K::Date, 11},        {"@d4", K::Date, 19},
@@ -40,16 +41,18 @@ TEST(Picture, EveryPictureOfTheSuiteIsUnderstood) {
 
 TEST(Picture, MalformedPicturesAreRecognisedAsSuch) {
     for (const char* picture : {"", "@", "@x5", "@n", "@n0", "@n5.5", "@n12.", "@d0", "@d19", "@t9",
-                                "@t0", "@s", "@s0", "@s1x", "@n1-2", "@d6bb", "s-3"}) {
+                                "@t0", "@s", "@s0", "@s1x", "@n1-2", "@d6bb", "s-3", "@n_", "@n_06", "@n_-9",
+                                "@n9_"}) {
         EXPECT_EQ(Picture::KindOf(QString::fromLatin1(picture)), Picture::Kind::Invalid) << picture;
         EXPECT_EQ(PictureWidth(QString::fromLatin1(picture)), 0) << picture;
     }
 }
 
 // The picture grammar written as patterns, an independent reading of what
-// the parser accepts: n[-]width[(`|.`|.)places][b], d or t[0]style[b], s width.
+// the parser accepts: n[-][_]width[(`|.`|.)places][b] (an underscore with no
+// zero fill), d or t[0]style[b], s width.
 Picture::Spec SpecByPattern(const QString& picture) {
-    static const QRegularExpression number(QStringLiteral(R"(^(-?)(\d+)(?:(\.?`|\.)(\d+))?(b?)$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^(-?)(_?)(\d+)(?:(\.?`|\.)(\d+))?(b?)$)"));
     static const QRegularExpression styled(QStringLiteral(R"(^(0?)(\d{1,2})(b?)$)"));
     static const QRegularExpression text(QStringLiteral(R"(^\d+$)"));
     const QString rest = picture.mid(2);
@@ -59,13 +62,16 @@ Picture::Spec SpecByPattern(const QString& picture) {
         if (!m.hasMatch()) return {};
         spec.kind = Picture::Kind::Number;
         spec.leadingMinus = !m.captured(1).isEmpty();
-        spec.zeroFilled = m.captured(2).size() > 1 && m.captured(2).startsWith(QLatin1Char('0'));
-        spec.width = m.captured(2).toInt();
-        spec.decimalComma = m.captured(3).contains(QLatin1Char('`'));
-        spec.places = m.captured(4).toInt();
-        spec.blankWhenZero = !m.captured(5).isEmpty();
-        return spec.width > 0 && spec.places <= Decimal::MaxPlaces && spec.places < spec.width ? spec
-                                                                                              : Picture::Spec{};
+        spec.ungrouped = !m.captured(2).isEmpty();
+        spec.zeroFilled = m.captured(3).size() > 1 && m.captured(3).startsWith(QLatin1Char('0'));
+        spec.width = m.captured(3).toInt();
+        spec.decimalComma = m.captured(4).contains(QLatin1Char('`'));
+        spec.places = m.captured(5).toInt();
+        spec.blankWhenZero = !m.captured(6).isEmpty();
+        const bool oneFill = !(spec.ungrouped && spec.zeroFilled);
+        return oneFill && spec.width > 0 && spec.places <= Decimal::MaxPlaces && spec.places < spec.width
+                   ? spec
+                   : Picture::Spec{};
     }
     if (picture[1] == QLatin1Char('s')) {
         spec.kind = Picture::Kind::Text;
@@ -86,7 +92,7 @@ Picture::Spec SpecByPattern(const QString& picture) {
 // characters the grammar gives a meaning and one it does not: the parser
 // reads each as the patterns do.
 TEST(Picture, EveryShortPictureIsReadAsTheGrammarSays) {
-    const QString alphabet = QStringLiteral("0159-.`bx");
+    const QString alphabet = QStringLiteral("0159-_.`bx");
     std::vector<QString> rests{QString()};
     for (size_t from = 0, length = 1; length <= 5; ++length) {
         const size_t to = rests.size();
@@ -105,6 +111,7 @@ TEST(Picture, EveryShortPictureIsReadAsTheGrammarSays) {
             EXPECT_EQ(parsed.style, expected.style) << picture.toStdString();
             EXPECT_EQ(parsed.leadingMinus, expected.leadingMinus) << picture.toStdString();
             EXPECT_EQ(parsed.zeroFilled, expected.zeroFilled) << picture.toStdString();
+            EXPECT_EQ(parsed.ungrouped, expected.ungrouped) << picture.toStdString();
             EXPECT_EQ(parsed.blankWhenZero, expected.blankWhenZero) << picture.toStdString();
             EXPECT_EQ(parsed.decimalComma, expected.decimalComma) << picture.toStdString();
             if (expected.kind == Picture::Kind::Number || expected.kind == Picture::Kind::Text) {
@@ -148,6 +155,12 @@ TEST(Picture, NumbersShowSignsSeparatorsBlanksAndOverflow) {
         {"n12.`2", "1234567.5", "1.234.567,50"},
         {"N12`2", "-0.5", "       -0,50"},
         {"@n7.2", "1.5", "   1.50"},
+        {"@n_9", "987654321", "987654321"},               // no marks between thousands
+        {"@n_9", "1234", "     1234"},
+        {"@n_6b", "65535", " 65535"},
+        {"@n_6b", "0", "      "},
+        {"@n-_12.2", "-1234567.5", " -1234567.50"},
+        {"@n_9", "1234567890", "#########"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(QString::fromLatin1(c.picture), D(c.value)), QString::fromLatin1(c.shown))
@@ -163,7 +176,7 @@ TEST(Picture, NumbersShowSignsSeparatorsBlanksAndOverflow) {
 
 TEST(Picture, ShownNumbersReadBackToTheValueShown) {
     const char* pictures[] = {"@n-12.2", "@n12.2b", "n18.2", "@n-5.1", "@n-12.3", "@n06", "@n3", "@n9b",
-                              "n12.`2", "@n-23.2", "@n-14"};
+                              "n12.`2", "@n-23.2", "@n-14", "@n_9", "@n-_12.2"};
     const char* values[] = {"0", "1", "-1", "0.5", "-2.25", "12.345", "999", "-999", "1234.5", "-98765.4321"};
     for (const char* picture : pictures) {
         const QString p = QString::fromLatin1(picture);

@@ -208,7 +208,7 @@ private:
         Page(w, ImpresoraFiscal, Hoja, "  Impresora fiscal  ", Fiscal());
         Page(w, GavetaVisor, Hoja, "Gaveta y Visor Serial", GavetaYVisor());
         // A network port: a number up to 65535, refused rather than cut to
-        // what a four-character text holds.
+        // what a four-character text holds, and shown as its digits alone.
         w.SetRange(Port, Decimal(0), Decimal(65535));
         w.Body()->addWidget(hoja);
         w.Body()->addLayout(AcceptCancelRow(w, Aceptar, Cancelar));
@@ -389,7 +389,7 @@ private:
             Labelled(0, "Número de items:", {Entry(NumItems, numItems_, "@n-5.1")}),
             Labelled(0, "Números totales:", {Entry(NumTotales, numTotales_, "@n-5.1")}),
             Labelled(0, "ip Address:", {Entry(IpAddress, ipAddress_, "@s15")}),
-            Labelled(0, "Port:", {Entry(Port, port_, "@n6b")}),
+            Labelled(0, "Port:", {Entry(Port, port_, "@n_6b")}),
             Stretch(),
         };
         return {Check(UsaImpresoraFiscal, "¿ Impresora fiscal en ésta estación ?:", GLO::IMPFISCAL),

@@ -313,9 +313,27 @@ TEST_F(UpdateParaEstacionTest, TheStationsNumbersShowEveryCharacterTheirPictureH
             EXPECT_EQ(entrada->text(), QString::fromUtf8(caso.texto));
             const int visible = entrada->width() - 2 * entrada->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
             EXPECT_LE(entrada->fontMetrics().horizontalAdvance(entrada->text()), visible) << caso.texto;
-        });
+        }).Key(Qt::Key_Tab);   // on to the next: a field typed twice is reached afresh
     guion.Press(Feq::Cancelar);
     admin::UpdateParaEstacion(LeeInstalacion());
+}
+
+// A port shows its digits alone, with no mark between its thousands: as the
+// file holds it, and as a person types it over the one shown.
+TEST_F(UpdateParaEstacionTest, APortShowsItsDigitsWithoutThousandsSeparators) {
+    Estacion("portFiscal", "65535");
+    user.When("UpdateParaEstacion")
+        .Do(Pestana(Feq::ImpresoraFiscal))
+        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Feq::Port).trimmed(), "65535"); })
+        .Focus(Feq::Port)
+        .Key(Qt::Key_End)
+        .Key(Qt::SHIFT | Qt::Key_Home)
+        .TypeKeys("8080")
+        .Key(Qt::Key_Tab)
+        .Do([](WindowManager& window) { EXPECT_EQ(window.Window().TextOf(Feq::Port).trimmed(), "8080"); })
+        .Press(Feq::Aceptar);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_EQ(Clave("portFiscal"), "8080");
 }
 
 TEST_F(UpdateParaEstacionTest, APortBeyondWhatANetworkHoldsIsRefusedNeverCut) {
