@@ -111,8 +111,11 @@ TEST_F(FacturaElectronicaConfigTest, ItOpensCentredWithTheFocusOnTheActivationTh
         const char* activa;
         const char* prueba;
         Byte despues;   // GLO::IMPELECTRONICA after Space
+        const char* picture;   // of the window as it opens; nullptr: none
     };
-    const Case cases[] = {{nullptr, nullptr, 1}, {"1", "0", 0}, {"1", "1", 0}};
+    const Case cases[] = {{nullptr, nullptr, 1, "FacturaElectronicaConfig_inactiva"},
+                          {"1", "0", 0, "FacturaElectronicaConfig_activa"},
+                          {"1", "1", 0, nullptr}};
     QWidget probe;
     const int title = probe.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &probe);
     for (const Case& c : cases) {
@@ -121,7 +124,9 @@ TEST_F(FacturaElectronicaConfigTest, ItOpensCentredWithTheFocusOnTheActivationTh
         if (c.activa) SetStation(kLive, "Activa", c.activa);
         if (c.prueba) SetStation(kLive, "ModoPrueba", c.prueba);
         messages.Clear();
-        user.When("FacturaElectronicaConfig")
+        Script& script = user.When("FacturaElectronicaConfig");
+        if (c.picture) script.Screenshot(QString::fromLatin1(c.picture));
+        script
             .Do([title](WindowManager& window) {
                 const QPoint at = window.Window().pos();
                 const QSize size = window.Window().size();
