@@ -20,8 +20,8 @@ void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way, const Q
     if (c.field != 0) {
         const QString typed = QString::fromUtf8(c.typed);
         const int field = c.field;
-        // Over what the entry held, as a person selects it all first.
-        s.Focus(field).Key(QKeyCombination(Qt::ControlModifier, Qt::Key_A)).TypeKeys(typed).Do([field, typed](WindowManager& w) {
+        // Reached as by the keyboard, the entry takes the keys over what it held.
+        s.Type(field, typed).Do([field, typed](WindowManager& w) {
             EXPECT_EQ(w.Window().TextOf(field).trimmed(), typed) << "the keys typed reached the window";
         });
     }

@@ -69,6 +69,15 @@ void Settle(WindowManager& window) {
     }
 }
 
+// The control reached as Tab or an Alt letter brings a person there: an
+// entry then selects its own text, as it does for them. The control that
+// has the focus already keeps it as it is, cursor and selection alike.
+void Reach(WindowManager& window, int feq) {
+    Control* control = Usable(window, feq);
+    QWidget* widget = control ? control->Widget() : nullptr;
+    if (widget && !widget->hasFocus()) widget->setFocus(Qt::TabFocusReason);
+}
+
 QWidget& Elsewhere() {
     static QWidget* other = [] {
         auto* widget = new QWidget;
@@ -85,13 +94,11 @@ QString ScriptName(WindowManager& window) {
     return window.ProcedureName().isEmpty() ? window.Window().Title() : window.ProcedureName();
 }
 
+// The window handles the arrival before the first key, as it does before a
+// person's first key.
 Script& Script::Type(int feq, const QString& text) {
-    return Do([feq, text](WindowManager& window) {
-        if (Control* control = Usable(window, feq)) {
-            control->Select();
-            control->Type(text);
-        }
-    });
+    Focus(feq);
+    return TypeKeys(text);
 }
 
 Script& Script::Press(int feq) {
@@ -110,9 +117,7 @@ Script& Script::Press(int feq) {
 }
 
 Script& Script::Focus(int feq) {
-    return Do([feq](WindowManager& window) {
-        if (Control* control = Usable(window, feq)) control->Select();
-    });
+    return Do([feq](WindowManager& window) { Reach(window, feq); });
 }
 
 Script& Script::PickRow(int feq, int row) {
@@ -167,13 +172,20 @@ Script& Script::Key(int key) {
     });
 }
 
+// Each key is handled before the next, as the window handles a person's.
 Script& Script::TypeKeys(const QString& text) {
     return Do([text](WindowManager& window) {
         QWindow* handle = DesktopWindow(window);
         for (QChar letter : text) {
-            // Qt numbers the keys of Latin-1 letters by their capital.
-            const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-            if (handle) QTest::sendKeyEvent(QTest::Click, handle, key, QString(letter), Qt::NoModifier);
+            if (!handle || window.Ending()) return;
+            if (letter == QLatin1Char('\n')) {
+                QTest::keyClick(handle, Qt::Key_Return);
+            } else {
+                // Qt numbers the keys of Latin-1 letters by their capital.
+                const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+                QTest::sendKeyEvent(QTest::Click, handle, key, QString(letter), Qt::NoModifier);
+            }
+            Settle(window);
         }
     });
 }

@@ -29,12 +29,16 @@ class Script {
 public:
     using Step = std::function<void(WindowManager&)>;
 
-    // Puts the focus on the control and types `text` over its contents.
+    // Reaches the control as Focus does, then types `text` key by key as
+    // TypeKeys does: over the whole text of an entry reached from elsewhere,
+    // which selects it itself, and where the cursor stands in the one that
+    // has the focus already.
     Script& Type(int feq, const QString& text);
     // Presses a button or a check box or radio button, or chooses a menu
     // item (which must be reachable, as for a person).
     Script& Press(int feq);
-    // Puts the focus on a control.
+    // Puts the focus on a control as the keyboard does (Tab, an Alt letter);
+    // the control that has it keeps it as it is.
     Script& Focus(int feq);
     // Moves the highlight of a list to row `row` (0 = first).
     Script& PickRow(int feq, int row);
@@ -46,7 +50,8 @@ public:
     // Presses a key (a Qt key combination) on the control with the focus,
     // through the desktop's path (shortcuts and modality act on it).
     Script& Key(int key);
-    // Types `text` key by key where the focus is, as a person does.
+    // Types `text` key by key where the focus is, as a person does, each
+    // key handled before the next; a line break is the Enter key.
     Script& TypeKeys(const QString& text);
     Script& Key(QKeyCombination key) { return Key(key.toCombined()); }
     // Clicks the middle of a control where the window shows it, or the

@@ -316,23 +316,3 @@ bool Control::Update() {
     if (valid) dirty_ = false;
     return valid;
 }
-
-void Control::Type(const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        edit->selectAll();
-        edit->insert(text);
-        if (text.isEmpty()) edit->clear();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) {
-        plain->setPlainText(text);
-        plain->moveCursor(QTextCursor::End);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
-        // Choosing from a drop list is taken at once, as a person's choice is.
-        const int index = combo->findText(text);
-        combo->setCurrentIndex(index);
-        if (index >= 0) emit combo->activated(index);
-        return;
-    } else if (auto* spin = qobject_cast<QSpinBox*>(widget_)) {
-        spin->setValue(text.trimmed().toInt());
-    }
-    MarkDirty();
-}

@@ -71,8 +71,6 @@ public:
     bool Dirty() const { return dirty_; }
     void MarkDirty() { if (!displaying_) dirty_ = true; }
     bool Displaying() const { return displaying_; }
-    // What a person would do: replace the contents by typing `text`.
-    void Type(const QString& text);
 
 private:
     void SetVisible(bool visible);

@@ -500,7 +500,7 @@ TEST_F(UsuariosFrmTest, LeavingTheCodeWithNoneToFourCharacters) {
         SCOPED_TRACE(caso.codigo ? caso.codigo : "(nothing typed)");
         messages.Clear();
         Script& guion = user.When("Usuarios_Frm");
-        if (caso.codigo) guion.Type(Codigo, "x").Type(Codigo, caso.codigo);
+        if (caso.codigo) guion.Type(Codigo, "x").Key(Qt::Key_Backspace).TypeKeys(caso.codigo);
         else guion.Focus(Codigo);
         guion.Key(Qt::Key_Tab)
             .Do([&](WindowManager& w) {

@@ -52,7 +52,7 @@ TEST_F(CambioFechaTest, TheDateTypedIsTheProcessDateOnceTheEntryIsLeft) {
 
 TEST_F(CambioFechaTest, AnEmptiedDateIsRefusedAndReplacedByToday) {
     user.When("CambioFecha")
-        .Type(F::Fecha, "")
+        .Key(Qt::Key_Delete)   // the date the window opens on, selected
         .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(messages.Messages().size(), 1u);
@@ -70,7 +70,7 @@ TEST_F(CambioFechaTest, AnEmptiedDateIsRefusedAndReplacedByToday) {
 }
 
 TEST_F(CambioFechaTest, CancelOnAnEmptiedDateIsRefusedToo) {
-    user.When("CambioFecha").Type(F::Fecha, "").Press(F::Cancelar).Press(F::Cancelar);
+    user.When("CambioFecha").Key(Qt::Key_Delete).Press(F::Cancelar).Press(F::Cancelar);
     admin::CambioFecha();
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(DCT::FECHAPROCESO, Clock::Today());

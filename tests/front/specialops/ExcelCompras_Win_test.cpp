@@ -276,7 +276,8 @@ TEST_F(ExcelComprasTest, AMissingEndDateIsAskedForAndCancelExportsNothing) {
     GLO::FECHADESDE = Desde();
     GLO::FECHAHASTA = Hasta();
     user.When("ExcelCompras_Win")
-        .Type(Feq::FechaHasta, "")
+        .Focus(Feq::FechaHasta)
+        .Key(Qt::Key_Delete)
         .Press(Feq::Aceptar)
         .Do([this](WindowManager& window) {
             ASSERT_EQ(messages.Messages().size(), 1u);

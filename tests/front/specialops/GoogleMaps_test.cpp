@@ -97,7 +97,8 @@ TEST_F(GoogleMapsTest, TypingABaseAddressDoesNotNavigateTheNextPressUsesIt) {
             EXPECT_EQ(visits.size(), 1);
             EXPECT_TRUE(window.Window().HasFocus(Url));
         })
-        .Type(Dir1, "")
+        .Focus(Dir1)
+        .Key(Qt::Key_Delete)
         .Press(Mapa1)
         .Press(Salir);
     admin::GoogleMaps(LeeInstalacion());

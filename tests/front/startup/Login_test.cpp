@@ -200,12 +200,13 @@ TEST_F(LoginTest, AnUnknownUserIsToldOnceWhenTheUserEntryIsLeft) {
             EXPECT_EQ(Textos().back(), " Ud. no está registrado como usuario");
             EXPECT_TRUE(TieneElFoco(window, F::Usuario));
         })
-        .Type(F::Usuario, "NADIE")
-        .Type(F::Clave, "algo")
+        // Sent back to the user entry, the person cannot type a password:
+        // Aceptar asks for it, and the password entry's look-up tells the
+        // unknown user once more and sends the focus back.
         .Do([this](WindowManager&) { messages.Clear(); })
         .Press(F::Aceptar)
         .Do([this](WindowManager& window) {
-            EXPECT_EQ(Textos(), std::vector<QString>{" Ud. no está registrado como usuario"});
+            EXPECT_EQ(Textos(), (std::vector<QString>{"No ha indicado la clave.", " Ud. no está registrado como usuario"}));
             EXPECT_TRUE(TieneElFoco(window, F::Usuario));
         })
         .Press(F::Cancelar);

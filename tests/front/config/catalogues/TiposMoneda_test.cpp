@@ -90,7 +90,8 @@ TEST_F(TiposMonedaTest, TheLocatorMovesToTheFirstSignEqualOrAfter) {
         .Type(Lista::Buscar, "f")
         .Key(Qt::Key_Return)
         .Do([](WindowManager& window) { EXPECT_EQ(HighlightedSign(window), "US$"); })
-        .Type(Lista::Buscar, "eur")
+        .Key(Qt::CTRL | Qt::Key_A)   // the search typed before, selected to be replaced
+        .TypeKeys("eur")
         .Key(Qt::Key_Return)
         .Do([](WindowManager& window) { EXPECT_EQ(HighlightedSign(window), "EUR"); })
         .Press(Lista::Salir);

@@ -185,7 +185,8 @@ TEST_F(ConceptosRetTest, AHeaderClickSortsAndTheLocatorFollowsTheSortedColumn) {
             emit view->horizontalHeader()->sectionClicked(1);
             EXPECT_EQ(Cell(window, 0, 0), "1");
         })
-        .Type(Buscar, "19")
+        .Key(Qt::CTRL | Qt::Key_A)   // the search typed before, selected to be replaced
+        .TypeKeys("19")
         .Key(Qt::Key_Return)
         .Do([](WindowManager& window) { EXPECT_EQ(HighlightedCode(window), "19A"); })
         .Press(Salir);

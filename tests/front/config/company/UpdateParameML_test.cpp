@@ -428,13 +428,14 @@ TEST_F(UpdateParameMLTest, PercentagesStayWithinZeroAndOneHundredAndTheStationGe
         QString mensaje;   // empty: taken
     };
     const Caso casos[] = {
+        // A refused number keeps the focus: the next keys go to it again.
         {Feq::IgtfPorcentaje, "abc", QStringLiteral("El número indicado no es válido.")},
         {Feq::IgtfPorcentaje, "101", kFuera},
         {Feq::IgtfPorcentaje, "-1", kFuera},
-        {Feq::ImpPor, "100.01", kFuera},
-        {Feq::PorA, "150", kFuera},
-        {Feq::ImpPor, "100", {}},
         {Feq::IgtfPorcentaje, "3", {}},
+        {Feq::ImpPor, "100.01", kFuera},
+        {Feq::ImpPor, "100", {}},
+        {Feq::PorA, "150", kFuera},
         {Feq::PorA, "0", {}},
     };
     Script& script = user.When(kVentana).Do(Pestana(Feq::TabImpuestos));
@@ -821,7 +822,8 @@ TEST_F(UpdateParameMLTest, TheHistoryKeyNeverPutsBackAPassword) {
     ASSERT_EQ(Empresa().CLAVE_SMS_EMP.Clipped(), "Primera-Clave");
     user.When(kVentana)
         .Do(Pestana(Feq::TabSms))
-        .Type(Feq::ClaveSms, "")
+        .Focus(Feq::ClaveSms)
+        .Key(Qt::Key_Delete)
         .Key(ctrlH)
         .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().TextOf(Feq::ClaveSms).isEmpty()); })
         .Type(Feq::UsuarioSms, "otro")

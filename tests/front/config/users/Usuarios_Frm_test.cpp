@@ -362,7 +362,7 @@ TEST_F(UsuariosFrmTest, ACheckThatFailsAtAceptarChangesNoTabAndNoTick) {
             EXPECT_TRUE(qobject_cast<QAbstractButton*>(w.Window().Find(ACCEUSU)->Widget())->isChecked());
             EXPECT_EQ(SEC.ACCEUSU, 1);
         })
-        .Type(VALCLIENTE, "")
+        .Key(Qt::Key_Delete)   // the customer code, selected as the check left it
         .Press(Aceptar);
     EXPECT_EQ(RunForm(InsertRecord), RequestCompleted);
     EXPECT_EQ(Stored("CAJA01").ACCEUSU, 1);
