@@ -75,6 +75,13 @@ public:
     }
     RawDb& Raw() const { return *raw_; }
     QString Folder() const { return folder_.path(); }
+    // Before each timed run: the log the previous run's writes grew is
+    // copied into the file, so that no run's commit pays the checkpoint of
+    // another run's pages (the server needs nothing of the kind).
+    bool Settle() const {
+        return !sqlite_ ||
+               sqlite3_wal_checkpoint_v2(sqlite_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+    }
     Engine Kind() const { return engine_; }
 
 private:

@@ -1,15 +1,15 @@
 #pragma once
 // What the book benchmarks share: a generated company on each engine
-// (schema through the data layer, rows in one raw transaction) and the
-// comparison of two sheets cell by cell.
+// (schema through the data layer, rows in one raw transaction), the
+// baseline's sheet through libxlsxwriter, and the comparison of two sheets
+// cell by cell (bench/SheetCells.h).
 #include "bench/BenchDatabase.h"
 #include "bench/BenchSupport.h"
+#include "bench/SheetCells.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/date/Date.h"
 #include "common/globals.h"
-
-#include "common/testing/RecordingSheetSink.h"
 
 #include <QDate>
 #include <QDir>
@@ -20,7 +20,6 @@
 #include <map>
 #include <sqlite3.h>
 #include <string>
-#include <variant>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -59,6 +58,7 @@ public:
     }
 
     void Use() const { db_.Use(); }
+    bool Settle() const { return db_.Settle(); }
     RawDb& Raw() const { return db_.Raw(); }
     QString Folder() const { return db_.Folder(); }
     long long SaleLines() const { return saleLines_; }
@@ -164,10 +164,6 @@ private:
     int documents_ = 0;
 };
 
-// A sheet's values by (row, column): text or number; empty cells left out.
-using CellValue = std::variant<std::string, double>;
-using Cells = std::map<std::pair<int, int>, CellValue>;
-
 // Spreadsheet days (from 30 December 1899) of a day number (day 1 is
 // 28 December 1800).
 inline double SheetDay(long long day) {
@@ -250,32 +246,5 @@ private:
     lxw_worksheet* sheet_ = nullptr;
     Cells* record_;
 };
-
-// The cells a recorded book holds, as values.
-inline Cells RecordedCells(const RecordingSheetSink::Book& book) {
-    Cells cells;
-    for (const auto& [at, cell] : book.cells) {
-        if (cell.kind == SheetCell::Kind::Number) cells[at] = cell.number;
-        else if (cell.kind == SheetCell::Kind::Text && !cell.text.empty()) cells[at] = cell.text;
-    }
-    return cells;
-}
-
-// Prints the first differences; true when the sheets hold the same values.
-inline bool SameCells(const Cells& ours, const Cells& raw) {
-    int shown = 0;
-    const auto show = [&](const std::pair<int, int>& at, const char* what) {
-        if (shown++ < 10) std::fprintf(stderr, "cell (%d, %d): %s\n", at.first, at.second, what);
-    };
-    for (const auto& [at, value] : ours) {
-        const auto other = raw.find(at);
-        if (other == raw.end()) show(at, "only ours");
-        else if (other->second != value) show(at, "differs");
-    }
-    for (const auto& [at, value] : raw)
-        if (!ours.count(at)) show(at, "only the baseline's");
-    if (shown) std::fprintf(stderr, "%d cells differ\n", shown);
-    return shown == 0;
-}
 
 }  // namespace bench

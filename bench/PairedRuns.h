@@ -104,11 +104,6 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // The ratio of `name`, or -1 when it did not run.
-    double Ratio(const std::string& name) const {
-        const auto found = ratios_.find(name);
-        return found == ratios_.end() ? -1 : found->second.median;
-    }
     // Prints the ratio with its quartiles and its target; false when it
     // misses the target.
     bool PrintRatio(const char* label, const std::string& name, double target) const {

@@ -3,8 +3,9 @@
 // plainest SQL a good engineer would write for the same sheet through the
 // engine's own C library: one query of the products in code order written
 // straight through libxlsxwriter. Both sheets are checked equal cell by
-// cell before timing; the two then take turns run by run. On SQLite, and on
-// MariaDB when the test server's socket is given. Products:
+// cell before timing; the two then take turns run by run, each from a settled
+// database (SQLite's log checkpointed). On SQLite, and on MariaDB when the
+// test server's socket is given. Products:
 // MERIDAN_BENCH_ROWS (default 100,000), e.g.
 //   MERIDAN_TEST_MARIADB_SOCKET=/path/mysql.sock MERIDAN_BENCH_ROWS=100000 build/bench/inventario_bench
 #include "bench/BooksCompany.h"
@@ -31,6 +32,7 @@ public:
         Fill();
     }
     void Use() const { db_.Use(); }
+    bool Settle() const { return db_.Settle(); }
     bench::RawDb& Raw() const { return db_.Raw(); }
     int Rows() const { return rows_; }
 
@@ -152,13 +154,14 @@ int main(int argc, char** argv) {
                 QTemporaryDir folder;
                 Raw(engine, folder.path(), nullptr);
                 return true;
-            });
+            },
+            [engine] { return Data(engine).Settle(); });
     }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (bench::Engine engine : bench::Engines()) {
         std::printf("\nMedians of the pairs' ratios (ours / plain SQL), %s:\n", bench::EngineName(engine));
-        reporter.PrintRatio("product list", std::string("BM_Inventory/") + bench::EngineName(engine), 1.5);
+        reporter.PrintRatio("product list", std::string("BM_Inventory/") + bench::EngineName(engine), 1.3);
     }
     benchmark::Shutdown();
     return same ? 0 : 1;

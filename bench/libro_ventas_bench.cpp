@@ -7,8 +7,9 @@
 // invoice's lines, one prepared INSERT per row, then one query of the rows
 // in book order written straight through libxlsxwriter. Both sheets are
 // checked equal cell by cell before timing; the two then take turns run by
-// run. The collection and the sheet are also timed apart. On SQLite, and
-// on MariaDB when the test server's socket is given. Sale lines:
+// run, each from a settled database (SQLite's log checkpointed). The
+// collection and the sheet are also timed apart. On SQLite, and on MariaDB
+// when the test server's socket is given. Sale lines:
 // MERIDAN_BENCH_ROWS (default 100,000), e.g.
 //   MERIDAN_TEST_MARIADB_SOCKET=/path/mysql.sock MERIDAN_BENCH_ROWS=100000 build/bench/libro_ventas_bench
 // With --display-ratio the collection on SQLite is also timed on a real X
@@ -255,6 +256,7 @@ bool SameBook(bench::Engine engine) {
 // collection leaves the same rows).
 void RegisterEngine(bench::Engine engine) {
     const std::string suffix = std::string("/") + bench::EngineName(engine);
+    const auto settle = [engine] { return Data(engine).Settle(); };
     bench::RegisterPairs(
         "BM_Book" + suffix,
         [engine] {
@@ -267,7 +269,8 @@ void RegisterEngine(bench::Engine engine) {
             CollectRaw(engine);
             SheetRaw(engine, folder.path(), nullptr);
             return true;
-        });
+        },
+        settle);
     bench::RegisterPairs(
         "BM_Collection" + suffix,
         [engine] {
@@ -277,7 +280,8 @@ void RegisterEngine(bench::Engine engine) {
         [engine] {
             CollectRaw(engine);
             return true;
-        });
+        },
+        settle);
     bench::RegisterPairs(
         "BM_Sheet" + suffix,
         [engine] {
@@ -289,7 +293,8 @@ void RegisterEngine(bench::Engine engine) {
             QTemporaryDir folder;
             SheetRaw(engine, folder.path(), nullptr);
             return true;
-        });
+        },
+        settle);
 }
 
 // ------------------------------------------------------------------ display
@@ -377,10 +382,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (bench::Engine engine : bench::Engines()) {
         const std::string suffix = std::string("/") + bench::EngineName(engine);
+        const double target = engine == bench::Engine::SQLite ? 1.3 : 1.5;
         std::printf("\nMedians of the pairs' ratios (ours / plain SQL), %s:\n", bench::EngineName(engine));
-        reporter.PrintRatio("detailed sales book", "BM_Book" + suffix, 1.5);
-        reporter.PrintRatio("  its collection", "BM_Collection" + suffix, 1.5);
-        reporter.PrintRatio("  its sheet", "BM_Sheet" + suffix, 1.5);
+        reporter.PrintRatio("detailed sales book", "BM_Book" + suffix, target);
+        reporter.PrintRatio("  its collection", "BM_Collection" + suffix, target);
+        reporter.PrintRatio("  its sheet", "BM_Sheet" + suffix, target);
     }
     if (arguments.contains(QStringLiteral("--display-ratio"))) {
         const double ratio = DisplayRatio();

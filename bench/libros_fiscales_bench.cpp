@@ -5,7 +5,8 @@
 // the book's documents of the range (the purchases joined with their
 // suppliers) written straight through libxlsxwriter. Both sheets are
 // checked equal cell by cell before timing; the two then take turns run by
-// run. On SQLite, and on MariaDB when the test server's socket is given.
+// run, each from a settled database (SQLite's log checkpointed). On SQLite,
+// and on MariaDB when the test server's socket is given.
 // Documents: MERIDAN_BENCH_ROWS (default 100,000), e.g.
 //   MERIDAN_TEST_MARIADB_SOCKET=/path/mysql.sock MERIDAN_BENCH_ROWS=100000 build/bench/libros_fiscales_bench
 #include "bench/BooksCompany.h"
@@ -190,7 +191,8 @@ void RegisterBook(bench::Engine engine, const std::string& name, Book book) {
             QTemporaryDir folder;
             Raw(engine, book, folder.path(), nullptr);
             return true;
-        });
+        },
+        [engine] { return Data(engine).Settle(); });
 }
 
 struct BookBench {

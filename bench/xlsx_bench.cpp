@@ -3,12 +3,15 @@
 // (MSEXCELCLASS: formats after their values, the heading formatter's
 // two-row blocks, texts turned into dates by their format) and once straight
 // through libxlsxwriter writing the identical sheet (values, formats,
-// merges, widths), both in libxlsxwriter's constant-memory mode. The two
-// take turns run by run and the time ratio is the median of the pairs'
-// ratios; peak memory is measured with each writer alone in a process of its
-// own, as a median. The ratios (ours / raw) are printed at the end:
+// merges, widths), both in libxlsxwriter's constant-memory mode. Both sheets
+// are checked equal cell by cell before timing, and the benchmark fails when
+// they differ. The two take turns run by run and the time ratio is the
+// median of the pairs' ratios; peak memory is measured with each writer
+// alone in a process of its own, as a median. The ratios (ours / raw) are
+// printed at the end with their targets:
 //   MERIDAN_BENCH_ROWS=100000 build/bench/xlsx_bench
 #include "bench/BenchSupport.h"
+#include "bench/SheetCells.h"
 #include "platform/MSEXCELCLASS.h"
 #include "common/testing/RecordingSpreadsheetOpener.h"
 
@@ -135,7 +138,8 @@ void WriteOurs(const std::vector<Row>& rows, const QString& folder) {
 }
 
 // Straight through libxlsxwriter: the same cells, formats, merges and widths.
-void WriteRaw(const std::vector<Row>& rows, const QString& folder) {
+// Every value written is also kept in `record` when one is given.
+void WriteRaw(const std::vector<Row>& rows, const QString& folder, bench::Cells* record) {
     const QByteArray file = QDir(folder).filePath(QStringLiteral("raw.xlsx")).toLocal8Bit();
     QByteArray tmpdir = folder.toLocal8Bit();
     lxw_workbook_options options{};
@@ -163,25 +167,34 @@ void WriteRaw(const std::vector<Row>& rows, const QString& folder) {
     lxw_format* rate = workbook_add_format(workbook);
     format_set_num_format(rate, kRate);
 
-    worksheet_write_string(sheet, 0, 0, "Comercial Los Andes, C.A.", title);
-    worksheet_write_string(sheet, 1, 0, "Libro de Compras", subtitle);
+    lxw_row_t r = 0;
+    const auto string = [&](lxw_col_t c, const std::string& value, lxw_format* format) {
+        worksheet_write_string(sheet, r, c, value.c_str(), format);
+        if (record) (*record)[{int(r) + 1, int(c) + 1}] = value;
+    };
+    const auto number = [&](lxw_col_t c, double value, lxw_format* format) {
+        worksheet_write_number(sheet, r, c, value, format);
+        if (record) (*record)[{int(r) + 1, int(c) + 1}] = value;
+    };
+    string(0, "Comercial Los Andes, C.A.", title);
+    r = 1;
+    string(0, "Libro de Compras", subtitle);
+    r = 7;
     for (int c = 0; c < kColumns; ++c) {
         worksheet_merge_range(sheet, 7, lxw_col_t(c), 8, lxw_col_t(c), "", nullptr);
-        const QByteArray text = Headings()[c].toUtf8();
-        worksheet_write_string(sheet, 7, lxw_col_t(c), text.constData(), heading);
+        string(lxw_col_t(c), Headings()[c].toStdString(), heading);
     }
     for (int c = 0; c < kColumns; ++c) worksheet_write_blank(sheet, 8, lxw_col_t(c), heading);
     const QDate origin(1899, 12, 30);
-    lxw_row_t r = 9;
+    r = 9;
     const auto text = [&](lxw_col_t c, const QString& value) {
-        if (value.isEmpty()) return;
-        worksheet_write_string(sheet, r, c, value.toStdString().c_str(), nullptr);
+        if (!value.isEmpty()) string(c, value.toStdString(), nullptr);
     };
     for (const Row& row : rows) {
         text(0, row.operation);
         const QStringView d(row.date);
         const QDate date(d.mid(0, 4).toInt(), d.mid(5, 2).toInt(), d.mid(8, 2).toInt());
-        worksheet_write_number(sheet, r, 1, double(origin.daysTo(date)), dateFormat);
+        number(1, double(origin.daysTo(date)), dateFormat);
         text(2, row.rif);
         text(3, row.name);
         text(4, row.kind);
@@ -191,7 +204,7 @@ void WriteRaw(const std::vector<Row>& rows, const QString& folder) {
         text(8, row.creditNote);
         text(9, row.code);
         text(10, row.affected);
-        for (int i = 0; i < 6; ++i) worksheet_write_number(sheet, r, lxw_col_t(11 + i), row.amounts[i], i == 3 ? rate : amount);
+        for (int i = 0; i < 6; ++i) number(lxw_col_t(11 + i), row.amounts[i], i == 3 ? rate : amount);
         ++r;
     }
     worksheet_set_column(sheet, 1, 1, 10, nullptr);
@@ -199,15 +212,31 @@ void WriteRaw(const std::vector<Row>& rows, const QString& folder) {
     if (workbook_close(workbook) != LXW_NO_ERROR) std::abort();
 }
 
-using Writer = void (*)(const std::vector<Row>&, const QString&);
-
 // One side of the comparison: the whole book into a folder of its own.
-bench::Side Book(Writer writer) {
-    return [writer] {
+bench::Side Book(void (*write)(const QString& folder)) {
+    return [write] {
         QTemporaryDir folder;
-        writer(Rows(), folder.path());
+        write(folder.path());
         return true;
     };
+}
+
+void OursInto(const QString& folder) { WriteOurs(Rows(), folder); }
+void RawInto(const QString& folder) { WriteRaw(Rows(), folder, nullptr); }
+
+// Both writers once, untimed: the same values in the same cells.
+bool SameSheet() {
+    QTemporaryDir folder;
+    bench::Cells ours, raw;
+    {
+        RecordingSheetSink sink;
+        WriteOurs(Rows(), folder.path());
+        ours = bench::RecordedCells(sink.Last());
+    }
+    WriteRaw(Rows(), folder.path(), &raw);
+    const bool same = bench::SameCells(ours, raw);
+    std::printf("%zu cells, %s\n", raw.size(), same ? "equal cell for cell" : "DIFFER");
+    return same;
 }
 
 // Peak resident memory of this process in kB (VmHWM).
@@ -244,20 +273,22 @@ int main(int argc, char** argv) {
     if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(peak)) {
         const QString which = QString::fromLocal8Bit(argv[1]).mid(peak.size());
         QTemporaryDir folder;
-        (which == QLatin1String("ours") ? WriteOurs : WriteRaw)(Rows(), folder.path());
+        (which == QLatin1String("ours") ? OursInto : RawInto)(folder.path());
         std::printf("%ld\n", PeakKb());
         return 0;
     }
     benchmark::Initialize(&argc, argv);
-    Rows();
-    bench::RegisterPairs("BM_PurchasesBook", Book(WriteOurs), Book(WriteRaw));
+    const bool same = SameSheet();
+    bench::RegisterPairs("BM_PurchasesBook", Book(OursInto), Book(RawInto));
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const long ours = MedianPeakKb(QCoreApplication::applicationFilePath(), "ours");
     const long raw = MedianPeakKb(QCoreApplication::applicationFilePath(), "raw");
+    const double memory = raw > 0 ? double(ours) / raw : -1.0;
     std::printf("\nRatios (ours / raw libxlsxwriter), %d rows:\n", bench::RowCount(100000));
-    std::printf("  time (median of %d pairs)    %6.2fx\n", bench::PairCount(), reporter.Ratio("BM_PurchasesBook"));
-    std::printf("  peak memory (medians, kB)    %6.2fx  (%ld / %ld)\n", raw > 0 ? double(ours) / raw : -1.0, ours, raw);
+    reporter.PrintRatio("time (median of the pairs' ratios)", "BM_PurchasesBook", 1.3);
+    std::printf("  %-44s %6.2fx  (%ld / %ld kB, target 1.1x%s)\n", "peak memory (medians)", memory, ours, raw,
+                memory <= 1.1 ? "" : ", MISSED");
     benchmark::Shutdown();
-    return 0;
+    return same ? 0 : 1;
 }
