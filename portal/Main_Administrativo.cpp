@@ -186,7 +186,29 @@ private:
         centro->addWidget(Paneles(), 2);
         w.Body()->addLayout(centro, 1);
         w.Body()->addLayout(Pie());
-        w.resize(1080, 660);
+        w.resize(TamanoConPaneles());
+    }
+
+    // The window opens as large as it must be with its largest side panel
+    // beside the tiles: opening a panel then takes its room from the tiles,
+    // and never widens the window away from where it stands centred.
+    QSize TamanoConPaneles() {
+        QSize tamano(1080, 660);
+        for (int grupo : {F::GrupoAgenda, F::GrupoContactos, F::GrupoSms}) {
+            MuestraPanel(grupo);
+            tamano = tamano.expandedTo(MinimoConMostrado(Window().Find(grupo)->Widget()));
+        }
+        CierraPaneles();
+        return tamano;
+    }
+
+    // The window's least size with `mostrado` shown. Not on the screen yet,
+    // the window's layouts keep what they measured before it was shown:
+    // they measure afresh.
+    QSize MinimoConMostrado(QWidget* mostrado) {
+        for (QWidget* w = mostrado; w != &Window(); w = w->parentWidget()) w->updateGeometry();
+        for (QLayout* layout : Window().findChildren<QLayout*>()) layout->invalidate();
+        return Window().layout()->totalMinimumSize();
     }
 
     // The tiles are drawn in their colours rather than with the pictures
@@ -292,6 +314,11 @@ private:
         ctoLayout->addLayout(fila);
         ctoLayout->addStretch(1);
         grid->addWidget(cto, 3, 0, 1, 2);
+        // A tile is never shorter than its title and lines: a tile left
+        // alone in its rows (the other programs' tiles hidden) kept the
+        // height of one row, and its lines overlapped.
+        for (QWidget* tile : {adm, con, nom, usu, age, cto})
+            tile->setMinimumSize(tile->minimumSize().expandedTo(tile->layout()->totalMinimumSize()));
         return grid;
     }
 
@@ -307,7 +334,6 @@ private:
         layout->addWidget(paneles_->agenda.Build(F::GrupoAgenda), 1);
         layout->addWidget(paneles_->contactos.Build(F::GrupoContactos), 1);
         layout->addWidget(paneles_->sms.Build(F::GrupoSms), 1);
-        for (int feq : {F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::BtnCierraPanel, F::CajaPaneles}) w.Hide(feq);
         return caja;
     }
 
@@ -447,7 +473,7 @@ private:
             MuestraPanel(F::GrupoSms);
             paneles_->sms.Show();
             break;
-        case F::BtnCierraPanel: Muestra({F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::CajaPaneles, F::BtnCierraPanel}, false); break;
+        case F::BtnCierraPanel: CierraPaneles(); break;
         case F::Panel1:
             if (Message(QStringLiteral("¿Seguro desea salir de la aplicación?"), QStringLiteral("Pregunta"),
                         Icon::Exclamation, Button::Yes | Button::No, Button::No) == Button::Yes)
@@ -489,6 +515,10 @@ private:
     void MuestraPanel(int grupo) {
         Muestra({F::GrupoAgenda, F::GrupoContactos, F::GrupoSms}, false);
         Muestra({grupo, F::BtnCierraPanel, F::CajaPaneles}, true);
+    }
+
+    void CierraPaneles() {
+        Muestra({F::GrupoAgenda, F::GrupoContactos, F::GrupoSms, F::CajaPaneles, F::BtnCierraPanel}, false);
     }
 
     Level Kill() override {

@@ -7,6 +7,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
+#include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/VARDIRECTORIO.h"
 #include "common/globals.h"
 #include "common/testing/OnTheDesktop.h"
@@ -14,6 +15,7 @@
 #include "common/ui/WindowManager.h"
 #include "portal/Update_DirectorioTLF.h"
 
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -105,6 +107,63 @@ TEST_F(MainPortalOnTheDesktop, AClickOnARowAfterASearchChoosesThatRow) {
         .Click(C::Cancelar);
     Main_Administrativo(LeeInstalacion());
     EXPECT_EQ(user.OpenedWindows(), (QStringList{"Login", "Main_Administrativo", "Update_DirectorioTLF"}));
+}
+
+// The window stands centred on the screen at one size whichever side panel
+// it shows: opening a panel takes its room from the tiles, and every line of
+// every tile stays whole and clear of the next.
+TEST_F(MainPortalOnTheDesktop, APanelOpensInTheWindowAsItStandsCentred) {
+    const auto centrada = [](WindowManager& w) {
+        const QRect marco = w.Window().frameGeometry();
+        const QRect pantalla = w.Window().screen()->availableGeometry();
+        EXPECT_LE(std::abs(marco.center().x() - pantalla.center().x()), 1) << marco.x() << "," << marco.width();
+        EXPECT_TRUE(pantalla.contains(marco));
+    };
+    QSize tamano;
+    Script& s = user.When("Main_Administrativo").WaitActive().Do(centrada).Do([&tamano](WindowManager& w) {
+        tamano = w.Window().frameGeometry().size();
+    });
+    for (int tile : {F::BtnAgenda, F::BtnContactos, F::BtnSms}) {
+        s.Click(tile).Do(centrada).Do([&tamano, tile](WindowManager& w) {
+            EXPECT_EQ(w.Window().frameGeometry().size(), tamano) << tile;
+        });
+    }
+    s.Screenshot(QStringLiteral("portal_main_panel")).Do([](WindowManager& w) { w.End(); });
+    Entra(QStringLiteral("ANA"), QStringLiteral("CLAVE1"));
+    Main_Administrativo(LeeInstalacion());
+}
+
+// A user who may not use the accounting and payroll programs sees the
+// administrative tile alone in its rows: its title and every line still
+// show whole, one under the other, with a side panel open or not.
+TEST_F(MainPortalOnTheDesktop, TheAdministrativeTileShowsEveryLineWholeWhenItStandsAlone) {
+    SEC.CODUSER = "ANA";
+    ASSERT_EQ(Access<SECUSUML>().Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    SEC.ACCNOMORU = 0;
+    SEC.ACCCONTAB = 0;
+    ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
+    const auto enteras = [](WindowManager& w) {
+        ::Window& v = w.Window();
+        ASSERT_TRUE(v.Hidden(F::ImageNomina));
+        const QRect tile = v.Find(F::ImageAdministrativo)->Widget()->geometry();
+        QWidget* anterior = v.Find(F::TituloAdministrativo)->Widget();
+        for (int linea = F::LineasAdministrativo; linea < F::LineasAdministrativo + 8; ++linea) {
+            QWidget* texto = v.Find(linea)->Widget();
+            EXPECT_GE(texto->height(), texto->sizeHint().height()) << linea;
+            EXPECT_GT(texto->y(), anterior->geometry().bottom()) << linea;
+            EXPECT_LE(texto->geometry().bottom(), tile.height()) << linea;
+            anterior = texto;
+        }
+    };
+    user.When("Main_Administrativo")
+        .WaitActive()
+        .Do(enteras)
+        .Click(F::BtnContactos)
+        .Do(enteras)
+        .Screenshot(QStringLiteral("portal_main_tile_solo"))
+        .Do([](WindowManager& w) { w.End(); });
+    Entra(QStringLiteral("ANA"), QStringLiteral("CLAVE1"));
+    Main_Administrativo(LeeInstalacion());
 }
 
 }  // namespace
