@@ -11,6 +11,7 @@
 #include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
+#include "common/ui/TextWidth.h"
 #include "portal/AccesosPortal.h"
 #include "portal/EspejosUsuario.h"
 #include "portal/ReglasUsuario.h"
@@ -94,6 +95,9 @@ private:
         for (int campo : {Codigo, Nombre, Clave})
             for (int tecla : {Keys::Esc, int(Qt::Key_Up), int(Qt::Key_Down)}) Window().Alert(tecla, campo);
         Window().Alert(Keys::ShiftTab, PrimerCampo());
+        // A user shown to be deleted takes no keys: the keyboard waits on
+        // the buttons, and no entry looks open to typing.
+        if (ReadOnly()) Window().Select(Aceptar);
         Window().Display();
     }
 
@@ -114,6 +118,10 @@ private:
               Layout::Field(Nombre, NombrePrompt, "&Nombre:", SEC.DESCRIP, "@s60"), Obligatorio(NombreMarca),
               Secret(Clave, ClavePrompt, "&Clave:", SEC.CLAVE, "@s10"), Obligatorio(ClaveMarca)},
              2);
+        // Codes are mostly capitals, wider than the digits an entry is
+        // measured by: the whole code shows, also where it cannot be edited.
+        QWidget* codigo = w.Find(Codigo)->Widget();
+        codigo->setMinimumWidth(WidthFor(*codigo, 10, Glyph::Wide));
         w.Body()->addLayout(campos);
 
         QTabWidget* hoja = w.Sheet(Hoja);

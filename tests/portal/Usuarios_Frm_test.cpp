@@ -277,6 +277,27 @@ TEST_F(UsuariosFrmTest, ADeclinedDeleteLeavesUserAndCopies) {
     EXPECT_TRUE(Nomina("VENDEDOR"));
 }
 
+// A user about to be deleted is shown, not offered for editing: no entry
+// takes keys or looks open to them, and the keyboard waits on the buttons.
+TEST_F(UsuariosFrmTest, DeletingAUserShowsItsFieldsClosed) {
+    Usuario("VENDEDOR01", "Vendedor Uno", "uno1");
+    user.When("Usuarios_Frm")
+        .Do([](WindowManager& w) {
+            for (int campo : {Codigo, Nombre, Clave}) {
+                auto* entrada = qobject_cast<QLineEdit*>(w.Window().Find(campo)->Widget());
+                EXPECT_TRUE(entrada->isReadOnly() || !entrada->isEnabled()) << campo;
+                EXPECT_EQ(entrada->palette().color(QPalette::Base), entrada->palette().color(QPalette::Window))
+                    << campo;
+                EXPECT_NE(w.Window().focusWidget(), entrada) << campo;
+            }
+            EXPECT_TRUE(w.Window().HasFocus(Aceptar));
+            EXPECT_EQ(w.Window().TextOf(Nombre).trimmed(), "Vendedor Uno");
+        })
+        .Screenshot("portal_usuarios_frm_borrar")
+        .Press(Cancelar);
+    EXPECT_EQ(Abre(DeleteRecord, "VENDEDOR01"), RequestCancelled);
+}
+
 // The accounting table refuses one name: the copy's failure undoes the
 // user's own write, and the next attempt is checked against the row as the
 // form found it, so it goes through.
