@@ -1,0 +1,114 @@
+#include "common/testing/TypedEntries.h"
+
+#include "common/globals.h"
+#include "common/testing/ScriptedUser.h"
+#include "common/ui/WindowManager.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What Tab stops at, as Qt's own focus chain decides it.
+bool TabStopsAt(const QWidget* widget, const QWidget* window) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() &&
+           widget->isVisibleTo(window) && widget->isEnabled() && widget->window() == window;
+}
+
+// The control the person is on when Tab brings them to `entry`.
+QWidget* ControlBefore(QWidget* entry) {
+    for (QWidget* w = entry->previousInFocusChain(); w && w != entry; w = w->previousInFocusChain())
+        if (TabStopsAt(w, entry->window())) return w;
+    return nullptr;
+}
+
+// Enter on a button presses it, on a list opens its row, in a text box
+// starts a new line: none of them moves on.
+bool EnterActsOn(const QWidget* control) {
+    const bool button = qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QCheckBox*>(control) &&
+                        !qobject_cast<const QRadioButton*>(control);
+    return button || qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QPlainTextEdit*>(control);
+}
+
+QWidget* EntryWidget(WindowManager& window, int feq) {
+    Control* control = window.Window().Find(feq);
+    EXPECT_NE(control, nullptr) << "no control " << feq;
+    return control ? control->Widget() : nullptr;
+}
+
+// The person stands on the control before the entry: the entry typed just
+// before it, most often.
+void StandBefore(WindowManager& window, int feq) {
+    QWidget* entry = EntryWidget(window, feq);
+    QWidget* before = entry ? ControlBefore(entry) : nullptr;
+    if (!before) ADD_FAILURE() << "nothing comes before control " << feq << " in the keyboard's order";
+    else if (!before->hasFocus()) before->setFocus(Qt::TabFocusReason);
+}
+
+void MoveOn(WindowManager& window, Reach how) {
+    const QWidget* at = QApplication::focusWidget();
+    const Qt::Key key = how == Reach::ByEnter && at && !EnterActsOn(at) ? Qt::Key_Return : Qt::Key_Tab;
+    if (QWindow* handle = window.Window().windowHandle()) QTest::keyClick(handle, key);
+}
+
+void Fill(Script& s, const TypedEntry& e, Reach how) {
+    if (e.page != 0) s.Do([page = e.page](WindowManager& w) { w.Window().Select(page); });
+    s.Do([&e](WindowManager& w) { StandBefore(w, e.feq); });
+    s.Do([how](WindowManager& w) { MoveOn(w, how); });
+    s.Do([&e](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(e.feq)) << "control " << e.feq << " reached"; });
+    s.TypeKeys(e.typed);
+    s.Do([&e](WindowManager& w) {
+        EXPECT_EQ(w.Window().TextOf(e.feq).toStdString(), e.typed.toStdString())
+            << "control " << e.feq << " holds what was typed";
+    });
+}
+
+}  // namespace
+
+void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how) {
+    SCOPED_TRACE(EntryCaseName(w, how));
+    const int enter = GLO::ENTER;
+    GLO::ENTER = how == Reach::ByEnter ? 1 : 0;
+    Script& s = user.When(QString::fromLatin1(w.window)).WaitActive();
+    if (how == Reach::ByEnter)
+        s.Do([](WindowManager& window) { EXPECT_TRUE(window.Window().EnterMovesOn()) << "Enter moves on here"; });
+    if (w.prepare) w.prepare(s);
+    for (const TypedEntry& e : w.entries) Fill(s, e, how);
+    s.Press(w.save);
+    w.open();
+    GLO::ENTER = enter;
+    if (!w.openAgain) return;
+    user.When(QString::fromLatin1(w.window))
+        .WaitActive()
+        .Do([&w](WindowManager& window) {
+            for (const TypedEntry& e : w.entries) {
+                if (e.shown.isEmpty()) continue;
+                EXPECT_EQ(window.Window().TextOf(e.feq).trimmed().toStdString(), e.shown.toStdString())
+                    << "control " << e.feq << " as kept";
+            }
+        })
+        .Key(Qt::Key_Escape);
+    w.openAgain();
+}
+
+std::vector<std::tuple<EntryWindow, Reach>> EntryCases(const std::vector<EntryWindow>& windows) {
+    std::vector<std::tuple<EntryWindow, Reach>> cases;
+    for (const EntryWindow& w : windows) {
+        cases.emplace_back(w, Reach::ByTab);
+        if (w.enterMovesOn) cases.emplace_back(w, Reach::ByEnter);
+    }
+    return cases;
+}
+
+void PrintTo(const EntryWindow& w, std::ostream* os) { *os << w.window; }
+
+std::string EntryCaseName(const EntryWindow& w, Reach how) {
+    return std::string(w.window) + (how == Reach::ByTab ? "_ByTab" : "_ByEnter");
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Every entry of a window as a person fills it in: each reached from the
+// control before it by Tab, or by Enter where the window moves on with
+// Enter, and its keys typed one by one. The entry then holds what was typed,
+// and the window opened again on what it kept shows it. A table of these
+// per program runs offscreen, and on the real display (scripts/test) too.
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class Script;
+class ScriptedUser;
+
+struct TypedEntry {
+    int feq;
+    QString typed;    // the keys, one by one
+    QString shown;    // what the window opened again shows for it; empty: the window keeps nothing of it
+    int page = 0;     // the page of a sheet it sits on, which the person turns to first (0: none)
+};
+
+struct EntryWindow {
+    const char* window;                     // the procedure name the scripts answer to
+    std::function<void()> open;             // opens it to be filled in, as the program does
+    std::vector<TypedEntry> entries;        // in the window's keyboard order
+    int save;                               // the button that keeps what was typed
+    std::function<void()> openAgain;        // opens it on what it kept; empty: it keeps nothing
+    std::function<void(Script&)> prepare;   // what the person does first for the entries to show
+    bool enterMovesOn = true;               // Enter moves on to the next field, as the window's Part says
+};
+
+enum class Reach { ByTab, ByEnter };
+
+// Fills in every entry of `w` reached the way `how` says (an entry that
+// Enter cannot reach, since Enter on the control before it presses that
+// control, is reached by Tab), saves, and opens the window again.
+void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how);
+void PrintTo(const EntryWindow& w, std::ostream* os);
+// Each window with each way it is filled in: by Tab, and by Enter where Enter moves on.
+std::vector<std::tuple<EntryWindow, Reach>> EntryCases(const std::vector<EntryWindow>& windows);
+// A test name for the case: "<window>_ByTab" or "<window>_ByEnter".
+std::string EntryCaseName(const EntryWindow& w, Reach how);
