@@ -63,7 +63,8 @@ QString Describe(const BusinessCall& call, const Procedure& procedure) {
 }
 
 // The window a business procedure opens here: it names the window it stands
-// for and the document it was asked for. "Aceptar" answers 1, "Cerrar" 0.
+// for and the document it was asked for. "Aceptar" answers 1, "Cerrar" (and
+// Esc, which presses it) 0.
 class StandInWindow final : public WindowManager {
 public:
     StandInWindow(const Procedure& procedure, const BusinessCall& call) : procedure_(procedure), call_(call) {}
@@ -84,6 +85,7 @@ private:
             w.Button(StandIn::FEQ_ACEPTAR, QStringLiteral("&Aceptar"), ThemeIcon(QStringLiteral("dialog-ok-apply"))),
             w.Button(StandIn::FEQ_CERRAR, QStringLiteral("&Cerrar"), ThemeIcon(QStringLiteral("window-close"))),
         }));
+        w.SetCancel(StandIn::FEQ_CERRAR);
         w.resize(480, 200);
         return Level::Benign;
     }

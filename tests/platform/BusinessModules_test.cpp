@@ -52,6 +52,16 @@ TEST_F(BusinessModulesTest, TheCashOpeningAnswersWhetherItWasDone) {
     EXPECT_EQ(BusinessCalls()[0].library, "QORGLOBAL");
 }
 
+// Esc closes a stand-in as "&Cerrar" does: nothing was done there.
+TEST_F(BusinessModulesTest, EscClosesAStandInAsCerrarDoes) {
+    user.When("DEVOLUCIONCOMPRAVENTAS_FORM").Key(Qt::Key_Escape);
+    QORVENTAS::DEVOLUCIONCOMPRAVENTAS_FORM();
+    user.When("APERTURARCERRARCAJA").Key(Qt::Key_Escape);
+    EXPECT_EQ(QORGLOBAL::APERTURARCERRARCAJA("APE", "CAJERA01"), 0);
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"DEVOLUCIONCOMPRAVENTAS_FORM", "APERTURARCERRARCAJA"}));
+    EXPECT_EQ(WindowManager::Top(), nullptr);
+}
+
 TEST_F(BusinessModulesTest, TheServicesEnquiryOpensBesideTheCallerAndReturnsAtOnce) {
     QORCONSULTAS::CONSULTASERVICIOS();
     QORCONSULTAS::CONSULTASERVICIOS();
