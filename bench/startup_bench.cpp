@@ -16,12 +16,10 @@
 // printed with their quartiles and the targets, beside the count of shared
 // objects each maps.
 //
-// The installation is made in a temporary folder as scripts/run makes one,
-// with a cache folder of its own for the user; the first start of each
-// program there is not counted (the portal's creates and seeds the company
-// database, and each keeps the pictures it draws, as a user's first start
-// does). Every counted run must have shown its window and ended by itself,
-// or the benchmark fails.
+// The installation is made in a temporary folder as scripts/run makes one;
+// the first starts there are not counted (the portal's creates and seeds
+// the company database). Every counted run must have shown its window and
+// ended by itself, or the benchmark fails.
 //   bench/startup            (MERIDAN_BENCH_RUNS pairs per program and desktop, default 60)
 #include "bench/PairedRuns.h"
 
@@ -88,10 +86,7 @@ pid_t Start(const Program& program, const QString& folder, const std::vector<std
     argv.push_back(nullptr);
     const QByteArray directory = QFile::encodeName(folder);
     const QByteArray loaderLogVariable = QFile::encodeName(loaderLog);
-    // The user's cache of the installation's own, which the warm-up fills
-    // as a user's first start does, and a runtime folder as a desktop
-    // session gives one.
-    const QByteArray cacheVariable = QFile::encodeName(QDir(folder).filePath(QStringLiteral("cache")));
+    // A runtime folder, as a desktop session gives one.
     const QByteArray runtimeVariable = QFile::encodeName(QDir(folder).filePath(QStringLiteral("runtime")));
 
     const pid_t child = fork();
@@ -100,7 +95,6 @@ pid_t Start(const Program& program, const QString& folder, const std::vector<std
         if (value.isEmpty()) unsetenv(name);
         else setenv(name, value.constData(), 1);
     }
-    setenv("XDG_CACHE_HOME", cacheVariable.constData(), 1);
     setenv("XDG_RUNTIME_DIR", runtimeVariable.constData(), 1);
     if (!loaderLogVariable.isEmpty()) {
         setenv("LD_DEBUG", "files", 1);
@@ -392,10 +386,13 @@ bool Install(const QString& from, const QString& to) {
     return QFile::copy(from, to) && QFile::setPermissions(to, QFile::permissions(from));
 }
 
+// `from` copied whole, its folders too, into `to`.
 bool CopyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList(QDir::Files))
         if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) return false;
+    for (const QString& name : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!CopyFolder(QDir(from).filePath(name), QDir(to).filePath(name))) return false;
     return true;
 }
 

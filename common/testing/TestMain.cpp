@@ -1,8 +1,6 @@
 // The one main() of every test executable: a headless QApplication, so that
 // window tests and data tests run alike on a machine without a display.
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,11 +20,6 @@ void FailOnSuiteFaults(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The pictures the programs keep drawn (common/ui/RenderedPictures.h)
-    // go to a cache of this run's own, which the programs it starts share:
-    // no test reads what another run or the user's own programs kept.
-    QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MERIDAN_TEST_SCREEN);
     QApplication app(argc, argv);

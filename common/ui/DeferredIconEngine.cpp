@@ -13,16 +13,12 @@ QPixmap DeferredIconEngine::MadePicture(const QSize& size, QIcon::Mode mode, QIc
     return Made().pixmap(size, 1.0, mode, state);
 }
 
-QPixmap DeferredIconEngine::Picture(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) {
-    return MadePicture(size, mode, state, scale);
-}
-
 QPixmap DeferredIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    return Picture(size, mode, state, 1.0);
+    return MadePicture(size, mode, state, 1.0);
 }
 
 QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) {
-    return Picture(size, mode, state, scale);
+    return MadePicture(size, mode, state, scale);
 }
 
 void DeferredIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {

@@ -20,12 +20,11 @@ public:
 protected:
     // The icon this engine stands for.
     virtual QIcon Make() const = 0;
-    const QIcon& Made();
-    // The picture of `size` pixels at `scale` pixels per point.
-    virtual QPixmap Picture(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale);
-    // The made icon's own picture of `size` pixels at `scale`.
-    QPixmap MadePicture(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale);
 
 private:
+    const QIcon& Made();
+    // The made icon's own picture of `size` pixels at `scale` pixels per point.
+    QPixmap MadePicture(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale);
+
     std::optional<QIcon> made_;
 };

@@ -1,7 +1,7 @@
 #include "common/ui/DesktopLook.h"
 #include "common/ui/DeferredIconEngine.h"
+#include "common/ui/ImageLocator.h"
 #include "common/ui/TextWidth.h"
-#include "common/ui/ThemeIconEngine.h"
 
 #include <QApplication>
 #include <QFont>
@@ -27,6 +27,26 @@ private:
     QPointer<const QStyle> style_;
     QStyle::StandardPixmap which_;
     QPointer<const QWidget> widget_;
+};
+
+// An icon of the theme, looked up when first drawn: among the icons drawn
+// ahead into the installation (those the programs show as they start, so
+// that a start reads neither breeze's index nor its SVG drawings), else in
+// the theme.
+class ThemeIconWhenDrawn final : public DeferredIconEngine {
+public:
+    explicit ThemeIconWhenDrawn(const QString& name) : name_(name) {}
+    QString iconName() override { return name_; }
+    QIconEngine* clone() const override { return new ThemeIconWhenDrawn(*this); }
+
+protected:
+    QIcon Make() const override {
+        const QIcon drawn = ImageLocator::DrawnThemeIcon(name_);
+        return drawn.isNull() ? QIcon::fromTheme(name_) : drawn;
+    }
+
+private:
+    QString name_;
 };
 
 // The desktop's own style, but for the icon of the button a menu bar or a
@@ -58,7 +78,7 @@ void ApplyDesktopLook() {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
-QIcon ThemeIcon(const QString& name) { return QIcon(new ThemeIconEngine(name)); }
+QIcon ThemeIcon(const QString& name) { return QIcon(new ThemeIconWhenDrawn(name)); }
 
 void SizeForDate(QWidget* entry) {
     entry->setFixedWidth(WidthFor(*entry, QStringLiteral("00/00/00000")));

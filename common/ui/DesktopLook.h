@@ -6,7 +6,8 @@
 #include <QString>
 
 void ApplyDesktopLook();
-// An icon of the theme by its freedesktop name ("dialog-ok-apply").
+// An icon of the theme by its freedesktop name ("dialog-ok-apply"), as
+// drawn ahead into the installation's pictures where it was.
 QIcon ThemeIcon(const QString& name);
 
 class QWidget;

@@ -1,15 +1,18 @@
 #include "common/ui/ImageLocator.h"
 
 #include "common/globals.h"
-#include "common/ui/RenderedPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QList>
+#include <QMap>
+#include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -87,6 +90,60 @@ QList<QImage> BestOfEachSize(const QList<QImage>& images) {
     return best;
 }
 
+// The installation's folder of theme icons drawn ahead (one folder per size
+// in pixels), or nothing.
+std::optional<QDir> DrawnIconsFolder() {
+    for (const QString& folder : CandidateFolders()) {
+        const QDir drawn(QDir(folder).filePath(QStringLiteral("iconos")));
+        if (drawn.exists()) return drawn;
+    }
+    return std::nullopt;
+}
+
+// A theme icon drawn ahead at several sizes, each picture read from its file
+// only when the icon is first drawn at that size: a start reads one small
+// picture per icon, not every size drawn. Each size read is an icon of Qt's
+// own, which scales it and draws it in every mode.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    explicit DrawnIconEngine(QMap<int, QString> files) : files_(std::move(files)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return IconFor(size).pixmap(size, mode, state);
+    }
+    // `size` is in pixels, at `scale` pixels per point.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return IconFor(size).pixmap(size / scale, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        IconFor(rect.size() * painter->device()->devicePixelRatio()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return IconFor(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int pixels : files_.keys()) sizes << QSize(pixels, pixels);
+        return sizes;
+    }
+    bool isNull() override { return files_.isEmpty(); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    // The icon of the picture drawn at `size`, or at the next size above
+    // (the largest when none is as large).
+    QIcon& IconFor(const QSize& size) {
+        const auto above = files_.lowerBound(std::max(size.width(), size.height()));
+        const int pixels = above == files_.end() ? files_.lastKey() : above.key();
+        if (!read_.contains(pixels))
+            for (const QImage& image : ReadImages(files_.value(pixels))) read_[pixels].addPixmap(QPixmap::fromImage(image));
+        return read_[pixels];
+    }
+
+    QMap<int, QString> files_;   // by size in pixels
+    QMap<int, QIcon> read_;
+};
+
 // The first picture of the file at `path` (empty when there is none).
 QPixmap FirstImageOf(const QString& path) {
     const QList<QImage> images = path.isEmpty() ? QList<QImage>() : ReadImages(path);
@@ -110,18 +167,9 @@ QString Find(const QString& suitePath) {
 QPixmap Load(const QString& suitePath) { return FirstImageOf(Find(suitePath)); }
 
 QPixmap Scaled(const QString& suitePath, const QSize& size) {
-    const QString path = Find(suitePath);
-    if (path.isEmpty()) return QPixmap();
-    const QByteArray key = "suavizada|" + path.toUtf8() + '|' +
-                           RenderedPictures::FileStamp(path) + '|' + QByteArray::number(size.width()) + 'x' +
-                           QByteArray::number(size.height());
-    if (std::optional<QPixmap> kept = RenderedPictures::FindPixmap(key)) return *kept;
-    const QPixmap original = FirstImageOf(path);
+    const QPixmap original = Load(suitePath);
     if (original.isNull()) return original;
-    const QPixmap scaled =
-        QPixmap::fromImage(original.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    RenderedPictures::KeepPixmap(key, scaled);
-    return scaled;
+    return QPixmap::fromImage(original.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QIcon Icon(const QString& suitePath) {
@@ -130,6 +178,17 @@ QIcon Icon(const QString& suitePath) {
     if (path.isEmpty()) return icon;
     for (const QImage& image : BestOfEachSize(ReadImages(path))) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
+}
+
+QIcon DrawnThemeIcon(const QString& name) {
+    const std::optional<QDir> drawn = DrawnIconsFolder();
+    if (!drawn) return QIcon();
+    QMap<int, QString> files;
+    for (const QString& pixels : drawn->entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = drawn->filePath(pixels + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (QFileInfo::exists(path)) files.insert(pixels.toInt(), path);
+    }
+    return files.isEmpty() ? QIcon() : QIcon(new DrawnIconEngine(std::move(files)));
 }
 
 void AddFolder(const QString& folder) {

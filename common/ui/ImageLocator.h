@@ -13,12 +13,16 @@ namespace ImageLocator {
 // Full path of the picture, or an empty text when no folder holds it.
 QString Find(const QString& suitePath);
 QPixmap Load(const QString& suitePath);
-// The picture smoothed to `size` pixels, kept so drawn among the rendered
-// pictures (RenderedPictures.h): a later start reads it at that size without
-// decoding the file again (an empty pixmap when missing or unreadable).
+// The picture smoothed to `size` pixels (an empty pixmap when missing or
+// unreadable).
 QPixmap Scaled(const QString& suitePath, const QSize& size);
 // The picture as a button or window icon (an empty icon when missing).
 QIcon Icon(const QString& suitePath);
+// The desktop theme's icon `name` as drawn ahead into the installation's
+// pictures (iconos/<pixels>/<name>.png, by scripts/draw-pictures), at every
+// size drawn, each read as any picture is when first drawn; an empty icon
+// when it was not drawn.
+QIcon DrawnThemeIcon(const QString& name);
 // An extra Imagenes folder to search first (tests point it at the source
 // tree while they run), and taking it away again.
 void AddFolder(const QString& folder);

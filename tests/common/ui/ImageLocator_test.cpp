@@ -167,4 +167,24 @@ TEST_F(SuitePictures, APictureWhoseNameLiesIsReadAllTheSameAndAMissingOneIsEmpty
     EXPECT_TRUE(ImageLocator::Icon(QStringLiteral("..\\Imagenes\\NoExiste.png")).isNull());
 }
 
+// A picture smoothed to a size is its file's picture scaled smoothly to it,
+// read anew each time; a missing picture gives an empty one.
+TEST_F(SuitePictures, AScaledPictureIsItsFileSmoothedToTheSize) {
+    QTemporaryDir other;
+    ImageLocator::AddFolder(other.path());
+    const QString file = QDir(other.path()).filePath(QStringLiteral("fondo.png"));
+    const QString named = QStringLiteral("..\\Imagenes\\fondo.png");
+    for (const char* colour : {"#c00000", "#0000c0"}) {
+        SCOPED_TRACE(colour);
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(QColor(colour));
+        picture.setPixelColor(0, 0, Qt::white);   // a corner the smoothing blends
+        ASSERT_TRUE(picture.save(file));
+        EXPECT_EQ(ImageLocator::Scaled(named, QSize(29, 17)).toImage(),
+                  picture.scaled(QSize(29, 17), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    EXPECT_TRUE(ImageLocator::Scaled(QStringLiteral("..\\Imagenes\\no-existe.png"), QSize(29, 17)).isNull());
+    ImageLocator::RemoveFolder(other.path());
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/ImageLocator.h"
-#include "common/ui/RenderedPictures.h"
 #include "common/ui/WindowManager.h"
 #include "front/startup/LaunchArguments.h"
 #include "front/startup/MonthCloseReminder.h"
@@ -42,7 +41,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -272,23 +270,6 @@ TEST_F(MainFrameTest, TheTitleAndEveryTileNameAreInTheSuitesBlue) {
         })
         .Press(F::Salir);
     StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
-}
-
-// A start that finds the frame's pictures kept by an earlier one (the
-// panel's theme icons, the tiles' picture at its size) shows the very frame
-// the earlier start drew, pixel for pixel.
-TEST_F(MainFrameTest, TheFrameDrawnFromTheKeptPicturesIsTheFrameDrawnAtFirst) {
-    QImage drawn[2];
-    for (QImage& picture : drawn) {
-        QPixmapCache::clear();   // what a new start finds: the kept pictures only
-        user.When("Main_Administrativo")
-            .Do([&picture](WindowManager& frame) { picture = frame.Window().grab().toImage(); })
-            .Press(F::Salir);
-        StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
-        ASSERT_FALSE(picture.isNull());
-    }
-    EXPECT_FALSE(QDir(RenderedPictures::Folder()).isEmpty()) << "the first start kept its pictures";
-    EXPECT_TRUE(drawn[0] == drawn[1]);
 }
 
 TEST_F(MainFrameTest, TheStatusBarClockFollowsTimeWhileTheStartLabelsStay) {

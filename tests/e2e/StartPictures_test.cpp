@@ -1,8 +1,8 @@
-// A start of Quillon that finds the pictures an earlier start kept drawn
-// (the theme's icons of its panel, the tiles' picture at their size) loads
-// neither the SVG library nor any image reader: the dynamic loader's own
-// account of the second start, beside the first start's, which does load
-// them and shows that the account would see them.
+// Neither program parses an SVG drawing as it starts, its first start
+// included: the theme icons its first window shows are drawn ahead into the
+// installation's pictures (scripts/draw-pictures). The dynamic loader's
+// own account of each start shows it, beside a start that must draw an icon
+// from breeze's SVG drawing, which shows that the account would see it.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,21 +12,28 @@
 
 namespace {
 
-class KeptPicturesTest : public ::testing::Test {
+class StartPicturesTest : public ::testing::Test {
 protected:
-    KeptPicturesTest() : folder_(installation_.path()) {}
+    StartPicturesTest() : folder_(installation_.path()) {}
 
     void SetUp() override {
         ASSERT_TRUE(folder_.mkpath("MQor"));
         ASSERT_TRUE(Install(QStringLiteral(MERIDAN_QUILLON_PATH), "MQor/Quillon"));
         ASSERT_TRUE(Install(QStringLiteral(MERIDAN_PORTAL_PATH), "Meridan_Oru"));
-        const QDir pictures(QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes"));
-        ASSERT_TRUE(folder_.mkpath("Imagenes"));
-        for (const QString& name : pictures.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(pictures.filePath(name), folder_.filePath("Imagenes/" + name)));
+        ASSERT_TRUE(CopyFolder(QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes"), folder_.filePath("Imagenes")));
         QFile settings(folder_.filePath("Meridan.ini"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[Sistemas]\ndriver=SQLite\ndatabase=Meridan.db\npais=58\n\n[Instalacion]\nModoPortal=1\n");
+    }
+
+    // `from` copied whole, its folders too, into `to`, as scripts/run does.
+    static bool CopyFolder(const QString& from, const QString& to) {
+        if (!QDir().mkpath(to)) return false;
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) return false;
+        for (const QString& name : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!CopyFolder(QDir(from).filePath(name), QDir(to).filePath(name))) return false;
+        return true;
     }
 
     bool Install(const QString& from, const QString& to) {
@@ -42,7 +49,6 @@ protected:
         QFile::remove(witness);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("MERIDAN_TESTIGO_ARRANQUE", witness);
-        environment.insert("XDG_CACHE_HOME", folder_.filePath("cache"));
         environment.insert("LD_DEBUG", "files");
         environment.insert("LD_DEBUG_OUTPUT", folder_.filePath("cargador"));
         QProcess process;
@@ -66,23 +72,27 @@ protected:
     QDir folder_;
 };
 
-TEST_F(KeptPicturesTest, ASecondStartOfQuillonLoadsNoPictureReader) {
-    ASSERT_FALSE(Start("Meridan_Oru", {}).isEmpty()) << "the portal's first start seeds the installation";
+// The libraries that read SVG drawings, as the dynamic loader names them.
+const char* const kSvgReaders[] = {"libQt6Svg", "libqsvgicon", "imageformats/libqsvg.so"};
+
+TEST_F(StartPicturesTest, NeitherProgramParsesAnSvgDrawingAsItStarts) {
+    const QString portal = Start("Meridan_Oru", {});
+    ASSERT_FALSE(portal.isEmpty()) << "the portal's first start showed its login";
     const QString code =
         QSettings(folder_.filePath("Meridan.ini"), QSettings::IniFormat).value("Instalacion/CodigoA").toString();
-    const QStringList arguments{code, "ADMIN", "ADMIN,0,1"};
+    const QString quillon = Start("MQor/Quillon", {code, "ADMIN", "ADMIN,0,1"});
+    ASSERT_FALSE(quillon.isEmpty()) << "Quillon's first start showed its frame";
+    for (const char* reader : kSvgReaders) {
+        EXPECT_FALSE(portal.contains(reader)) << "portal: " << reader;
+        EXPECT_FALSE(quillon.contains(reader)) << "Quillon: " << reader;
+    }
 
-    const QString first = Start("MQor/Quillon", arguments);
-    ASSERT_FALSE(first.isEmpty()) << "Quillon's first start showed its frame";
-    EXPECT_TRUE(first.contains("libqsvgicon")) << "the first start draws the theme's SVG icons";
-    EXPECT_TRUE(first.contains("libqjpeg")) << "the first start decodes the tiles' picture";
-    EXPECT_FALSE(QDir(folder_.filePath("cache")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
-
-    const QString second = Start("MQor/Quillon", arguments);
-    ASSERT_FALSE(second.isEmpty()) << "Quillon's second start showed its frame";
-    for (const char* reader : {"libQt6Svg", "libqsvgicon", "imageformats/libqsvg.so", "libqjpeg", "libjpeg",
-                               "libqgif", "libqico"})
-        EXPECT_FALSE(second.contains(reader)) << reader;
+    // Without the icons drawn ahead the same start draws the panel's icons
+    // from breeze's drawings.
+    ASSERT_TRUE(QDir(folder_.filePath("Imagenes/iconos")).removeRecursively());
+    const QString fromBreeze = Start("MQor/Quillon", {code, "ADMIN", "ADMIN,0,1"});
+    ASSERT_FALSE(fromBreeze.isEmpty());
+    EXPECT_TRUE(fromBreeze.contains("libqsvgicon"));
 }
 
 }  // namespace
