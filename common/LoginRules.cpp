@@ -25,6 +25,8 @@ bool AnotaProrroga() {
 
 }  // namespace
 
+bool CodigoUsuarioCorto(const QString& codigo) { return codigo.trimmed().size() < kLargoMinimoUsuario; }
+
 bool ClaveCoincide(const QString& tecleada, const QString& guardada) {
     const QString guardadaLimpia = Clip(guardada);
     return !guardadaLimpia.isEmpty() && Clip(tecleada).toUpper() == guardadaLimpia.toUpper();

@@ -17,6 +17,10 @@ struct SECUSUML;
 // (in the portal a password too); a shorter code gets this warning.
 inline constexpr int kLargoMinimoUsuario = 4;
 inline const QString kMinimoUsuario = QStringLiteral("El usuario debe contener mínimo (4) caracteres.");
+// Whether a new user's code is too short: blanks before or after it are no
+// characters of it. The one rule of every window that names a new user
+// (both programs' user forms and Quillon's user copy).
+bool CodigoUsuarioCorto(const QString& codigo);
 
 // Passwords compare without regard to letter case and trailing blanks; an
 // empty stored password matches nothing.

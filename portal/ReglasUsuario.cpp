@@ -5,12 +5,12 @@ namespace {
 
 const QString kSinNombre = QStringLiteral("No ha indicado el nombre del usuario.");
 
-bool Corto(const QString& texto) { return texto.trimmed().size() < kLargoMinimoUsuario; }
+bool ClaveCorta(const QString& clave) { return clave.trimmed().size() < kLargoMinimoUsuario; }
 
 }  // namespace
 
 std::optional<Reparo> CodigoAceptado(const QString& codigo, bool codigoEditable) {
-    if (codigoEditable && Corto(codigo)) return Reparo{kMinimoUsuario, CampoUsuario::Codigo};
+    if (codigoEditable && CodigoUsuarioCorto(codigo)) return Reparo{kMinimoUsuario, CampoUsuario::Codigo};
     return std::nullopt;
 }
 
@@ -26,7 +26,7 @@ std::optional<Reparo> LlegaALaClave(const QString& codigo, const QString& nombre
 }
 
 std::optional<Reparo> ClaveAceptada(const QString& clave) {
-    if (Corto(clave))
+    if (ClaveCorta(clave))
         return Reparo{QStringLiteral("La clave debe contener mínimo (4) caracteres."), CampoUsuario::Clave};
     return std::nullopt;
 }

@@ -59,7 +59,7 @@ class PideususarioCopiaWindow final : public WindowManager {
     Level TakeAccepted(int feq) override {
         if (feq == Aceptar) {
             Update();
-            if (!GLO::COPIACODUSER.Blank() && GLO::COPIACODUSER.Length() < kLargoMinimoUsuario) {
+            if (!GLO::COPIACODUSER.Blank() && CodigoUsuarioCorto(GLO::COPIACODUSER.Str())) {
                 Message(kMinimoUsuario, QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
                 Select(NuevoUsuario);
                 return Level::Notify;

@@ -543,11 +543,11 @@ private:
         case DESCRIP:
             if (CodigoEditable() && SEC.CODUSER.Blank())
                 return Refuse(CODUSER, kSinUsuario);
-            if (CodigoEditable() && SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
+            if (CodigoEditable() && CodigoUsuarioCorto(SEC.CODUSER.Str())) return Refuse(CODUSER, kMinimoUsuario);
             break;
         case CLAVE:
             if (SEC.DESCRIP.Blank()) return Refuse(DESCRIP, kSinNombre);
-            if (CodigoEditable() && SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
+            if (CodigoEditable() && CodigoUsuarioCorto(SEC.CODUSER.Str())) return Refuse(CODUSER, kMinimoUsuario);
             break;
         case ACCRES:
             if (SEC.ACCPRE.Blank()) return Refuse(ACCPRE, kSinPregunta);
@@ -585,7 +585,7 @@ private:
             if (!CodigoEditable()) return Level::Benign;
             // A blank code at "&Aceptar" is told as required, not as short.
             if (AcceptingAll() && SEC.CODUSER.Blank()) return Level::Benign;
-            if (SEC.CODUSER.Length() < kLargoMinimoUsuario) return Refuse(CODUSER, kMinimoUsuario);
+            if (CodigoUsuarioCorto(SEC.CODUSER.Str())) return Refuse(CODUSER, kMinimoUsuario);
             return Level::Benign;
         case CLAVE:
             if (SEC.CLAVE.Length() < 4)
