@@ -52,6 +52,11 @@ void StandBefore(WindowManager& window, int feq) {
     else if (!before->hasFocus()) before->setFocus(Qt::TabFocusReason);
 }
 
+void ExpectTabSkips(WindowManager& window, int feq) {
+    if (QWidget* entry = EntryWidget(window, feq))
+        EXPECT_FALSE(TabStopsAt(entry, &window.Window())) << "Tab skips control " << feq;
+}
+
 void MoveOn(WindowManager& window, Reach how) {
     const QWidget* at = QApplication::focusWidget();
     const Qt::Key key = how == Reach::ByEnter && at && !EnterActsOn(at) ? Qt::Key_Return : Qt::Key_Tab;
@@ -60,8 +65,13 @@ void MoveOn(WindowManager& window, Reach how) {
 
 void Fill(Script& s, const TypedEntry& e, Reach how) {
     if (e.page != 0) s.Do([page = e.page](WindowManager& w) { w.Window().Select(page); });
-    s.Do([&e](WindowManager& w) { StandBefore(w, e.feq); });
-    s.Do([how](WindowManager& w) { MoveOn(w, how); });
+    if (e.byClick) {
+        s.Do([&e](WindowManager& w) { ExpectTabSkips(w, e.feq); });
+        s.Click(e.feq);
+    } else {
+        s.Do([&e](WindowManager& w) { StandBefore(w, e.feq); });
+        s.Do([how](WindowManager& w) { MoveOn(w, how); });
+    }
     s.Do([&e](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(e.feq)) << "control " << e.feq << " reached"; });
     s.TypeKeys(e.typed);
     s.Do([&e](WindowManager& w) {
@@ -85,16 +95,15 @@ void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how) {
     w.open();
     GLO::ENTER = enter;
     if (!w.openAgain) return;
-    user.When(QString::fromLatin1(w.window))
-        .WaitActive()
-        .Do([&w](WindowManager& window) {
-            for (const TypedEntry& e : w.entries) {
-                if (e.shown.isEmpty()) continue;
-                EXPECT_EQ(window.Window().TextOf(e.feq).trimmed().toStdString(), e.shown.toStdString())
-                    << "control " << e.feq << " as kept";
-            }
-        })
-        .Key(Qt::Key_Escape);
+    Script& again = user.When(QString::fromLatin1(w.window)).WaitActive().Do([&w](WindowManager& window) {
+        for (const TypedEntry& e : w.entries) {
+            if (e.shown.isEmpty()) continue;
+            EXPECT_EQ(window.Window().TextOf(e.feq).trimmed().toStdString(), e.shown.toStdString())
+                << "control " << e.feq << " as kept";
+        }
+    });
+    if (w.leave != 0) again.Press(w.leave);
+    else again.Key(Qt::Key_Escape);
     w.openAgain();
 }
 

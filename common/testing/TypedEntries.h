@@ -19,6 +19,7 @@ struct TypedEntry {
     QString typed;    // the keys, one by one
     QString shown;    // what the window opened again shows for it; empty: the window keeps nothing of it
     int page = 0;     // the page of a sheet it sits on, which the person turns to first (0: none)
+    bool byClick = false;   // Tab skips it, as its Part says: the person clicks it
 };
 
 struct EntryWindow {
@@ -29,6 +30,7 @@ struct EntryWindow {
     std::function<void()> openAgain;        // opens it on what it kept; empty: it keeps nothing
     std::function<void(Script&)> prepare;   // what the person does first for the entries to show
     bool enterMovesOn = true;               // Enter moves on to the next field, as the window's Part says
+    int leave = 0;                          // the button that leaves the window opened again (0: Esc)
 };
 
 enum class Reach { ByTab, ByEnter };

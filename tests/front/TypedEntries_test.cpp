@@ -9,6 +9,7 @@
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/DEPARTML.h"
 #include "common/data/tables/GRUPOS.h"
+#include "common/data/tables/INVENTML.h"
 #include "common/data/tables/LINEAS.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUDNOTIFY.h"
@@ -21,6 +22,7 @@
 #include "common/data/tables/TIPTRAN.h"
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
+#include "common/globals_station.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/TypedEntries.h"
 #include "common/testing/WorkstationTest.h"
@@ -36,10 +38,13 @@
 #include "front/config/catalogues/UpdateTiposMoneda.h"
 #include "front/config/company/ConceptosRet_brw.h"
 #include "front/config/company/Conceptosret_Frm.h"
+#include "front/config/company/UpdateParameML.h"
 #include "front/config/company/Update_Form_RD.h"
 #include "front/config/notifications/Update_Detalle_DNotify.h"
 #include "front/config/notifications/Update_USU_NotiFy.h"
 #include "front/config/station/SeleccInventario_POS.h"
+#include "front/config/station/UpdateParaEstacion.h"
+#include "front/config/station/UpdateParaEstacion_POS.h"
 #include "front/config/station/TiposImpresora_Frm.h"
 #include "front/config/users/Pideususario_copia.h"
 #include "front/config/users/Usuarios.h"
@@ -158,6 +163,246 @@ std::vector<TypedEntry> ReceiptNumbering() {
     return entries;
 }
 
+namespace Parametros = admin::UpdateParameMLFeq;
+
+// The company record as the general parameters open on it: the days until a
+// document falls due are 30, and inventory category 1 is in use.
+void TheCompanyAsItStands() {
+    PARAMEML fila;
+    fila.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>(fila).Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    fila.DIASVEN = 30;
+    fila.CAT1 = 1;
+    ASSERT_EQ(Access<PARAMEML>(fila).Update(), Level::Benign);
+    INV = INVENTML();
+    INV.CODPRO = "SERV01";
+    INV.DESCRIP1 = "Servicio de entrega";
+    EXPECT_EQ(Access<INVENTML>().Insert(), Level::Benign);
+}
+
+void GeneralParameters() {
+    TheCompanyAsItStands();
+    admin::UpdateParameML(LeeInstalacion());
+}
+
+// What shows every group of the general parameters: the switches that
+// show the automatic service number, the special regime, the special
+// taxpayer's withholding, the tax discount, the second and third taxes, the
+// financial-transactions tax, the statistics period, the enquiries in another
+// currency, the customers' additional fields, text messages and the
+// notification service.
+void ShowEveryGroup(Script& s) {
+    using namespace Parametros;
+    const std::pair<int, std::vector<int>> switches[] = {
+        {TabCorrelativos, {NroAutoSer, FacXRegimen}},
+        {TabImpuestos, {ConEspecial, ActivarIvaReducido, ActImp2, ActImp3, Igtf}},
+        {TabFinancieros, {AplicaEstadProd}},
+        {TabOtraMoneda, {Reconversion + 2}},
+        {TabCamposAdicionales, {UsaCamposAdd}},
+        {TabSms, {ActMsn}},
+        {TabDravik, {ActivarDravik}},
+    };
+    for (const auto& [page, boxes] : switches) {
+        s.Do([page](WindowManager& w) { w.Window().Select(page); });
+        for (int box : boxes) s.Press(box);
+    }
+}
+
+std::vector<TypedEntry> GeneralParameterEntries() {
+    using namespace Parametros;
+    std::vector<TypedEntry> entries = {
+        {Nombre, "Distribuidora Los Andes, C.A.", "Distribuidora Los Andes, C.A."},
+        {Direcc1, "Av. Urdaneta, Esq. Ibarras", "Av. Urdaneta, Esq. Ibarras"},
+        {Direcc2, "Edif. Karam, piso 3", "Edif. Karam, piso 3"},
+        {NumTel, "0212-5641234", "0212-5641234"},
+        {IdFiscal, "R.I.F.", "R.I.F.", TabCorrelativos},
+        {NumFiscal, "J-31234567-8", "J-31234567-8", TabCorrelativos},
+        {IdFiscal2, "N.I.T.", "N.I.T.", TabCorrelativos},
+        {NumFiscal2, "4455667", "4455667", TabCorrelativos},
+        {NroEstablecimiento, "0001", "0001", TabCorrelativos},
+        {Parametros::Moneda, "Bolívares", "Bolívares", TabCorrelativos},
+        {ContadorSer, "15", "000015", TabCorrelativos},
+        {NomRegimen1, "General", "General", TabCorrelativos},
+        {NomRegimen2, "Especial", "Especial", TabCorrelativos},
+        {NroIniFac2, "5", "000005", TabCorrelativos},
+    };
+    // The document counters, each a number of six places with leading zeros.
+    int next = 101;
+    for (int counter = NroIniFac; counter <= NroIniAju; ++counter, ++next)
+        entries.push_back({counter, QString::number(next), QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0')),
+                           TabCorrelativos});
+    const std::vector<TypedEntry> rest = {
+        {Copias, "2", "02", TabFinancieros},
+        {DiasVen, "45", "45", TabFinancieros},
+        {TitPrecio1, "Detal", "Detal", TabFinancieros},
+        {TitPrecio2, "Mayor", "Mayor", TabFinancieros},
+        {TitPrecio3, "Oferta", "Oferta", TabFinancieros},
+        {PosInicialCodRef, "1", "1", TabFinancieros},
+        {LargoCodRef, "13", "13", TabFinancieros},
+        {PosInicialMedida, "14", "14", TabFinancieros},
+        {LargoMedida, "6", "6", TabFinancieros},
+        {FecCierre, "3/2024", "3/2024", TabFinancieros},
+        {FecPerIni, "01/01/2024", "01/01/2024", TabFinancieros},
+        {FecPerFin, "31/12/2024", "31/12/2024", TabFinancieros},
+        {CodPro, "SERV01", "SERV01", TabFinancieros},
+        {CodProFor, "MONTOPRODUCTOS*0.1", "MONTOPRODUCTOS*0.1", TabFinancieros},
+        {IdImpuesto, "I.V.A.", "I.V.A.", TabImpuestos},
+        {ImpPor, "16", "16.00", TabImpuestos},
+        {MontoMaxDctoIva, "2000000", "2,000,000.00", TabImpuestos},
+        {MontoMaxDctoIva2, "5000000", "5,000,000.00", TabImpuestos},
+        {PorA, "16", "16.00", TabImpuestos},
+        {PorB, "8", "8.00", TabImpuestos},
+        {PorC, "9", "9.00", TabImpuestos},
+        {IdImpuesto2, "I.S.L.R.", "I.S.L.R.", TabImpuestos},
+        {ImpPor2, "3", "3.00", TabImpuestos},
+        {IdImpuesto3, "I.M.", "I.M.", TabImpuestos},
+        {ImpPor3, "1.5", "1.50", TabImpuestos},
+        {PorRetImp, "75", "75.00", TabImpuestos},
+        {PorRetImpCli, "100", "100.00", TabImpuestos},
+        {IgtfPorcentaje, "3", "3", TabImpuestos},
+        {IgtfValor, "36.50", "36.50", TabImpuestos},
+        {IgtfDescripcion, "Dólar", "Dólar", TabImpuestos},
+        {NomCat1, "Departamento", "Departamento", TabClasificadores},
+        {NomCat2, "Grupo", "Grupo", TabClasificadores},
+        {NomCat3, "Línea", "Línea", TabClasificadores},
+        {NomDetDir1, "Estado:", "Estado:", TabClasificadores},
+        {NomDetDir2, "Ciudad:", "Ciudad:", TabClasificadores},
+        {NomDetDir3, "Municipio:", "Municipio:", TabClasificadores},
+        {NombreMoneda, "Dólar", "Dólar", TabOtraMoneda},
+        {FactorConversion, "36.5", "36.50", TabOtraMoneda},
+        {NombreTablaAdic, "Datos extra", "Datos extra", TabCamposAdicionales},
+    };
+    entries.insert(entries.end(), rest.begin(), rest.end());
+    for (int n = 1; n <= 10; ++n) {
+        const QString name = QStringLiteral("Campo %1").arg(n);
+        entries.push_back({CampoAdicional(n), name, name, TabCamposAdicionales});
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const QString line = QStringLiteral("Línea %1").arg(n);
+        entries.push_back({NomObserv(n), line, line, TabObservaciones});
+        entries.push_back({LngObs(n), "45", "45", TabObservaciones});
+    }
+    for (int n = 1; n <= 10; ++n) entries.push_back({DesAmp(n), "70", "70", TabObservaciones});
+    const std::vector<TypedEntry> services = {
+        {UsuarioSms, "andes", "andes", TabSms},
+        {ClaveSms, "Clave-SMS1", "Clave-SMS1", TabSms},
+        {NumeroMovil1, "1234567", "1234567", TabSms},
+        {NumeroMovil2, "7654321", "7654321", TabSms},
+        {Token, "TK-2024-XYZ", "TK-2024-XYZ", TabDravik},
+        {Host, "avisos.losandes.com.ve", "avisos.losandes.com.ve", TabDravik},
+        {Puerto, "7000", "7,000", TabDravik},
+        // The company's account at the services, the same two fields as on the text messages' tab.
+        {UsuarioEmpresa, "andes", "andes", TabDravik},
+        {ClaveEmpresa, "Clave-SMS1", "Clave-SMS1", TabDravik},
+    };
+    entries.insert(entries.end(), services.begin(), services.end());
+    return entries;
+}
+
+namespace Estacion = admin::UpdateParaEstacionFeq;
+namespace Pos = admin::UpdateParaEstacion_POSFeq;
+
+// Products the programmed keys and the quick-sale buttons name.
+void Products() {
+    for (const char* code : {"A001", "A002"}) {
+        INV = INVENTML();
+        INV.CODPRO = code;
+        INV.DESCRIP1 = "Arroz blanco";
+        EXPECT_EQ(Access<INVENTML>().Insert(), Level::Benign);
+    }
+}
+
+// A printer type the station's fiscal printer is of.
+void APrinterType() {
+    TIMP = TIPOSIMPRESORA();
+    TIMP.MODELOIMPFISCAL = 220;
+    TIMP.NOMBREIMPFISCAL = "TM-T20II";
+    EXPECT_EQ(Access<TIPOSIMPRESORA>().Insert(), Level::Benign);
+}
+
+void StationParameters() {
+    Products();
+    APrinterType();
+    // Invoicing by tax regime shows the second invoice's row.
+    DCT::FACXREGIMEN = 1;
+    admin::UpdateParaEstacion(LeeInstalacion());
+}
+
+// The switches of the delivery note with invoice, the fiscal printer, the
+// drawer and the pole display, which show their fields.
+void ShowStationGroups(Script& s) {
+    using namespace Estacion;
+    const std::pair<int, int> switches[] = {
+        {Ventas, UsaNotaEntrega}, {ImpresoraFiscal, UsaImpresoraFiscal}, {GavetaVisor, UsaGaveta}, {GavetaVisor, UsaVisor},
+    };
+    for (const auto& [page, box] : switches) {
+        s.Do([page](WindowManager& w) { w.Window().Select(page); });
+        s.Press(box);
+    }
+}
+
+std::vector<TypedEntry> StationEntries() {
+    using namespace Estacion;
+    std::vector<TypedEntry> entries = {
+        {Estacion::Estacion, "WW088", "WW088", Datos},
+        {Sucursal, "M09", "M09", Datos},
+        {NroAutoriza, "AUT-2024-0000123456X", "AUT-2024-0000123456X", Datos},
+        {FechaAutoriza, "15/01/2024", "15/01/2024", Datos},
+        {NroPtoEmision, "PTO-EMISION-00000099", "PTO-EMISION-00000099", Datos},
+        {Copias, "2", "02", Ventas},
+    };
+    // The report format of each document, by the tab it is on (rows 30 to 34
+    // are the bank documents, which have a printer and no format).
+    const std::pair<int, std::pair<int, int>> formats[] = {
+        {Ventas, {0, 8}}, {Compras, {9, 15}}, {Inventario, {16, 18}}, {CxcCxp, {19, 29}}, {BancosCaja, {35, 35}},
+    };
+    for (const auto& [page, rows] : formats)
+        for (int row = rows.first; row <= rows.second; ++row) {
+            const QString file = QStringLiteral("formato%1.frx").arg(row);
+            entries.push_back({Formato(row), file, file, page});
+        }
+    for (int n = 3; n <= 12; ++n) entries.push_back({Tecla(n), "A001", "A001", Teclas});
+    const std::vector<TypedEntry> devices = {
+        {NumItems, "3", "3.0", ImpresoraFiscal},
+        {NumTotales, "2", "2.0", ImpresoraFiscal},
+        {IpAddress, "10.0.0.25", "10.0.0.25", ImpresoraFiscal},
+        {Port, "9100", "9100", ImpresoraFiscal},
+        {NroColumnas, "40", "40", ImpresoraFiscal},
+        {Modelo, "220", "220", ImpresoraFiscal},
+        {SerialImpresora, "Z1A2345678", "Z1A2345678", ImpresoraFiscal},
+        {StringGavetaFiscal, "27,112,0,25,250", "27,112,0,25,250", ImpresoraFiscal},
+        {StringGaveta, "27,112", "27,112", GavetaVisor},
+        {MensajeLinea1, "Bienvenidos", "Bienvenidos", GavetaVisor},
+        {MensajeLinea2, "Gracias, vuelva", "Gracias, vuelva", GavetaVisor},
+        // The display's test values, which nothing keeps.
+        {PrecioPrueba, "12.5", {}, GavetaVisor},
+        {NombreProductoPrueba, "Arroz blanco", {}, GavetaVisor},
+    };
+    entries.insert(entries.end(), devices.begin(), devices.end());
+    return entries;
+}
+
+// The point of sale's programmed keys and its two pages of 25 quick-sale
+// buttons: a picture (which Tab skips), a product and a caption each.
+std::vector<TypedEntry> PointOfSaleEntries() {
+    using namespace Pos;
+    std::vector<TypedEntry> entries;
+    for (int n = 3; n <= 12; ++n) entries.push_back({Tecla(n), "A002", "A002", Teclas});
+    for (int p = 1; p <= 2; ++p) {
+        const int page = p == 1 ? Pagina1 : Pagina2;
+        const QString label = QStringLiteral("Página %1").arg(p);
+        entries.push_back({Etiqueta(p), label, label, page});
+        for (int b = 1; b <= 25; ++b) {
+            const QString picture = QStringLiteral("/srv/pos/boton_%1_%2.png").arg(p).arg(b);
+            const QString caption = QStringLiteral("Botón %1-%2").arg(p).arg(b);
+            entries.push_back({Imagen(p, b), picture, picture, page, true});
+            entries.push_back({Producto(p, b), "A001", "A001", page});
+            entries.push_back({Descripcion(p, b), caption, caption, page});
+        }
+    }
+    return entries;
+}
+
 const std::vector<EntryWindow> kWindows = {
     {"UpdateTiposMoneda", [] { Request(InsertRecord); admin::UpdateTiposMoneda(); },
      {{Moneda::Signo, "EUR", "EUR"}, {Moneda::Factor, "40", "40.00"}}, Moneda::Aceptar,
@@ -267,6 +512,13 @@ const std::vector<EntryWindow> kWindows = {
      }},
     {"Update_Form_RD", [] { Request(0); admin::Update_Form_RD(); }, ReceiptNumbering(), Correlativos::Aceptar,
      [] { admin::Update_Form_RD(); }},
+    // Esc in its fields goes back a field: the window opened again is left by "&Cancelar".
+    {"UpdateParameML", GeneralParameters, GeneralParameterEntries(), Parametros::Aceptar,
+     [] { admin::UpdateParameML(LeeInstalacion()); }, ShowEveryGroup, true, Parametros::Cancelar},
+    {"UpdateParaEstacion", StationParameters, StationEntries(), Estacion::Aceptar,
+     [] { admin::UpdateParaEstacion(LeeInstalacion()); }, ShowStationGroups, true, Estacion::Cancelar},
+    {"UpdateParaEstacion_POS", [] { Products(); admin::UpdateParaEstacion_POS(); }, PointOfSaleEntries(), Pos::Aceptar,
+     [] { admin::UpdateParaEstacion_POS(); }, {}, true, Pos::Cancelar},
     {"Login", [] { admin::Login(); },
      {{admin::LoginFeq::Usuario, "ADMIN"}, {admin::LoginFeq::Clave, "Clave123"}}, admin::LoginFeq::Aceptar},
 };
@@ -281,9 +533,11 @@ protected:
         CFI = CONFIGFISCAL();
         CFI.CODIGO = "1";
         EXPECT_EQ(Access<CONFIGFISCAL>().Insert(), Level::Benign);
+        messages.AnswerText(QStringLiteral("Fueron modificados los valores de los contadores"), Button::Yes);
     }
     ~QuillonEntries() override {
         GLO::CODUSER = "";
+        DCT::FACXREGIMEN = 0;
         GLO::ENTER = 0;
     }
 };
