@@ -97,7 +97,14 @@ bool SumaLineas(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
     if (lineas.Set(DETMOVML::KEYDET03, From::Start, c.deLaOperacion, CamposLineaLibroVentas()) != Level::Benign)
         return FallaLectura(QStringLiteral("el detalle de los documentos"));
     while (lineas.Next() == Level::Benign) SumaLinea(c.montos, grupo, c.alicuotas, DET);
-    if (!FinDeLectura()) return FallaLectura(QStringLiteral("el detalle de los documentos"));
+    return FinDeLectura() || FallaLectura(QStringLiteral("el detalle de los documentos"));
+}
+
+// An invoice or a return: its lines summed in the buyer's group, and what
+// the client withheld. The lines of a client of no group add to nothing,
+// so they are not read.
+bool SumaFactura(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
+    if (grupo != GrupoComprador::Ninguno && !SumaLineas(c, d, grupo)) return false;
     CierraFactura(c.montos, d);
     return true;
 }
@@ -119,7 +126,7 @@ bool ProcesaDocumento(Coleccion& c, const CPDOCUML& d) {
     c.montos = MontosLibroVentas();
     const GrupoComprador grupo = GrupoDe(tipoContribuyente);
     if (SumaPorLineas(d.TIPODOC.Clipped())) {
-        if (!SumaLineas(c, d, grupo)) return false;
+        if (!SumaFactura(c, d, grupo)) return false;
     } else {
         ClasificaNota(c.montos, grupo, c.alicuotas, d);
     }
