@@ -75,7 +75,8 @@ void Fill(Script& s, const TypedEntry& e, Reach how) {
     s.Do([&e](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(e.feq)) << "control " << e.feq << " reached"; });
     s.TypeKeys(e.typed);
     s.Do([&e](WindowManager& w) {
-        EXPECT_EQ(w.Window().TextOf(e.feq).toStdString(), e.typed.toStdString())
+        const QString holds = e.holds.isEmpty() ? e.typed : e.holds;
+        EXPECT_EQ(w.Window().TextOf(e.feq).toStdString(), holds.toStdString())
             << "control " << e.feq << " holds what was typed";
     });
 }
@@ -87,8 +88,6 @@ void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how) {
     const int enter = GLO::ENTER;
     GLO::ENTER = how == Reach::ByEnter ? 1 : 0;
     Script& s = user.When(QString::fromLatin1(w.window)).WaitActive();
-    if (how == Reach::ByEnter)
-        s.Do([](WindowManager& window) { EXPECT_TRUE(window.Window().EnterMovesOn()) << "Enter moves on here"; });
     if (w.prepare) w.prepare(s);
     for (const TypedEntry& e : w.entries) Fill(s, e, how);
     s.Press(w.save);

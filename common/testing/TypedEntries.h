@@ -20,6 +20,7 @@ struct TypedEntry {
     QString shown;    // what the window opened again shows for it; empty: the window keeps nothing of it
     int page = 0;     // the page of a sheet it sits on, which the person turns to first (0: none)
     bool byClick = false;   // Tab skips it, as its Part says: the person clicks it
+    QString holds;          // what it holds once typed when it shows more than the keys (a spin box's unit)
 };
 
 struct EntryWindow {

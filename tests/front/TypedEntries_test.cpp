@@ -12,6 +12,11 @@
 #include "common/data/tables/INVENTML.h"
 #include "common/data/tables/LINEAS.h"
 #include "common/data/tables/PARAMEML.h"
+#include "common/data/tables/PROCLIML.h"
+#include "common/data/tables/ALMACEN.h"
+#include "common/data/tables/VENDEDORES.h"
+#include "common/data/tables/ZONAS.h"
+#include "common/data/tables/SECUSUML.h"
 #include "common/data/tables/SECUSUDNOTIFY.h"
 #include "common/data/tables/SECUSUNOTIFY.h"
 #include "common/data/tables/ENTIDADGEO1.h"
@@ -23,6 +28,7 @@
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
 #include "common/globals_station.h"
+#include "common/settings/IniFile.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/TypedEntries.h"
 #include "common/testing/WorkstationTest.h"
@@ -42,18 +48,24 @@
 #include "front/config/company/Update_Form_RD.h"
 #include "front/config/notifications/Update_Detalle_DNotify.h"
 #include "front/config/notifications/Update_USU_NotiFy.h"
+#include "front/config/station/FacturaElectronicaConfig.h"
 #include "front/config/station/SeleccInventario_POS.h"
 #include "front/config/station/UpdateParaEstacion.h"
 #include "front/config/station/UpdateParaEstacion_POS.h"
 #include "front/config/station/TiposImpresora_Frm.h"
 #include "front/config/users/Pideususario_copia.h"
 #include "front/config/users/Usuarios.h"
+#include "front/config/users/Usuarios_Frm.h"
 #include "front/menu/CambioFecha.h"
+#include "front/specialops/GoogleMaps.h"
 #include "front/specialops/IndiqueFechasExcel.h"
 #include "front/specialops/PideFechadesdeHasta.h"
 #include "front/specialops/SeniatTXT_Win.h"
 #include "front/specialops/VentanaIndiqueFechas.h"
 #include "front/startup/Login.h"
+#include "platform/WebBrowser.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -403,6 +415,150 @@ std::vector<TypedEntry> PointOfSaleEntries() {
     return entries;
 }
 
+namespace Usuario = admin::Usuarios_FrmFeq;
+
+// What the user form's defaults name: a customer, a seller, a warehouse, a
+// department, a group, a line and a zone.
+void TheUsersDefaults() {
+    PRO = PROCLIML();
+    PRO.TIPO = 1;
+    PRO.CODIGO = "C001";
+    PRO.DESCRIP = "Cliente de contado";
+    EXPECT_EQ(Access<PROCLIML>().Insert(), Level::Benign);
+    VEN = VENDEDORES();
+    VEN.CODIGO = "V01";
+    VEN.NOMBRE = "Ventas directas";
+    EXPECT_EQ(Access<VENDEDORES>().Insert(), Level::Benign);
+    ALM = ALMACEN();
+    ALM.CODIGO = "A01";
+    ALM.DESCRIPCION = "Mostrador";
+    EXPECT_EQ(Access<ALMACEN>().Insert(), Level::Benign);
+    DEP = DEPARTML();
+    DEP.CODDEP = "01";
+    DEP.DESCRIP = "Víveres";
+    EXPECT_EQ(Access<DEPARTML>().Insert(), Level::Benign);
+    GRU = GRUPOS();
+    GRU.DESCRIP = "Bebidas";
+    EXPECT_EQ(Access<GRUPOS>().Insert(), Level::Benign);
+    LIN = LINEAS();
+    LIN.DESCRIP = "Enlatados";
+    EXPECT_EQ(Access<LINEAS>().Insert(), Level::Benign);
+    ZON = ZONAS();
+    ZON.CODIGO = "07";
+    ZON.NOMBRE = "Oriente";
+    EXPECT_EQ(Access<ZONAS>().Insert(), Level::Benign);
+}
+
+void NewUser() {
+    TheUsersDefaults();
+    // Text messages are in use: the form shows their tab.
+    DCT::ACT_MSN = 1;
+    SEC = SECUSUML();
+    Request(InsertRecord);
+    admin::Usuarios_Frm();
+}
+
+// The rights that show the tabs and groups with entries: the password's
+// renewal, sales with invoicing and its details and quick customers,
+// purchases, receivables and personal text messages.
+void ShowEveryRight(Script& s) {
+    using namespace Usuario;
+    s.Press(VENCE);
+    const std::pair<int, std::vector<int>> rights[] = {
+        {TabDatosGenerales, {ACCCXC}},
+        {TabAccesos, {ACCFAC, ACCCOM}},
+        {TabMovVentas, {FACFACTURACION}},
+        {TabFacturas, {ACTCREDITO}},
+        {TabFacturasCont, {ACTIVARTELEFONOS, CREACLIENTE, CARGACLIRAP}},
+        {TabSMS, {PERSONALES_SMS}},
+    };
+    for (const auto& [page, boxes] : rights) {
+        s.Do([page](WindowManager& w) { w.Window().Select(page); });
+        for (int box : boxes) s.Press(box);
+    }
+}
+
+std::vector<TypedEntry> UserEntries() {
+    using namespace Usuario;
+    return {
+        {CODUSER, "MARIA01", "MARIA01"},
+        {DESCRIP, "María Fernanda Rodríguez", "María Fernanda Rodríguez"},
+        {CLAVE, "Clave123", "Clave123"},
+        {DIASVENCE, "30", "30"},
+        {ACCPRE, "Nombre de mi mascota", "Nombre de mi mascota"},
+        {ACCRES, "Firulais", "Firulais"},
+        {VALNIVEL1, "01", "01", TabAccesos},
+        {VALNIVEL2, "Bebidas", "Bebidas", TabAccesos},
+        {VALNIVEL3, "Enlatados", "Enlatados", TabAccesos},
+        {ZOMMRPTDEFAULT, "120", "120 %", TabAccesos, false, "120 %"},
+        {VALCLIENTE, "C001", "C001", TabFacturas},
+        {VALVENDEDOR, "V01", "V01", TabFacturas},
+        {VALDEPOSITO, "A01", "A01", TabFacturas},
+        {VALDIASVENC, "15", "15", TabFacturas},
+        {CANMAXITEM, "40", "40", TabFacturas},
+        {NOMBRECAMPOSINO, "¿Entrega?", "¿Entrega?", TabFacturasCont},
+        {NOMBRECAMPO1, "Placa", "Placa", TabFacturasCont},
+        {NOMBRECAMPO2, "Chofer", "Chofer", TabFacturasCont},
+        {PORMAXDESPAR, "10", "10.00", TabCargaClientes},
+        {PORMAXDESGLO, "5", "5.00", TabCargaClientes},
+        {CLIRAPMTOCREDI, "1500000", "1,500,000.00", TabCargaClientes},
+        {CLIRAPDIASCRED, "30", "30", TabCargaClientes},
+        {CLIRAPCODZONA, "07", "07", TabCargaClientes},
+        {VALDEPOSITOCOM, "A01", "A01", TabMovCompras},
+        {VALCOBRADOR, "V01", "V01", TabCxC},
+        {USUARIO_SMS, "maria.sms", "maria.sms", TabSMS},
+        {CLAVE_SMS, "Sms-2024", "Sms-2024", TabSMS},
+    };
+}
+
+namespace FacturaElectronica = admin::FacturaElectronicaConfigFeq;
+namespace Mapas = admin::GoogleMapsFeq;
+
+void ElectronicInvoicing() {
+    EXPECT_TRUE(IniFile(QStringLiteral("Meridan.ini"))
+                    .Write(QStringLiteral("Factura Electronica"), QStringLiteral("Activa"), QStringLiteral("1")));
+    admin::FacturaElectronicaConfig();
+}
+
+// The service's access and the numbering of its three documents, in test
+// mode, where the e-mail shows too.
+std::vector<TypedEntry> ElectronicInvoicingEntries() {
+    using namespace FacturaElectronica;
+    std::vector<TypedEntry> entries = {
+        {Token, "TK-EMPRESA-0001", "TK-EMPRESA-0001"},
+        {TokenPassword, "Secreto-99", "Secreto-99"},
+        {Url, "https://factura.example/api", "https://factura.example/api"},
+        {FacturaElectronica::Usuario, "losandes", "losandes"},
+        {Clave, "Clave-FE1", "Clave-FE1"},
+        {Correo, "facturas@losandes.com.ve", "facturas@losandes.com.ve"},
+    };
+    const char* prefixes[] = {"FAC-", "NC-", "ND-"};
+    for (int document = 0; document < 3; ++document) {
+        entries.push_back({Documento(document, Ultima), "125", "125"});
+        entries.push_back({Documento(document, Prefijo), prefixes[document], prefixes[document]});
+        entries.push_back({Documento(document, Desde), "1", "1"});
+        entries.push_back({Documento(document, Hasta), "500000", "500000"});
+    }
+    return entries;
+}
+
+// Stands in for the map viewer's browser, which goes nowhere here.
+class NoBrowser final : public WebBrowser {
+public:
+    explicit NoBrowser(QWidget* parent) : page_(new QLabel(parent)) {}
+    QWidget* Widget() override { return page_; }
+    void Navigate(const QString&) override {}
+
+private:
+    QLabel* page_;
+};
+
+void MapViewer() {
+    WebBrowser::Install([](QWidget* parent) { return std::make_unique<NoBrowser>(parent); });
+    admin::GoogleMaps(LeeInstalacion());
+    WebBrowser::Install({});
+}
+
 const std::vector<EntryWindow> kWindows = {
     {"UpdateTiposMoneda", [] { Request(InsertRecord); admin::UpdateTiposMoneda(); },
      {{Moneda::Signo, "EUR", "EUR"}, {Moneda::Factor, "40", "40.00"}}, Moneda::Aceptar,
@@ -519,6 +675,21 @@ const std::vector<EntryWindow> kWindows = {
      [] { admin::UpdateParaEstacion(LeeInstalacion()); }, ShowStationGroups, true, Estacion::Cancelar},
     {"UpdateParaEstacion_POS", [] { Products(); admin::UpdateParaEstacion_POS(); }, PointOfSaleEntries(), Pos::Aceptar,
      [] { admin::UpdateParaEstacion_POS(); }, {}, true, Pos::Cancelar},
+    {"Usuarios_Frm", NewUser, UserEntries(), Usuario::Aceptar,
+     [] {
+         SEC.CODUSER = "MARIA01";
+         Read<SECUSUML>(SECUSUML::KEYSEC01);
+         Request(ViewRecord);
+         admin::Usuarios_Frm();
+     },
+     ShowEveryRight, true, Usuario::Cancelar},
+    {"FacturaElectronicaConfig", ElectronicInvoicing, ElectronicInvoicingEntries(), FacturaElectronica::Aceptar,
+     [] { admin::FacturaElectronicaConfig(); }, [](Script& s) { s.Press(FacturaElectronica::ModoPrueba); }, true,
+     FacturaElectronica::Cancelar},
+    // The places and the map service's address take what is typed; the window keeps nothing.
+    {"GoogleMaps", MapViewer,
+     {{Mapas::Dir1, "Plaza Bolívar"}, {Mapas::Dir2, "Calle 5 #3-10"}, {Mapas::Url, "https://mapas.example/maps"}},
+     Mapas::Salir, {}, {}, false},
     {"Login", [] { admin::Login(); },
      {{admin::LoginFeq::Usuario, "ADMIN"}, {admin::LoginFeq::Clave, "Clave123"}}, admin::LoginFeq::Aceptar},
 };
@@ -534,10 +705,12 @@ protected:
         CFI.CODIGO = "1";
         EXPECT_EQ(Access<CONFIGFISCAL>().Insert(), Level::Benign);
         messages.AnswerText(QStringLiteral("Fueron modificados los valores de los contadores"), Button::Yes);
+        messages.AnswerText(QStringLiteral("¿Desea salvar los valores modificados?"), Button::Yes);
     }
     ~QuillonEntries() override {
         GLO::CODUSER = "";
         DCT::FACXREGIMEN = 0;
+        DCT::ACT_MSN = 0;
         GLO::ENTER = 0;
     }
 };

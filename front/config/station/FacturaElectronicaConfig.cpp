@@ -49,7 +49,7 @@ std::vector<Numeracion> Documentos() {
     };
 }
 
-const QString kNumero = QStringLiteral("@n11");
+const QString kNumero = QStringLiteral("@n_9");
 
 class FacturaElectronicaConfigWindow final : public WindowManager {
     Level Init() override {
