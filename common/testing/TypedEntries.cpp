@@ -52,6 +52,16 @@ void StandBefore(WindowManager& window, int feq) {
     else if (!before->hasFocus()) before->setFocus(Qt::TabFocusReason);
 }
 
+// A page of a sheet is turned to as its tab is clicked, a panel by the
+// button that shows it; an entry in sight needs neither.
+void TurnTo(WindowManager& window, int page, int feq) {
+    QWidget* entry = EntryWidget(window, feq);
+    Control* control = window.Window().Find(page);
+    if (!entry || entry->isVisible() || !control) return;
+    if (control->Kind() == ControlKind::Tab) control->Select();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) button->click();
+}
+
 void ExpectTabSkips(WindowManager& window, int feq) {
     if (QWidget* entry = EntryWidget(window, feq))
         EXPECT_FALSE(TabStopsAt(entry, &window.Window())) << "Tab skips control " << feq;
@@ -64,13 +74,21 @@ void MoveOn(WindowManager& window, Reach how) {
 }
 
 void Fill(Script& s, const TypedEntry& e, Reach how) {
-    if (e.page != 0) s.Do([page = e.page](WindowManager& w) { w.Window().Select(page); });
-    if (e.byClick) {
-        s.Do([&e](WindowManager& w) { ExpectTabSkips(w, e.feq); });
-        s.Click(e.feq);
-    } else {
+    if (e.page != 0) s.Do([&e](WindowManager& w) { TurnTo(w, e.page, e.feq); });
+    switch (e.arrive) {
+    case Arrive::ByKey:
+        // Again once the window has answered the leaving of the entry before,
+        // should that answer have sent the focus elsewhere (a calendar
+        // redrawn for the month typed focuses its day).
+        s.Do([&e](WindowManager& w) { StandBefore(w, e.feq); });
         s.Do([&e](WindowManager& w) { StandBefore(w, e.feq); });
         s.Do([how](WindowManager& w) { MoveOn(w, how); });
+        break;
+    case Arrive::ByClick:
+        s.Do([&e](WindowManager& w) { ExpectTabSkips(w, e.feq); });
+        s.Click(e.feq);
+        break;
+    case Arrive::AtOpening: break;
     }
     s.Do([&e](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(e.feq)) << "control " << e.feq << " reached"; });
     s.TypeKeys(e.typed);
@@ -89,6 +107,7 @@ void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how) {
     GLO::ENTER = how == Reach::ByEnter ? 1 : 0;
     Script& s = user.When(QString::fromLatin1(w.window)).WaitActive();
     if (w.prepare) w.prepare(s);
+    if (w.others) w.others(user);
     for (const TypedEntry& e : w.entries) Fill(s, e, how);
     s.Press(w.save);
     w.open();

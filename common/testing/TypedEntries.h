@@ -14,12 +14,18 @@
 class Script;
 class ScriptedUser;
 
+// How the person comes to an entry: from the control before it by the way
+// the case says (Tab or Enter), by a click where Tab skips it as its Part
+// says, or already there when the window opens and holds them in it until it
+// is filled in.
+enum class Arrive { ByKey, ByClick, AtOpening };
+
 struct TypedEntry {
     int feq;
     QString typed;    // the keys, one by one
     QString shown;    // what the window opened again shows for it; empty: the window keeps nothing of it
-    int page = 0;     // the page of a sheet it sits on, which the person turns to first (0: none)
-    bool byClick = false;   // Tab skips it, as its Part says: the person clicks it
+    int page = 0;     // the tab of its page, or the button that shows its panel, when it is out of sight
+    Arrive arrive = Arrive::ByKey;
     QString holds;          // what it holds once typed when it shows more than the keys (a spin box's unit)
 };
 
@@ -32,9 +38,35 @@ struct EntryWindow {
     std::function<void(Script&)> prepare;   // what the person does first for the entries to show
     bool enterMovesOn = true;               // Enter moves on to the next field, as the window's Part says
     int leave = 0;                          // the button that leaves the window opened again (0: Esc)
+    // What the person does in the other windows the program opens on the way
+    // (a login before the window, a form after it).
+    std::function<void(ScriptedUser&)> others;
 };
 
 enum class Reach { ByTab, ByEnter };
+
+// The published state the windows write (globals, record buffers): each
+// variable kept is put back as it was when the keeper goes.
+class KeptState {
+public:
+    KeptState() = default;
+    KeptState(const KeptState&) = delete;
+    KeptState& operator=(const KeptState&) = delete;
+    ~KeptState() {
+        for (auto put = restore_.rbegin(); put != restore_.rend(); ++put) (*put)();
+    }
+    template <typename T>
+    void Keep(T& variable) {
+        restore_.push_back([&variable, kept = variable] { variable = kept; });
+    }
+    template <typename... T>
+    void KeepAll(T&... variables) {
+        (Keep(variables), ...);
+    }
+
+private:
+    std::vector<std::function<void()>> restore_;
+};
 
 // Fills in every entry of `w` reached the way `how` says (an entry that
 // Enter cannot reach, since Enter on the control before it presses that

@@ -27,6 +27,7 @@
 #include "common/data/tables/TIPTRAN.h"
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
+#include "common/globals_factelec.h"
 #include "common/globals_station.h"
 #include "common/settings/IniFile.h"
 #include "common/testing/OnTheDesktop.h"
@@ -62,6 +63,7 @@
 #include "front/specialops/PideFechadesdeHasta.h"
 #include "front/specialops/SeniatTXT_Win.h"
 #include "front/specialops/VentanaIndiqueFechas.h"
+#include "front/startup/ClavesEstacion.h"
 #include "front/startup/Login.h"
 #include "platform/WebBrowser.h"
 
@@ -407,7 +409,7 @@ std::vector<TypedEntry> PointOfSaleEntries() {
         for (int b = 1; b <= 25; ++b) {
             const QString picture = QStringLiteral("/srv/pos/boton_%1_%2.png").arg(p).arg(b);
             const QString caption = QStringLiteral("Botón %1-%2").arg(p).arg(b);
-            entries.push_back({Imagen(p, b), picture, picture, page, true});
+            entries.push_back({Imagen(p, b), picture, picture, page, Arrive::ByClick});
             entries.push_back({Producto(p, b), "A001", "A001", page});
             entries.push_back({Descripcion(p, b), caption, caption, page});
         }
@@ -490,7 +492,7 @@ std::vector<TypedEntry> UserEntries() {
         {VALNIVEL1, "01", "01", TabAccesos},
         {VALNIVEL2, "Bebidas", "Bebidas", TabAccesos},
         {VALNIVEL3, "Enlatados", "Enlatados", TabAccesos},
-        {ZOMMRPTDEFAULT, "120", "120 %", TabAccesos, false, "120 %"},
+        {ZOMMRPTDEFAULT, "120", "120 %", TabAccesos, Arrive::ByKey, "120 %"},
         {VALCLIENTE, "C001", "C001", TabFacturas},
         {VALVENDEDOR, "V01", "V01", TabFacturas},
         {VALDEPOSITO, "A01", "A01", TabFacturas},
@@ -666,6 +668,7 @@ const std::vector<EntryWindow> kWindows = {
          Request(ViewRecord);
          admin::Update_USU_NotiFy(LeeInstalacion());
      }},
+    // The event catalogue's form (Update_base_Notify) only shows its event: nothing is typed into it.
     {"Update_Form_RD", [] { Request(0); admin::Update_Form_RD(); }, ReceiptNumbering(), Correlativos::Aceptar,
      [] { admin::Update_Form_RD(); }},
     // Esc in its fields goes back a field: the window opened again is left by "&Cancelar".
@@ -697,6 +700,7 @@ const std::vector<EntryWindow> kWindows = {
 class QuillonEntries : public WorkstationTest {
 protected:
     QuillonEntries() {
+        KeepWhatTheWindowsWrite();
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
@@ -707,12 +711,27 @@ protected:
         messages.AnswerText(QStringLiteral("Fueron modificados los valores de los contadores"), Button::Yes);
         messages.AnswerText(QStringLiteral("¿Desea salvar los valores modificados?"), Button::Yes);
     }
-    ~QuillonEntries() override {
-        GLO::CODUSER = "";
-        DCT::FACXREGIMEN = 0;
-        DCT::ACT_MSN = 0;
-        GLO::ENTER = 0;
+
+    // The station's settings, the dates the windows ask for, the electronic
+    // invoicing settings, the other globals the windows set and the record
+    // buffers they fill.
+    void KeepWhatTheWindowsWrite() {
+        for (const admin::ClaveEstacion& c : admin::ClavesEnOrdenDeLectura())
+            std::visit([this](auto* global) { kept_.Keep(*global); }, c.global);
+        kept_.KeepAll(GLO::CODUSER, GLO::ENTER, GLO::FECHADESDE, GLO::FECHAHASTA, DCT::FECHAPROCESO,
+                      GLO::COPIACODUSER, DCT::FACXREGIMEN, DCT::ACT_MSN, DCT::IGTF, DCT::IGTFPORCENTAJE,
+                      DCT::TOKENDRAVIK, GLO::IMPELECTRONICA, GLO::MODOPRUEBA, GLO::TOKENEMPRESA, GLO::TOKENPASSWORD,
+                      GLO::URL, DCT::USUARIOFACTELECT, DCT::CLAVEFACTELECT, DCT::CORREOFACTELECT,
+                      DCT::PREFIJOFACTELECT, DCT::DESDEFACTELECT, DCT::HASTAFACTELECT, DCT::ULTIMAFACTURAELECTRONICA,
+                      DCT::PREFIJOFACTELECT_NC, DCT::DESDEFACTELECT_NC, DCT::HASTAFACTELECT_NC,
+                      DCT::ULTIMAFACTURAELECTRONICA_NC, DCT::PREFIJOFACTELECT_ND, DCT::DESDEFACTELECT_ND,
+                      DCT::HASTAFACTELECT_ND, DCT::ULTIMAFACTURAELECTRONICA_ND, GLOBALREQUEST, GLOBALRESPONSE);
+        kept_.KeepAll(TMO, RET, TIMP, ENG1, ENG2, ENG3, SECD, SECN, PAR, SEC, INV, DEP, GRU, LIN, PRO, VEN, ALM,
+                      ZON, TIP, CFI);
     }
+
+private:
+    KeptState kept_;
 };
 
 class TypedEntries : public QuillonEntries, public ::testing::WithParamInterface<std::tuple<EntryWindow, Reach>> {};
