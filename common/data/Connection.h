@@ -55,10 +55,6 @@ public:
     virtual Step Next() = 0;
     virtual void Finish() = 0;
 
-    // The names of a read's columns, as the database gives them.
-    virtual int ColumnCount() const = 0;
-    virtual QByteArrayView ColumnName(int column) const = 0;
-
     // The current row's columns.
     virtual Cell At(int column) const = 0;
     virtual ColumnType Type(int column) const = 0;

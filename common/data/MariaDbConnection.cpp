@@ -36,10 +36,13 @@ void SetOutOfReach(unsigned code, const QString& text) {
 
 class MariaDbConnection;
 
+// Reading and dropping this many rows of a stream costs a local server
+// about what closing the connection and opening it again costs.
+constexpr int kDroppedAtMost = 4096;
+
 class MariaDbStatement final : public Statement {
 public:
-    MariaDbStatement(MariaDbConnection& connection, QString text)
-        : connection_(connection), text_(std::move(text)), handler_(HandlerOf(text_)) {}
+    MariaDbStatement(MariaDbConnection& connection, QString text) : connection_(connection), text_(std::move(text)) {}
     ~MariaDbStatement() override { Close(); }
 
     bool Prepare();
@@ -47,9 +50,9 @@ public:
     bool Stream(const DbRow& values) override { return Start(values, false); }
     Step Next() override;
     void Finish() override;
-
-    int ColumnCount() const override { return int(columns_.size()); }
-    QByteArrayView ColumnName(int column) const override { return columns_[column].name; }
+    // Reads and drops what is left of its stream, `atMost` rows at most;
+    // true when nothing is left (its last row read, or the connection lost).
+    bool DropRest(int atMost);
 
     Cell At(int column) const override {
         const Column& c = columns_[column];
@@ -72,7 +75,6 @@ public:
 
 private:
     struct Column {
-        QByteArray name;
         ColumnType type = ColumnType::Text;
         qlonglong integer = 0;
         double real = 0;
@@ -86,18 +88,6 @@ private:
         if (statement_) Client().mysql_stmt_close(statement_);
         statement_ = nullptr;
     }
-    // A read through a table's handler ("HANDLER t READ ...") opens the
-    // handler for its rows alone: it is open while the statement is
-    // prepared and from its run until its rows end (all gathered, the last
-    // streamed, or the stream ended by another statement). An open handler
-    // keeps any other station from altering the table, so none stays open
-    // between statements.
-    static QByteArray HandlerOf(const QString& text) {
-        if (!text.startsWith(QLatin1String("HANDLER "))) return {};
-        return text.section(QLatin1Char(' '), 1, 1).toUtf8();
-    }
-    bool OpenHandler();
-    void CloseHandler();
     quint64 Generation() const;
     bool BindResult();
     bool Start(const DbRow& values, bool gathered);
@@ -107,8 +97,6 @@ private:
 
     MariaDbConnection& connection_;
     QString text_;
-    QByteArray handler_;            // the table of a handler read
-    bool handlerOpen_ = false;
     MYSQL_STMT* statement_ = nullptr;
     quint64 generation_ = 0;
     std::vector<Column> columns_;
@@ -170,14 +158,16 @@ public:
     // The read whose rows the connection is receiving, if any: until its
     // last row, the connection can take no other statement, and the
     // client library would hand its rows to the next statement that frees
-    // a result. So it ends (its rest read and dropped) before any other
-    // statement touches the connection, and reads on later from where it
-    // stood.
+    // a result. So it ends before any other statement touches the
+    // connection, and reads on later from where it stood. The rows it has
+    // still to send are read and dropped, a few thousand at most: a longer
+    // rest is cut by closing the connection, which the next statement opens
+    // again as after an idle timeout, so that a walk left early never costs
+    // the rest of its range. A transaction's connection is never closed:
+    // there the rest is read whole.
     MariaDbStatement* Streaming() const { return streaming_; }
     void SetStreaming(MariaDbStatement* statement) { streaming_ = statement; }
-    void EndStream() {
-        if (streaming_) Interrupt(streaming_);
-    }
+    void EndStream();
     // A stream the server cut (a restart): read on from where it stood.
     void StreamLost(Statement* statement) {
         streaming_ = nullptr;
@@ -233,8 +223,8 @@ public:
         return true;
     }
     bool Commit() override {
-        inTransaction_ = false;
         EndStream();
+        inTransaction_ = false;
         if (mysql_ && Client().mysql_commit(mysql_) == 0) return true;
         if (mysql_) {
             SetFailure(Client().mysql_errno(mysql_), Client().mysql_error(mysql_));
@@ -246,8 +236,8 @@ public:
         return false;
     }
     bool Rollback() override {
-        inTransaction_ = false;
         EndStream();
+        inTransaction_ = false;
         if (!mysql_ || Closed()) return true;   // the server undoes a transaction whose connection ended
         if (Client().mysql_rollback(mysql_) == 0) return true;
         if (IsLost(Client().mysql_errno(mysql_))) return true;
@@ -306,6 +296,23 @@ private:
 
 quint64 MariaDbStatement::Generation() const { return connection_.Generation(); }
 
+void MariaDbConnection::EndStream() {
+    MariaDbStatement* stream = streaming_;
+    if (!stream) return;
+    streaming_ = nullptr;
+    if (inTransaction_ || stream->DropRest(kDroppedAtMost)) {
+        Interrupt(stream);
+        return;
+    }
+    // The server stops sending once the connection is closed; every read
+    // held on it reads on from where it stood, on the connection Ready
+    // opens again.
+    Client().mysql_close(mysql_);
+    mysql_ = nullptr;
+    ++generation_;
+    InterruptHeld(QString());
+}
+
 // Prepares the statement on the connection as it is now (Ready() first).
 bool MariaDbStatement::Prepare() {
     Close();
@@ -315,14 +322,8 @@ bool MariaDbStatement::Prepare() {
         return false;
     }
     const QByteArray utf8 = text_.toUtf8();
-    if (!handler_.isEmpty() && !OpenHandler()) {
-        Close();
-        return false;
-    }
-    const bool prepared = Client().mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) == 0;
-    if (!prepared) connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
-    CloseHandler();
-    if (!prepared) {
+    if (Client().mysql_stmt_prepare(statement_, utf8.constData(), utf8.size()) != 0) {
+        connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
         Close();
         return false;
     }
@@ -349,7 +350,6 @@ bool MariaDbStatement::BindResult() {
     for (unsigned i = 0; i < count; ++i) {
         Column& c = columns_[i];
         MYSQL_BIND& b = results_[i];
-        c.name = QByteArray(fields[i].name, qsizetype(fields[i].name_length));
         switch (fields[i].type) {
         case MYSQL_TYPE_TINY:
         case MYSQL_TYPE_SHORT:
@@ -417,37 +417,14 @@ void MariaDbStatement::BindParameter(size_t index, const DbValue& value) {
     }
 }
 
-bool MariaDbStatement::OpenHandler() {
-    const QByteArray open = "HANDLER " + handler_ + " OPEN";
-    if (Client().mysql_real_query(connection_.Handle(), open.constData(), open.size()) != 0) {
-        connection_.SetFailure(Client().mysql_errno(connection_.Handle()), Client().mysql_error(connection_.Handle()));
-        return false;
-    }
-    handlerOpen_ = true;
-    return true;
-}
-
-// Closes the handler once its rows have ended; a connection lost meanwhile
-// took it with it.
-void MariaDbStatement::CloseHandler() {
-    if (!handlerOpen_) return;
-    handlerOpen_ = false;
-    const QByteArray close = "HANDLER " + handler_ + " CLOSE";
-    Client().mysql_real_query(connection_.Handle(), close.constData(), close.size());
-}
-
 bool MariaDbStatement::Execute(const DbRow& values, bool gathered) {
     for (size_t i = 0; i < parameters_.size(); ++i) BindParameter(i, i < values.size() ? values[i] : DbValue{});
-    if (!handler_.isEmpty() && !OpenHandler()) return false;
     if ((!parameters_.empty() && Client().mysql_stmt_bind_param(statement_, parameters_.data()) != 0) ||
         Client().mysql_stmt_execute(statement_) != 0 ||
         (hasResult_ && gathered && Client().mysql_stmt_store_result(statement_) != 0)) {
         connection_.SetFailure(Client().mysql_stmt_errno(statement_), Client().mysql_stmt_error(statement_));
-        if (!IsLost(Client().mysql_stmt_errno(statement_))) CloseHandler();
-        handlerOpen_ = false;
         return false;
     }
-    if (!hasResult_ || gathered) CloseHandler();
     found_ = (long long)Client().mysql_stmt_affected_rows(statement_);
     insertedId_ = (long long)Client().mysql_stmt_insert_id(statement_);
     if (hasResult_ && !gathered) connection_.SetStreaming(this);
@@ -460,19 +437,25 @@ bool MariaDbStatement::Start(const DbRow& values, bool gathered) {
     // A renewed connection (or one about to be renewed) needs the statement
     // prepared again on it.
     if (!connection_.Ready()) return false;
-    if (generation_ != connection_.Generation()) handlerOpen_ = false;
     if ((!statement_ || generation_ != connection_.Generation()) && !Prepare()) return false;
     return Execute(values, gathered);
 }
 
 void MariaDbStatement::Finish() {
     if (!statement_ || generation_ != Generation()) return;
-    // Freeing a result reads and drops whatever rows the connection is
-    // still receiving, whichever statement they belong to.
-    if (connection_.Streaming() == this) connection_.SetStreaming(nullptr);
-    else connection_.EndStream();
-    Client().mysql_stmt_free_result(statement_);
-    CloseHandler();
+    // Freeing a result would read and drop whatever rows the connection is
+    // still receiving, whichever statement they belong to: a stream, this
+    // one's or another's, ends first.
+    connection_.EndStream();
+    if (generation_ == Generation()) Client().mysql_stmt_free_result(statement_);
+}
+
+bool MariaDbStatement::DropRest(int atMost) {
+    for (int i = 0; i < atMost; ++i) {
+        const int result = Client().mysql_stmt_fetch(statement_);
+        if (result != 0 && result != MYSQL_DATA_TRUNCATED) return true;
+    }
+    return false;
 }
 
 bool MariaDbStatement::FetchTruncated() {
@@ -496,15 +479,12 @@ Step MariaDbStatement::Next() {
     const bool streamed = connection_.Streaming() == this;
     if (result == MYSQL_NO_DATA) {
         if (streamed) connection_.SetStreaming(nullptr);
-        CloseHandler();
         return Step::Done;
     }
     const unsigned code = Client().mysql_stmt_errno(statement_);
     connection_.SetFailure(code, Client().mysql_stmt_error(statement_));
-    if (IsLost(code)) handlerOpen_ = false;
     if (streamed && IsLost(code)) connection_.StreamLost(this);
     else if (streamed) connection_.SetStreaming(nullptr);
-    CloseHandler();
     return Step::Failed;
 }
 }  // namespace

@@ -54,9 +54,6 @@ public:
 
     void Finish() override { sqlite3_reset(statement_); }
 
-    int ColumnCount() const override { return sqlite3_column_count(statement_); }
-    QByteArrayView ColumnName(int column) const override { return sqlite3_column_name(statement_, column); }
-
     // One look-up of the column's value, then plain reads of it: the
     // connection takes no lock of its own (SQLITE_OPEN_NOMUTEX), so its
     // values need no protection while it reads them.

@@ -114,8 +114,8 @@ TEST_P(FileManagerTest, NextAndPreviousReadEveryRowInKeyOrderAcrossPages) {
 }
 
 // A walk whose rows stream from the server, and statements run between
-// them from the row it has grown to a batch of some size on: look-ups, a
-// write of the row read, another walk of the same table run to its end.
+// them once it is well into its range: look-ups, a write of the row read,
+// another walk of the same table run to its end.
 TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhateverRunsBetweenItsRows) {
     QStringList codes;
     ASSERT_TRUE(db_->Begin());
@@ -162,8 +162,120 @@ TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhateverRunsBetweenItsRows) {
     }
 }
 
-// A walk whose thread closes a connection between its rows, past the
-// server's first batch: its own (its statement goes with it, and it reads
+// A walk turns back from where it stands, whatever state its read is in:
+// streaming, read on after a look-up between its rows, at either end of its
+// range. Each move gives the row next to the last one given, the other way
+// after a turn, as a plain index into the codes says.
+TEST_P(FileManagerTest, AWalkTurnsBackFromWhereItStandsWhateverItsReadIsDoing) {
+    const QStringList codes = [this] {
+        QStringList added;
+        EXPECT_TRUE(db_->Begin());
+        for (int i = 0; i < 120; ++i) {
+            added << QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0'));
+            EXPECT_EQ(Add(added.back()), Level::Benign);
+        }
+        EXPECT_TRUE(db_->Commit());
+        return added;
+    }();
+    struct Move {
+        Direction direction;
+        int times;
+        bool lookUpFirst;   // a read of another row on the same connection, first
+    };
+    const Move moves[] = {
+        {Direction::Forward, 10, false},  {Direction::Backward, 3, false}, {Direction::Forward, 5, true},
+        {Direction::Backward, 2, true},   {Direction::Forward, 130, false}, {Direction::Backward, 1, false},
+        {Direction::Backward, 125, true}, {Direction::Forward, 1, false},  {Direction::Forward, 3, true},
+    };
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    int at = -1;   // the index of the last row given; -1 before the first
+    bool started = false;
+    for (const Move& m : moves) {
+        for (int i = 0; i < m.times; ++i) {
+            if (m.lookUpFirst) {
+                TSTCODES other;
+                other.CODIGO = codes.at(i % codes.size());
+                ASSERT_EQ(Access(other).Fetch(TSTCODES::KEYTST01), Level::Benign);
+            }
+            const bool forward = m.direction == Direction::Forward;
+            const int expected = !started ? (forward ? 0 : int(codes.size()) - 1) : forward ? at + 1 : at - 1;
+            const Level level = forward ? files.Next() : files.Previous();
+            if (expected < 0 || expected >= codes.size()) {
+                EXPECT_EQ(level, Level::Notify) << "past the end, from " << at;
+                EXPECT_EQ(ErrorCode(), 33);
+                continue;
+            }
+            ASSERT_EQ(level, Level::Benign) << LastErrorAndReason().toStdString();
+            EXPECT_EQ(TST.CODIGO.Clipped(), codes.at(expected));
+            at = expected;
+            started = true;
+        }
+    }
+}
+
+// A walk longer than the batches it reads on in once a look-up came
+// between its rows: every row once, in key order, across the batches.
+TEST_P(FileManagerTest, ALongWalkReadOnBetweenLookUpsReadsEveryRowOnceAcrossItsBatches) {
+    constexpr int kRows = 20000;   // more than two of the server's gathered batches
+    ASSERT_TRUE(db_->Begin());
+    for (int i = 0; i < kRows; ++i)
+        ASSERT_EQ(Add(QStringLiteral("L%1").arg(i, 5, 10, QLatin1Char('0')), Long(i % 5)), Level::Benign);
+    ASSERT_TRUE(db_->Commit());
+    auto files = Access<TSTCODES>();
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    int read = 0;
+    while (files.Next() == Level::Benign) {
+        ASSERT_EQ(TST.CODIGO.Clipped(), QStringLiteral("L%1").arg(read, 5, 10, QLatin1Char('0')));
+        ++read;
+        if (read % 997 != 5) continue;
+        TSTCODES other;
+        other.CODIGO = TST.CODIGO;
+        ASSERT_EQ(Access(other).Fetch(TSTCODES::KEYTST01), Level::Benign);
+    }
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    EXPECT_EQ(read, kRows);
+}
+
+// A walk by a key whose index is not on the table (another program made
+// its indexes): the server is left to choose how to read, and the walk still
+// gives every row once in the key's order, both ways, also read on after a
+// look-up between its rows.
+TEST_P(FileManagerTest, AWalkByAKeyWhoseIndexIsMissingReadsInTheKeysOrder) {
+    QStringList byGroup[3];
+    ASSERT_TRUE(db_->Begin());
+    for (int i = 0; i < 150; ++i) {
+        const QString code = QStringLiteral("G%1").arg(i, 4, 10, QLatin1Char('0'));
+        byGroup[(i * 7) % 3] << code;
+        ASSERT_EQ(Add(code, Long((i * 7) % 3)), Level::Benign);
+    }
+    ASSERT_TRUE(db_->Commit());
+    QSqlQuery q(db_->Connection());
+    const bool server = GetParam() == Backend::MariaDB;
+    ASSERT_TRUE(q.exec(server ? QStringLiteral("ALTER TABLE TSTCODES DROP INDEX TSTCODES_KEYTST02")
+                              : QStringLiteral("DROP INDEX TSTCODES_KEYTST02")))
+        << q.lastError().text().toStdString();
+    const QStringList inOrder = byGroup[0] + byGroup[1] + byGroup[2];
+    QStringList backward = inOrder;
+    std::reverse(backward.begin(), backward.end());
+    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+        QStringList read;
+        auto files = Access<TSTCODES>();
+        files.Set(TSTCODES::KEYTST02, From::Start);
+        while ((direction == Direction::Forward ? files.Next() : files.Previous()) == Level::Benign) {
+            read << TST.CODIGO.Clipped();
+            if (read.size() % 40 != 0) continue;
+            TSTCODES other;
+            other.CODIGO = read.front();
+            ASSERT_EQ(Access(other).Fetch(TSTCODES::KEYTST01), Level::Benign);
+        }
+        EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+        EXPECT_EQ(read, direction == Direction::Forward ? inOrder : backward);
+    }
+}
+
+// A walk whose thread closes a connection between its rows, well into its
+// range: its own (its statement goes with it, and it reads
 // on from where it stood on a new one) or another database's (its
 // statement stays open). Either way every row comes once, in key order.
 TEST_P(FileManagerTest, AWalkReadsEveryRowOnceWhenItsThreadClosesAConnectionBetweenItsRows) {
@@ -236,7 +348,45 @@ QStringList WalkCodes() {
     return read;
 }
 
-// Past its first batches, a walk inside a transaction reads the rows the
+// A long walk left after a few rows, inside a transaction and outside one:
+// the statement after it ends its stream, the transaction keeps what it
+// wrote before and after, and the next walk reads every row.
+TEST_P(FileManagerTest, AWalkLeftEarlyKeepsTheTransactionAndTheSessionGoesOn) {
+    constexpr int kRows = 6000;   // more than the server's stream drops when it ends early
+    const QStringList codes = AddCodes(*db_, "E", kRows);
+    QStringList written;
+    for (const bool inTransaction : {true, false}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside one");
+        const QString before = inTransaction ? QStringLiteral("ZANTES") : QStringLiteral("ZFUERA");
+        if (inTransaction) {
+            ASSERT_TRUE(db_->Begin());
+        }
+        ASSERT_EQ(AddOn(before), Level::Benign);
+        auto files = Access<TSTCODES>();
+        files.Set(TSTCODES::KEYTST01, From::Start);
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(files.Next(), Level::Benign);
+            EXPECT_EQ(TST.CODIGO.Clipped(), codes.at(i));
+        }
+        TSTCODES looked;
+        looked.CODIGO = codes.back();
+        EXPECT_EQ(Access(looked).Fetch(TSTCODES::KEYTST01), Level::Benign) << LastErrorAndReason().toStdString();
+        EXPECT_EQ(AddOn(before + QLatin1Char('2')), Level::Benign) << LastErrorAndReason().toStdString();
+        if (inTransaction) {
+            EXPECT_TRUE(db_->Commit()) << LastErrorAndReason().toStdString();
+        }
+        written << before << before + QLatin1Char('2');
+    }
+    const std::unique_ptr<Database> other = OtherStation();
+    TSTCODES row;
+    for (const QString& code : written) {
+        row.CODIGO = code;
+        EXPECT_EQ(Access(row, other.get()).Fetch(TSTCODES::KEYTST01), Level::Benign) << code.toStdString();
+    }
+    EXPECT_EQ(WalkCodes(), codes + QStringList({"ZANTES", "ZANTES2", "ZFUERA", "ZFUERA2"}));
+}
+
+// Well into its range, a walk inside a transaction reads the rows the
 // transaction wrote and not yet committed, and never another connection's
 // uncommitted rows; what the transaction undid is gone from the next walk.
 TEST_P(FileManagerTest, AWalkInATransactionReadsItsOwnUncommittedRowsAndNoOtherConnections) {
@@ -291,7 +441,7 @@ TEST_P(FileManagerTest, AWalkReadsEveryRowOnceInKeyOrderWhileAnotherConnectionAd
     for (const QString& code : untouched) EXPECT_TRUE(read.contains(code)) << code.toStdString();
 }
 
-// A walk left between its rows, past its first batches, once a statement
+// A walk left between its rows, well into its range, once a statement
 // has run on its connection: another station can still alter the table,
 // and the walk then reads on, each field from its own column.
 TEST_P(FileManagerTest, AWalkLeftBetweenItsRowsKeepsNoOtherStationFromAlteringTheTable) {
