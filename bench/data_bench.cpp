@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mysql.h>
 #include <random>
@@ -98,8 +99,9 @@ public:
     virtual ~Raw() = default;
     virtual Row Fetch(const QString& code) = 0;
     virtual std::vector<Row> Page(const QString& after, int limit) = 0;
-    // Every row in key order; the sum of the groups and the row count.
-    virtual std::pair<qlonglong, long long> Walk() = 0;
+    // Every row in key order, each handed to `row` when given (the check):
+    // the number of rows.
+    virtual long long Walk(const std::function<void(const Row&)>& row) = 0;
     virtual bool Begin() = 0;
     virtual bool Commit() = 0;
     virtual bool Insert(const Row& row) = 0;   // into BENCHINSRAW
@@ -153,16 +155,15 @@ public:
         sqlite3_reset(page_);
         return rows;
     }
-    std::pair<qlonglong, long long> Walk() override {
-        qlonglong sum = 0;
+    long long Walk(const std::function<void(const Row&)>& row) override {
         long long count = 0;
         while (sqlite3_step(walk_) == SQLITE_ROW) {
-            const Row row = Read(walk_);
-            sum += row.group;
+            const Row read = Read(walk_);
+            if (row) row(read);
             ++count;
         }
         sqlite3_reset(walk_);
-        return {sum, count};
+        return count;
     }
     bool Begin() override { return sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK; }
     bool Commit() override { return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -318,18 +319,17 @@ public:
         page_->Free();
         return rows;
     }
-    std::pair<qlonglong, long long> Walk() override {
-        qlonglong sum = 0;
+    long long Walk(const std::function<void(const Row&)>& row) override {
         long long count = 0;
         // One statement, its rows streamed as they come.
         if (walk_->Execute(false))
             while (walk_->Fetch()) {
-                const Row row = walk_->Read();
-                sum += row.group;
+                const Row read = walk_->Read();
+                if (row) row(read);
                 ++count;
             }
         walk_->Free();
-        return {sum, count};
+        return count;
     }
     bool Begin() override { return mysql_query(mysql_, "START TRANSACTION") == 0; }
     bool Commit() override { return mysql_commit(mysql_) == 0; }
@@ -477,16 +477,17 @@ std::vector<Row> RowsOf(const std::vector<BrowseSource::Row>& values) {
     return rows;
 }
 
-std::pair<qlonglong, long long> Walk() {
+// Every row in key order, into the thread's record, each handed to `row`
+// as the raw code reads it when given (the check): the number of rows.
+long long Walk(const std::function<void(const Row&)>& row) {
     auto files = Access<BENCHROWS>();
-    qlonglong sum = 0;
     long long count = 0;
     files.Set(BENCHROWS::KEYBEN01, From::Start);
     while (files.Next() == Level::Benign) {
-        sum += BEN.GRUPO;
+        if (row) row(RowOf(BEN));
         ++count;
     }
-    return {sum, count};
+    return count;
 }
 
 bool Insert(const Row& row) {
@@ -536,7 +537,7 @@ struct Runs {
             if ((raw ? e->raw->Page(after, 50).size() : ours::BrowsePage(source, after, 50).size()) != 50) return false;
         return true;
     }
-    bool Walk() const { return (raw ? e->raw->Walk() : ours::Walk()).second == e->rows; }
+    bool Walk() const { return (raw ? e->raw->Walk({}) : ours::Walk({})) == e->rows; }
     bool Inserts() const {
         const int round = e->round++;
         bool ok = raw ? e->raw->Begin() : e->db->Begin();
@@ -574,7 +575,14 @@ void CheckSameOutputs(Engine& e) {
         require(ours::RowsOf(ours::Page(after, 50)) == page, "page");
         require(ours::RowsOf(ours::BrowsePage(source, after, 50)) == page, "list page");
     }
-    require(ours::Walk() == e.raw->Walk(), "walk");
+    // Every row of the walk, field by field, against the raw code's.
+    std::vector<Row> rawRows;
+    e.raw->Walk([&rawRows](const Row& row) { rawRows.push_back(row); });
+    size_t walked = 0;
+    bool sameRows = true;
+    ours::Walk([&](const Row& row) { sameRows = sameRows && walked < rawRows.size() && rawRows[walked++] == row; });
+    require(sameRows && walked == rawRows.size() && walked == size_t(e.rows), "walk");
+    rawRows = {};
     // One transaction after the other: on SQLite the two connections share one writer.
     bool ok = e.db->Begin();
     for (int i = 0; i < 20 && ok; ++i) ok = ours::Insert({QStringLiteral("C%1").arg(i), NameOf(i), i, -i * 1000003});
@@ -624,7 +632,7 @@ std::vector<Target> RegisterPaths(Engine& e, ListSource& list) {
     add("page of 50 (end)", target, [nearEnd](const Runs& r) { return r.Pages(nearEnd); });
     add("list page of 50 (start)", target, [&list](const Runs& r) { return r.BrowsePages(list.source, 10); });
     add("list page of 50 (end)", target, [&list, nearEnd](const Runs& r) { return r.BrowsePages(list.source, nearEnd); });
-    add("sequential walk", 1.3, [](const Runs& r) { return r.Walk(); });
+    add("sequential walk", target, [](const Runs& r) { return r.Walk(); });
     add("inserts in one transaction", target, [](const Runs& r) { return r.Inserts(); });
     add("checked updates in one transaction", target, [](const Runs& r) { return r.Updates(); });
     return targets;
