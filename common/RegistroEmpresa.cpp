@@ -43,9 +43,13 @@ QString LecturaEmpresa::Aviso() const {
     return QStringLiteral("Error: leyendo archivo de Empresa 01. Error : ") + error;
 }
 
-QString CompletaRegistroEmpresa(const char* mascaraCantidad, const QString& archivoIni) {
+void PublicaClasificadorDocumentos() {
     DCT::USAOPERACIONES = PAR.USAOPERACIONES;
     DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
+}
+
+QString CompletaRegistroEmpresa(const char* mascaraCantidad, const QString& archivoIni) {
+    PublicaClasificadorDocumentos();
     const PARAMEML leido = PAR;
     if (CompletaValores(mascaraCantidad, archivoIni) && Access<PARAMEML>().TryUpdateChanged(leido) != Level::Benign)
         return QStringLiteral("Error: Actualizando Empresa 1. Error: ") + LastErrorText();

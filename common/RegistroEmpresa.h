@@ -15,14 +15,19 @@ struct LecturaEmpresa {
 };
 LecturaEmpresa LeeRegistroEmpresa();
 
-// What both programs do with record 1 right after reading it: the operations
-// flags go to DCT::USAOPERACIONES/DCT::OPERACOBLIGA and the settings that must
-// never be blank are filled (the quantity mask, each program's own default;
-// the logo, in the reports folder named in the "Sistemas" section of
-// `archivoIni`; the sale price's decimals). The record is written back only
-// when one was filled, and only those fields, checked against them as read,
-// so the counters other workstations advance meanwhile are kept. Empty when
-// done; otherwise the message to show.
+// The document classifier's two switches of record 1, published in
+// DCT::USAOPERACIONES and DCT::OPERACOBLIGA: whenever the record is loaded,
+// and again after a save of the general parameters.
+void PublicaClasificadorDocumentos();
+
+// What both programs do with record 1 right after reading it: the classifier's
+// switches are published and the settings that must never be blank are
+// filled (the quantity mask, each program's own default; the logo, in the
+// reports folder named in the "Sistemas" section of `archivoIni`; the sale
+// price's decimals). The record is written back only when one was filled,
+// and only those fields, checked against them as read, so the counters other
+// workstations advance meanwhile are kept. Empty when done; otherwise the
+// message to show.
 QString CompletaRegistroEmpresa(const char* mascaraCantidad, const QString& archivoIni);
 
 // Reads record 1 and completes it: empty when done, otherwise the message

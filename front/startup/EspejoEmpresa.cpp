@@ -83,8 +83,6 @@ namespace {
     X(DCT::FEC_PER_INI, FEC_PER_INI, Siempre, NoEstacion)                         \
     X(DCT::FEC_PER_FIN, FEC_PER_FIN, Siempre, NoEstacion)                         \
     X(DCT::ACTIVARDRAVIK, ACTIVARDRAVIK, AlArrancar, Estacion)                    \
-    X(DCT::HOSTNOTIFY, HOSTNOTIFY, Siempre, NoEstacion)                           \
-    X(DCT::PUERTONOTIFY, PUERTONOTIFY, Siempre, NoEstacion)                       \
     X(DCT::FACXREGIMEN, FACXREGIMEN, Siempre, NoEstacion)                         \
     X(DCT::NOMREGIMEN1, NOMREGIMEN1, Siempre, NoEstacion)                         \
     X(DCT::NOMREGIMEN2, NOMREGIMEN2, Siempre, NoEstacion)                         \
@@ -153,10 +151,16 @@ void CopiaGrupoB(bool soloLosQueSeRefrescan) {
     } else {
         ESPEJO_GRUPO_B(ESPEJO_COPIA)
     }
+    PublicaServicioNotificaciones();
     DCT::FACTORCAMBIO = 1;
 }
 
 }  // namespace
+
+void PublicaServicioNotificaciones() {
+    DCT::HOSTNOTIFY = PAR.HOSTNOTIFY;
+    DCT::PUERTONOTIFY = PAR.PUERTONOTIFY;
+}
 
 void CopiaEmpresaGrupoA() { ESPEJO_IMPUESTOS_Y_CIERRE(ESPEJO_COPIA) ESPEJO_IVA_REDUCIDO(ESPEJO_COPIA) }
 

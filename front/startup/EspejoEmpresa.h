@@ -20,4 +20,10 @@ void CopiaEmpresaGrupoB();
 // observation lengths.
 void RefrescaEmpresaEspejo();
 
+// The notification service's host and port from PAR into DCT::HOSTNOTIFY and
+// DCT::PUERTONOTIFY, where every call of the service takes them: part of
+// group B, and what the registration of the application does first with the
+// host and port just typed.
+void PublicaServicioNotificaciones();
+
 }  // namespace admin

@@ -1,5 +1,6 @@
 #include "front/config/company/ReglasParametros.h"
 
+#include "common/RegistroEmpresa.h"
 #include "common/globals.h"
 #include "front/config/notifications/ReglasNotificacion.h"
 #include "front/startup/EspejoEmpresa.h"
@@ -127,8 +128,7 @@ void LimpiaImpuestosInactivos(PARAMEML& par) {
 void RefrescaEmpresaTrasParametros() {
     RefrescaEmpresaEspejo();
     DCT::CONTRIFORMAL = PAR.CONTRIFORMAL;
-    DCT::USAOPERACIONES = PAR.USAOPERACIONES;
-    DCT::OPERACOBLIGA = PAR.OPEROBLIGA;
+    PublicaClasificadorDocumentos();
 }
 
 Retiro DecideRetiro(Long idDravik, const QString& token, Long nroRegistro) {

@@ -33,6 +33,7 @@
 #include "front/config/company/ReglasParametros.h"
 #include "front/config/notifications/Update_USU_NotiFy.h"
 #include "front/startup/ClavesEstacion.h"
+#include "front/startup/EspejoEmpresa.h"
 #include "front/startup/ProgramasExternos.h"
 #include "platform/BusinessModules.h"
 #include "platform/CorvelNotificationCli.h"
@@ -879,8 +880,7 @@ private:
         GLO::MENSAJE = QStringLiteral("Un momento por favor registrando Dravik...");
         WINDOW_MEN.Open();
         WINDOW_MEN.Display();
-        DCT::HOSTNOTIFY = PAR.HOSTNOTIFY;
-        DCT::PUERTONOTIFY = PAR.PUERTONOTIFY;
+        PublicaServicioNotificaciones();
         PAR.IDDRAVIK = 0;
         const RegistroAplicacion app{PAR.IDINSTALACION1.Clipped(),  PAR.IDINSTALACION2.Clipped(),
                                      PAR.NOMBRE.Clipped(),          kCodigoAplicacion,
