@@ -6,6 +6,7 @@
 #include "front/menu/Main_Administrativo.h"
 #include "front/startup/LaunchArguments.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -39,6 +40,45 @@ TEST_F(ArranquePorPortalTest, AUsersTableThatCannotBeReadEndsTheStartWithItsReas
     EXPECT_EQ(dicho.text, "Error leyendo usuario. Error: FileDriver: Error|no such table: SECUSUML");
     EXPECT_EQ(dicho.caption, "Mensaje de Error");
     EXPECT_EQ(dicho.icon, Icon::Stop);
+}
+
+// An installation whose launch codes were never written, or were written
+// blank, has no code that lets anyone in: a start whose first argument is
+// blank ends as one with a wrong code does, though the two "match".
+TEST_F(ArranquePorPortalTest, ABlankCodeAdmitsNobodyWhereTheInstallationsCodesAreBlankOrMissing) {
+    const struct {
+        const char* nombre;
+        const char* instalacion;   // the whole [Instalacion] of Meridan.ini
+    } instalaciones[] = {
+        {"codes missing", "[Instalacion]\nModoPortal=1\n"},
+        {"codes blank", "[Instalacion]\nModoPortal=1\nCodigoA=\nCodigoB=\n"},
+        {"codes of blanks", "[Instalacion]\nModoPortal=1\nCodigoA=   \nCodigoB=   \n"},
+        {"codes quoted empty", "[Instalacion]\nModoPortal=1\nCodigoA=\"\"\nCodigoB=\"\"\n"},
+    };
+    const struct {
+        const char* nombre;
+        QString codigo;
+    } arranques[] = {{"blank code", QString()}, {"wrong code", QStringLiteral("CODIGOXX")}};
+    for (const auto& instalacion : instalaciones) {
+        QFile ini(PathOf(QStringLiteral("Meridan.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(instalacion.instalacion);
+        ini.close();
+        for (const auto& arranque : arranques) {
+            SCOPED_TRACE(std::string(instalacion.nombre) + ", " + arranque.nombre);
+            GLOBALRESPONSE = 0;
+            admin::Main_Administrativo({arranque.codigo, "CAJERA01", "Secreta7", "0", "1"}, LeeInstalacion(),
+                                       LeeConexion());
+            EXPECT_TRUE(user.OpenedWindows().isEmpty());
+            EXPECT_EQ(GLOBALRESPONSE, 3);
+        }
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+    // The same user and password with the installation's own code get in.
+    SetStation("Instalacion", "CodigoA", "K4T9Q2WX");
+    user.When("Main_Administrativo").Press(admin::Main_AdministrativoFeq::Salir);
+    admin::Main_Administrativo({"K4T9Q2WX", "CAJERA01", "Secreta7", "0", "1"}, LeeInstalacion(), LeeConexion());
+    EXPECT_EQ(user.OpenedWindows(), QStringList{"Main_Administrativo"});
 }
 
 }  // namespace
