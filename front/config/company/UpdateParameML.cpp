@@ -46,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <vector>
 
 namespace admin {
 namespace {
@@ -102,6 +103,35 @@ std::optional<T> Resaltada(const BrowseClass& lista) {
 }
 
 bool EsLongitud(int feq) { return (feq >= LngObs(1) && feq <= LngObs(10)) || (feq >= DesAmp(1) && feq <= DesAmp(10)); }
+
+// A block of the form shown while a check of the company record is set.
+struct BloqueDeMarca {
+    int marca;                    // the check's control
+    Byte PARAMEML::*campo;        // the field it sets
+    std::vector<int> controles;   // what it shows
+};
+
+// Each block's rule, applied as the window is built, again once it has
+// opened, and whenever its check is accepted.
+const std::vector<BloqueDeMarca>& BloquesDeMarca() {
+    static const std::vector<BloqueDeMarca> bloques = {
+        {NroAutoSer, &PARAMEML::NROAUTOSER, {Prompt(ContadorSer), ContadorSer}},
+        {FacXRegimen, &PARAMEML::FACXREGIMEN, {GrupoRegimen}},
+        {AplicaEstadProd, &PARAMEML::APLICAESTADPROD, {Prompt(FecPerIni), FecPerIni, Prompt(FecPerFin), FecPerFin}},
+        {ActImp2, &PARAMEML::ACTIMP2, {GrupoImp2}},
+        {ActImp3, &PARAMEML::ACTIMP3, {GrupoImp3}},
+        {UsaCamposAdd, &PARAMEML::USACAMPOSADD, {GrupoCamposAdd, Prompt(NombreTablaAdic), NombreTablaAdic}},
+        {ActMsn, &PARAMEML::ACT_MSN, {GrupoSms}},
+        {ActivarDravik, &PARAMEML::ACTIVARDRAVIK, {GrupoServicio}},
+    };
+    return bloques;
+}
+
+const BloqueDeMarca* BloqueDe(int marca) {
+    for (const BloqueDeMarca& bloque : BloquesDeMarca())
+        if (bloque.marca == marca) return &bloque;
+    return nullptr;
+}
 
 class UpdateParameMLWindow final : public FormManager {
 public:
@@ -223,20 +253,18 @@ private:
         igtfComoLeido_ = IGT1;
     }
 
+    // Every block that follows a value of the record, as the record stands.
     void AplicaVisibilidad() {
-        Muestra({Prompt(ContadorSer), ContadorSer}, PAR.NROAUTOSER == 1);
-        Muestra({GrupoRegimen}, PAR.FACXREGIMEN == 1);
-        Muestra({Prompt(FecPerIni), FecPerIni, Prompt(FecPerFin), FecPerFin}, PAR.APLICAESTADPROD == 1);
+        for (const BloqueDeMarca& bloque : BloquesDeMarca()) MuestraBloque(bloque);
         MuestraDescuento();
-        Muestra({GrupoImp2}, PAR.ACTIMP2 == 1);
-        Muestra({GrupoImp3}, PAR.ACTIMP3 == 1);
-        MuestraCamposAdicionales();
-        Muestra({GrupoSms}, PAR.ACT_MSN == 1);
-        Muestra({GrupoServicio}, PAR.ACTIVARDRAVIK == 1);
         Muestra({Prompt(NomCat1), NomCat1}, PAR.CAT1 == 1);
     }
 
-    void Muestra(std::initializer_list<int> feqs, bool visible) {
+    void MuestraBloque(const BloqueDeMarca& bloque) {
+        Muestra(bloque.controles, PAR.*bloque.campo == 1);
+    }
+
+    void Muestra(const std::vector<int>& feqs, bool visible) {
         for (int feq : feqs) {
             if (visible) Window().Unhide(feq);
             else Window().Hide(feq);
@@ -245,16 +273,10 @@ private:
 
     // The steps that follow the window's opening.
     void AlAbrir() {
-        Muestra({GrupoRegimen}, PAR.FACXREGIMEN == 1);
+        AplicaVisibilidad();
         Window().SetText(Prompt(NroIniFac), RotuloFactura(PAR));
-        Muestra({Prompt(FecPerIni), FecPerIni, Prompt(FecPerFin), FecPerFin}, PAR.APLICAESTADPROD == 1);
-        Muestra({Prompt(NomCat1), NomCat1}, PAR.CAT1 == 1);
         MuestraRetenciones(PAR.CONESPECIAL != 0);
-        Muestra({Prompt(ContadorSer), ContadorSer}, PAR.NROAUTOSER == 1);
         MuestraReconversion();
-        Muestra({GrupoSms}, PAR.ACT_MSN == 1);
-        Muestra({GrupoServicio}, PAR.ACTIVARDRAVIK == 1);
-        MuestraDescuento();
         LeeIgtf();
         igtfTipo_ = IGT1.TIPOOPERACION.Clipped().trimmed().toInt();
         Remapea();
@@ -290,10 +312,6 @@ private:
         Muestra({GrupoDescuento, PagoA, PagoB, PagoC}, activo);
         Window().SetText(Prompt(PorB), activo ? QStringLiteral("(Reducido 1)") : QStringLiteral("-B (Reducido):"));
         Window().SetText(Prompt(PorC), activo ? QStringLiteral("(Reducido 2)") : QStringLiteral("-C (Reducido):"));
-    }
-
-    void MuestraCamposAdicionales() {
-        Muestra({GrupoCamposAdd, Prompt(NombreTablaAdic), NombreTablaAdic}, PAR.USACAMPOSADD == 1);
     }
 
     void MuestraIgtf() {
@@ -764,13 +782,16 @@ private:
 
     Level CampoAceptado(int feq) {
         ::Window& w = Window();
+        if (const BloqueDeMarca* bloque = BloqueDe(feq)) {
+            MuestraBloque(*bloque);
+            w.Display();
+            return Level::Benign;
+        }
         switch (feq) {
         case UsaOperaciones:
             if (PAR.USAOPERACIONES == 0) PAR.OPEROBLIGA = 0;
             break;
         case ConEspecial: MuestraRetenciones(PAR.CONESPECIAL != 0); break;
-        case NroAutoSer: Muestra({Prompt(ContadorSer), ContadorSer}, PAR.NROAUTOSER == 1); break;
-        case FacXRegimen: Muestra({GrupoRegimen}, PAR.FACXREGIMEN == 1); break;
         case NomRegimen1: w.SetText(Prompt(NroIniFac), PAR.NOMREGIMEN1.Clipped() + QLatin1Char(':')); break;
         case TitPrecio1:
         case TitPrecio2:
@@ -778,22 +799,14 @@ private:
         case FecCierre:
             if (!AnoCierreValido(PAR.FECCIERRE, YearOf(Clock::Today()))) return Detiene(Refuse(FecCierre, AnoNoValido));
             break;
-        case AplicaEstadProd:
-            Muestra({Prompt(FecPerIni), FecPerIni, Prompt(FecPerFin), FecPerFin}, PAR.APLICAESTADPROD == 1);
-            break;
         case CodPro: return AceptaServicio();
         case BuscaServicio: BuscaServicios(); break;
         case ActivarIvaReducido: MuestraDescuento(); break;
         case IdImpuesto:
         case IdImpuesto2:
         case IdImpuesto3: break;   // the captions that end with the tax's name
-        case ActImp2: Muestra({GrupoImp2}, PAR.ACTIMP2 == 1); break;
-        case ActImp3: Muestra({GrupoImp3}, PAR.ACTIMP3 == 1); break;
         case Igtf: MuestraIgtf(); break;
-        case UsaCamposAdd: MuestraCamposAdicionales(); break;
-        case ActMsn: Muestra({GrupoSms}, PAR.ACT_MSN == 1); break;
         case Reconversion: MuestraReconversion(); break;
-        case ActivarDravik: Muestra({GrupoServicio}, PAR.ACTIVARDRAVIK == 1); break;
         case Limpiar: LimpiaRegistro(); break;
         case Registrar: RegistraAplicacion(); break;
         default: return Level::Benign;
