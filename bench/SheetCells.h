@@ -2,7 +2,7 @@
 // The comparison of two sheets cell by cell that every spreadsheet benchmark
 // makes before it times anything: the program's book as the recording sink
 // took it, the baseline's as it wrote it.
-#include "common/testing/RecordingSheetSink.h"
+#include "platform/testing/RecordingSheetSink.h"
 
 #include <cstdio>
 #include <map>

@@ -1,7 +1,7 @@
 // The yardstick of the start-up benchmark: the plainest Qt Widgets program
-// that shows a window, a caption and a button. Under the start witness's
-// variable it ends once the window is shown, as the programs do under their
-// witness; otherwise it stays until its window is closed.
+// that shows a window, a caption and a button. Asked for a start report
+// (MERIDAN_START_REPORT) it ends once the window is shown, as the programs
+// do; otherwise it stays until its window is closed.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
     layout->addWidget(new QLabel(QStringLiteral("Ventana de Qt")));
     layout->addWidget(new QPushButton(QStringLiteral("&Salir")));
     window.show();
-    if (qEnvironmentVariableIsSet("MERIDAN_TESTIGO_ARRANQUE")) QTimer::singleShot(0, &window, &QWidget::close);
+    if (qEnvironmentVariableIsSet("MERIDAN_START_REPORT")) QTimer::singleShot(0, &window, &QWidget::close);
     return application.exec();
 }

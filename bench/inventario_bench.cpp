@@ -12,7 +12,7 @@
 #include "common/data/tables/INVENTML.h"
 #include "front/specialops/InventarioExcel.h"
 #include "platform/MSEXCELCLASS.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "front/specialops/ConstruyeLibroVentas.h"
 #include "front/specialops/ExportaLibroVentas.h"
 #include "platform/MSEXCELCLASS.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

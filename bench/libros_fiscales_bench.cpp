@@ -12,7 +12,7 @@
 #include "bench/BooksCompany.h"
 #include "front/specialops/LibroFiscalExcel.h"
 #include "platform/MSEXCELCLASS.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 namespace {
 

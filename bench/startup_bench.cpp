@@ -2,8 +2,9 @@
 // Widgets window (bench/bare_window.cpp), on two desktops:
 // - headless (Qt's offscreen platform): from the moment the process is
 //   started to its end once its first window is shown (Quillon's main frame,
-//   the portal's login), under the start witness that ends it there
-//   (common/testing/TestigoArranque.h);
+//   the portal's login): no display server sees the window there, so the
+//   program's own start report tells it and ends the program
+//   (common/ui/StartReport.h);
 // - a real X display (an Xvfb of its own, managed by openbox, Qt's xcb
 //   platform): from the moment the process is started to its first window
 //   mapped and painted, as the X server sees it (the window's first damage
@@ -70,7 +71,7 @@ struct Program {
     const char* name;
     QString path;
     QStringList arguments;
-    QString window;   // the window that ends its start, as the witness names it; none for the bare window
+    QString window;   // the window that ends its start, as its start report names it; none for the bare window
 };
 
 // The process that runs `program` in `folder` with `environment` set (an
@@ -127,9 +128,9 @@ double PeakResidentMegabytes(pid_t pid) {
     return 0;
 }
 
-// The window the witness saw end the start, or nothing.
-bool WitnessSaw(const QString& witness, const QString& window) {
-    QFile file(witness);
+// Whether the start report names `window` as the one that ended the start.
+bool ReportShows(const QString& report, const QString& window) {
+    QFile file(report);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QString text = QString::fromUtf8(file.readAll());
     for (const QString& line : text.split(QLatin1Char('\n')))
@@ -146,24 +147,24 @@ public:
     virtual Run Time(const Program& program, const QString& folder, const QString& loaderLog = {}) = 0;
 };
 
-// Qt's offscreen platform: the start ends when the witness has seen the
-// window that ends it, and the program then ends itself.
+// Qt's offscreen platform: the start ends when the program's start report
+// has seen the window that ends it, and the program then ends itself.
 class Offscreen final : public Desktop {
 public:
     const char* Name() const override { return "offscreen"; }
     Run Time(const Program& program, const QString& folder, const QString& loaderLog) override {
-        const QString witness = QDir(folder).filePath(QStringLiteral("testigo.txt"));
-        QFile::remove(witness);
+        const QString report = QDir(folder).filePath(QStringLiteral("arranque.txt"));
+        QFile::remove(report);
         const double start = Now();
         const pid_t child = Start(program, folder,
-                                  {{"QT_QPA_PLATFORM", "offscreen"}, {"MERIDAN_TESTIGO_ARRANQUE", QFile::encodeName(witness)}},
+                                  {{"QT_QPA_PLATFORM", "offscreen"}, {"MERIDAN_START_REPORT", QFile::encodeName(report)}},
                                   loaderLog);
         Run run;
         rusage usage{};
         if (child < 0 || !EndedWell(child, kLongestStartMs, &usage)) return run;
         run.milliseconds = Now() - start;
         run.peakMegabytes = usage.ru_maxrss / 1024.0;
-        run.ok = program.window.isEmpty() || WitnessSaw(witness, program.window);
+        run.ok = program.window.isEmpty() || ReportShows(report, program.window);
         return run;
     }
 };
@@ -341,7 +342,7 @@ public:
     Run Time(const Program& program, const QString& folder, const QString& loaderLog) override {
         const double start = Now();
         const pid_t child = Start(program, folder,
-                                  {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display_}, {"MERIDAN_TESTIGO_ARRANQUE", {}}},
+                                  {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display_}, {"MERIDAN_START_REPORT", {}}},
                                   loaderLog);
         Run run;
         if (child < 0) return run;

@@ -13,7 +13,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/SheetCells.h"
 #include "platform/MSEXCELCLASS.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // Quillon, the administrative program.
-#include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/StartReport.h"
 #include "common/ui/StandardDialogsLanguage.h"
 #include "front/ArranqueAdministrativo.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("Quillon"));
     ApplyDesktopLook();
     StandardDialogsLanguage(DCT::LANGUAGE);
-    IniciaTestigoArranque(QStringLiteral("Main_Administrativo"));   // inert unless a test names its file
+    ReportStart(QStringLiteral("Main_Administrativo"));   // written only when MERIDAN_START_REPORT asks for it
     admin::IniciaGlobales();
     admin::ArranqueAdministrativo(application.arguments().mid(1));
     admin::TerminaModulo();

@@ -8,10 +8,8 @@
 // The service lies outside the suite and no transport to it is installed:
 // the program's own client answers every call with NotificationUnavailable,
 // so a caller reports the service as unreachable and never as reached.
-// Tests install a RecordingNotificationCli.
+// Tests install a client of their own.
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 // What the application tells the service about itself when it registers.
 struct RegistroAplicacion {
@@ -51,29 +49,4 @@ public:
     static CorvelNotificationCli& Current();
     // Replaces the client (nullptr returns to the program's own).
     static void Install(CorvelNotificationCli* client);
-};
-
-// Records each call as "operation|argument|argument..." and answers with
-// the result, number and token the test set. Passwords and session tokens
-// are secrets: the record holds Oculto in their place (empty stays empty),
-// so that no test output ever shows one.
-class RecordingNotificationCli final : public CorvelNotificationCli {
-public:
-    static inline const QString Oculto = QStringLiteral("***");
-
-    RecordingNotificationCli() { Install(this); }
-    ~RecordingNotificationCli() override { Install(nullptr); }
-
-    int result = 0;
-    QString token = QStringLiteral("TOKEN-PRUEBA");
-    long registro = 1;
-    std::vector<QStringList> calls;
-
-    int registerApp(const QString& host, int port, const RegistroAplicacion& app, long* idRegistro) override;
-    int initSession(const QString& host, int port, long idRegistro, QString* sessionToken) override;
-    int addUser(const QString& host, int port, const QString& sessionToken, const UsuarioNotificacion& usuario,
-                long* nroRegistro) override;
-    int changeProfileUser(const QString& host, int port, const QString& sessionToken, long nroRegistro,
-                          const QString& perfil) override;
-    int delUser(const QString& host, int port, const QString& sessionToken, long nroRegistro) override;
 };

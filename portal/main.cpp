@@ -1,7 +1,7 @@
 // Meridan_Oru, the portal of the suite.
-#include "common/testing/TestigoArranque.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/StartReport.h"
 #include "common/ui/StandardDialogsLanguage.h"
 #include "portal/ArranquePortal.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Meridan_Oru"));
     ApplyDesktopLook();
-    IniciaTestigoArranque(QStringLiteral("Login"));   // inert unless a benchmark names its file
+    ReportStart(QStringLiteral("Login"));   // written only when MERIDAN_START_REPORT asks for it
     StandardDialogsLanguage(DCT::LANGUAGE);
     portal::IniciaGlobalesPortal();
     portal::ArranquePortal();

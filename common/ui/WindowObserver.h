@@ -1,7 +1,7 @@
 #pragma once
 // Someone who wants to know when a window procedure's window has opened and
-// when it has closed: the test harness's scripted user. The program itself
-// installs none.
+// when it has closed: the test harness's scripted user, or the report of a
+// program's start (StartReport.h) when one is asked for.
 class WindowManager;
 
 class WindowObserver {

@@ -2,8 +2,8 @@
 // installation, starts the real Quillon through the real program launcher,
 // and Quillon opens its main frame for the portal's user without asking for
 // a login. Quillon runs as its own process (headless, since it inherits
-// QT_QPA_PLATFORM) and reports through its start witness, the file named by
-// MERIDAN_TESTIGO_ARRANQUE (common/testing/TestigoArranque.h).
+// QT_QPA_PLATFORM) and reports through its start report, the file named by
+// MERIDAN_START_REPORT (common/ui/StartReport.h).
 #include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
 
@@ -45,8 +45,8 @@ bool EsperaHasta(const std::function<bool()>& listo) {
     return true;
 }
 
-// The witness's "key=value" lines.
-std::map<QString, QString> LeeTestigo(const QString& ruta) {
+// The start report's "key=value" lines.
+std::map<QString, QString> LeeInforme(const QString& ruta) {
     std::map<QString, QString> valores;
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly | QIODevice::Text)) return valores;
@@ -67,12 +67,12 @@ protected:
         DCT::LANGUAGE = 0;
         InstalaQuillon();
         SetStation("Instalacion", "ModoPortal", "1");
-        testigo_ = PathOf("testigo.txt");
-        qputenv("MERIDAN_TESTIGO_ARRANQUE", QFile::encodeName(testigo_));
+        informe_ = PathOf("arranque.txt");
+        qputenv("MERIDAN_START_REPORT", QFile::encodeName(informe_));
     }
 
     ~ArranqueQuillonTest() override {
-        qunsetenv("MERIDAN_TESTIGO_ARRANQUE");
+        qunsetenv("MERIDAN_START_REPORT");
         if (QuillonSigue()) ::kill(Pid(), SIGKILL);
     }
 
@@ -83,9 +83,9 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(destino, QFile::permissions(destino) | QFile::ExeOwner));
     }
 
-    pid_t Pid() const { return LeeTestigo(testigo_)["pid"].toInt(); }
+    pid_t Pid() const { return LeeInforme(informe_)["pid"].toInt(); }
 
-    // The process named in the witness is still the Quillon of this
+    // The process named in the report is still the Quillon of this
     // installation (a process id may be reused once it has ended).
     bool QuillonSigue() const {
         const pid_t pid = Pid();
@@ -94,7 +94,7 @@ protected:
         return programa == QFileInfo(PathOf("MQor/Quillon")).canonicalFilePath();
     }
 
-    QString testigo_;
+    QString informe_;
 };
 
 TEST_F(ArranqueQuillonTest, TheAdministrativeTileOpensQuillonsFrameForTheUserWithoutItsLogin) {
@@ -103,14 +103,14 @@ TEST_F(ArranqueQuillonTest, TheAdministrativeTileOpensQuillonsFrameForTheUserWit
     Main_Administrativo(LeeInstalacion());
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
 
-    ASSERT_TRUE(EsperaHasta([this] { return LeeTestigo(testigo_).count("usuario") == 1; }))
+    ASSERT_TRUE(EsperaHasta([this] { return LeeInforme(informe_).count("usuario") == 1; }))
         << "Quillon's main frame did not open; windows it opened: "
-        << LeeTestigo(testigo_)["ventanas"].toStdString() << " (pid " << Pid() << ")";
-    const std::map<QString, QString> testigo = LeeTestigo(testigo_);
-    EXPECT_EQ(testigo.at("usuario"), "ADMIN");
-    const QStringList ventanas = testigo.at("ventanas").split(QLatin1Char(','));
-    EXPECT_TRUE(ventanas.contains("Main_Administrativo")) << testigo.at("ventanas").toStdString();
-    EXPECT_FALSE(ventanas.contains("Login")) << testigo.at("ventanas").toStdString();
+        << LeeInforme(informe_)["ventanas"].toStdString() << " (pid " << Pid() << ")";
+    const std::map<QString, QString> informe = LeeInforme(informe_);
+    EXPECT_EQ(informe.at("usuario"), "ADMIN");
+    const QStringList ventanas = informe.at("ventanas").split(QLatin1Char(','));
+    EXPECT_TRUE(ventanas.contains("Main_Administrativo")) << informe.at("ventanas").toStdString();
+    EXPECT_FALSE(ventanas.contains("Login")) << informe.at("ventanas").toStdString();
 
     EXPECT_TRUE(EsperaHasta([this] { return !QuillonSigue(); })) << "Quillon did not close its frame and end";
 }

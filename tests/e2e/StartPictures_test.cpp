@@ -45,10 +45,10 @@ protected:
     // the window that ends its start and ended by itself; empty when it did
     // not.
     QString Start(const QString& program, const QStringList& arguments) {
-        const QString witness = folder_.filePath("testigo.txt");
-        QFile::remove(witness);
+        const QString report = folder_.filePath("arranque.txt");
+        QFile::remove(report);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("MERIDAN_TESTIGO_ARRANQUE", witness);
+        environment.insert("MERIDAN_START_REPORT", report);
         environment.insert("LD_DEBUG", "files");
         environment.insert("LD_DEBUG_OUTPUT", folder_.filePath("cargador"));
         QProcess process;
@@ -63,7 +63,7 @@ protected:
             if (log.open(QIODevice::ReadOnly)) mapped += QString::fromLocal8Bit(log.readAll());
             log.remove();
         }
-        QFile seen(witness);
+        QFile seen(report);
         const bool shown = seen.open(QIODevice::ReadOnly) && seen.readAll().contains("\nusuario=");
         return ended && shown ? mapped : QString();
     }

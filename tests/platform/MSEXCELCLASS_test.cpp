@@ -3,8 +3,8 @@
 #include "common/decimal/Decimal.h"
 #include "common/testing/SmallFileSystem.h"
 #include "common/testing/WindowTest.h"
-#include "common/testing/RecordingSheetSink.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSheetSink.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 #include <QCoreApplication>
 #include <QDir>

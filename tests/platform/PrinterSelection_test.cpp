@@ -1,7 +1,7 @@
 #include "platform/PrinterSelection.h"
 
 #include "common/testing/MessageResponder.h"
-#include "common/testing/WithoutModules.h"
+#include "platform/testing/WithoutModules.h"
 #include "platform/PrintModule.h"
 
 #include <QApplication>

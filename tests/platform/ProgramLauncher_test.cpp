@@ -1,7 +1,7 @@
 #include "platform/ProgramLauncher.h"
 
 #include "common/testing/WindowTest.h"
-#include "common/testing/RecordingProgramLauncher.h"
+#include "platform/testing/RecordingProgramLauncher.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "common/testing/UrlCatcher.h"
-#include "common/testing/WithoutModules.h"
+#include "platform/testing/WithoutModules.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ReportKit.h"

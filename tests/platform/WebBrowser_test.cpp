@@ -4,7 +4,7 @@
 #include "common/testing/MessageResponder.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/UrlCatcher.h"
-#include "common/testing/WithoutModules.h"
+#include "platform/testing/WithoutModules.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

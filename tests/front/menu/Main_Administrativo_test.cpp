@@ -24,8 +24,8 @@
 #include "front/startup/Login.h"
 #include "front/specialops/GoogleMaps.h"
 #include "platform/BusinessModules.h"
-#include "platform/CorvelNotificationCli.h"
-#include "common/testing/RecordingProgramLauncher.h"
+#include "platform/testing/RecordingNotificationCli.h"
+#include "platform/testing/RecordingProgramLauncher.h"
 #include "platform/ReportDesigner.h"
 #include "platform/ReportKit.h"
 

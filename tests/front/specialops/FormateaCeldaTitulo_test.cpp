@@ -2,8 +2,8 @@
 
 #include "common/testing/WindowTest.h"
 #include "platform/MSEXCELCLASS.h"
-#include "common/testing/RecordingSheetSink.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSheetSink.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 #include <QTemporaryDir>
 

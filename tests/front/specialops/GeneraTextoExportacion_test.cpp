@@ -3,7 +3,7 @@
 #include "common/testing/FileSizeLimit.h"
 #include "common/ui/ProgressWindow.h"
 #include "front/specialops/EjecutaTransferenciaDatos.h"
-#include "common/testing/RecordingProgramLauncher.h"
+#include "platform/testing/RecordingProgramLauncher.h"
 #include "tests/front/specialops/DatosOstrelPrueba.h"
 
 #include <QDir>

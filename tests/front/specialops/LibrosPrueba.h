@@ -9,8 +9,8 @@
 #include "common/data/tables/PROCLIML.h"
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
-#include "common/testing/RecordingSheetSink.h"
-#include "common/testing/RecordingSpreadsheetOpener.h"
+#include "platform/testing/RecordingSheetSink.h"
+#include "platform/testing/RecordingSpreadsheetOpener.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

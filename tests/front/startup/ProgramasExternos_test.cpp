@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "common/testing/UrlCatcher.h"
 #include "common/testing/WindowTest.h"
-#include "common/testing/RecordingProgramLauncher.h"
+#include "platform/testing/RecordingProgramLauncher.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -16,8 +16,8 @@
 #include "common/ui/ProgressWindow.h"
 #include "common/ui/SelectorCodigos.h"
 #include "platform/BusinessModules.h"
-#include "platform/CorvelNotificationCli.h"
-#include "common/testing/RecordingProgramLauncher.h"
+#include "platform/testing/RecordingNotificationCli.h"
+#include "platform/testing/RecordingProgramLauncher.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

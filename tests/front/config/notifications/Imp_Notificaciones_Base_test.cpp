@@ -4,7 +4,7 @@
 #include "common/data/FileManager.h"
 #include "common/data/tables/SECUSUBNOTIFY.h"
 #include "common/globals.h"
-#include "common/testing/ScriptedPrinterChooser.h"
+#include "platform/testing/ScriptedPrinterChooser.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ReportManager.h"

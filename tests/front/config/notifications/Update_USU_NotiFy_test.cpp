@@ -11,7 +11,7 @@
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
-#include "platform/CorvelNotificationCli.h"
+#include "platform/testing/RecordingNotificationCli.h"
 #include "platform/ReportRunner.h"
 
 #include <QAbstractItemModel>

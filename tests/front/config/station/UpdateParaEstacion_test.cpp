@@ -8,13 +8,13 @@
 #include "common/data/tables/TIPOSIMPRESORA.h"
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
-#include "common/testing/ScriptedPrinterChooser.h"
+#include "platform/testing/ScriptedPrinterChooser.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/DocumentosEstacion.h"
 #include "front/config/station/ReglasEstacion.h"
 #include "front/config/station/TiposImpresora_Brw.h"
-#include "common/testing/RecordingProgramLauncher.h"
+#include "platform/testing/RecordingProgramLauncher.h"
 #include "tests/front/startup/EntornoEstacion.h"
 
 #include <QApplication>

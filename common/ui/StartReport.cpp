@@ -1,4 +1,4 @@
-#include "common/testing/TestigoArranque.h"
+#include "common/ui/StartReport.h"
 
 #include "common/globals.h"
 #include "common/ui/WindowManager.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-class TestigoArranque final : public WindowObserver {
+class StartReport final : public WindowObserver {
 public:
-    TestigoArranque(const QString& archivo, const QString& ventanaFinal)
+    StartReport(const QString& archivo, const QString& ventanaFinal)
         : archivo_(archivo), ventanaFinal_(ventanaFinal) {
         Escribe({});
     }
@@ -33,9 +33,9 @@ public:
     void Closed(WindowManager&) override {}
 
 private:
-    // The whole file is renamed into place, so the test never reads half of
-    // it. Nothing is synced to the disk: the witness lives only as long as
-    // its test, and a sync would add to the very start it times.
+    // The whole file is renamed into place, so the reader never reads half
+    // of it. Nothing is synced to the disk: it is read while the program
+    // runs, and a sync would add to the very start it times.
     void Escribe(const QStringList& lineas) {
         const QString nuevo = archivo_ + QStringLiteral(".nuevo");
         QFile archivo(nuevo);
@@ -54,9 +54,9 @@ private:
 
 }  // namespace
 
-void IniciaTestigoArranque(const QString& ventanaFinal) {
-    const QString archivo = qEnvironmentVariable("MERIDAN_TESTIGO_ARRANQUE");
+void ReportStart(const QString& lastWindow) {
+    const QString archivo = qEnvironmentVariable("MERIDAN_START_REPORT");
     if (archivo.isEmpty()) return;
-    static TestigoArranque testigo(archivo, ventanaFinal);
-    WindowObserver::Install(&testigo);
+    static StartReport report(archivo, lastWindow);
+    WindowObserver::Install(&report);
 }

@@ -1,4 +1,4 @@
-#include "common/testing/ScriptedPrinterChooser.h"
+#include "platform/testing/ScriptedPrinterChooser.h"
 
 #include <gtest/gtest.h>
 
