@@ -32,13 +32,25 @@ int RenameNoReplace(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
+// The finished file reaches the disk before it takes a name the user
+// looks for: a failing device it reports leaves that name free.
+bool FlushToDisk(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return flushed;
+}
+
 }  // namespace
 
 DurableFile::DurableFile(QString path) : path_(std::move(path)) {}
 
 DurableFile::~DurableFile() { Cancel(); }
 
-bool DurableFile::Open() {
+bool DurableFile::Open(Rights rights) {
     Cancel();
     error_.clear();
     nameTaken_ = false;
@@ -63,7 +75,8 @@ bool DurableFile::Open() {
         error_ = SystemMessage(errno);
         return false;
     }
-    if (replaces && ::fchmod(fd_, earlier.st_mode & 07777) != 0) return Fail();
+    if (rights == Rights::OwnerOnly && ::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) return Fail();
+    if (rights == Rights::Kept && replaces && ::fchmod(fd_, earlier.st_mode & 07777) != 0) return Fail();
     return true;
 }
 
@@ -88,7 +101,7 @@ bool DurableFile::Write(QByteArrayView bytes) {
 // close.
 bool DurableFile::Store() {
     if (fd_ < 0) return false;
-    if (::fsync(fd_) != 0) return Fail();
+    if (::fsync(fd_) != 0 || ::fstat(fd_, &stored_) != 0) return Fail();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return Fail();
@@ -127,6 +140,10 @@ bool DurableFile::Fail() {
 
 MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason) {
     const QByteArray source = QFile::encodeName(from);
+    if (!FlushToDisk(source)) {
+        *reason = SystemMessage(errno);
+        return MoveResult::Failed;
+    }
     if (RenameNoReplace(source.constData(), QFile::encodeName(to).constData()) == 0) return MoveResult::Moved;
     if (errno == EEXIST) return MoveResult::NameTaken;
     if (errno != EXDEV) {

@@ -13,6 +13,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <sys/stat.h>
+
 class DurableFile {
 public:
     explicit DurableFile(QString path);
@@ -20,7 +22,11 @@ public:
     DurableFile(const DurableFile&) = delete;
     DurableFile& operator=(const DurableFile&) = delete;
 
-    bool Open();
+    // Kept: the rights of the file the new one replaces, or the usual ones
+    // for a new name. OwnerOnly: readable and writable by its owner alone,
+    // from before the first byte, for a file that holds secrets.
+    enum class Rights { Kept, OwnerOnly };
+    bool Open(Rights rights = Rights::Kept);
     bool Write(QByteArrayView bytes);
     // Takes the name, in place of the file that had it (whose permissions
     // the new one keeps).
@@ -29,6 +35,10 @@ public:
     // when one has, and then that file is left alone.
     bool CommitAsNew();
     bool NameTaken() const { return nameTaken_; }
+    // The file as it was stored, once it took its name (its device, inode,
+    // size and times, read from the file itself, never from the name,
+    // which another program may have taken over since).
+    const struct stat& Stored() const { return stored_; }
     // Drops what was written.
     void Cancel();
 
@@ -43,12 +53,13 @@ private:
     QByteArray temporary_;
     int fd_ = -1;
     bool nameTaken_ = false;
+    struct stat stored_ {};
     QString error_;
 };
 
-// Moves a finished file to `to` without ever replacing a file there: a
-// rename on the same file system, else a checked copy through a
-// DurableFile, after which the source goes. On failure no file is left
+// Moves a finished file to `to` without ever replacing a file there: once
+// the file is flushed to the disk, a rename on the same file system, else
+// a checked copy through a DurableFile, after which the source goes. On failure no file is left
 // under `to` and `reason` is the system's message.
 enum class MoveResult { Moved, NameTaken, Failed };
 MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason);

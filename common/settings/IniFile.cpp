@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -340,23 +339,19 @@ private:
         return {document, QString()};
     }
 
-    // The stamp is taken from the new file itself before it is renamed into
-    // place, so a change another program makes right after is never taken
-    // for ours.
+    // Qt's saved file takes its name even when the flush to the disk
+    // failed; ours reports that flush, and the earlier file stays. The
+    // stamp is the new file's own, taken before it is renamed into place,
+    // so a change another program makes right after is never taken for
+    // ours.
     static QString Save(const QString& path, bool ownerOnly, const QByteArray& bytes, FileStamp& stamp) {
-        QSaveFile file(path);
-        const auto failure = [&] {
-            return QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path, file.errorString());
-        };
-        if (!file.open(QIODevice::WriteOnly)) return failure();
-        // Before any byte is written, so a password never sits in a file
-        // others can read.
-        if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return failure();
-        if (file.write(bytes) != bytes.size() || !file.flush()) return failure();
-        struct stat info {};
-        if (::fstat(file.handle(), &info) != 0) return failure();
-        stamp = StampOf(info);
-        if (!file.commit()) return failure();
+        DurableFile file(path);
+        // Owner-only before any byte is written, so a password never sits
+        // in a file others can read.
+        if (!file.Open(ownerOnly ? DurableFile::Rights::OwnerOnly : DurableFile::Rights::Kept) || !file.Write(bytes) ||
+            !file.Commit())
+            return QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path, file.ErrorString());
+        stamp = StampOf(file.Stored());
         return QString();
     }
 

@@ -1,5 +1,6 @@
 #include "common/DurableFile.h"
 
+#include "common/testing/FailingFlush.h"
 #include "common/testing/FileSizeLimit.h"
 
 #include <QDir>
@@ -61,6 +62,32 @@ TEST_F(DurableFileTest, AWriteTheDiskDoesNotTakeKeepsTheEarlierFileAndSaysWhy) {
     }
 }
 
+// A disk that takes every byte and fails only when the file must reach it:
+// the file is reported as not written, with the system's reason, and the
+// earlier file stays whole, whether the new one replaces it or was to take
+// a name of its own; no temporary file is left.
+TEST_F(DurableFileTest, AFlushToTheDiskThatFailsAfterTheWritesKeepsTheEarlierFileAndSaysWhy) {
+    const QByteArray content = QByteArray(50000, 'x') + "fin";
+    for (const QString& name : {QStringLiteral("LIBRO.TXT"), QStringLiteral("NUEVO.TXT")}) {
+        Put("LIBRO.TXT", "anterior");
+        DurableFile file(PathOf(name));
+        ASSERT_TRUE(file.Open() && file.Write(content.first(1000)) && file.Write(content.sliced(1000)))
+            << file.ErrorString().toStdString();
+        bool committed = true;
+        int failedFlushes = 0;
+        {
+            const FailingFlush disk;
+            committed = name == "LIBRO.TXT" ? file.Commit() : file.CommitAsNew();
+            failedFlushes = disk.Failed();
+        }
+        EXPECT_GE(failedFlushes, 1) << name.toStdString();
+        EXPECT_FALSE(committed) << name.toStdString();
+        EXPECT_EQ(file.ErrorString(), QString::fromLocal8Bit(std::strerror(EIO))) << name.toStdString();
+        EXPECT_EQ(BytesOf("LIBRO.TXT"), "anterior") << name.toStdString();
+        EXPECT_EQ(Files(), QStringList{"LIBRO.TXT"}) << name.toStdString();
+    }
+}
+
 TEST_F(DurableFileTest, ANewFileKeepsTheEarlierOnesPermissionsAndAFolderIsRefused) {
     Put("LIBRO.TXT", "anterior");
     ASSERT_EQ(::chmod(QFile::encodeName(PathOf("LIBRO.TXT")).constData(), 0640), 0);
@@ -103,6 +130,21 @@ TEST_F(DurableFileTest, AMoveNeverReplacesAFileUnderTheName) {
 
     EXPECT_EQ(MoveIntoPlace(PathOf("falta.xlsx"), PathOf("Otro.xlsx"), &reason), MoveResult::Failed);
     EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+// A book finished in the temporary folder whose flush to the disk fails
+// takes no name in the user's folder, and the reason is the system's.
+TEST_F(DurableFileTest, AMoveWhoseFlushToTheDiskFailsLeavesTheNameFree) {
+    Put("libro.xlsx", "libro");
+    QString reason;
+    MoveResult moved = MoveResult::Moved;
+    {
+        const FailingFlush disk;
+        moved = MoveIntoPlace(PathOf("libro.xlsx"), PathOf("Libro.xlsx"), &reason);
+    }
+    EXPECT_EQ(moved, MoveResult::Failed);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EIO)));
+    EXPECT_EQ(Files(), QStringList{"libro.xlsx"});
 }
 
 }  // namespace

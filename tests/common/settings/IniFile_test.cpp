@@ -1,5 +1,7 @@
 #include "common/settings/IniFile.h"
 
+#include "common/testing/FailingFlush.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -183,6 +187,34 @@ TEST_F(IniFileTest, FailedWriteIsReportedAndChangesNothing) {
     QString error;
     EXPECT_FALSE(PutIni("Sistemas", "Copias", "1", PathOf("archivo/Meridan.ini"), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A disk that takes the whole file and then fails to store it (a failing
+// device, a share whose server went away): the write is reported with the
+// system's reason, and the file and what reads it keep every earlier value.
+TEST_F(IniFileTest, AWriteWhoseFlushToTheDiskFailsIsReportedAndKeepsTheEarlierFile) {
+    const QByteArray earlier = "[Sistemas]\r\ndriver=MariaDB\r\nserver=10.0.0.5\r\n";
+    PutBytes("Meridan.ini", earlier);
+    IniFile file(PathOf("Meridan.ini"));
+    ASSERT_EQ(file.Read("Sistemas", "server"), "10.0.0.5");
+    IniFile::Batch batch;
+    batch.Set("Sistemas", "server", QStringLiteral("10.0.0.9"));
+    batch.Set("Sistemas", "database", QStringLiteral("meridan"));
+    bool written = true;
+    int failedFlushes = 0;
+    {
+        const FailingFlush disk;
+        written = file.Write(batch);
+        failedFlushes = disk.Failed();
+    }
+    EXPECT_GE(failedFlushes, 1);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(file.ErrorText().endsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << file.ErrorText().toStdString();
+    EXPECT_EQ(BytesOf("Meridan.ini"), earlier);
+    EXPECT_EQ(file.Read("Sistemas", "server"), "10.0.0.5");
+    EXPECT_EQ(file.Read("Sistemas", "database", "ninguna"), "ninguna");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({".Meridan.ini.lock", "Meridan.ini"}));
 }
 
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
