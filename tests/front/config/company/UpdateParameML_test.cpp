@@ -455,6 +455,50 @@ TEST_F(UpdateParameMLTest, PercentagesStayWithinZeroAndOneHundredAndTheStationGe
     EXPECT_EQ(estacion.Read("Sistemas", "porcentajeIGTF", " "), "3");
 }
 
+// Every rate of the taxes tab given a value of its own: after the save each
+// settings key and each company field holds the value typed into its own
+// entry, never a neighbour's.
+TEST_F(UpdateParameMLTest, EachRateIsSavedUnderItsOwnKeyWithItsOwnValue) {
+    const QString ini = PathOf("Meridan.ini");
+    const auto clave = [&ini](const char* nombre) {
+        return [&ini, nombre] { return Decimal::Parse(IniFile(ini).Read("Sistemas", nombre, "x")); };
+    };
+    const auto campo = [](Dec<5, 2> PARAMEML::*tasa) {
+        return [tasa]() -> std::optional<Decimal> { return (Empresa().*tasa).Value(); };
+    };
+    const struct {
+        const char* nombre;
+        int entrada;
+        const char* tecleado;
+        std::function<std::optional<Decimal>()> guardado;
+    } tasas[] = {
+        {"IVAA", Feq::PorA, "16.25", clave("IVAA")},
+        {"IVAB", Feq::PorB, "8.5", clave("IVAB")},
+        {"IVAC", Feq::PorC, "4.75", clave("IVAC")},
+        {"porcentajeIGTF", Feq::IgtfPorcentaje, "3", clave("porcentajeIGTF")},
+        {"PAR:IMPPOR", Feq::ImpPor, "15.5", campo(&PARAMEML::IMPPOR)},
+        {"PAR:IMPPOR2", Feq::ImpPor2, "12.25", campo(&PARAMEML::IMPPOR2)},
+        {"PAR:IMPPOR3", Feq::ImpPor3, "7.75", campo(&PARAMEML::IMPPOR3)},
+        {"PAR:PORRETIMP", Feq::PorRetImp, "75", campo(&PARAMEML::PORRETIMP)},
+        {"PAR:PORRETIMPCLI", Feq::PorRetImpCli, "65.5", campo(&PARAMEML::PORRETIMPCLI)},
+    };
+    Script& script = user.When(kVentana)
+                         .Do(Pestana(Feq::TabImpuestos))
+                         .Press(Feq::ActImp2)
+                         .Press(Feq::ActImp3)
+                         .Press(Feq::ConEspecial)
+                         .Press(Feq::Igtf);
+    for (const auto& tasa : tasas) script.Type(tasa.entrada, tasa.tecleado);
+    script.Press(Feq::Aceptar);
+    admin::UpdateParameML(LeeInstalacion());
+    ASSERT_EQ(GLOBALRESPONSE, RequestCompleted);
+    for (const auto& tasa : tasas) {
+        const std::optional<Decimal> guardado = tasa.guardado();
+        ASSERT_TRUE(guardado) << tasa.nombre << " holds no number";
+        EXPECT_EQ(guardado->ToString(2), Decimal::Parse(tasa.tecleado)->ToString(2)) << tasa.nombre;
+    }
+}
+
 TEST_F(UpdateParameMLTest, EscInTheFirstAddressLineClosesWithoutSavingElsewhereItGoesBack) {
     user.When(kVentana)
         .Type(Feq::NumTel, "0212-1")
