@@ -13,7 +13,9 @@ struct LecturaEmpresa {
     // How the start of both programs tells that it could not be read.
     QString Aviso() const;
 };
-LecturaEmpresa LeeRegistroEmpresa();
+// Reads record 1 into PAR. A failed read leaves PAR as it was, so every
+// caller looks at the outcome.
+[[nodiscard]] LecturaEmpresa LeeRegistroEmpresa();
 
 // The document classifier's two switches of record 1, published in
 // DCT::USAOPERACIONES and DCT::OPERACOBLIGA: whenever the record is loaded,

@@ -5,7 +5,6 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/LoginWindowBase.h"
-#include "common/RegistroEmpresa.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
@@ -64,7 +63,6 @@ private:
         SetProcedureName(QStringLiteral("Login"));
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
         EmpiezaSinUsuario();
-        LeeRegistroEmpresa();
         Build();
         Open();
         DCT::LANGUAGE = 0;
@@ -217,10 +215,12 @@ private:
         if (Event() == Event::OpenWindow) version_ = DCT::VERSION.Clipped() + DCT::VERSIONBETA.Clipped();
         const Level level = LoginWindowBase::TakeWindowEvent();
         if (Event() != Event::OpenWindow) return level;
+        // The company's name shows from the record this check has just read.
         if (!LeeEmpresaLogin()) {
             resultado_ = 0;
             return Level::Fatal;
         }
+        Window().Display();
         Select(F::Usuario);
         return level;
     }

@@ -1,7 +1,6 @@
 #include "portal/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
-#include "common/RegistroEmpresa.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
@@ -378,9 +377,9 @@ private:
         case Event::OpenWindow:
             Window().ClearAliases();
             usuario_ = GLO::CODUSER.Clipped();
+            // The company shows as the login's check has just read it.
             Window().Display();
             AplicaAccesosUsuario();
-            MuestraEmpresa();
             paneles_->agenda.LlenaCalendario();
             AvisoAgendaInicio();
             break;
@@ -439,12 +438,6 @@ private:
 
     void Muestra(std::initializer_list<int> controles, bool visible) {
         for (int feq : controles) visible ? Window().Unhide(feq) : Window().Hide(feq);
-    }
-
-    // A company record that cannot be read leaves the fields as they are.
-    void MuestraEmpresa() {
-        LeeRegistroEmpresa();
-        Window().Display();
     }
 
     Level TakeAccepted(int feq) override {

@@ -1,7 +1,6 @@
 #include "front/menu/AplicaDerechosMenu.h"
 
 #include "common/GlobalLibrary.h"
-#include "common/RegistroEmpresa.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
@@ -77,12 +76,6 @@ unsigned char AplicaDerechosMenu(::Window& ventana, bool* usuarioLeido) {
     DCT::CAMBIAFECCIERRED = plan.cambiaFecCierreD;
     IniFile(ArchivoMeridanIni())
         .Write(QStringLiteral("Sistemas"), QStringLiteral("MODFECCD"), qint64(DCT::CAMBIAFECCIERRED));
-    ventana.Display();
-    return 0;
-}
-
-unsigned char ReleeParametrosEmpresa(::Window& ventana) {
-    LeeRegistroEmpresa();
     ventana.Display();
     return 0;
 }

@@ -16,8 +16,4 @@ namespace admin {
 // tells whether the user's record could be read.
 unsigned char AplicaDerechosMenu(::Window& ventana, bool* usuarioLeido = nullptr);
 
-// Reads company record 1 again (a failed read is not reported: the window
-// then shows what the record buffer holds) and redisplays the window.
-unsigned char ReleeParametrosEmpresa(::Window& ventana);
-
 }  // namespace admin

@@ -38,13 +38,10 @@ void FijaPais() {
 
 }  // namespace
 
-bool LeeEmpresa(RefrescoEmpresa& refresco) {
-    refresco.detener = 0;
+bool LeeEmpresa() {
     const LecturaEmpresa lectura = LeeRegistroEmpresa();
-    if (lectura) return true;
-    Advierte(lectura.Aviso());
-    refresco.detener = 1;
-    return false;
+    if (!lectura) Advierte(lectura.Aviso());
+    return lectura.leida;
 }
 
 void CompletaEmpresa(RefrescoEmpresa& refresco) {
@@ -60,7 +57,8 @@ void CompletaEmpresa(RefrescoEmpresa& refresco) {
 
 RefrescoEmpresa CargaParametrosEmpresa() {
     RefrescoEmpresa refresco;
-    if (LeeEmpresa(refresco)) CompletaEmpresa(refresco);
+    if (LeeEmpresa()) CompletaEmpresa(refresco);
+    else refresco.detener = 1;
     return refresco;
 }
 

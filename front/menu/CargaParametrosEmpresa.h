@@ -25,8 +25,9 @@ RefrescoEmpresa CargaParametrosEmpresa();
 
 // The refresh's two steps, which CargaParametrosEmpresa runs one after the
 // other. Between them PAR holds record 1 as it was read.
-// Reads record 1; false, with the message shown and the stop flag raised, when it cannot.
-bool LeeEmpresa(RefrescoEmpresa& refresco);
+// Reads record 1; false, with the reason shown, when it cannot. The frame
+// reads it so wherever what it does next depends on the record.
+bool LeeEmpresa();
 // Everything after the read.
 void CompletaEmpresa(RefrescoEmpresa& refresco);
 

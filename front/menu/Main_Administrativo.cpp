@@ -1,7 +1,6 @@
 #include "front/menu/Main_Administrativo.h"
 
 #include "common/GlobalLibrary.h"
-#include "common/RegistroEmpresa.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/data/FileManager.h"
@@ -128,9 +127,9 @@ private:
         // Only the portal's first run creates the database; a missing one is named and refused.
         if (!AbreTablasEmpresa(conexion_, BaseFaltante::Rehusarla, base_)) return Fail();
         SiembraFilasIniciales();
-        // A failed read is not reported here: the company refresh at the end
-        // of the start reads the record again and reports it.
-        LeeRegistroEmpresa();
+        // The mirror and the month-close reminder go by the record: one that
+        // cannot be read is told, and the start ends before the login.
+        if (!LeeEmpresa()) return Fail();
         CopiaEmpresaGrupoA();
         RemindOfMonthClose();
         CopiaEmpresaGrupoB();
@@ -349,14 +348,13 @@ private:
         return stop;
     }
 
+    // The company refresh that ended the start has just read record 1 (and
+    // ended the start when it could not): the session and the items go by it.
     void WindowOpened() {
         EnviaCierreVisor();
-        ReleeParametrosEmpresa(Window());
         StartNotificationSession();
         Window().ClearAliases();
         ApplyRights();
-        ReleeParametrosEmpresa(Window());
-        LeeRegistroEmpresa();
         if (PAR.ACTIVIDADAUTOMOTRIZ == 0) {
             Window().Hide(F::SepCampoAdicional);
             Window().Hide(F::ConsultaCampoAdicional);
@@ -500,7 +498,9 @@ private:
             QORVENTAS::FACTURACIONCONINFO_EIP();
             return 0;
         case Pasos::CierreMensual:
-            LeeRegistroEmpresa();   // a failed read leaves the globals as they are
+            // The monthly close works on the record as stored: without it, it
+            // does not run.
+            if (!LeeEmpresa()) return 0;
             ShowStatusLine();
             QORPROCESOS::CIERRE_INVENTARIO();
             return 0;
@@ -521,7 +521,10 @@ private:
 
     Byte GeneralParameters() {
         UpdateParameML(instalacion_);
-        LeeRegistroEmpresa();
+        // The form leaves in the buffer what it did not save: the frame shows
+        // the record as stored, or tells why it cannot. The cuts, the status
+        // line and the rights go by the station and the user, not the record.
+        LeeEmpresa();
         ShowFiscalCuts(GLO::IMPFISCAL != 0);
         ShowStatusLine();
         return ApplyRights();

@@ -53,10 +53,12 @@ protected:
 
 TEST_F(LoginTest, TheRightPasswordInAnyCaseLogsInKeepingTheTypedCase) {
     DCT::LANGUAGE = 1;
+    PAR = PARAMEML();   // the company shows as the window reads it
     user.When("Login")
         .Do([](WindowManager& w) {
             EXPECT_EQ(DCT::LANGUAGE, 0);
             EXPECT_EQ(w.Window().TextOf(F::EmpresaPrompt), "Empresa");
+            EXPECT_EQ(w.Window().TextOf(F::Nombre).trimmed(), "Comercial Los Andes, C.A.");
             EXPECT_TRUE(w.Window().Hidden(F::InglesUsuario));
             EXPECT_TRUE(w.Window().Hidden(F::Modificar));
         })

@@ -68,15 +68,21 @@ private:
         SetProcedureName(QStringLiteral("UpdateParaEstacion_POS"));
         Window().SetEnterMode(EnterMode::Station);
         GLOBALREQUEST = ChangeRecord;
-        // Only shown: a record that cannot be read shows what the buffer
-        // holds, and nothing here writes it.
-        LeeRegistroEmpresa();
+        LeeEmpresa();
         LeeDescripcionesTeclas();
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
         SetRequestTitle(ChangeRecord, QStringLiteral("Parámetros Locales para la Estación"));
         return FormManager::Init();
+    }
+
+    // The company is only shown, and nothing here writes it: a record that
+    // cannot be read is told, and the station's settings are edited all the same.
+    static void LeeEmpresa() {
+        if (const LecturaEmpresa empresa = LeeRegistroEmpresa(); !empresa)
+            Message(QStringLiteral("Error leyendo los parámetros de la empresa. Error: ") + empresa.error, kError,
+                    Icon::Stop);
     }
 
     void LeeDescripcionesTeclas() {

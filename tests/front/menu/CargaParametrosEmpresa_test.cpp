@@ -104,7 +104,7 @@ TEST_F(RefrescoDeEmpresa, ElLogoSeUneConLaBarraDeLaCarpetaYSinCarpetaQuedaSoloEl
 TEST_F(RefrescoDeEmpresa, UnRegistroCompletoNoSeReescribeNiTocaLaMascara) {
     GuardaEmpresa(EmpresaCompleta());
     RefrescoEmpresa r;
-    ASSERT_TRUE(LeeEmpresa(r));
+    ASSERT_TRUE(LeeEmpresa());
     // Another workstation changes the record after this refresh has read it.
     PARAMEML otra;
     otra.NUMEMPRESA = 1;
@@ -138,7 +138,7 @@ TEST_F(RefrescoDeEmpresa, OtraEstacionCambioOtroCampoYSuCambioSeConserva) {
     e.PRECIOVENTAD = 0;
     GuardaEmpresa(e);
     RefrescoEmpresa r;
-    ASSERT_TRUE(LeeEmpresa(r));
+    ASSERT_TRUE(LeeEmpresa());
     OtraEstacionCambia(Carpeta(), [](PARAMEML& otra) { otra.NOMBRE = "Cambiada en la caja 2"; });
 
     CompletaEmpresa(r);
@@ -154,7 +154,7 @@ TEST_F(RefrescoDeEmpresa, OtraEstacionCambioElMismoCampoYLaGrabacionSeRechaza) {
     e.PRECIOVENTAD = 0;
     GuardaEmpresa(e);
     RefrescoEmpresa r;
-    ASSERT_TRUE(LeeEmpresa(r));
+    ASSERT_TRUE(LeeEmpresa());
     OtraEstacionCambia(Carpeta(), [](PARAMEML& otra) { otra.PRECIOVENTAD = 2; });
 
     CompletaEmpresa(r);

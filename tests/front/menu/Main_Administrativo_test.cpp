@@ -213,6 +213,28 @@ TEST_F(MainFrameTest, AnExpiredPasswordPutOffAtTheArgumentsCountsItsDeferral) {
     EXPECT_EQ(SEC.PRORROGAS, 1) << "the deferral the portal's login would have counted";
 }
 
+const QString kEmpresaNoLeida = QStringLiteral("Error: leyendo archivo de Empresa 01. Error : El registro no se encuentra");
+
+void BorraEmpresa() {
+    PAR.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    ASSERT_EQ(Access<PARAMEML>().Delete(), Level::Benign);
+}
+
+// The mirror and the month-close reminder go by company record 1: a record
+// that cannot be read is told, and the start ends before anyone logs in.
+TEST_F(MainFrameTest, ACompanyThatCannotBeReadIsToldAndEndsTheStartBeforeTheLogin) {
+    BorraEmpresa();
+    GLO::CODUSER = QString();
+    StartFrame(LaunchCode() + " CAJERA01 Secreta7,0,1");
+    EXPECT_TRUE(user.OpenedWindows().isEmpty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, kEmpresaNoLeida);
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Advertencia");
+    EXPECT_TRUE(GLO::CODUSER.Blank()) << "nobody logged in";
+    EXPECT_EQ(GLOBALRESPONSE, 3);
+}
+
 TEST_F(MainFrameTest, TheMonthCloseReminderComesBeforeTheLogin) {
     Clock::Set(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
     StartFrame("CODIGOXX CAJERA01 Secreta7");
@@ -874,6 +896,34 @@ TEST_F(MainMenuTest, AUserWhoseRecordCannotBeReadKeepsNoControlledCommand) {
     EXPECT_TRUE(BusinessCalls().empty());
     ASSERT_FALSE(messages.Messages().empty());
     EXPECT_TRUE(messages.Messages().back().text.startsWith("Error leyendo usuario. Error: "));
+}
+
+// Once the frame is open, a company record that can no longer be read is
+// told wherever the frame reads it, and the monthly close, which works on
+// it, does not run.
+TEST_F(MainMenuTest, ACompanyRecordLostWhileTheFrameIsOpenIsToldAndStopsTheMonthlyClose) {
+    user.When("UpdateParameML").Press(admin::UpdateParameMLFeq::Cancelar);
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            Reveal(frame, F::CierreMensual);
+            BorraEmpresa();
+        })
+        .Press(F::CierreMensual)
+        .Do([this](WindowManager&) {
+            EXPECT_FALSE(CalledNames().contains("CIERRE_INVENTARIO"));
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, kEmpresaNoLeida);
+            messages.Clear();
+        })
+        .Press(F::ParametrosGenerales)
+        .Do([this](WindowManager&) {
+            // The form has said it cannot read the record; the frame says so
+            // too once the form is closed.
+            ASSERT_EQ(messages.Messages().size(), 2u);
+            EXPECT_EQ(messages.Messages()[1].text, kEmpresaNoLeida);
+        })
+        .Press(F::Salir);
+    StartAs("CAJERA01", "Secreta7");
 }
 
 TEST_F(MainMenuTest, TheFrameStaysOpenWhileTheReportDesignerRuns) {

@@ -395,6 +395,22 @@ TEST_F(UpdateParaEstacionPOSTest, AceptarWithAnUnknownCodeOpensThePickerBeforeWr
     EXPECT_EQ(Clave("Producto_pos_2_5"), "C004");
 }
 
+// The company is only shown here: a record that cannot be read is told,
+// and the station's settings open all the same.
+TEST_F(UpdateParaEstacionPOSTest, ACompanyRecordThatCannotBeReadIsToldAndTheFormStillOpens) {
+    PAR.NUMEMPRESA = 1;
+    ASSERT_EQ(Access<PARAMEML>().Fetch(PARAMEML::KEYPAR01), Level::Benign);
+    ASSERT_EQ(Access<PARAMEML>().Delete(), Level::Benign);
+    user.When("UpdateParaEstacion_POS").Press(Cancelar);
+    admin::UpdateParaEstacion_POS();
+    EXPECT_EQ(user.OpenedWindows(), QStringList{"UpdateParaEstacion_POS"});
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Error leyendo los parámetros de la empresa. Error: El registro no se encuentra");
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Error");
+    EXPECT_EQ(messages.Messages()[0].icon, Icon::Stop);
+}
+
 TEST_F(UpdateParaEstacionPOSTest, AFailedWriteIsToldAndTheWindowStaysOpen) {
     // A folder where the settings file should be: nothing can be written there.
     QFile::remove(PathOf("Meridan.ini"));
