@@ -29,8 +29,8 @@ protected:
     }
     ~ExcelLibroVentasWinTest() override { DCT::ESTACION = ""; }
 
-    // An invoice of the client, with one line at rate A of 2 x 50.00.
-    static void Factura(int dia, Long fiscal) {
+    // An invoice of the client, without lines.
+    static CPDOCUML Cabecera(int dia, Long fiscal) {
         CPDOCUML d;
         d.TIPOPRO = 1;
         d.TIPODOC = "FAC";
@@ -42,15 +42,23 @@ protected:
         d.NOMBRE = "Ferretería El Tornillo";
         d.RIF = "J-31111111-1";
         Agrega(d);
+        return d;
+    }
+
+    static void Linea(const CPDOCUML& d, const char* codigo, const char* cantidad, const char* precio,
+                      const char* alicuota, const char* iva) {
         DET = DETMOVML();
         DET.NUMEROMOV = d.NUMEROMOV;
-        DET.CODIGO = "TORN-01";
-        DET.CANTIDAD = Monto("2");
-        DET.PRECIO = Monto("50.00");
-        DET.ALICUOTA = Monto("16");
-        DET.MONTOIVA = Monto("16.00");
+        DET.CODIGO = codigo;
+        DET.CANTIDAD = Monto(cantidad);
+        DET.PRECIO = Monto(precio);
+        DET.ALICUOTA = Monto(alicuota);
+        DET.MONTOIVA = Monto(iva);
         ASSERT_EQ(Access<DETMOVML>().Insert(), Level::Benign);
     }
+
+    // An invoice of the client, with one line at rate A of 2 x 50.00.
+    static void Factura(int dia, Long fiscal) { Linea(Cabecera(dia, fiscal), "TORN-01", "2", "50.00", "16", "16.00"); }
 
     static bool Habilitado(WindowManager& window, int feq) {
         Control* control = window.Window().Find(feq);
@@ -162,6 +170,38 @@ TEST_F(ExcelLibroVentasWinTest, AReadFailureIsToldAndNoBookIsOpened) {
     EXPECT_TRUE(abridor.opened.isEmpty());
     for (const Book& book : hoja.books) EXPECT_TRUE(book.saved.empty());
     EXPECT_FALSE(WINDOW_MEN.IsOpen());
+}
+
+// Each line's quantity times price is rounded to cents before it is added,
+// so a base is the sum of the amounts the lines show: three lines of 1.515
+// make 4.56, where their sum, 4.545, would make 4.55.
+TEST_F(ExcelLibroVentasWinTest, EachLineIsRoundedToCentsBeforeTheBookAddsIt) {
+    GLO::FECHADESDE = DateOf(2024, 3, 1);
+    GLO::FECHAHASTA = DateOf(2024, 3, 31);
+    const CPDOCUML tasaA = Cabecera(14, 41);
+    for (const char* codigo : {"A-1", "A-2", "A-3"}) Linea(tasaA, codigo, "1.5", "1.01", "16", "0.24");
+    const CPDOCUML tasaB = Cabecera(15, 42);
+    for (const char* codigo : {"B-1", "B-2", "B-3"}) Linea(tasaB, codigo, "0.5", "2.01", "8", "0.08");
+    user.When("Excel_Libro_Ventas_Win").Press(Feq::Aceptar);
+    admin::Excel_Libro_Ventas_Win();
+    ASSERT_FALSE(hoja.books.empty());
+    const Book& book = hoja.Last();
+    EXPECT_EQ(book.LastRow(), 18);
+    // Worked by hand: 3 x 1.52 = 4.56 with 3 x 0.24 of tax at 16 %,
+    // 3 x 1.01 = 3.03 with 3 x 0.08 at 8 %.
+    const struct {
+        int fila, columna;
+        double monto;
+    } celdas[] = {
+        {9, 10, 4.56},  {9, 11, 0.72},  {9, 14, 5.28},  {9, 15, 5.28},    // the invoice at rate A
+        {10, 12, 3.03}, {10, 13, 0.24}, {10, 14, 3.27}, {10, 15, 3.27},   // the invoice at rate B
+        {12, 10, 4.56}, {12, 11, 0.72}, {12, 12, 3.03}, {12, 13, 0.24}, {12, 14, 8.55}, {12, 15, 8.55},   // totals
+        {17, 2, 4.56},  {17, 3, 0.72},  {18, 2, 3.03},  {18, 3, 0.24},    // the summary by rate
+    };
+    for (const auto& c : celdas)
+        EXPECT_NEAR(book.Number(c.fila, c.columna).value_or(-1), c.monto, 0.001)
+            << "row " << c.fila << " column " << c.columna;
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST(LibroVentasDetallado, QuantityTimesPriceIsRoundedHalfAwayFromZeroAsEachLine
         {{{"0.333", "0.15"}}, "0.05"},                       // 0.04995
         {{{"0.004", "1.00"}}, "0.00"},
         {{{"0.5", "0.01"}, {"0.5", "0.01"}}, "0.02"},          // 0.005 each: a cent each, not one between them
+        {{{"2", "1.00"}, {"-1.005", "1.00"}}, "0.99"},         // 2.00 - 1.01; their sum, 0.995, would make 1.00
+        {{{"1.5", "1.01"}, {"1.5", "1.01"}, {"1.5", "1.01"}}, "4.56"},   // 1.52 each; their sum, 4.545, would make 4.55
         {{{"3", "33.33"}}, "99.99"},
         {{{"1000000.000", "12345678.91"}}, "12345678910000.00"},   // far beyond 32 bits of cents
     };
