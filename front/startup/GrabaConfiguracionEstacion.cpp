@@ -9,11 +9,10 @@
 
 namespace admin {
 
-bool GrabaConfiguracionEstacion() {
+bool GrabaConfiguracionEstacion(IniFile::Batch claves) {
     LlenaColaFormatos();
     // One rewrite of the file for every key: a crash leaves all the old
     // values or all the new ones, never a mix.
-    IniFile::Batch claves;
     AgregaClaves(claves, ClavesEnOrdenDeGrabacion());
     IniFile ini(ArchivoMeridanIni());
     if (!ini.Write(claves)) {

@@ -650,48 +650,41 @@ private:
     }
 
     // --- Confirm: each step that fails has told the user and keeps the
-    // window open.
+    // window open. Meridan.ini is written once, at the end, with every key
+    // of the form and of the station: a confirm that stops, or a program
+    // killed half-way, leaves the file as it was.
 
     Level Confirma() {
         if (!Update()) return Level::Notify;
         DCT::MSGVISORL1 = mensaje1_;
         DCT::MSGVISORL2 = mensaje2_;
         if (modelo_ != CFI.MODELOIMPFISCAL && !AceptaModelo()) return Level::Notify;
-        IniFile ini(ArchivoMeridanIni());
-        if (!Graba(ini, QStringLiteral("Codenfacfis"), QString::number(DCT::CODENFACFIS))) return Level::Notify;
         if (IsBlank(DCT::ESTACION.Str())) {
             Message(QStringLiteral("No ha indicado el numero de la estación."), kUsuario, Icon::Exclamation);
             Select(Estacion);
             return Level::Notify;
         }
-        if (!GrabaImpresoraFiscal(ini) || !GrabaRegistros()) return Level::Notify;
+        if (GLO::IMPFISCAL == 0) ApagaImpresoraFiscal(CFI);
+        else CopiaImpresoraFiscal(CFI);
+        if (!GrabaRegistros()) return Level::Notify;
         RefrescaEmpresa();
-        if (!GrabaFamilia(ini) || !GrabaConfiguracionEstacion()) return Level::Notify;
+        if (!GrabaConfiguracionEstacion(ClavesDelFormulario())) return Level::Notify;
         return Cierra(RequestCompleted);
     }
 
-    bool Graba(IniFile& ini, const QString& clave, const QString& valor) {
-        if (ini.Write(SeccionSistemas, clave, valor)) return true;
-        Message(QStringLiteral("No se pudo grabar la configuración de la estación. Error: ") + ini.ErrorText(),
-                kError, Icon::Stop);
-        return false;
-    }
-
-    bool GrabaImpresoraFiscal(IniFile& ini) {
-        if (GLO::IMPFISCAL == 0) {
-            ApagaImpresoraFiscal(CFI);
-            return true;
+    // The fiscal printer's keys and its family, before the station's keys.
+    IniFile::Batch ClavesDelFormulario() const {
+        IniFile::Batch claves;
+        claves.Set(SeccionSistemas, QStringLiteral("Codenfacfis"), qint64(DCT::CODENFACFIS));
+        if (GLO::IMPFISCAL != 0) {
+            claves.Set(SeccionSistemas, QStringLiteral("NumItems"), numItems_);
+            claves.Set(SeccionSistemas, QStringLiteral("NumTotales"), numTotales_);
+            claves.Set(SeccionSistemas, QStringLiteral("ipAddressFiscal"), ipAddress_);
+            claves.Set(SeccionSistemas, QStringLiteral("portFiscal"), qint64(port_));
         }
-        CopiaImpresoraFiscal(CFI);
-        return Graba(ini, QStringLiteral("NumItems"), numItems_.Value().ToString()) &&
-               Graba(ini, QStringLiteral("NumTotales"), numTotales_.Value().ToString()) &&
-               Graba(ini, QStringLiteral("ipAddressFiscal"), ipAddress_.Str()) &&
-               Graba(ini, QStringLiteral("portFiscal"), QString::number(port_));
-    }
-
-    bool GrabaFamilia(IniFile& ini) {
-        return Graba(ini, QStringLiteral("isRigazsa"), familia_.rigazsa ? QStringLiteral("1") : QStringLiteral("0")) &&
-               Graba(ini, QStringLiteral("isVMax"), familia_.vmax ? QStringLiteral("1") : QStringLiteral("0"));
+        claves.Set(SeccionSistemas, QStringLiteral("isRigazsa"), qint64(familia_.rigazsa ? 1 : 0));
+        claves.Set(SeccionSistemas, QStringLiteral("isVMax"), qint64(familia_.vmax ? 1 : 0));
+        return claves;
     }
 
     // Only the fields this window changed are written, each checked against

@@ -330,22 +330,17 @@ private:
         return Level::Benign;
     }
 
-    // --- Aceptar: nothing is written until every looked-up code is known,
-    // and a write that fails is told and keeps the window open.
+    // --- Aceptar: nothing is written until every looked-up code is known;
+    // the form's keys and the station's go in one write, and a write that
+    // fails is told and keeps the window open.
 
     Level Confirma() {
         if (!Update() || !ProductosConocidos()) return Level::Notify;
-        IniFile ini(ArchivoMeridanIni());
-        if (!ini.Write(ClavesDelFormulario())) {
-            Message(QStringLiteral("No se pudo grabar la configuración de la estación. Error: ") + ini.ErrorText(),
-                    kError, Icon::Stop);
-            return Level::Notify;
-        }
-        DCT::ZELBARPOS = zelbarpos_;
         Window().ClearAliases();
-        const bool grabada = GrabaConfiguracionEstacion();
+        const bool grabada = GrabaConfiguracionEstacion(ClavesDelFormulario());
         Window().ClearAliases();
         if (!grabada) return Level::Notify;
+        DCT::ZELBARPOS = zelbarpos_;
         return FormManager::TakeAccepted(Aceptar);
     }
 

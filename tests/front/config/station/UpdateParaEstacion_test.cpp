@@ -98,6 +98,10 @@ protected:
     QString Clave(const char* clave, const QString& siFalta = QStringLiteral("(sin clave)")) const {
         return IniFile(PathOf("Meridan.ini")).Read(QStringLiteral("Sistemas"), QString::fromLatin1(clave), siFalta);
     }
+    QByteArray Archivo() const {
+        QFile file(PathOf("Meridan.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     // Position of a key's line in the settings file, -1 when missing.
     int Linea(const char* clave) const {
         QFile file(PathOf("Meridan.ini"));
@@ -226,7 +230,9 @@ TEST_F(UpdateParaEstacionTest, AnotherStationsClosingDateRefusesTheSaveAndKeepsT
     EXPECT_EQ(FiscalGuardado().DOSLINEASDESCRIP, 1);
 }
 
-TEST_F(UpdateParaEstacionTest, AnEmptyStationNumberStopsTheConfirmAfterTheProductCodeKey) {
+// A confirm that stops writes nothing: the product-code key edited on the
+// way stays as the file had it.
+TEST_F(UpdateParaEstacionTest, AnEmptyStationNumberStopsTheConfirmAndWritesNothing) {
     Estacion("Estacion", "");
     user.When("UpdateParaEstacion")
         .Do(Pestana(Feq::ImpresoraFiscal))
@@ -242,11 +248,37 @@ TEST_F(UpdateParaEstacionTest, AnEmptyStationNumberStopsTheConfirmAfterTheProduc
         })
         .Press(Feq::Cancelar);
     admin::UpdateParaEstacion(LeeInstalacion());
-    EXPECT_EQ(Clave("Codenfacfis"), "1");
+    EXPECT_EQ(Clave("Codenfacfis"), "(sin clave)");
     EXPECT_EQ(Clave("NumItems"), "(sin clave)");
     EXPECT_EQ(Clave("isVMax"), "(sin clave)");
     EXPECT_EQ(EmpresaGuardada().FECCIERRE, DateOf(2024, 3, 15));
     EXPECT_EQ(FiscalGuardado().DOSLINEASDESCRIP, 1);
+}
+
+// The form's keys and the station's are one save of the file: a save the
+// company record refuses half-way leaves Meridan.ini byte for byte as it
+// was, though the fiscal printer's keys were changed before the refusal.
+TEST_F(UpdateParaEstacionTest, ASaveRefusedHalfWayLeavesTheSettingsFileAsItWas) {
+    const QByteArray antes = Archivo();
+    user.When("UpdateParaEstacion")
+        .Do(Pestana(Feq::ImpresoraFiscal))
+        .Press(Feq::CodigoEnFactura)
+        .Type(Feq::IpAddress, "192.168.100.250")
+        .Do(Pestana(Feq::Datos))
+        .Type(Feq::Estacion, "07")
+        .Do([](WindowManager&) {
+            OtraEstacionCambiaEmpresa([](PARAMEML& otra) { otra.FECCIERRE = DateOf(2024, 4, 30); });
+        })
+        .Press(Feq::Aceptar)
+        .Do([this, &antes](WindowManager& window) {
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_TRUE(messages.Messages().front().text.startsWith("Error grabando los parámetros de la empresa."));
+            EXPECT_FALSE(window.Ending());
+            EXPECT_EQ(Archivo(), antes);
+        })
+        .Press(Feq::Cancelar);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_EQ(Archivo(), antes);
 }
 
 TEST_F(UpdateParaEstacionTest, SwitchingTheFiscalPrinterOffZeroesTheRecordAndItsCopiesAndKeepsTheFourKeys) {
