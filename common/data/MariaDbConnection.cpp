@@ -481,8 +481,16 @@ Step MariaDbStatement::Next() {
         if (streamed) connection_.SetStreaming(nullptr);
         return Step::Done;
     }
-    const unsigned code = Client().mysql_stmt_errno(statement_);
-    connection_.SetFailure(code, Client().mysql_stmt_error(statement_));
+    // A stream that broke between its rows (the server restarted, or ended
+    // the connection) leaves the error on the connection, not on the
+    // statement.
+    unsigned code = Client().mysql_stmt_errno(statement_);
+    const char* text = Client().mysql_stmt_error(statement_);
+    if (code == 0) {
+        code = Client().mysql_errno(connection_.Handle());
+        text = Client().mysql_error(connection_.Handle());
+    }
+    connection_.SetFailure(code, text);
     if (streamed && IsLost(code)) connection_.StreamLost(this);
     else if (streamed) connection_.SetStreaming(nullptr);
     return Step::Failed;

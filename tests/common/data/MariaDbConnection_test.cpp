@@ -5,7 +5,8 @@
 // (MERIDAN_TEST_MARIADB_SERVER, the server's command line, and
 // MERIDAN_TEST_MARIADB_PIDFILE), and runs these tests alone, since every
 // other connection to the server ends or waits with it. A lock another
-// station holds, told apart from a silent server, needs no such care.
+// station holds, told apart from a silent server, and a walk whose own
+// connection the server kills need no such care.
 #include "common/data/FileManager.h"
 #include "common/testing/WindowTest.h"
 #include "tests/common/data/TestDatabases.h"
@@ -317,6 +318,49 @@ TEST_F(ServerRestartTest, AFormSavedWhileTheServerIsSilentKeepsWhatWasTypedUntil
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     ZNA = TSTZONAS{};
+}
+
+// A walk whose stream the server cuts between two rows (its connection
+// killed from another, as an administrator or a watchdog does, while the
+// server is still sending): the walk reads on from the last row it gave,
+// every row once and in key order. The rows are many and wide, so that
+// the server is still sending when the cut comes.
+TEST(ServerWalk, AStreamTheServerCutsBetweenTwoRowsReadsOnFromItsLastRow) {
+    if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    const TestDatabase company(Backend::MariaDB);
+    Database db(company.Settings());
+    ASSERT_TRUE(db.Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    constexpr int kRows = 40000;
+    const auto codeOf = [](int i) { return QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0')); };
+    TSTCODES row;
+    ASSERT_TRUE(db.Begin());
+    for (int i = 0; i < kRows; ++i) {
+        row.CODIGO = codeOf(i);
+        row.NOMBRE = codeOf(i).repeated(7);
+        ASSERT_EQ(Access(row, &db).Insert(), Level::Benign) << LastErrorAndReason().toStdString();
+    }
+    ASSERT_TRUE(db.Commit()) << LastErrorAndReason().toStdString();
+
+    Database administrator(company.Settings());
+    QSqlQuery admin(administrator.Connection());
+    QStringList read;
+    auto files = Access(row, &db);
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    while (files.Next() == Level::Benign) {
+        read << row.CODIGO.Clipped();
+        if (read.size() != 10) continue;
+        // The walk's connection is the one still sending its rows.
+        ASSERT_TRUE(admin.exec(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                                              "AND ID <> CONNECTION_ID() AND INFO LIKE 'SELECT%TSTCODES%'")))
+            << admin.lastError().text().toStdString();
+        ASSERT_TRUE(admin.next()) << "the walk's stream had already ended";
+        const qlonglong walk = admin.value(0).toLongLong();
+        ASSERT_FALSE(admin.next());
+        ASSERT_TRUE(admin.exec(QStringLiteral("KILL CONNECTION %1").arg(walk))) << admin.lastError().text().toStdString();
+    }
+    EXPECT_EQ(ErrorCode(), 33) << LastErrorAndReason().toStdString();
+    ASSERT_EQ(read.size(), kRows);
+    for (int i = 0; i < kRows; ++i) ASSERT_EQ(read[i], codeOf(i)) << "row " << i;
 }
 
 // A lock another station holds is told as a held record, before the
