@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -202,6 +204,31 @@ TEST_F(ExcelLibroVentasWinTest, EachLineIsRoundedToCentsBeforeTheBookAddsIt) {
         EXPECT_NEAR(book.Number(c.fila, c.columna).value_or(-1), c.monto, 0.001)
             << "row " << c.fila << " column " << c.columna;
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+// Another program's rule refuses the third row, as a full disk would, after
+// the collection wrote two: the user is told, no sheet is made, and neither
+// of the two rows stays in the work table.
+TEST_F(ExcelLibroVentasWinTest, ACollectionThatFailsPartWayIsToldAndKeepsNoneOfItsRows) {
+    GLO::FECHADESDE = DateOf(2024, 3, 1);
+    GLO::FECHAHASTA = DateOf(2024, 3, 31);
+    for (int dia : {14, 15, 16, 17}) Factura(dia, 27 + dia);
+    QSqlQuery otroPrograma(Base().Connection());
+    ASSERT_TRUE(otroPrograma.exec(QStringLiteral(
+        "CREATE TRIGGER TERCER_RENGLON BEFORE INSERT ON TEMPLIBROVENTAS "
+        "WHEN (SELECT COUNT(*) FROM TEMPLIBROVENTAS) >= 2 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")))
+        << otroPrograma.lastError().text().toStdString();
+    user.When("Excel_Libro_Ventas_Win").Press(Feq::Aceptar);
+    admin::Excel_Libro_Ventas_Win();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const ShownMessage& dicho = messages.Messages()[0];
+    EXPECT_TRUE(dicho.text.startsWith("Error grabando la tabla temporal del libro de ventas. Error: "))
+        << dicho.text.toStdString();
+    EXPECT_EQ(dicho.caption, "Mensaje de Error");
+    EXPECT_EQ(dicho.icon, Icon::Stop);
+    EXPECT_TRUE(abridor.opened.isEmpty());
+    for (const Book& book : hoja.books) EXPECT_TRUE(book.saved.empty());
+    EXPECT_EQ(Access<TEMPLIBROVENTAS>().Records(), 0);
 }
 
 }  // namespace
