@@ -238,9 +238,9 @@ TEST_P(FileManagerTest, ALongWalkReadOnBetweenLookUpsReadsEveryRowOnceAcrossItsB
 }
 
 // A walk by a key whose index is not on the table (another program made
-// its indexes): the server is left to choose how to read, and the walk still
-// gives every row once in the key's order, both ways, also read on after a
-// look-up between its rows.
+// its indexes, this one under a name of its own): the server is left to
+// choose how to read, and the walk still gives every row once in the key's
+// order, both ways, also read on after a look-up between its rows.
 TEST_P(FileManagerTest, AWalkByAKeyWhoseIndexIsMissingReadsInTheKeysOrder) {
     QStringList byGroup[3];
     ASSERT_TRUE(db_->Begin());
@@ -254,6 +254,8 @@ TEST_P(FileManagerTest, AWalkByAKeyWhoseIndexIsMissingReadsInTheKeysOrder) {
     const bool server = GetParam() == Backend::MariaDB;
     ASSERT_TRUE(q.exec(server ? QStringLiteral("ALTER TABLE TSTCODES DROP INDEX TSTCODES_KEYTST02")
                               : QStringLiteral("DROP INDEX TSTCODES_KEYTST02")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE INDEX GRUPO_DE_OTRO_PROGRAMA ON TSTCODES (GRUPO)")))
         << q.lastError().text().toStdString();
     const QStringList inOrder = byGroup[0] + byGroup[1] + byGroup[2];
     QStringList backward = inOrder;
