@@ -1,5 +1,7 @@
 #include "front/specialops/LineaTexto.h"
 
+#include "front/specialops/SeccionesOstrel.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,59 @@ TEST(LineaTextoTest, AnAmountTooWideForItsPictureAddsNothing) {
         EXPECT_FALSE(linea.Monto(Picture::Parse(QString::fromLatin1(c.imagen)), Monto(c.monto), 20)) << c.monto;
         EXPECT_EQ(linea.Bytes(), "x") << c.monto;
     }
+}
+
+// Amounts whose hundredths go beyond 64 bits (a sum of two amounts that
+// each fit): spelled whole where the picture has room, refused where it
+// has none, never spelled from their low 64 bits, which would read 0.05
+// for 2^64 + 5 hundredths and 0.00 for 2^64. The digits are 2^63 and 2^64
+// as written out by hand.
+TEST(LineaTextoTest, AnAmountBeyondSixtyFourBitsOfUnitsIsSpelledWholeOrRefused) {
+    constexpr Decimal::Units k2a63 = Decimal::Units(1) << 63;
+    constexpr Decimal::Units k2a64 = Decimal::Units(1) << 64;
+    struct Case {
+        Decimal::Units centesimos;
+        QByteArray esperado;   // in the picture n30.2
+    } cases[] = {
+        {k2a63 + 1, "     92,233,720,368,547,758.09"},
+        {k2a64 - 1, "    184,467,440,737,095,516.15"},   // the most 64 bits hold
+        {k2a64, "    184,467,440,737,095,516.16"},
+        {k2a64 + 5, "    184,467,440,737,095,516.21"},
+        {-k2a64 - 5, "   -184,467,440,737,095,516.21"},
+    };
+    for (const Case& c : cases) {
+        const Decimal monto = Decimal::FromUnits(c.centesimos, 2);
+        LineaTexto ancha;
+        EXPECT_TRUE(ancha.Monto(Picture::Parse(QStringLiteral("n30.2")), monto, 30)) << c.esperado.constData();
+        EXPECT_EQ(ancha.Bytes(), c.esperado);
+        for (const char* imagen : {"n18.2", "n14.2"}) {
+            LineaTexto linea;
+            linea.Texto(QStringLiteral("x"), 1);
+            EXPECT_FALSE(linea.Monto(Picture::Parse(QString::fromLatin1(imagen)), monto, 20))
+                << imagen << " " << c.esperado.constData();
+            EXPECT_EQ(linea.Bytes(), "x") << imagen << " " << c.esperado.constData();
+        }
+    }
+}
+
+// In the accounting file such an amount stops the line at its own field:
+// the invoice's amount itself, or "OTR", the sum of two amounts that each
+// fit in 64 bits.
+TEST(LineaTextoTest, AnInvoiceAmountBeyondSixtyFourBitsIsRefusedNamingItsField) {
+    constexpr Decimal::Units k2a63 = Decimal::Units(1) << 63;
+    CPDOCUML factura;
+    factura.TIPODOC = QStringLiteral("FAC");
+    factura.MONTO.SetUnits((Decimal::Units(1) << 64) + 5);
+    LineaTexto linea;
+    EXPECT_STREQ(admin::LineaFactura(factura, linea), "Monto");
+    factura.MONTO = Decimal(100);
+    factura.OTROS1.SetUnits(k2a63);
+    factura.OTROS2.SetUnits(k2a63);
+    linea.Limpia();
+    EXPECT_STREQ(admin::LineaFactura(factura, linea), "OTR");
+    factura.OTROS2.SetUnits(0);
+    linea.Limpia();
+    EXPECT_STREQ(admin::LineaFactura(factura, linea), "OTR");
 }
 
 TEST(LineaTextoTest, DatesAreDayMonthYearAndNoDateKeepsItsTenColumns) {
