@@ -379,6 +379,43 @@ TEST_F(MSEXCELCLASSFileTest, AnExistingFileKeepsItsContentAndTheBookTakesTheNext
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// The most rows a sheet holds (1,048,576 in the .xlsx format): a book
+// whose last row is exactly the sheet's last is saved whole; one that
+// reaches for the row after it is told as not completed and writes no
+// file, and the book saved before under its name stays as it was.
+TEST_F(MSEXCELCLASSFileTest, TheSheetsLastRowIsWrittenAndTheRowAfterItRefusesTheBook) {
+    constexpr long kLastRow = 1048576;
+    const QString bookPath = QDir(folder.path()).filePath("Libro.xlsx");
+    MSEXCELCLASS excel;
+    excel.StartOnControl(1, 1, 1);
+    excel.NewWorkbook();
+    excel.WriteCell(1, 1, QStringLiteral("primera"));
+    excel.WriteCell(kLastRow, 1, QStringLiteral("última"));
+    EXPECT_EQ(excel.Finish(QStringLiteral("Libro"), QString()), bookPath);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(opener.opened, QStringList({bookPath}));
+    QFile saved(bookPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray book = saved.readAll();
+    saved.close();
+    // A whole zip archive ends with its central directory's end record.
+    EXPECT_TRUE(book.startsWith("PK") && book.lastIndexOf("PK\x05\x06") == book.size() - 22);
+
+    excel.NewWorkbook();
+    excel.WriteCell(1, 1, QStringLiteral("primera"));
+    excel.WriteCell(kLastRow, 1, QStringLiteral("última"));
+    excel.WriteCell(kLastRow + 1, 1, QStringLiteral("después"));
+    EXPECT_TRUE(excel.Finish(QStringLiteral("Libro"), QString()).isEmpty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "El libro Libro.xlsx no se pudo completar y no se guardó.|"
+                                           "La celda de la fila 1048577, columna 1 está fuera de la hoja.");
+    EXPECT_EQ(opener.opened, QStringList({bookPath}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Libro.xlsx"});
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), book);
+}
+
 TEST_F(MSEXCELCLASSFileTest, AFolderThatCannotBeMadeIsAFailedSave) {
     const QString blocker = QDir(folder.path()).filePath("archivo");
     {
