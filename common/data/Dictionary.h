@@ -1,7 +1,7 @@
 #pragma once
 // The data dictionary: every table of the company database, declared once.
-// A new table is a header under common/data/tables/ and one line in
-// Dictionary.cpp; the schema of the database follows this list.
+// A new table is a header under common/data/tables/ and one entry in
+// DictionaryTables.h; the schema of the database follows this list.
 #include "common/data/TableDef.h"
 
 #include <vector>

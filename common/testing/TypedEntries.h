@@ -45,29 +45,6 @@ struct EntryWindow {
 
 enum class Reach { ByTab, ByEnter };
 
-// The published state the windows write (globals, record buffers): each
-// variable kept is put back as it was when the keeper goes.
-class KeptState {
-public:
-    KeptState() = default;
-    KeptState(const KeptState&) = delete;
-    KeptState& operator=(const KeptState&) = delete;
-    ~KeptState() {
-        for (auto put = restore_.rbegin(); put != restore_.rend(); ++put) (*put)();
-    }
-    template <typename T>
-    void Keep(T& variable) {
-        restore_.push_back([&variable, kept = variable] { variable = kept; });
-    }
-    template <typename... T>
-    void KeepAll(T&... variables) {
-        (Keep(variables), ...);
-    }
-
-private:
-    std::vector<std::function<void()>> restore_;
-};
-
 // Fills in every entry of `w` reached the way `how` says (an entry that
 // Enter cannot reach, since Enter on the control before it presses that
 // control, is reached by Tab), saves, and opens the window again.

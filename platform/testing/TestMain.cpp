@@ -1,7 +1,10 @@
 // The one main() of every test executable: a headless QApplication, so that
 // window tests and data tests run alike on a machine without a display.
+#include "common/testing/PublishedState.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,15 @@ void FailOnSuiteFaults(QtMsgType type, const QMessageLogContext& context, const 
     if (qtHandler) qtHandler(type, context, message);
 }
 
+// Each test starts from the published state the one before it found and
+// leaves it so, whatever it sets and whatever order the tests run in.
+class PublishedStateKeeper : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { state_.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { state_.reset(); }
+
+    std::optional<PublishedState> state_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,5 +40,6 @@ int main(int argc, char** argv) {
     QCoreApplication::addLibraryPath(QStringLiteral(MERIDAN_MODULE_DIR));
     qtHandler = qInstallMessageHandler(FailOnSuiteFaults);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PublishedStateKeeper);
     return RUN_ALL_TESTS();
 }

@@ -63,7 +63,6 @@
 #include "front/specialops/PideFechadesdeHasta.h"
 #include "front/specialops/SeniatTXT_Win.h"
 #include "front/specialops/VentanaIndiqueFechas.h"
-#include "front/startup/ClavesEstacion.h"
 #include "front/startup/Login.h"
 #include "platform/WebBrowser.h"
 
@@ -700,7 +699,6 @@ const std::vector<EntryWindow> kWindows = {
 class QuillonEntries : public WorkstationTest {
 protected:
     QuillonEntries() {
-        KeepWhatTheWindowsWrite();
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
@@ -711,27 +709,6 @@ protected:
         messages.AnswerText(QStringLiteral("Fueron modificados los valores de los contadores"), Button::Yes);
         messages.AnswerText(QStringLiteral("¿Desea salvar los valores modificados?"), Button::Yes);
     }
-
-    // The station's settings, the dates the windows ask for, the electronic
-    // invoicing settings, the other globals the windows set and the record
-    // buffers they fill.
-    void KeepWhatTheWindowsWrite() {
-        for (const admin::ClaveEstacion& c : admin::ClavesEnOrdenDeLectura())
-            std::visit([this](auto* global) { kept_.Keep(*global); }, c.global);
-        kept_.KeepAll(GLO::CODUSER, GLO::ENTER, GLO::FECHADESDE, GLO::FECHAHASTA, DCT::FECHAPROCESO,
-                      GLO::COPIACODUSER, DCT::FACXREGIMEN, DCT::ACT_MSN, DCT::IGTF, DCT::IGTFPORCENTAJE,
-                      DCT::TOKENDRAVIK, GLO::IMPELECTRONICA, GLO::MODOPRUEBA, GLO::TOKENEMPRESA, GLO::TOKENPASSWORD,
-                      GLO::URL, DCT::USUARIOFACTELECT, DCT::CLAVEFACTELECT, DCT::CORREOFACTELECT,
-                      DCT::PREFIJOFACTELECT, DCT::DESDEFACTELECT, DCT::HASTAFACTELECT, DCT::ULTIMAFACTURAELECTRONICA,
-                      DCT::PREFIJOFACTELECT_NC, DCT::DESDEFACTELECT_NC, DCT::HASTAFACTELECT_NC,
-                      DCT::ULTIMAFACTURAELECTRONICA_NC, DCT::PREFIJOFACTELECT_ND, DCT::DESDEFACTELECT_ND,
-                      DCT::HASTAFACTELECT_ND, DCT::ULTIMAFACTURAELECTRONICA_ND, GLOBALREQUEST, GLOBALRESPONSE);
-        kept_.KeepAll(TMO, RET, TIMP, ENG1, ENG2, ENG3, SECD, SECN, PAR, SEC, INV, DEP, GRU, LIN, PRO, VEN, ALM,
-                      ZON, TIP, CFI);
-    }
-
-private:
-    KeptState kept_;
 };
 
 class TypedEntries : public QuillonEntries, public ::testing::WithParamInterface<std::tuple<EntryWindow, Reach>> {};

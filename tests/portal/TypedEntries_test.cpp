@@ -131,21 +131,14 @@ const std::vector<EntryWindow> kWindows = {
 class PortalEntries : public WorkstationTest {
 protected:
     PortalEntries() {
-        kept_.KeepAll(GLO::CODUSER, GLO::CLAVE, GLO::ENTER, DCT::LANGUAGE, DCT::DRIVER_MYSQL, DCT::OWNER, DCT::NUMERO,
-                      fechaagenda, GLOBALREQUEST, GLOBALRESPONSE, SEC, VARAG, VARDI);
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
-        DCT::LANGUAGE = 0;
         DCT::DRIVER_MYSQL = QString();
         SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoA"), QStringLiteral("PRUEBA_A"));
         SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoB"), QStringLiteral("PRUEBA_B"));
         messages.AnswerText(QStringLiteral("¿Seguro desea salir de la aplicación?"), Button::Yes);
     }
-
-private:
-    // The globals and record buffers the portal's windows write.
-    KeptState kept_;
 };
 
 class TypedEntries : public PortalEntries, public ::testing::WithParamInterface<std::tuple<EntryWindow, Reach>> {};
