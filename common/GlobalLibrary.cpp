@@ -4,6 +4,7 @@
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/CompletaConfiguracion.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
@@ -27,7 +28,6 @@ CString<129> OWNER;
 
 namespace {
 
-const QString kSistemas = QStringLiteral("Sistemas");
 const QString kInstalacion = QStringLiteral("Instalacion");
 const QString kCodigoA = QStringLiteral("CodigoA");
 const QString kCodigoB = QStringLiteral("CodigoB");
@@ -151,7 +151,7 @@ QString CompletaCodigosLanzamiento(Installation& instalacion) {
 ConexionEmpresa LeeConexion() {
     const IniFile file = StationFile();
     ConexionEmpresa conexion;
-#define LEE_CONEXION(campo, global) conexion.campo = Clip(file.Read(kSistemas, QStringLiteral(#campo)));
+#define LEE_CONEXION(campo, global) conexion.campo = Clip(file.Read(SeccionSistemas, QStringLiteral(#campo)));
     CONEXION_EMPRESA(LEE_CONEXION)
 #undef LEE_CONEXION
     return conexion;
@@ -187,7 +187,7 @@ namespace {
 // A file this user does not own stays as it is; the start goes on.
 void ProtegeConfiguracion() {
     IniFile file = StationFile();
-    const bool guardaSecretos = !IsBlank(file.Read(kSistemas, QStringLiteral("password"), QString())) ||
+    const bool guardaSecretos = !IsBlank(file.Read(SeccionSistemas, QStringLiteral("password"), QString())) ||
                                 !IsBlank(file.Read(kInstalacion, kCodigoA, QString())) ||
                                 !IsBlank(file.Read(kInstalacion, kCodigoB, QString())) ||
                                 !IsBlank(file.Read(kInstalacion, QStringLiteral("ClaveInicial"), QString()));

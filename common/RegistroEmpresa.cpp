@@ -4,6 +4,7 @@
 #include "common/data/FileManager.h"
 #include "common/data/tables/PARAMEML.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/text/FixedText.h"
 
@@ -18,7 +19,7 @@ bool CompletaValores(const char* mascaraCantidad, const QString& archivoIni) {
         cambio = true;
     }
     if (PAR.LOGOEMPRESA.Blank()) {
-        const QString reportes = GetIni(QStringLiteral("Sistemas"), QStringLiteral("Reportes"),
+        const QString reportes = GetIni(SeccionSistemas, ClaveReportes,
                                         IniFile::BlankDefault, archivoIni);
         PAR.LOGOEMPRESA = RutaLogoEmpresa(Clip(reportes));
         cambio = true;

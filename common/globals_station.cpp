@@ -2,6 +2,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 
 // The globals of class type that globals_station.h declares (common/globals.h says why
@@ -113,5 +114,5 @@ CString<21> MASKCANT;
 
 void LeeCodigoPaisEstacion() {
     const IniFile estacion(ArchivoMeridanIni());
-    estacion.Read(QStringLiteral("Sistemas"), QStringLiteral("pais"), DCT::CODIGOPAIS);
+    estacion.Read(SeccionSistemas, ClavePais, DCT::CODIGOPAIS);
 }

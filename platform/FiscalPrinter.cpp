@@ -2,6 +2,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ void FiscalPrinterLibrary::Install(FiscalPrinterLibrary* library) { installed = 
 
 QString VasqAddsLibrary::ConfiguredPath() {
     const IniFile station(ArchivoMeridanIni());
-    QString path = station.Read(QStringLiteral("Sistemas"), QStringLiteral("LibreriaFiscal")).trimmed();
+    QString path = station.Read(SeccionSistemas, ClaveLibreriaFiscal).trimmed();
     if (path.isEmpty()) return QString();
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::cleanPath(QDir(GLO::RUTAPROG).absoluteFilePath(path));

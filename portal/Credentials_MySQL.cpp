@@ -7,6 +7,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
@@ -26,7 +27,6 @@ namespace {
 
 namespace F = portal::Credentials_MySQLFeq;
 
-const QString kSistemas = QStringLiteral("Sistemas");
 
 class CredentialsWindow final : public WindowManager {
     Level Init() override {
@@ -105,7 +105,7 @@ class CredentialsWindow final : public WindowManager {
         archivo.SetOwnerOnly(true);
         // All six in one rewrite of the file: never a half-changed connection.
         IniFile::Batch cambios;
-#define GRABA_CONEXION(campo, global) cambios.Set(kSistemas, QStringLiteral(#campo), DCT::global);
+#define GRABA_CONEXION(campo, global) cambios.Set(SeccionSistemas, QStringLiteral(#campo), DCT::global);
         CONEXION_EMPRESA(GRABA_CONEXION)
 #undef GRABA_CONEXION
         if (archivo.Write(cambios)) return true;

@@ -5,6 +5,7 @@
 
 #include "common/GlobalLibrary.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/CaptionTable.h"
 #include "common/ui/DesktopLook.h"
@@ -95,7 +96,7 @@ class IdiomaWindow final : public WindowManager {
 
     void Elige(Byte idioma) {
         QString error;
-        if (!PutIni(QStringLiteral("Sistemas"), QStringLiteral("language"), QString::number(idioma),
+        if (!PutIni(SeccionSistemas, ClaveLanguage, QString::number(idioma),
                     ArchivoMeridanIni(), &error))
             Message(QStringLiteral("No se pudo guardar el idioma elegido en Meridan.ini. Error: ") + error,
                     QStringLiteral("Mensaje de Error"), Icon::Stop);

@@ -6,6 +6,7 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
 #include "common/ui/Window.h"
@@ -75,7 +76,7 @@ unsigned char AplicaDerechosMenu(::Window& ventana, bool* usuarioLeido) {
     DCT::VERCIERREDIARIO = SEC.VERCIERREDIARIO;
     DCT::CAMBIAFECCIERRED = plan.cambiaFecCierreD;
     IniFile(ArchivoMeridanIni())
-        .Write(QStringLiteral("Sistemas"), QStringLiteral("MODFECCD"), qint64(DCT::CAMBIAFECCIERRED));
+        .Write(SeccionSistemas, ClaveModFecCD, qint64(DCT::CAMBIAFECCIERRED));
     ventana.Display();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/GlobalLibrary.h"
 #include "common/RegistroEmpresa.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
 #include "front/menu/LineaEstado.h"
@@ -18,7 +19,7 @@ void Advierte(const QString& texto) { Message(texto, "Mensaje de Advertencia", I
 
 void FijaPais() {
     const QString archivo = ArchivoMeridanIni();
-    const QString pais = Clip(GetIni(SeccionSistemas, "pais", IniFile::BlankDefault, archivo));
+    const QString pais = Clip(GetIni(SeccionSistemas, ClavePais, IniFile::BlankDefault, archivo));
     DCT::CODIGOPAIS = (pais.isEmpty() || pais == "0") ? PaisPorOmision : pais;
 
     const QString nombre = GetIni("Prefijos", DCT::CODIGOPAIS.Clipped(), "?",
@@ -31,7 +32,7 @@ void FijaPais() {
     }
 
     QString error;
-    if (!PutIni(SeccionSistemas, "pais", DCT::CODIGOPAIS.Str(), archivo, &error))
+    if (!PutIni(SeccionSistemas, ClavePais, DCT::CODIGOPAIS.Str(), archivo, &error))
         Message("No se pudo grabar el país de la instalación. Error: " + error, "Mensaje de Error",
                 Icon::Stop);
 }

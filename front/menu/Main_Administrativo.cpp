@@ -8,6 +8,7 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/globals.h"
 #include "common/picture/Picture.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
@@ -176,7 +177,7 @@ private:
         const IniFile station(ArchivoMeridanIni());
         LeeClaves(station, ClavesDispositivos());
         Byte cashFlow = 0;
-        station.Read(SeccionSistemas, QStringLiteral("CONTROLFLUJOEFECTIVO"), cashFlow);
+        station.Read(SeccionSistemas, ClaveControlFlujoEfectivo, cashFlow);
         for (int feq : {F::Denominaciones, F::AbrirCaja})
             cashFlow != 0 ? Window().Unhide(feq) : Window().Hide(feq);
     }

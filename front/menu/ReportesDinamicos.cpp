@@ -3,6 +3,7 @@
 #include "common/GlobalLibrary.h"
 #include "common/data/FileManager.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Window.h"
 #include "platform/ReportKit.h"
@@ -32,7 +33,7 @@ bool EsGrupoDeFormatos(const PFMENRPT& registro) {
 Long ReportesDinamicos::LeeCantidadMenus() {
     Long cantidad = 0;
     IniFile(ArchivoMeridanIni())
-        .Read(QStringLiteral("Sistemas"), QStringLiteral("CanTMenu"), cantidad);
+        .Read(SeccionSistemas, ClaveCanTMenu, cantidad);
     return cantidad;
 }
 

@@ -6,6 +6,7 @@
 #include "common/data/tables/PROCLIML.h"
 #include "common/data/tables/TEMPLIBROVENTAS1.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/Message.h"
 #include "common/ui/ProgressWindow.h"
@@ -175,8 +176,8 @@ bool Colecciona(Coleccion& c) {
 AlicuotasLibroVentas LeeAlicuotasLibroVentas() {
     const IniFile estacion(ArchivoMeridanIni());
     AlicuotasLibroVentas alicuotas;
-    estacion.Read(QStringLiteral("Sistemas"), QStringLiteral("IVAA"), alicuotas.a);
-    estacion.Read(QStringLiteral("Sistemas"), QStringLiteral("IVAB"), alicuotas.b);
+    estacion.Read(SeccionSistemas, ClaveIvaA, alicuotas.a);
+    estacion.Read(SeccionSistemas, ClaveIvaB, alicuotas.b);
     return alicuotas;
 }
 

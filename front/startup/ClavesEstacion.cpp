@@ -9,8 +9,8 @@ namespace {
 
 const QString Blanco = QStringLiteral(" ");
 
-ClaveEstacion Sistemas(const char* clave, GrupoClave grupo, GlobalEstacion global) {
-    return {SeccionSistemas, QString::fromUtf8(clave), Blanco, grupo, global};
+ClaveEstacion Sistemas(const QString& clave, GrupoClave grupo, GlobalEstacion global) {
+    return {SeccionSistemas, clave, Blanco, grupo, global};
 }
 
 void AgregaEstacion(QList<ClaveEstacion>& claves) {
@@ -18,7 +18,7 @@ void AgregaEstacion(QList<ClaveEstacion>& claves) {
     const auto E = GrupoClave::Estacion;
     claves << Sistemas("RutaDatos", C, &GLO::RUTADATOS)
            << Sistemas("Colombia", C, &GLO::RUTACOLOMBIA)
-           << Sistemas("Reportes", C, &GLO::RUTAREPORTES)
+           << Sistemas(ClaveReportes, C, &GLO::RUTAREPORTES)
            << Sistemas("Towind", C, &DCT::SERVTO)
            << Sistemas("Impfiscal", E, &GLO::IMPFISCAL)
            // Electronic invoicing is read right after the fiscal printer, which it overrules.
@@ -230,7 +230,7 @@ QList<ClaveEstacion> ClavesEnOrdenDeGrabacion() {
 
 const QList<ClaveEstacion>& ClavesDispositivos() {
     const auto D = GrupoClave::Dispositivos;
-    static const QList<ClaveEstacion> claves = {Sistemas("zelbarpos", D, &DCT::ZELBARPOS),
+    static const QList<ClaveEstacion> claves = {Sistemas(ClaveZelbarpos, D, &DCT::ZELBARPOS),
                                                 Sistemas("IGTF", D, &DCT::IGTF),
                                                 Sistemas("porcentajeIGTF", D, &DCT::IGTFPORCENTAJE)};
     return claves;
@@ -251,7 +251,7 @@ QList<ClaveEstacion> ClavesParametrosGenerales(Dec<7, 2>& ivaA, Dec<7, 2>& ivaB,
                                         GlobalEstacion(&GLO::TERMICAFISCAL), GlobalEstacion(&GLO::IVAFISCAL)})
         claves << ClaveDe(global);
     const auto E = GrupoClave::Estacion;
-    claves << Sistemas("IVAA", E, &ivaA) << Sistemas("IVAB", E, &ivaB) << Sistemas("IVAC", E, &ivaC);
+    claves << Sistemas(ClaveIvaA, E, &ivaA) << Sistemas(ClaveIvaB, E, &ivaB) << Sistemas(ClaveIvaC, E, &ivaC);
     for (const GlobalEstacion global : {GlobalEstacion(&DCT::IGTF), GlobalEstacion(&DCT::IGTFPORCENTAJE)})
         claves << ClaveDe(global);
     return claves;

@@ -3,6 +3,7 @@
 // carry, each with its section, default and the global it fills. The table is
 // in loading order; the saving order is derived from it.
 #include "common/globals_station.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 
 namespace admin {
 
-inline const QString SeccionSistemas = QStringLiteral("Sistemas");
 inline const QString SeccionFacturaElectronica = QStringLiteral("Factura Electronica");
 
 enum class GrupoClave {

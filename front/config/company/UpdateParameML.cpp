@@ -18,6 +18,7 @@
 #include "common/data/tables/SECUSUNOTIFY.h"
 #include "common/globals.h"
 #include "common/globals_factelec.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/BrowseClass.h"
 #include "common/ui/DesktopLook.h"
@@ -197,7 +198,7 @@ private:
 
     static QString LogoPorDefecto() {
         return RutaLogoEmpresa(
-            IniFile(ArchivoMeridanIni()).Read(SeccionSistemas, QStringLiteral("Reportes")));
+            IniFile(ArchivoMeridanIni()).Read(SeccionSistemas, ClaveReportes));
     }
 
     void LeeEstacion() {

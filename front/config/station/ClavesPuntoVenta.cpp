@@ -1,11 +1,11 @@
 #include "front/config/station/ClavesPuntoVenta.h"
 
+#include "common/settings/ClavesSistemas.h"
+
 #include <QDir>
 
 namespace admin {
 namespace {
-
-const QString kSistemas = QStringLiteral("Sistemas");
 
 QString Prefijo(CampoBoton campo) {
     switch (campo) {
@@ -34,7 +34,6 @@ QList<ClaveBoton> ArmaClaves() {
 }
 
 QString Etiqueta(int pagina) { return QStringLiteral("Etiqueta%1").arg(pagina); }
-const QString kControlFlujo = QStringLiteral("CONTROLFLUJOEFECTIVO");
 
 }  // namespace
 
@@ -64,18 +63,20 @@ void FijaBoton(ParametrosPOS& parametros, const ClaveBoton& clave, const QString
 
 ParametrosPOS LeeParametrosPOS(const IniFile& ini) {
     ParametrosPOS parametros;
-    for (const ClaveBoton& clave : ClavesBotones()) FijaBoton(parametros, clave, ini.Read(kSistemas, clave.clave));
+    for (const ClaveBoton& clave : ClavesBotones())
+        FijaBoton(parametros, clave, ini.Read(SeccionSistemas, clave.clave));
     for (int pagina = 1; pagina <= PaginasPOS; ++pagina)
-        ini.Read(kSistemas, Etiqueta(pagina), parametros.etiquetas[pagina - 1]);
-    ini.Read(kSistemas, kControlFlujo, parametros.controlFlujoEfectivo);
+        ini.Read(SeccionSistemas, Etiqueta(pagina), parametros.etiquetas[pagina - 1]);
+    ini.Read(SeccionSistemas, ClaveControlFlujoEfectivo, parametros.controlFlujoEfectivo);
     return parametros;
 }
 
 void AgregaParametrosPOS(IniFile::Batch& claves, const ParametrosPOS& parametros) {
-    for (const ClaveBoton& clave : ClavesBotones()) claves.Set(kSistemas, clave.clave, ValorBoton(parametros, clave));
+    for (const ClaveBoton& clave : ClavesBotones())
+        claves.Set(SeccionSistemas, clave.clave, ValorBoton(parametros, clave));
     for (int pagina = 1; pagina <= PaginasPOS; ++pagina)
-        claves.Set(kSistemas, Etiqueta(pagina), parametros.etiquetas[pagina - 1]);
-    claves.Set(kSistemas, kControlFlujo, qint64(parametros.controlFlujoEfectivo));
+        claves.Set(SeccionSistemas, Etiqueta(pagina), parametros.etiquetas[pagina - 1]);
+    claves.Set(SeccionSistemas, ClaveControlFlujoEfectivo, qint64(parametros.controlFlujoEfectivo));
 }
 
 bool BotonBuscaProducto(int boton) { return boton >= 1 && boton <= 20; }

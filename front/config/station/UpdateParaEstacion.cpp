@@ -13,6 +13,7 @@
 #include "common/data/tables/PARAMEML.h"
 #include "common/data/tables/TIPOSIMPRESORA.h"
 #include "common/globals.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
@@ -165,10 +166,10 @@ private:
     void AbreImpresoraFiscal() {
         CFI.DOSLINEASDESCRIP = 0;
         const IniFile ini(ArchivoMeridanIni());
-        ini.Read(SeccionSistemas, QStringLiteral("Codenfacfis"), DCT::CODENFACFIS, QStringLiteral("0"));
+        ini.Read(SeccionSistemas, ClaveCodenfacfis, DCT::CODENFACFIS, QStringLiteral("0"));
         if (GLO::IMPFISCAL == 1) {
-            ini.Read(SeccionSistemas, QStringLiteral("NumItems"), numItems_);
-            ini.Read(SeccionSistemas, QStringLiteral("NumTotales"), numTotales_);
+            ini.Read(SeccionSistemas, ClaveNumItems, numItems_);
+            ini.Read(SeccionSistemas, ClaveNumTotales, numTotales_);
             MuestraTipo(CFI.MODELOIMPFISCAL);
         } else {
             numItems_ = Decimal();
@@ -176,8 +177,8 @@ private:
             nombreModelo_ = QString();
         }
         modelo_ = CFI.MODELOIMPFISCAL;
-        ini.Read(SeccionSistemas, QStringLiteral("ipAddressFiscal"), ipAddress_);
-        ini.Read(SeccionSistemas, QStringLiteral("portFiscal"), port_);
+        ini.Read(SeccionSistemas, ClaveIpAddressFiscal, ipAddress_);
+        ini.Read(SeccionSistemas, ClavePortFiscal, port_);
         Window().Display();
     }
 
@@ -675,12 +676,12 @@ private:
     // The fiscal printer's keys and its family, before the station's keys.
     IniFile::Batch ClavesDelFormulario() const {
         IniFile::Batch claves;
-        claves.Set(SeccionSistemas, QStringLiteral("Codenfacfis"), qint64(DCT::CODENFACFIS));
+        claves.Set(SeccionSistemas, ClaveCodenfacfis, qint64(DCT::CODENFACFIS));
         if (GLO::IMPFISCAL != 0) {
-            claves.Set(SeccionSistemas, QStringLiteral("NumItems"), numItems_);
-            claves.Set(SeccionSistemas, QStringLiteral("NumTotales"), numTotales_);
-            claves.Set(SeccionSistemas, QStringLiteral("ipAddressFiscal"), ipAddress_);
-            claves.Set(SeccionSistemas, QStringLiteral("portFiscal"), qint64(port_));
+            claves.Set(SeccionSistemas, ClaveNumItems, numItems_);
+            claves.Set(SeccionSistemas, ClaveNumTotales, numTotales_);
+            claves.Set(SeccionSistemas, ClaveIpAddressFiscal, ipAddress_);
+            claves.Set(SeccionSistemas, ClavePortFiscal, qint64(port_));
         }
         claves.Set(SeccionSistemas, QStringLiteral("isRigazsa"), qint64(familia_.rigazsa ? 1 : 0));
         claves.Set(SeccionSistemas, QStringLiteral("isVMax"), qint64(familia_.vmax ? 1 : 0));

@@ -14,6 +14,7 @@
 #include "common/data/tables/ZELBARPOSSERIALDEVICES.h"
 #include "common/globals.h"
 #include "common/picture/Picture.h"
+#include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
 #include "common/ui/DesktopLook.h"
 #include "common/ui/Events.h"
@@ -358,7 +359,7 @@ private:
     // station drives the device family.
     IniFile::Batch ClavesDelFormulario() const {
         IniFile::Batch claves;
-        claves.Set(SeccionSistemas, QStringLiteral("zelbarpos"), qint64(zelbarpos_));
+        claves.Set(SeccionSistemas, ClaveZelbarpos, qint64(zelbarpos_));
         if (zelbarpos_ == 1 && dispositivoElegido_) claves.Set(SeccionSistemas, kClaveDispositivo, qint64(controlElegido_));
         AgregaParametrosPOS(claves, parametros_);
         return claves;

@@ -1,0 +1,29 @@
+#pragma once
+// Names of Meridan.ini that more than one part of the suite reads or writes:
+// the section "Sistemas" and those of its keys that are read or written
+// outside the station loader's table (front/startup/ClavesEstacion), each
+// spelled once, here.
+#include <QString>
+
+inline const QString SeccionSistemas = QStringLiteral("Sistemas");
+
+inline const QString ClavePais = QStringLiteral("pais");               // the installation's country code
+inline const QString ClaveReportes = QStringLiteral("Reportes");       // folder of the report formats
+inline const QString ClaveLanguage = QStringLiteral("language");       // the portal's language
+inline const QString ClaveLibreriaFiscal = QStringLiteral("LibreriaFiscal");
+inline const QString ClaveCanTMenu = QStringLiteral("CanTMenu");       // number of dynamic report menus
+inline const QString ClaveModFecCD = QStringLiteral("MODFECCD");       // the user may change the closing date
+inline const QString ClaveControlFlujoEfectivo = QStringLiteral("CONTROLFLUJOEFECTIVO");
+inline const QString ClaveZelbarpos = QStringLiteral("zelbarpos");     // the point-of-sale device family
+
+// The station's three tax rates.
+inline const QString ClaveIvaA = QStringLiteral("IVAA");
+inline const QString ClaveIvaB = QStringLiteral("IVAB");
+inline const QString ClaveIvaC = QStringLiteral("IVAC");
+
+// The fiscal printer's keys that the workstation form keeps.
+inline const QString ClaveCodenfacfis = QStringLiteral("Codenfacfis");
+inline const QString ClaveNumItems = QStringLiteral("NumItems");
+inline const QString ClaveNumTotales = QStringLiteral("NumTotales");
+inline const QString ClaveIpAddressFiscal = QStringLiteral("ipAddressFiscal");
+inline const QString ClavePortFiscal = QStringLiteral("portFiscal");
