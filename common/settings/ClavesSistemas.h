@@ -1,11 +1,15 @@
 #pragma once
 // Names of Meridan.ini that more than one part of the suite reads or writes:
-// the section "Sistemas" and those of its keys that are read or written
-// outside the station loader's table (front/startup/ClavesEstacion), each
-// spelled once, here.
+// the sections "Sistemas" and "Factura Electronica" and those of their keys
+// that are read or written outside the station loader's table
+// (front/startup/ClavesEstacion), each spelled once, here.
 #include <QString>
 
 inline const QString SeccionSistemas = QStringLiteral("Sistemas");
+inline const QString SeccionFacturaElectronica = QStringLiteral("Factura Electronica");
+
+// Of "Factura Electronica": electronic invoicing is active on the station.
+inline const QString ClaveActiva = QStringLiteral("Activa");
 
 inline const QString ClavePais = QStringLiteral("pais");               // the installation's country code
 inline const QString ClaveReportes = QStringLiteral("Reportes");       // folder of the report formats

@@ -22,7 +22,7 @@ void AgregaEstacion(QList<ClaveEstacion>& claves) {
            << Sistemas("Towind", C, &DCT::SERVTO)
            << Sistemas("Impfiscal", E, &GLO::IMPFISCAL)
            // Electronic invoicing is read right after the fiscal printer, which it overrules.
-           << ClaveEstacion{SeccionFacturaElectronica, QStringLiteral("Activa"), QStringLiteral("0"),
+           << ClaveEstacion{SeccionFacturaElectronica, ClaveActiva, QStringLiteral("0"),
                             E, &GLO::IMPELECTRONICA}
            << Sistemas("Gaveta", E, &GLO::GAVETA)
            << Sistemas("Copias", E, &GLO::COPIAS)

@@ -12,8 +12,6 @@
 
 namespace admin {
 
-inline const QString SeccionFacturaElectronica = QStringLiteral("Factura Electronica");
-
 enum class GrupoClave {
     Carpetas,    // loaded, never saved: they are put in the file by hand
     Estacion,    // station and devices; the fiscal record is read right after them

@@ -55,19 +55,19 @@ void LeeSeccion(const QString& seccion) {
 
 void LeeInterruptoresFacElec() {
     const IniFile ini(ArchivoMeridanIni());
-    ini.Read(SeccionFacElec, QStringLiteral("Activa"), GLO::IMPELECTRONICA, QStringLiteral("0"));
-    ini.Read(SeccionFacElec, QStringLiteral("ModoPrueba"), GLO::MODOPRUEBA, QStringLiteral("0"));
+    ini.Read(SeccionFacturaElectronica, ClaveActiva, GLO::IMPELECTRONICA, QStringLiteral("0"));
+    ini.Read(SeccionFacturaElectronica, QStringLiteral("ModoPrueba"), GLO::MODOPRUEBA, QStringLiteral("0"));
 }
 
-void LeeFacElecProduccion() { LeeSeccion(SeccionFacElec); }
+void LeeFacElecProduccion() { LeeSeccion(SeccionFacturaElectronica); }
 void LeeFacElecPrueba() { LeeSeccion(SeccionFacElecPrueba); }
 
 bool GrabaFacElec(QString* error) {
     IniFile::Batch claves;
-    claves.Set(SeccionFacElec, QStringLiteral("Activa"), qint64(GLO::IMPELECTRONICA));
+    claves.Set(SeccionFacturaElectronica, ClaveActiva, qint64(GLO::IMPELECTRONICA));
     if (GLO::IMPELECTRONICA == 1) {
-        claves.Set(SeccionFacElec, QStringLiteral("ModoPrueba"), qint64(GLO::MODOPRUEBA));
-        const QString seccion = GLO::MODOPRUEBA == 1 ? SeccionFacElecPrueba : SeccionFacElec;
+        claves.Set(SeccionFacturaElectronica, QStringLiteral("ModoPrueba"), qint64(GLO::MODOPRUEBA));
+        const QString seccion = GLO::MODOPRUEBA == 1 ? SeccionFacElecPrueba : SeccionFacturaElectronica;
         for (const ClaveFacElec& c : Claves()) {
             std::visit(
                 [&](auto* global) {

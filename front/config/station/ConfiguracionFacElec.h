@@ -3,11 +3,12 @@
 // fill. The live service's values are kept in section "Factura Electronica",
 // the test service's in "Factura Electronica demo"; one set of globals holds
 // whichever the test-mode switch selects.
+#include "common/settings/ClavesSistemas.h"
+
 #include <QString>
 
 namespace admin {
 
-inline const QString SeccionFacElec = QStringLiteral("Factura Electronica");
 inline const QString SeccionFacElecPrueba = QStringLiteral("Factura Electronica demo");
 
 // The two switches of section "Factura Electronica" ("Activa", "ModoPrueba",
