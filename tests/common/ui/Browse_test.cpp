@@ -35,9 +35,6 @@ protected:
         EXPECT_TRUE(db_->Open({&TSTZONAS::Def()})) << LastErrorDetail().toStdString();
         db_->MakeCurrent();
         ZNA = TSTZONAS{};
-        GLOBALREQUEST = 0;
-        GLOBALRESPONSE = 0;
-        GLO::ENTER = 0;
     }
 
     void AddSampleZones() {

@@ -76,7 +76,6 @@ const Arrival kArrivals[] = {
 class FieldArrival : public WindowTest, public ::testing::WithParamInterface<Arrival> {
 protected:
     FieldArrival() { GLO::ENTER = 1; }
-    ~FieldArrival() override { GLO::ENTER = 0; }
 };
 
 TEST_P(FieldArrival, TheTypedKeysAreWhatTheFieldHoldsAndWhatTheWindowTakes) {

@@ -20,7 +20,6 @@ protected:
         ASSERT_TRUE(db_->Open({&TSTZONAS::Def()}));
         db_->MakeCurrent();
         AddZone("A01", "Occidente", "Zulia", 1);
-        GLO::ENTER = 0;
         messages.AnswerCaption(QStringLiteral("Mensaje de Confirmación"), Button::Yes);
     }
     void TearDown() override {

@@ -21,9 +21,6 @@ protected:
         db_->MakeCurrent();
         AddZone("A01", "Occidente", "Zulia", 1);
         ZNA = TSTZONAS{};
-        GLOBALREQUEST = 0;
-        GLOBALRESPONSE = 0;
-        GLO::ENTER = 0;
     }
 
     // The caller's part: the row in the buffer, read the way a list reads it.

@@ -80,7 +80,6 @@ struct EnterCase {
 class EnterAsTab : public WindowTest, public ::testing::WithParamInterface<EnterCase> {
 protected:
     EnterAsTab() { GLO::ENTER = 1; }
-    ~EnterAsTab() override { GLO::ENTER = 0; }
 };
 
 TEST_P(EnterAsTab, OnEachKindOfControl) {
@@ -124,11 +123,9 @@ TEST_F(WindowKeys, EnterOnMultiLineTextStartsANewLine) {
         EXPECT_EQ(w.Window().TextOf(kText), "uno\n");
     }).Close();
     window.Run();
-    GLO::ENTER = 0;
 }
 
 TEST_F(WindowKeys, WithoutEnterAsTabEnterOnAnEntryPressesTheDefaultButton) {
-    GLO::ENTER = 0;
     Form form;
     TestWindow window;
     window.build = [&form](TestWindow& w) { BuildForm(w, form); };
@@ -373,7 +370,6 @@ TEST_F(WindowInput, EnterOnAListRowDoesWhatItsDoubleClickDoes) {
         }).Close();
         window.Run();
     }
-    GLO::ENTER = 0;
 }
 
 TEST_F(WindowInput, EnterAsTabIsAPropertyOfTheWindow) {
@@ -387,7 +383,6 @@ TEST_F(WindowInput, EnterAsTabIsAPropertyOfTheWindow) {
     window.SetOkControl(kDefault);
     user.When("Prueba").Type(kEntry, "Luis").Key(Qt::Key_Return);
     window.Run();
-    GLO::ENTER = 0;
     EXPECT_EQ(window.Response(), RequestCompleted) << "Enter pressed the default button";
 }
 

@@ -21,12 +21,9 @@ protected:
     CambiaClaveTest() : base_(Backend::SQLite), db_(base_.Make()) {
         EXPECT_TRUE(db_->Open());
         db_->MakeCurrent();
-        DCT::LANGUAGE = 0;
         GLO::ENTER = 1;
         GLO::CLAVE = "anterior";
-        GLO::CODUSER = QString();
     }
-    ~CambiaClaveTest() override { DCT::LANGUAGE = 0; }
 
     // A user as the callers leave it: read into SEC just before the change.
     void UsuarioEnBuffer(const QString& clave, Byte vence = 0, Long fechaClave = DateOf(2023, 1, 10)) {
