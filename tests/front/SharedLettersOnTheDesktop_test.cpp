@@ -66,9 +66,7 @@ protected:
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
-        GLO::ENTER = 0;
     }
-    ~QuillonLetters() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
 

@@ -161,10 +161,11 @@ protected:
     QuillonDesktop() {
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
+        // Logged in, as the windows find the program: the user and the
+        // process date the login sets.
         GLO::CODUSER = "ADMIN";
-        GLO::ENTER = 0;
+        DCT::FECHAPROCESO = Clock::Today();
     }
-    ~QuillonDesktop() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
 

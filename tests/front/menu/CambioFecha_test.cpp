@@ -11,12 +11,7 @@ namespace F = admin::CambioFechaFeq;
 
 class CambioFechaTest : public WindowTest {
 protected:
-    CambioFechaTest() {
-        DCT::LANGUAGE = 0;
-        GLO::ENTER = 0;
-        DCT::FECHAPROCESO = DateOf(2024, 3, 10);
-    }
-    ~CambioFechaTest() override { DCT::LANGUAGE = 0; }
+    CambioFechaTest() { DCT::FECHAPROCESO = DateOf(2024, 3, 10); }
 };
 
 TEST_F(CambioFechaTest, AcceptingAtOnceKeepsTheProcessDate) {

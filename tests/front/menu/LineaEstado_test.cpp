@@ -19,7 +19,6 @@ protected:
         DCT::VERSIONBETA = "b";
         NombrePais = "Colombia";
     }
-    void TearDown() override { DCT::LANGUAGE = 0; }
 };
 
 TEST_F(LineaDeEstado, EtiquetasEnAmbosIdiomas) {

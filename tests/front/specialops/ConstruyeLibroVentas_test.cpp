@@ -38,7 +38,6 @@ protected:
         AgregaCliente("C-CF", "Consumidor Final");
         AgregaCliente("C-OTRO", "Ordinario");
     }
-    ~ConstruyeLibroVentasTest() override { DCT::ESTACION = ""; }
 
     static void AgregaCliente(const char* codigo, const char* tipoContribuyente) {
         PRO = PROCLIML();

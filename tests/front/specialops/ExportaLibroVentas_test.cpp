@@ -27,7 +27,6 @@ protected:
         PAR.DIRECC1 = "Av. Bolívar, Mérida";
         EXPECT_EQ(Access<PARAMEML>().Update(), Level::Benign);
     }
-    ~ExportaLibroVentasTest() override { DCT::ESTACION = ""; }
 
     static TEMPLIBROVENTAS Renglon(int dia, const char* fiscal, const char* estacion = "CAJA01") {
         TEMPLIBROVENTAS r;

@@ -12,8 +12,6 @@ const char* const kArchivo = "CONTAB_CORVEL.TXT";
 
 class GeneraTextoContabilizacionTest : public DatosOstrelPrueba {
 protected:
-    GeneraTextoContabilizacionTest() { GLO::ENTER = 0; }
-
     // The invoices of March 2024 and those around them.
     void AgregaFacturas() {
         CPDOCUML primera = Documento(0, "FAC", "P-001", "F-0001", DateOf(2024, 3, 1), "0");

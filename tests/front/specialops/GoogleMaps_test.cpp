@@ -102,7 +102,6 @@ TEST_F(GoogleMapsTest, TypingABaseAddressDoesNotNavigateTheNextPressUsesIt) {
         .Press(Mapa1)
         .Press(Salir);
     admin::GoogleMaps(LeeInstalacion());
-    GLO::ENTER = 0;
     ASSERT_EQ(visits.size(), 2);
     EXPECT_EQ(visits.back(), otra + "?q=");
 }

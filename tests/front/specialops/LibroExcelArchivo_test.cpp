@@ -47,7 +47,6 @@ protected:
         AddCompany(QStringLiteral("Comercial Los Andes, C.A."));
         GLO::IDIMPUESTO = "IVA";
     }
-    ~LibroExcelArchivoTest() override { GLO::IDIMPUESTO = ""; }
 
     QJsonObject Lee(const QString& path) {
         QProcess python;

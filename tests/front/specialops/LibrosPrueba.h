@@ -24,9 +24,7 @@ protected:
     LibrosExcelPrueba() {
         AddCompany(QStringLiteral("Comercial Los Andes, C.A."));
         GLO::IDIMPUESTO = "IVA";
-        GLO::ENTER = 0;
     }
-    ~LibrosExcelPrueba() override { GLO::IDIMPUESTO = ""; }
 
     static Decimal Monto(const char* texto) { return *Decimal::Parse(QString::fromLatin1(texto)); }
 

@@ -11,7 +11,6 @@ namespace Feq = admin::Reconversion_WINFeq;
 class Reconversion_WINTest : public WindowTest {};
 
 TEST_F(Reconversion_WINTest, ShowsTheNoticeAndOnlyCancelCloses) {
-    GLO::ENTER = 0;
     user.When("Reconversion_WIN")
         .Do([](WindowManager& window) {
             const ::Window& w = window.Window();

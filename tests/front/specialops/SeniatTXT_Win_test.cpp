@@ -11,7 +11,6 @@ namespace Feq = admin::SeniatTXT_WinFeq;
 class SeniatTXT_WinTest : public WindowTest {
 protected:
     SeniatTXT_WinTest() {
-        GLO::ENTER = 0;
         GLO::FECHADESDE = DateOf(2024, 1, 1);
         GLO::FECHAHASTA = DateOf(2024, 1, 31);
     }

@@ -38,7 +38,6 @@ protected:
         ASSERT_TRUE(base_->Open());
         base_->MakeCurrent();
         mensajes_ = std::make_unique<MessageResponder>();
-        LimpiaGlobalesEstacion();
         GLO::RUTAPROG = QDir::currentPath();
     }
     void TearDown() override {

@@ -56,9 +56,6 @@ protected:
         EXPECT_EQ(Access<CONFIGFISCAL>().Insert(), Level::Benign);
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         DCT::CODIGOPAIS = "58";
-        DCT::FECHAPROCESO = 0;
-        DCT::ACTCLIENTE = 0;
-        GLO::ENTER = 0;
         GLO::CODUSER = "anterior";
     }
 

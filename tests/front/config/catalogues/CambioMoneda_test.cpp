@@ -21,9 +21,6 @@ QString Header(WindowManager& window, int column) {
 class CambioMonedaTest : public WorkstationTest {
 protected:
     CambioMonedaTest() {
-        DCT::LANGUAGE = 0;
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
         DCT::SIGNOMONEDA = "Bs.";
         DCT::FACTORCAMBIO = Decimal(1);
         for (const auto& [sign, factor] : {std::pair{"Bs.", "1"}, {"EUR", "39.80"}, {"US$", "36.52"}}) {
@@ -34,7 +31,6 @@ protected:
         }
         TMO = TIPOSMONEDA();
     }
-    ~CambioMonedaTest() override { DCT::LANGUAGE = 0; }
 };
 
 struct CaptionCase {

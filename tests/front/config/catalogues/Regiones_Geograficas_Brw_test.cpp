@@ -78,8 +78,6 @@ QStringList Level3Rows() {
 class RegionesTest : public WorkstationTest {
 protected:
     RegionesTest() {
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
         ENG1 = ENTIDADGEO1();
         ENG2 = ENTIDADGEO2();
         ENG3 = ENTIDADGEO3();

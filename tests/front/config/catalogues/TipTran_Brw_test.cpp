@@ -87,11 +87,7 @@ QStringList CodesOfKind(int tipdoc) {
 
 class TipTranTest : public WorkstationTest {
 protected:
-    TipTranTest() {
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        TIP = TIPTRAN();
-    }
+    TipTranTest() { TIP = TIPTRAN(); }
     void OpenAndLeave() {
         user.When("TipTran_Brw").Press(Salir);
         admin::TipTran_Brw();

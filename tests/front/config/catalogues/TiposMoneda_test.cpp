@@ -51,8 +51,6 @@ QString HighlightedSign(WindowManager& window) {
 class TiposMonedaTest : public WorkstationTest {
 protected:
     TiposMonedaTest() {
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
         TMO = TIPOSMONEDA();
         AddCurrency("Bs.", "1.00");
         AddCurrency("EUR", "39.80");

@@ -14,7 +14,6 @@ using namespace admin::UpdateTiposMonedaFeq;
 class UpdateTiposMonedaTest : public WorkstationTest {
 protected:
     UpdateTiposMonedaTest() {
-        GLO::ENTER = 0;
         TMO = TIPOSMONEDA();
         TMO.CODIGO = "EUR";
         TMO.FACTORCAMBIO = Decimal::Parse("39.80").value();

@@ -64,13 +64,7 @@ std::optional<CONCEPTOSRET> Stored(const QString& code) {
 
 class ConceptosRetTest : public WorkstationTest {
 protected:
-    ConceptosRetTest() {
-        DCT::LANGUAGE = 0;
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        RET = CONCEPTOSRET();
-    }
-    ~ConceptosRetTest() override { DCT::LANGUAGE = 0; }
+    ConceptosRetTest() { RET = CONCEPTOSRET(); }
     void OpenAndLeave() {
         user.When("ConceptosRet_brw").Press(Salir);
         admin::ConceptosRet_brw();

@@ -101,9 +101,6 @@ long long SuscripcionesDe(const char* codigo) {
 class UpdateParameMLTest : public WorkstationTest {
 protected:
     UpdateParameMLTest() {
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        DCT::TOKENDRAVIK = QString();
         AddCompany();
         CambiaEmpresa([](PARAMEML& p) {
             p.NOMCAT2 = "Grupo";

@@ -70,11 +70,7 @@ void ElsewhereWrites(F change) {
 
 class UpdateFormRDTest : public WorkstationTest {
 protected:
-    UpdateFormRDTest() {
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        AddCompany();
-    }
+    UpdateFormRDTest() { AddCompany(); }
 };
 
 TEST_F(UpdateFormRDTest, TheThirtyTwoFieldsAreSavedAsTypedAndShownAgain) {

@@ -28,7 +28,6 @@ protected:
         EXPECT_EQ(Access<SECUSUBNOTIFY>().Fetch(SECUSUBNOTIFY::KEYSECB01), Level::Benign);
         GLOBALRESPONSE = 0;
     }
-    ~UpdateBaseNotifyTest() override { GLO::CODUSER = ""; }
 
     void Pide(int pedido, const QString& usuario) {
         GLO::CODUSER = usuario;
@@ -60,7 +59,6 @@ TEST_F(UpdateBaseNotifyTest, OnlyTheMaintainerWhoExistsGetsTheForm) {
 }
 
 TEST_F(UpdateBaseNotifyTest, TheMaintainerSeesTheEventReadOnly) {
-    GLO::ENTER = 0;
     SetStation("Instalacion", "MantenedorNotificaciones", "MANT");
     user.When("Update_base_Notify")
         .Do([](WindowManager& window) {

@@ -31,22 +31,6 @@ const char* const kKeys[] = {"tokenEmpresa", "tokenPassword", "Url", "Usuario", 
 
 class FacturaElectronicaConfigTest : public WorkstationTest {
 protected:
-    FacturaElectronicaConfigTest() { ClearGlobals(); }
-    ~FacturaElectronicaConfigTest() override { ClearGlobals(); }
-
-    static void ClearGlobals() {
-        GLO::ENTER = 0;
-        GLO::IMPELECTRONICA = 0;
-        GLO::MODOPRUEBA = 0;
-        GLO::TOKENEMPRESA = "";
-        GLO::TOKENPASSWORD = "";
-        GLO::URL = "";
-        DCT::USUARIOFACTELECT = "";
-        DCT::CLAVEFACTELECT = "";
-        DCT::CORREOFACTELECT = "";
-        DCT::PREFIJOFACTELECT = "";
-        DCT::DESDEFACTELECT = DCT::HASTAFACTELECT = DCT::ULTIMAFACTURAELECTRONICA = 0;
-    }
     QString Read(const QString& section, const QString& key) const {
         return IniFile(PathOf("Meridan.ini")).Read(section, key, QStringLiteral("<none>"));
     }

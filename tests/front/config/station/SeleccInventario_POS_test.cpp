@@ -49,9 +49,6 @@ QString CodigoResaltado(WindowManager& window) {
 class SeleccInventarioPOSTest : public WorkstationTest {
 protected:
     SeleccInventarioPOSTest() {
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        GLOBALRESPONSE = 0;
         for (const Articulo& a : kArticulos) {
             INVENTML fila;
             fila.CODPRO = a.codpro;

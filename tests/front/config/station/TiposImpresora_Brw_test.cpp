@@ -156,7 +156,6 @@ TEST_F(TiposImpresoraBrwTest, EnterOnARowSelectsItWhateverTheStationsEnterSettin
         EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
         EXPECT_EQ(CFI.MODELOIMPFISCAL, 3);
     }
-    GLO::ENTER = 0;
 }
 
 TEST_F(TiposImpresoraBrwTest, ViewedTheListOpensNoForm) {

@@ -167,7 +167,6 @@ TEST_F(TiposImpresoraFrmTest, TypingStartsOnTheFirstFieldAndEnterSavesEvenWithTh
         .Type(Forma::Modelo, "31")
         .Key(Qt::Key_Return);
     Pide(InsertRecord);
-    GLO::ENTER = 0;
     EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
     const auto tipo = TipoGuardado(31);
     ASSERT_TRUE(tipo);

@@ -10,7 +10,6 @@
 #include "common/ui/SelectorCodigos.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/SeleccInventario_POS.h"
-#include "tests/front/startup/EntornoEstacion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,12 +37,6 @@ QString TabCaption(WindowManager& window, int tab) {
 class UpdateParaEstacionPOSTest : public WorkstationTest {
 protected:
     UpdateParaEstacionPOSTest() {
-        LimpiaGlobalesEstacion();
-        GLO::RUTAPROG = Folder();
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        GLOBALRESPONSE = 0;
-        DCT::ZELBARPOS = 0;
         AddCompany();
         AgregaProducto("A001", kDescripcionLarga);
         AgregaProducto("B003", "Arroz blanco");

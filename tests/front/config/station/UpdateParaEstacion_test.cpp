@@ -15,7 +15,6 @@
 #include "front/config/station/ReglasEstacion.h"
 #include "front/config/station/TiposImpresora_Brw.h"
 #include "platform/testing/RecordingProgramLauncher.h"
-#include "tests/front/startup/EntornoEstacion.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,11 +77,6 @@ CONFIGFISCAL FiscalGuardado() {
 class UpdateParaEstacionTest : public WorkstationTest {
 protected:
     UpdateParaEstacionTest() {
-        LimpiaGlobalesEstacion();
-        GLO::ENTER = 0;
-        GLOBALREQUEST = 0;
-        DCT::FACXREGIMEN = 0;
-        DCT::CODENFACFIS = 0;
         AgregaEmpresa(DateOf(2024, 3, 15));
         AgregaFiscal();
         Estacion("Estacion", "01");

@@ -86,11 +86,7 @@ protected:
             z.NOMBRE = name;
             EXPECT_EQ(Access<ZONAS>(z).Insert(), Level::Benign);
         }
-        GLO::CODUSER = "";
-        GLO::ENTER = 0;
-        DCT::ACT_MSN = 0;
     }
-    ~UsuariosFrmTest() override { GLO::CODUSER = ""; }
 
     QColor normal_;
 

@@ -60,10 +60,6 @@ QString HighlightedCode(WindowManager& w) {
 
 class UsuariosListTest : public WorkstationTest {
 protected:
-    UsuariosListTest() {
-        GLO::CODUSER = "";
-        GLO::ENTER = 0;
-    }
     // A user with rights, options, secrets and the portal's bytes set.
     void AddRichUser(const QString& code, const QString& name, Byte cashier) {
         AddUser(code, QStringLiteral("Secreta7"), name);
