@@ -26,14 +26,7 @@ bool Refusal(const MessageResponder& messages) {
     return !messages.Messages().empty() && messages.Messages().back().text == kMinimoUsuario;
 }
 
-class CodigoNuevoUsuarioTest : public WorkstationTest {
-protected:
-    CodigoNuevoUsuarioTest() {
-        GLO::ENTER = 0;
-        DCT::LANGUAGE = 0;
-    }
-    ~CodigoNuevoUsuarioTest() override { GLO::COPIACODUSER = ""; }
-};
+class CodigoNuevoUsuarioTest : public WorkstationTest {};
 
 TEST_F(CodigoNuevoUsuarioTest, EveryWindowRefusesAndTakesTheSameCodes) {
     const Ventana ventanas[] = {

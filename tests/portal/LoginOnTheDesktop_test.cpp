@@ -53,9 +53,7 @@ protected:
     LoginOnTheDesktop() {
         AddCompany();
         AddUser(QStringLiteral("ANA"), QStringLiteral("CLAVE1"), QStringLiteral("Ana Pérez"));
-        DCT::LANGUAGE = 0;
     }
-    ~LoginOnTheDesktop() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 
     AvisosEnPantalla avisos{messages};

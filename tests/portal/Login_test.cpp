@@ -28,10 +28,7 @@ protected:
     LoginTest() {
         AddCompany();
         AddUser("ANA", "CLAVE1", "Ana Pérez");
-        GLO::CLAVE = QString();
-        AccesoAdministrativo = AccesoNomina = AccesoUsuarios = 0;
     }
-    ~LoginTest() override { DCT::LANGUAGE = 0; }
 
     void Modifica(const QString& codigo, const std::function<void(SECUSUML&)>& cambio) {
         SEC.CODUSER = codigo;

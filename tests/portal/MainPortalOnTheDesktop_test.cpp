@@ -36,9 +36,7 @@ protected:
         SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoA"), QStringLiteral("PRUEBA_A"));
         SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoB"), QStringLiteral("PRUEBA_B"));
         DCT::DRIVER_MYSQL = QString();
-        DCT::LANGUAGE = 0;
     }
-    ~MainPortalOnTheDesktop() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 
     // The user and the password typed as a person does, and a click on

@@ -28,17 +28,14 @@ protected:
         SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoA"), QStringLiteral("PRUEBA_A"));
         SetStation(QStringLiteral("Instalacion"), QStringLiteral("CodigoB"), QStringLiteral("PRUEBA_B"));
         DCT::DRIVER_MYSQL = QString();
-        DCT::LANGUAGE = 0;
-        GLO::ENTER = 0;
         messages.AnswerText(QStringLiteral("¿Seguro desea salir de la aplicación?"), Button::Yes);
+    }
+    // Offscreen the test is skipped before anyone logs in.
+    void SetUp() override {
+        SkipUnlessOnARealDesktop();
+        if (IsSkipped()) return;
         user.When("Login").WaitActive().TypeKeys("ADMIN").Focus(L::Clave).TypeKeys("Clave123").Click(L::IniciarSesion);
     }
-    ~MainWindowOnTheDesktop() override {
-        GLO::CODUSER = "";
-        GLO::ENTER = 0;
-        portal::fechaagenda = 0;
-    }
-    void SetUp() override { SkipUnlessOnARealDesktop(); }
 
     // The main window as the scripts found it.
     const QWidget* main_ = nullptr;

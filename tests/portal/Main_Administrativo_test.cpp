@@ -63,9 +63,7 @@ protected:
         SetStation("Instalacion", "CodigoA", "PRUEBA_A");
         SetStation("Instalacion", "CodigoB", "PRUEBA_B");
         DCT::DRIVER_MYSQL = QString();
-        DCT::LANGUAGE = 0;
     }
-    ~MainPortalTest() override { DCT::LANGUAGE = 0; }
 
     void Entra(const QString& usuario, const QString& clave) {
         user.When("Login").Type(L::Usuario, usuario).Type(L::Clave, clave).Press(L::IniciarSesion);

@@ -46,15 +46,12 @@ protected:
         AddUser("CONTADOR", "uno", "Contador");
         AddUser("CONTADOR02", "dos", "Segundo contador");
         DCT::DRIVER_MYSQL = QString();
-        DCT::LANGUAGE = 0;
-        fechaagenda = 0;
         programa.Make();
         programa.Start(QStringLiteral(".\\Meridan_Oru.INI"));
     }
     ~PanelesPortalTest() override {
         programa.End();
         programa.Free();
-        DCT::LANGUAGE = 0;
     }
 
     void Entra(const QString& usuario, const QString& clave) {
@@ -326,7 +323,6 @@ TEST_F(PanelesPortalTest, ANewContactBelongsToTheUserAndEnterKeepsItsMeaning) {
         .Type(C::Telf1, "0414-5551234")
         .Key(Qt::Key_Return);
     Main_Administrativo(LeeInstalacion());
-    GLO::ENTER = 0;
     VARDIRECTORIO fila;
     fila.CODUSER = "ANA";
     fila.NOMBREDIR = "Diana Rojas";

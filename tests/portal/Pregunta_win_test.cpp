@@ -25,7 +25,6 @@ protected:
         SEC.ACCPRE = "Nombre de mi primera mascota";
         SEC.ACCRES = "Fido";
         EXPECT_EQ(Access<SECUSUML>().Update(), Level::Benign);
-        GLO::ENTER = 0;
     }
     int Incorrectas() {
         int n = 0;

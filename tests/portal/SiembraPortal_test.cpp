@@ -35,7 +35,6 @@ Conteo Cuenta() {
 class SiembraPortalTest : public WorkstationTest {
 protected:
     SiembraPortalTest() { DCT::CODIGOPAIS = "507"; }
-    ~SiembraPortalTest() override { DCT::CODIGOPAIS = QString(); }
 };
 
 TEST_F(SiembraPortalTest, AnEmptyDatabaseGetsTheCompanyTheFirstUserAndItsCounterpartsOnce) {

@@ -15,7 +15,6 @@ namespace F = portal::Update_IdiomaFeq;
 
 class UpdateIdiomaTest : public WorkstationTest {
 protected:
-    ~UpdateIdiomaTest() override { DCT::LANGUAGE = 0; }
     QString Idioma() { return IniFile(PathOf("Meridan.ini")).Read("Sistemas", "language", "?"); }
 };
 

@@ -31,14 +31,11 @@ const QString kCodigoCorto = QStringLiteral("El usuario debe contener mínimo (4
 class UsuariosFrmTest : public WorkstationTest {
 protected:
     UsuariosFrmTest() {
-        DCT::LANGUAGE = 0;
-        GLO::ENTER = 0;
         GLO::CODUSER = "ADMIN";
         GLO::CLAVE = "admin1";
         AccesoAdministrativo = AccesoNomina = AccesoContabilidad = AccesoUsuarios = 1;
         Usuario("ADMIN", "Administrador", "admin1", 1);   // the logged-in user, who maintains users
     }
-    ~UsuariosFrmTest() override { DCT::LANGUAGE = 0; }
 
     static void Usuario(const QString& codigo, const QString& nombre, const QString& clave, Byte acceusu = 0) {
         SECUSUML usuario;

@@ -26,12 +26,6 @@ namespace Frm = portal::Usuarios_FrmFeq;
 
 class UsuariosTest : public WorkstationTest {
 protected:
-    UsuariosTest() {
-        DCT::LANGUAGE = 0;
-        GLO::ENTER = 0;
-    }
-    ~UsuariosTest() override { DCT::LANGUAGE = 0; }
-
     static void Usuario(const QString& codigo, const QString& nombre) {
         SECUSUML usuario;
         usuario.CODUSER = codigo;
@@ -242,7 +236,6 @@ TEST_F(UsuariosTest, EnterOnARowOpensTheUserAndEscClosesTheList) {
             .Key(Qt::Key_Escape);
         AbreLista();
     }
-    GLO::ENTER = 0;
 }
 
 }  // namespace

@@ -66,10 +66,7 @@ protected:
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
-        GLO::ENTER = 0;
-        DCT::LANGUAGE = 0;
     }
-    ~PortalDesktop() override { GLO::CODUSER = ""; }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
 
