@@ -1,7 +1,7 @@
 // Start-up of the two programs as whole processes, each against a bare Qt
 // Widgets window (bench/bare_window.cpp), on two desktops:
 // - headless (Qt's offscreen platform): from the moment the process is
-//   started to its end once its first window is shown (Quillon's main frame,
+//   started to its end once its first window is painted (Quillon's main frame,
 //   the portal's login): no display server sees the window there, so the
 //   program's own start report tells it and ends the program
 //   (common/ui/StartReport.h);

@@ -5,6 +5,7 @@
 #include "common/ui/WindowObserver.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QStringList>
 #include <QTimer>
@@ -12,6 +13,26 @@
 #include <cstdio>
 
 namespace {
+
+// Ends its window once the window has been painted the first time, so that
+// a start is timed to what the user would see, on every desktop.
+class EndAfterFirstPaint final : public QObject {
+public:
+    explicit EndAfterFirstPaint(WindowManager& window) : QObject(&window.Window()), window_(window) {
+        window.Window().installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        watched->removeEventFilter(this);
+        // Queued, so that the paint this event starts is finished first.
+        QTimer::singleShot(0, &window_.Window(), [window = &window_] { window->End(); });
+        return false;
+    }
+
+private:
+    WindowManager& window_;
+};
 
 class StartReport final : public WindowObserver {
 public:
@@ -26,9 +47,7 @@ public:
         QStringList lineas{QStringLiteral("ventanas=") + abiertas_.join(QLatin1Char(','))};
         if (esFinal) lineas << QStringLiteral("usuario=") + GLO::CODUSER.Clipped();
         Escribe(lineas);
-        if (!esFinal) return;
-        // Ended once the opening has been handled, the way a person closes it.
-        QTimer::singleShot(0, &window.Window(), [&window] { window.End(); });
+        if (esFinal) new EndAfterFirstPaint(window);
     }
     void Closed(WindowManager&) override {}
 

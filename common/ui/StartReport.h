@@ -7,8 +7,8 @@
 // there as it starts ("pid=N"), and as each window opens it adds the
 // procedure names of the windows opened so far ("ventanas=A,B"). Once the
 // window that ends the start has opened it adds the logged-in user's code
-// ("usuario=X", blank before a login) and ends that window, so that the
-// program closes by itself. It writes no password and changes no setting or
+// ("usuario=X", blank before a login) and ends that window once it has
+// been painted the first time, so that the program closes by itself. It writes no password and changes no setting or
 // record.
 #include <QString>
 
