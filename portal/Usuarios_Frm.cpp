@@ -11,7 +11,6 @@
 #include "common/ui/FormLayout.h"
 #include "common/ui/FormManager.h"
 #include "common/ui/Message.h"
-#include "common/ui/TextWidth.h"
 #include "portal/AccesosPortal.h"
 #include "portal/EspejosUsuario.h"
 #include "portal/ReglasUsuario.h"
@@ -118,10 +117,6 @@ private:
               Layout::Field(Nombre, NombrePrompt, "&Nombre:", SEC.DESCRIP, "@s60"), Obligatorio(NombreMarca),
               Secret(Clave, ClavePrompt, "&Clave:", SEC.CLAVE, "@s10"), Obligatorio(ClaveMarca)},
              2);
-        // Codes are mostly capitals, wider than the digits an entry is
-        // measured by: the whole code shows, also where it cannot be edited.
-        QWidget* codigo = w.Find(Codigo)->Widget();
-        codigo->setMinimumWidth(WidthFor(*codigo, 10, Glyph::Wide));
         w.Body()->addLayout(campos);
 
         QTabWidget* hoja = w.Sheet(Hoja);

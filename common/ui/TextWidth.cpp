@@ -27,6 +27,16 @@ int Advance(const QWidget& control, const QString& text) {
 // frame; a text that fits that room shows whole.
 constexpr int kLineEditMargins = 4;
 
+// The widest capital of the control's font: codes are typed in capitals,
+// and which one is widest ('W', 'M', ...) depends on the font.
+QChar WidestCapital(const QWidget& control) {
+    static const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00D1");
+    const QFontMetricsF metrics(control.font());
+    return *std::max_element(capitals.begin(), capitals.end(), [&metrics](QChar a, QChar b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+}
+
 int WithFrame(const QWidget& control, int contents) {
     QStyle* style = control.style();
     const QSize room(contents, control.fontMetrics().height());
@@ -53,7 +63,7 @@ int WithFrame(const QWidget& control, int contents) {
 int CharactersWidth(const QWidget& control, int characters, Glyph glyph) {
     switch (glyph) {
     case Glyph::Digit: return Advance(control, QString(characters, QLatin1Char('0')));
-    case Glyph::Wide: return Advance(control, QString(characters, QLatin1Char('M')));
+    case Glyph::Wide: return Advance(control, QString(characters, WidestCapital(control)));
     case Glyph::Average: break;
     }
     return control.fontMetrics().averageCharWidth() * characters;
@@ -77,7 +87,9 @@ int WidthForPicture(const QWidget& control, const QString& picture) {
         const QChar mask(entry->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, entry));
         return WidthFor(control, QString(characters, mask));
     }
-    return WidthFor(control, characters, Glyph::Digit);
+    // A text may be a code typed in capitals, which must show whole even
+    // where it cannot be edited; numbers, dates and times are digits.
+    return WidthFor(control, characters, Picture::IsTextPicture(picture) ? Glyph::Wide : Glyph::Digit);
 }
 
 void SizeToPicture(QWidget* control, const QString& picture) {

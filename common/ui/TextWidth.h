@@ -21,13 +21,13 @@ int CharactersWidth(const QWidget& control, int characters, Glyph glyph = Glyph:
 int WidthFor(const QWidget& control, int characters, Glyph glyph = Glyph::Average);
 // The width `control` needs to show `sample` whole ("99,999,999.99").
 int WidthFor(const QWidget& control, const QString& sample);
-// The width that shows whatever `picture` shows, counted in digits: wider
-// than the average character, so that numbers, dates and the codes typed in
-// text fields show whole; a password entry counts its mask character. 0 for
-// no picture.
+// The width that shows whatever `picture` shows: numbers, dates and times
+// counted in digits, texts in the widest capital, so that a code typed in
+// capitals to its full length shows whole; a password entry counts its mask
+// character. 0 for no picture.
 int WidthForPicture(const QWidget& control, const QString& picture);
 // A control bound with a picture is as wide as its picture shows. A picture
-// wider than forty characters (an address, a host name) takes forty at least
-// and grows to its whole width where its row has the room, so that no window
-// outgrows the screen for one long field.
+// wider than forty digits (an address, a host name) takes forty digits at
+// least and grows to its whole width where its row has the room, so that no
+// window outgrows the screen for one long field.
 void SizeToPicture(QWidget* control, const QString& picture);

@@ -1,9 +1,9 @@
 // Every entry of every window of Quillon, filled in as a person does: each
 // reached by Tab, and by Enter where the window moves on with Enter, its
 // keys typed one by one. What is typed is what the entry holds, and what the
-// window shows again once opened on what it kept. The values and the way
-// they show come from the windows' own descriptions (pictures, lists), not
-// from the code.
+// window shows again once opened on what it kept; a code typed to its full
+// length in capitals shows whole. The values and the way they show come from
+// the windows' own descriptions (pictures, lists), not from the code.
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONCEPTOSRET.h"
 #include "common/data/tables/CONFIGFISCAL.h"
@@ -66,7 +66,13 @@
 #include "front/startup/Login.h"
 #include "platform/WebBrowser.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
 
 namespace {
 
@@ -734,5 +740,117 @@ TEST_P(TypedEntriesOnTheDesktop, WhatIsTypedIsWhatTheEntryHoldsAndWhatIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(Quillon, TypedEntriesOnTheDesktop, ::testing::ValuesIn(EntryCases(kWindows)),
                          [](const auto& info) { return EntryCaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+// Every code entry shows a code of its full length whole, typed in the widest
+// capital of the window's font, once the person has left it: a code cut
+// short hides the letters that tell two codes apart. The lengths are the
+// codes' own (a user is ten characters, a currency sign, a withholding
+// concept or a product fifteen, a zone four, a module twenty).
+
+// The capital that takes the most room in an entry's font.
+QChar WidestCapital() {
+    const QFontMetricsF metrics(QApplication::font("QLineEdit"));
+    QChar widest = QLatin1Char('A');
+    for (const QChar letter : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÑ"))
+        if (metrics.horizontalAdvance(letter) > metrics.horizontalAdvance(widest)) widest = letter;
+    return widest;
+}
+
+// Whole as QLineEdit paints it: the text fits the entry's contents less its
+// text margins and the two pixels it keeps on each side; wider, by any
+// fraction of a pixel, it is cut short with an ellipsis.
+bool ShowsWhole(const QLineEdit& entry) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&entry);
+    frame.rect = entry.rect();
+    frame.lineWidth = entry.hasFrame() ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &entry) : 0;
+    const QRect contents =
+        entry.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &entry).marginsRemoved(entry.textMargins());
+    const qreal text = QFontMetricsF(entry.font()).horizontalAdvance(entry.text());
+    return std::ceil(text) <= contents.width() - 4;
+}
+
+struct CodeEntry {
+    const char* window;
+    std::function<void()> open;
+    int feq;
+    int length;
+    int cancel;
+    int page = 0;                                       // the tab the entry is on, when not the first
+    std::function<void(const QString&)> known = {};     // makes the typed code one the window knows
+    const char* screenshot = nullptr;                   // the picture of the window kept in the docs, if any
+};
+
+void PrintTo(const CodeEntry& c, std::ostream* os) { *os << c.window << " " << c.feq; }
+
+// A zone, a product or a user whose code is `code`, so that the window takes
+// it without offering the list to choose from.
+void AZone(const QString& code) {
+    ZON = ZONAS();
+    ZON.CODIGO = code;
+    EXPECT_EQ(Access<ZONAS>().Insert(), Level::Benign);
+}
+
+void AProduct(const QString& code) {
+    INV = INVENTML();
+    INV.CODPRO = code;
+    EXPECT_EQ(Access<INVENTML>().Insert(), Level::Benign);
+}
+
+void AUser(const QString& code) {
+    SEC = SECUSUML();
+    SEC.CODUSER = code;
+    EXPECT_EQ(Access<SECUSUML>().Insert(), Level::Benign);
+}
+
+void NewBlankUser() {
+    SEC = SECUSUML();
+    Request(InsertRecord);
+    admin::Usuarios_Frm();
+}
+
+const CodeEntry kCodes[] = {
+    {"UpdateTiposMoneda", [] { Request(InsertRecord); admin::UpdateTiposMoneda(); }, Moneda::Signo, 15, Moneda::Cancelar,
+     0, {}, "UpdateTiposMoneda_codigo"},
+    {"Conceptosret_Frm", [] { Request(InsertRecord); admin::Conceptosret_Frm(); }, Concepto::Codigo, 15,
+     Concepto::Cancelar, 0, {}, "Conceptosret_Frm_codigo"},
+    {"Usuarios_Frm", NewBlankUser, Usuario::CODUSER, 10, Usuario::Cancelar, 0, {}, "Usuarios_Frm_codigo"},
+    {"Usuarios_Frm", NewBlankUser, Usuario::CLIRAPCODZONA, 4, Usuario::Cancelar, Usuario::TabCargaClientes, AZone},
+    {"Update_USU_NotiFy", [] { Request(InsertRecord); admin::Update_USU_NotiFy(LeeInstalacion()); },
+     Destinatario::Usuario, 10, Destinatario::Cancelar},
+    {"Update_Detalle_DNotify", [] { ASubscription(); Request(ChangeRecord); admin::Update_Detalle_DNotify(); },
+     Suscripcion::Tipo, 20, Suscripcion::Cancelar},
+    {"UpdateParameML", [] { admin::UpdateParameML(LeeInstalacion()); }, Parametros::CodPro, 15, Parametros::Cancelar,
+     Parametros::TabFinancieros, AProduct},
+    {"UpdateParaEstacion", [] { admin::UpdateParaEstacion(LeeInstalacion()); }, Estacion::Tecla(3), 15,
+     Estacion::Cancelar, Estacion::Teclas, AProduct},
+    {"TiposMoneda", [] { Request(0); admin::TiposMoneda(); }, admin::TiposMonedaFeq::Buscar, 15,
+     admin::TiposMonedaFeq::Salir},
+    {"Login", [] { admin::Login(); }, admin::LoginFeq::Usuario, 10, admin::LoginFeq::Cancelar, 0, AUser},
+};
+
+class CodeEntries : public QuillonEntries, public ::testing::WithParamInterface<CodeEntry> {};
+
+TEST_P(CodeEntries, ACodeOfFullLengthInTheWidestCapitalsShowsWholeOnceLeft) {
+    const CodeEntry& c = GetParam();
+    const QString code(c.length, WidestCapital());
+    if (c.known) c.known(code);
+    Script& s = user.When(c.window);
+    if (c.page != 0) s.Do([page = c.page](WindowManager& w) { w.Window().Select(page); });
+    s.Type(c.feq, code).Key(Qt::Key_Tab).Do([&c, code](WindowManager& w) {
+        auto* entry = qobject_cast<QLineEdit*>(w.Window().Find(c.feq)->Widget());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->hasFocus());
+        EXPECT_EQ(entry->text(), code);
+        EXPECT_TRUE(ShowsWhole(*entry)) << entry->width() << " px for " << code.toStdString();
+    });
+    if (c.screenshot) s.Screenshot(QString::fromLatin1(c.screenshot));
+    s.Press(c.cancel);
+    c.open();
+}
+
+INSTANTIATE_TEST_SUITE_P(Quillon, CodeEntries, ::testing::ValuesIn(kCodes), [](const auto& info) {
+    return std::string(info.param.window) + "_" + std::to_string(info.param.feq);
+});
 
 }  // namespace

@@ -45,6 +45,7 @@ using namespace Layout;
 const QString kError = QStringLiteral("Mensaje de Error");
 const QString kClaveDispositivo = QStringLiteral("deviceserial");
 constexpr int kFilasPorColumna = 13;   // a page's 25 buttons in two columns
+constexpr int kRoomPath = 20;          // digits a button's picture path shows at least
 
 CString<16>& CodigoTecla(int n) {
     CString<16>* const teclas[] = {&DCT::AF1, &DCT::AF2, &DCT::AF3, &DCT::AF4, &DCT::AF5,  &DCT::AF6,
@@ -220,6 +221,10 @@ private:
         grid->addWidget(new QLabel(QString::number(b)), fila, columna, Qt::AlignRight);
         QWidget* imagen = Make(w, Entry(Imagen(p, b), boton.imagen, "@s120"));
         imagen->setFocusPolicy(Qt::ClickFocus);
+        // A picture's path comes from the finder, reached by the mouse alone:
+        // its entry gives up room so that every product code beside it shows
+        // whole on a small screen, and takes what the row has to spare.
+        imagen->setMinimumWidth(WidthFor(*imagen, kRoomPath, Glyph::Digit));
         grid->addWidget(imagen, fila, columna + 1);
         QPushButton* busca = w.Button(BuscaImagen(p, b), QStringLiteral("..."));
         busca->setFocusPolicy(Qt::ClickFocus);

@@ -29,14 +29,17 @@ bool ShowsWhole(QLineEdit& entry, const QString& text) {
 }
 
 // An entry as wide as its picture shows whatever the picture holds at its
-// widest: every character a digit, a number at the picture's full width.
+// widest: a text as a code in capitals (W and M are the widest of the common
+// fonts), a number at the picture's full width.
 TEST(WidthForPicture, AnEntryShowsTheWidestValueItsPictureHoldsWhole) {
     const struct {
         const char* picture;
         QString widest;
     } casos[] = {
-        {"@s20", QString(20, QLatin1Char('0'))},
-        {"@s5", QStringLiteral("00000")},
+        {"@s20", QString(20, QLatin1Char('W'))},
+        {"@s20", QString(20, QLatin1Char('M'))},
+        {"@s5", QStringLiteral("WWWWW")},
+        {"@s10", QStringLiteral("ÑÑÑÑÑÑÑÑÑÑ")},
         {"@n06", QStringLiteral("000000")},
         {"@n-12.2", QStringLiteral("-9,999,999.99")},
         {"@d06b", QStringLiteral("00/00/0000")},
@@ -52,15 +55,16 @@ TEST(WidthForPicture, AnEntryShowsTheWidestValueItsPictureHoldsWhole) {
 }
 
 // The boundary: n digits fit the width of n, one more does not.
-// A password shows a mask character, wider than a digit, for each one typed:
-// ten typed into a ten-character picture show as ten whole masks.
+// A password shows a mask character for each one typed, whatever the letters:
+// ten typed into a ten-character picture show as ten whole masks, and the
+// entry is measured by its masks.
 TEST(WidthForPicture, APasswordShowsEveryMaskOfItsPicture) {
     QLineEdit clave;
     clave.setEchoMode(QLineEdit::Password);
     clave.resize(WidthForPicture(clave, QStringLiteral("@s10")), clave.sizeHint().height());
     const QChar mask(clave.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &clave));
     EXPECT_TRUE(ShowsWhole(clave, QString(10, mask)));
-    EXPECT_GT(WidthForPicture(clave, QStringLiteral("@s10")), WidthForPicture(QLineEdit(), QStringLiteral("@s10")));
+    EXPECT_FALSE(ShowsWhole(clave, QString(11, mask)));
 }
 
 TEST(WidthFor, NCharactersFitAndOneMoreDoesNot) {
@@ -101,18 +105,28 @@ TEST(WidthFor, ControlsWithButtonsMakeRoomForThem) {
     EXPECT_GT(WidthFor(spin, 6), WidthFor(entry, 6));
 }
 
-// Up to forty characters an entry is exactly as wide as its picture; a
-// wider picture takes forty at least and its own width at most.
-TEST(SizeToPicture, AnEntryIsAsWideAsItsPictureAndALongOneTakesFortyAtLeast) {
+// Up to the room of forty digits an entry is exactly as wide as its
+// picture, a text counted in the widest capital; a wider picture takes forty
+// digits at least and its own width at most.
+TEST(SizeToPicture, AnEntryIsAsWideAsItsPictureAndALongOneTakesFortyDigitsAtLeast) {
+    const QLineEdit medida;
+    const int cuarenta = WidthFor(medida, 40, Glyph::Digit);
     const struct {
         const char* picture;
         int least, most;
-    } casos[] = {{"@s8", 8, 8}, {"@s40", 40, 40}, {"@s41", 40, 41}, {"@s100", 40, 100}, {"@n-12.2", 12, 12}};
+    } casos[] = {
+        {"@s8", WidthFor(medida, 8, Glyph::Wide), WidthFor(medida, 8, Glyph::Wide)},
+        {"@s20", WidthFor(medida, 20, Glyph::Wide), WidthFor(medida, 20, Glyph::Wide)},
+        {"@s40", cuarenta, WidthFor(medida, 40, Glyph::Wide)},
+        {"@s100", cuarenta, WidthFor(medida, 100, Glyph::Wide)},
+        {"@n-12.2", WidthFor(medida, 12, Glyph::Digit), WidthFor(medida, 12, Glyph::Digit)},
+        {"@n_60", cuarenta, WidthFor(medida, 60, Glyph::Digit)},
+    };
     for (const auto& caso : casos) {
         QLineEdit entry;
         SizeToPicture(&entry, QString::fromLatin1(caso.picture));
-        EXPECT_EQ(entry.minimumWidth(), WidthFor(entry, caso.least, Glyph::Digit)) << caso.picture;
-        EXPECT_EQ(entry.maximumWidth(), WidthFor(entry, caso.most, Glyph::Digit)) << caso.picture;
+        EXPECT_EQ(entry.minimumWidth(), caso.least) << caso.picture;
+        EXPECT_EQ(entry.maximumWidth(), caso.most) << caso.picture;
     }
     QLineEdit libre;
     SizeToPicture(&libre, QString());
