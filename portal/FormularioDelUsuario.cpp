@@ -31,6 +31,7 @@ void FormularioDelUsuario::Buttons(int aceptar, int cancelar) {
         {w.Button(aceptar, QStringLiteral("Aceptar")), w.Button(cancelar, QStringLiteral("Cancelar"))}));
     SetOkControl(aceptar);
     SetCancelControl(cancelar);
+    KeyboardOnOkWhenReadOnly();
 }
 
 }  // namespace portal

@@ -18,7 +18,8 @@ protected:
     virtual void Build() = 0;
     // A new row's own values (its owner, at least).
     virtual void PrimeInsert() = 0;
-    // The two buttons under the fields, as OK and Cancel of the form.
+    // The two buttons under the fields, as OK and Cancel of the form; a row
+    // shown to be deleted has the keyboard on OK.
     void Buttons(int aceptar, int cancelar);
     const QString& Title() const { return title_; }
 

@@ -70,6 +70,8 @@ private:
         Build();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
+        // A user shown to be deleted takes no keys.
+        KeyboardOnOkWhenReadOnly();
         for (int request : {InsertRecord, ChangeRecord, DeleteRecord, ViewRecord}) SetRequestTitle(request, kTitulo);
         SetHistoryFields({Codigo, Nombre, Clave, CajaAdministrativo, CajaContabilidad, CajaNomina, CajaUsuarios});
         SetAfterWrite([this] { return EscribeEspejos(); });
@@ -94,9 +96,6 @@ private:
         for (int campo : {Codigo, Nombre, Clave})
             for (int tecla : {Keys::Esc, int(Qt::Key_Up), int(Qt::Key_Down)}) Window().Alert(tecla, campo);
         Window().Alert(Keys::ShiftTab, PrimerCampo());
-        // A user shown to be deleted takes no keys: the keyboard waits on
-        // the buttons, and no entry looks open to typing.
-        if (ReadOnly()) Window().Select(Aceptar);
         Window().Display();
     }
 

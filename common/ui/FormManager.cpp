@@ -110,6 +110,7 @@ void FormManager::Open() {
 // selectable, on the window's colour so that none looks open to typing;
 // choices are disabled.
 void FormManager::Lock() {
+    if (keyboardOnOk_ && OkControl() != 0) Select(OkControl());
     for (Control* control : FieldsInTabOrder()) {
         QWidget* widget = control->Widget();
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setReadOnly(true);

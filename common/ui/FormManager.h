@@ -90,6 +90,9 @@ protected:
     // What must happen once the user has confirmed and before the record is
     // written (telling an outside service), outside the write's transaction.
     void SetBeforeWrite(std::function<void()> step) { beforeWrite_ = std::move(step); }
+    // Viewing or deleting, the keyboard waits on OK rather than on a field
+    // that only looks open to typing.
+    void KeyboardOnOkWhenReadOnly() { keyboardOnOk_ = true; }
     // True while "OK" accepts every field again before the write.
     bool AcceptingAll() const { return accepting_; }
     // A check that failed: tells the user, selects the control and answers
@@ -122,6 +125,7 @@ private:
     std::function<Level()> afterWrite_;
     std::function<void()> beforeWrite_;
     RecordHandle::Values found_;   // the buffer as the form found it
+    bool keyboardOnOk_ = false;    // read-only, the focus goes to OK
     bool accepting_ = false;       // accepting every field at completion
     bool justRefused_ = false;     // a check failed in the events being handled now
 };

@@ -88,6 +88,7 @@ protected:
     void SetProcedureName(const QString& name);
     // The buttons whose press completes or cancels the window.
     void SetOkControl(int feq) { okControl_ = feq; }
+    int OkControl() const { return okControl_; }
     // The cancel control is also what Esc presses.
     void SetCancelControl(int feq) {
         cancelControl_ = feq;

@@ -433,7 +433,8 @@ TEST_F(PanelesPortalTest, TheOwnersPromptLeadsToTheFirstFieldOfBothForms) {
 }
 
 // A contact about to be deleted is shown, not offered for editing: its
-// entries take nothing and are drawn on the window's colour.
+// entries take nothing and are drawn on the window's colour, and the
+// keyboard waits on the buttons.
 TEST_F(PanelesPortalTest, DeletingAContactShowsItsFieldsClosed) {
     Contacto("ANA", "Beatriz Lugo", "Lugo y Asociados");
     Entra("ANA", "CLAVE1");
@@ -452,7 +453,9 @@ TEST_F(PanelesPortalTest, DeletingAContactShowsItsFieldsClosed) {
                 EXPECT_TRUE(entrada->isReadOnly()) << campo;
                 EXPECT_EQ(entrada->palette().color(QPalette::Base), entrada->palette().color(QPalette::Window))
                     << campo;
+                EXPECT_NE(w.Window().focusWidget(), entrada) << campo;
             }
+            EXPECT_TRUE(w.Window().HasFocus(C::Aceptar));
             EXPECT_EQ(w.Window().TextOf(C::Nombre).trimmed(), "Beatriz Lugo");
         })
         .Screenshot("portal_contacto_borrar")
