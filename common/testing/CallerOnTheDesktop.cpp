@@ -13,19 +13,25 @@ namespace {
 
 const QString kCaller = QStringLiteral("Ventana que llama");
 
-// A window that only opens another one, larger than the windows it calls so
-// that a person can click it around them.
 class CallerWindow final : public WindowManager {
+public:
+    explicit CallerWindow(QString name) : name_(std::move(name)) {}
+
+private:
     Level Init() override {
-        SetProcedureName(kCaller);
+        SetProcedureName(name_);
         if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
-        Window().SetTitle(kCaller);
+        Window().SetTitle(name_);
         Window().resize(1100, 640);
         return Level::Benign;
     }
+
+    QString name_;
 };
 
 }  // namespace
+
+void RunCaller(const QString& name) { CallerWindow(name).Run(); }
 
 void ExpectAboveItsCallerWhenClicked(const QWidget& open, const QWidget& caller) {
     EXPECT_EQ(XDesktop::TransientFor(open), XDesktop::XWindow(caller))
@@ -52,7 +58,7 @@ void OpenOverACallerAndClickIt(ScriptedUser& user, const DesktopCase& c) {
         .WaitActive()
         .Do([&caller](WindowManager& w) { ExpectAboveItsCallerWhenClicked(w.Window(), *caller); })
         .Click(c.button);
-    CallerWindow().Run();
+    RunCaller(kCaller);
     EXPECT_EQ(user.OpenedWindows(), (QStringList{kCaller, QString::fromLatin1(c.window)}));
 }
 

@@ -25,16 +25,6 @@ namespace {
 
 const QString kCaller = QStringLiteral("Ventana con proceso");
 
-class CallerWindow final : public WindowManager {
-    Level Init() override {
-        SetProcedureName(kCaller);
-        if (const Level level = WindowManager::Init(); level != Level::Benign) return level;
-        Window().SetTitle(kCaller);
-        Window().resize(1100, 640);
-        return Level::Benign;
-    }
-};
-
 // The dialog the layer shows modally, once it is on the screen.
 QDialog* ShownDialog() {
     QDialog* dialog = nullptr;
@@ -109,7 +99,7 @@ TEST_P(OwnedWindowsOnTheDesktop, StaysAboveTheWindowThatShowsItWhenThatOneIsClic
     const OwnedWindow& c = GetParam();
     // Another window of the program has the keyboard when it comes.
     user.When(kCaller).WaitActive().TakeFocusAway().Do([&c](WindowManager& w) { c.show(w.Window()); }).Close();
-    CallerWindow().Run();
+    RunCaller(kCaller);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layer, OwnedWindowsOnTheDesktop, ::testing::ValuesIn(kOwned),
