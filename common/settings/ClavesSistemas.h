@@ -8,8 +8,10 @@
 inline const QString SeccionSistemas = QStringLiteral("Sistemas");
 inline const QString SeccionFacturaElectronica = QStringLiteral("Factura Electronica");
 
-// Of "Factura Electronica": electronic invoicing is active on the station.
+// Of "Factura Electronica": electronic invoicing is active on the station,
+// and it works against the service's test section.
 inline const QString ClaveActiva = QStringLiteral("Activa");
+inline const QString ClaveModoPrueba = QStringLiteral("ModoPrueba");
 
 inline const QString ClavePais = QStringLiteral("pais");               // the installation's country code
 inline const QString ClaveReportes = QStringLiteral("Reportes");       // folder of the report formats

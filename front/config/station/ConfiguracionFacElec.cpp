@@ -56,7 +56,7 @@ void LeeSeccion(const QString& seccion) {
 void LeeInterruptoresFacElec() {
     const IniFile ini(ArchivoMeridanIni());
     ini.Read(SeccionFacturaElectronica, ClaveActiva, GLO::IMPELECTRONICA, QStringLiteral("0"));
-    ini.Read(SeccionFacturaElectronica, QStringLiteral("ModoPrueba"), GLO::MODOPRUEBA, QStringLiteral("0"));
+    ini.Read(SeccionFacturaElectronica, ClaveModoPrueba, GLO::MODOPRUEBA, QStringLiteral("0"));
 }
 
 void LeeFacElecProduccion() { LeeSeccion(SeccionFacturaElectronica); }
@@ -66,7 +66,7 @@ bool GrabaFacElec(QString* error) {
     IniFile::Batch claves;
     claves.Set(SeccionFacturaElectronica, ClaveActiva, qint64(GLO::IMPELECTRONICA));
     if (GLO::IMPELECTRONICA == 1) {
-        claves.Set(SeccionFacturaElectronica, QStringLiteral("ModoPrueba"), qint64(GLO::MODOPRUEBA));
+        claves.Set(SeccionFacturaElectronica, ClaveModoPrueba, qint64(GLO::MODOPRUEBA));
         const QString seccion = GLO::MODOPRUEBA == 1 ? SeccionFacElecPrueba : SeccionFacturaElectronica;
         for (const ClaveFacElec& c : Claves()) {
             std::visit(
