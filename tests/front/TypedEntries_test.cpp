@@ -835,7 +835,7 @@ TEST_P(CodeEntries, ACodeOfFullLengthInTheWidestCapitalsShowsWholeOnceLeft) {
     const CodeEntry& c = GetParam();
     const QString code(c.length, WidestCapital());
     if (c.known) c.known(code);
-    Script& s = user.When(c.window);
+    Script& s = user.When(c.window).WaitActive();
     if (c.page != 0) s.Do([page = c.page](WindowManager& w) { w.Window().Select(page); });
     s.Type(c.feq, code).Key(Qt::Key_Tab).Do([&c, code](WindowManager& w) {
         auto* entry = qobject_cast<QLineEdit*>(w.Window().Find(c.feq)->Widget());
