@@ -135,6 +135,7 @@ private:
             Make(w, Line({Check(VENCE, "¿Caduca la Clave? :", SEC.VENCE), Caption(DIASVENCE_Prompt, "Renovar cada :"),
                           Entry(DIASVENCE, SEC.DIASVENCE, "@n2"), Text("Días", DiasLabel)}));
         auto* pregunta = new QGridLayout;
+        pregunta->setHorizontalSpacing(grid->horizontalSpacing());
         Fill(w, pregunta,
              {Requerido(ACCPRE_Prompt, "Pregunta &secreta:", Entry(ACCPRE, SEC.ACCPRE, "@s60")),
               Requerido(ACCRES_Prompt, "Respuesta a la &pregunta:", SecretEntry(ACCRES, SEC.ACCRES, "@s60"))});
