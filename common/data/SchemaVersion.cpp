@@ -3,13 +3,19 @@
 #include "common/data/Errors.h"
 #include "common/data/SqlSupport.h"
 
+#include <QDeadlineTimer>
+
 namespace sql {
 namespace {
 
 const QString kVersionTable = QStringLiteral("MERIDAN_ESQUEMA");
 const QString kVersionColumn = QStringLiteral("VERSION");
-// A server upgrade waits this long for another station's to finish.
+// A server upgrade waits this long for another station's to finish, asking
+// for the lock in waits shorter than the shortest time the client waits
+// for an answer (one second): one long wait would outlast it, and the
+// station would take a busy server for a silent one and fail to open.
 constexpr int kLockSeconds = 120;
+constexpr double kLockAskSeconds = 0.5;
 
 bool Run(Database& db, const QString& statement) {
     Connection* connection = db.Link();
@@ -84,11 +90,14 @@ private:
     }
 
     bool TakeServerLock() {
-        int granted = 0;
-        if (!Select(db_, QStringLiteral("SELECT GET_LOCK(%1, %2)").arg(kName).arg(kLockSeconds), {},
-                    [&granted](const RowReader& row) { granted = row.Value(0).toInt(); }))
-            return false;
-        if (granted == 1) return true;
+        const QDeadlineTimer deadline{std::chrono::seconds(kLockSeconds)};
+        const QString ask = QStringLiteral("SELECT GET_LOCK(%1, %2)").arg(kName).arg(kLockAskSeconds);
+        do {
+            int granted = 0;
+            if (!Select(db_, ask, {}, [&granted](const RowReader& row) { granted = row.Value(0).toInt(); }))
+                return false;
+            if (granted == 1) return true;
+        } while (!deadline.hasExpired());
         SetError(FileError::IsLocked, QStringLiteral("another station is upgrading the database"));
         return false;
     }

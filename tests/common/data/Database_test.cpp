@@ -283,6 +283,56 @@ TEST_P(DatabaseTest, TwoProgramsUpgradingTheSameDatabaseAtOnceBothOpenIt) {
     }
 }
 
+// The lock a station holds on a server while it upgrades the database, as
+// every program that upgrades it takes it.
+const QString kUpgradeLock = QStringLiteral("CONCAT('MERIDAN_ESQUEMA ', MD5(DATABASE()))");
+
+// Whether another connection to `db`'s database is waiting for a lock it
+// asked for by name, looked at for up to a minute.
+bool SomeoneWaitsForANamedLock(Database& db) {
+    QSqlQuery q(db.Connection());
+    QElapsedTimer looking;
+    looking.start();
+    while (looking.elapsed() < 60000) {
+        if (q.exec(QStringLiteral("SELECT 1 FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                                  "AND STATE = 'User lock'")) &&
+            q.next())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// A station that opens the database while another upgrades it waits for
+// that upgrade however long it takes, longer than it waits for an answer
+// from the server, and then opens it whole. The other station here is the
+// test, holding the upgrade lock for a few times the opening station's
+// answer timeout: real seconds, since that timeout is the client
+// library's own.
+TEST(MariaDbSchema, AStationWaitsForAnotherStationsUpgradeLongerThanForAnAnswer) {
+    if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    TestDatabase server(Backend::MariaDB);
+    const TableDef narrow = WideTable(QStringLiteral("TSTANCHA"), 1);
+    const TableDef wide = WideTable(QStringLiteral("TSTANCHA"), 40);
+    ASSERT_TRUE(server.Make()->Open({&narrow})) << LastErrorDetail().toStdString();
+    ConnectionSettings impatient = server.Settings();
+    impatient.timeout = 1;
+    OtherProgram station([&] { return Database(impatient).Open({&wide}); });
+
+    auto upgrading = server.Make();
+    QSqlQuery lock(upgrading->Connection());
+    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(kUpgradeLock)) && lock.next());
+    ASSERT_EQ(lock.value(0).toInt(), 1);
+    ASSERT_TRUE(station.Start());
+    ASSERT_TRUE(SomeoneWaitsForANamedLock(*upgrading));
+    std::this_thread::sleep_for(std::chrono::seconds(4 * impatient.timeout));
+    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(kUpgradeLock)));
+
+    EXPECT_TRUE(station.Wait()) << "the station gave up waiting for the upgrade";
+    EXPECT_EQ(upgrading->Connection().record(QStringLiteral("TSTANCHA")).count(), 40);
+    EXPECT_EQ(StoredVersions(*upgrading).count(QString::fromLatin1(sql::SchemaVersion({&wide}))), 1);
+}
+
 TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {
     ConnectionSettings settings = server_->Settings();
     if (GetParam() == Backend::SQLite)
