@@ -125,8 +125,8 @@ void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how) {
     w.openAgain();
 }
 
-std::vector<std::tuple<EntryWindow, Reach>> EntryCases(const std::vector<EntryWindow>& windows) {
-    std::vector<std::tuple<EntryWindow, Reach>> cases;
+std::vector<EntryCase> EntryCases(const std::vector<EntryWindow>& windows) {
+    std::vector<EntryCase> cases;
     for (const EntryWindow& w : windows) {
         cases.emplace_back(w, Reach::ByTab);
         if (w.enterMovesOn) cases.emplace_back(w, Reach::ByEnter);
@@ -138,4 +138,8 @@ void PrintTo(const EntryWindow& w, std::ostream* os) { *os << w.window; }
 
 std::string EntryCaseName(const EntryWindow& w, Reach how) {
     return std::string(w.window) + (how == Reach::ByTab ? "_ByTab" : "_ByEnter");
+}
+
+std::string EntryCaseTestName(const ::testing::TestParamInfo<EntryCase>& info) {
+    return EntryCaseName(std::get<0>(info.param), std::get<1>(info.param));
 }

@@ -5,6 +5,7 @@
 // and the window opened again on what it kept shows it. A table of these
 // per program runs offscreen, and on the real display (scripts/test) too.
 #include <QString>
+#include <gtest/gtest.h>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -50,7 +51,10 @@ enum class Reach { ByTab, ByEnter };
 // control, is reached by Tab), saves, and opens the window again.
 void TypeEveryEntry(ScriptedUser& user, const EntryWindow& w, Reach how);
 void PrintTo(const EntryWindow& w, std::ostream* os);
+using EntryCase = std::tuple<EntryWindow, Reach>;
 // Each window with each way it is filled in: by Tab, and by Enter where Enter moves on.
-std::vector<std::tuple<EntryWindow, Reach>> EntryCases(const std::vector<EntryWindow>& windows);
+std::vector<EntryCase> EntryCases(const std::vector<EntryWindow>& windows);
 // A test name for the case: "<window>_ByTab" or "<window>_ByEnter".
 std::string EntryCaseName(const EntryWindow& w, Reach how);
+// The same name, as a parameterised suite's name generator.
+std::string EntryCaseTestName(const ::testing::TestParamInfo<EntryCase>& info);

@@ -717,15 +717,14 @@ protected:
     }
 };
 
-class TypedEntries : public QuillonEntries, public ::testing::WithParamInterface<std::tuple<EntryWindow, Reach>> {};
+class TypedEntries : public QuillonEntries, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(TypedEntries, WhatIsTypedIsWhatTheEntryHoldsAndWhatIsKept) {
     const auto& [w, how] = GetParam();
     TypeEveryEntry(user, w, how);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quillon, TypedEntries, ::testing::ValuesIn(EntryCases(kWindows)),
-                         [](const auto& info) { return EntryCaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Quillon, TypedEntries, ::testing::ValuesIn(EntryCases(kWindows)), EntryCaseTestName);
 
 // The same on the real display, where the keys go through the desktop.
 class TypedEntriesOnTheDesktop : public TypedEntries {
@@ -738,8 +737,7 @@ TEST_P(TypedEntriesOnTheDesktop, WhatIsTypedIsWhatTheEntryHoldsAndWhatIsKept) {
     TypeEveryEntry(user, w, how);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quillon, TypedEntriesOnTheDesktop, ::testing::ValuesIn(EntryCases(kWindows)),
-                         [](const auto& info) { return EntryCaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Quillon, TypedEntriesOnTheDesktop, ::testing::ValuesIn(EntryCases(kWindows)), EntryCaseTestName);
 
 // Every code entry shows a code of its full length whole, typed in the widest
 // capital of the window's font, once the person has left it: a code cut

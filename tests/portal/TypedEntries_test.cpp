@@ -141,15 +141,14 @@ protected:
     }
 };
 
-class TypedEntries : public PortalEntries, public ::testing::WithParamInterface<std::tuple<EntryWindow, Reach>> {};
+class TypedEntries : public PortalEntries, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(TypedEntries, WhatIsTypedIsWhatTheEntryHoldsAndWhatIsKept) {
     const auto& [w, how] = GetParam();
     TypeEveryEntry(user, w, how);
 }
 
-INSTANTIATE_TEST_SUITE_P(Portal, TypedEntries, ::testing::ValuesIn(EntryCases(kWindows)),
-                         [](const auto& info) { return EntryCaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Portal, TypedEntries, ::testing::ValuesIn(EntryCases(kWindows)), EntryCaseTestName);
 
 // The same on the real display, where the keys go through the desktop.
 class TypedEntriesOnTheDesktop : public TypedEntries {
@@ -162,7 +161,6 @@ TEST_P(TypedEntriesOnTheDesktop, WhatIsTypedIsWhatTheEntryHoldsAndWhatIsKept) {
     TypeEveryEntry(user, w, how);
 }
 
-INSTANTIATE_TEST_SUITE_P(Portal, TypedEntriesOnTheDesktop, ::testing::ValuesIn(EntryCases(kWindows)),
-                         [](const auto& info) { return EntryCaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Portal, TypedEntriesOnTheDesktop, ::testing::ValuesIn(EntryCases(kWindows)), EntryCaseTestName);
 
 }  // namespace
