@@ -10,11 +10,13 @@ namespace {
 
 const QString kVersionTable = QStringLiteral("MERIDAN_ESQUEMA");
 const QString kVersionColumn = QStringLiteral("VERSION");
-// A server upgrade waits this long for another station's to finish, asking
-// for the lock in waits shorter than the shortest time the client waits
-// for an answer (one second): one long wait would outlast it, and the
-// station would take a busy server for a silent one and fail to open.
-constexpr int kLockSeconds = 120;
+// An upgrade waits this long for another program's or station's to
+// finish, asking for the lock again and again in short waits. On a server
+// each wait is shorter than the shortest time the client waits for an
+// answer (one second): one long wait would outlast it, and the station
+// would take a busy server for a silent one and fail to open. On SQLite
+// each is the wait any statement makes for another program's lock.
+constexpr std::chrono::seconds kLockWait{120};
 constexpr double kLockAskSeconds = 0.5;
 
 bool Run(Database& db, const QString& statement) {
@@ -53,9 +55,7 @@ bool RecordVersion(Database& db, const QByteArray& version) {
 // the other stations' upgrades out until this one is done.
 class UpgradeLock {
 public:
-    explicit UpgradeLock(Database& db) : db_(db) {
-        taken_ = db.IsServer() ? TakeServerLock() : Run(db, QStringLiteral("BEGIN IMMEDIATE"));
-    }
+    explicit UpgradeLock(Database& db) : db_(db) { taken_ = Take(); }
     ~UpgradeLock() {
         if (taken_) Finish(false);
     }
@@ -89,17 +89,32 @@ private:
         SetError(code, detail);
     }
 
-    bool TakeServerLock() {
-        const QDeadlineTimer deadline{std::chrono::seconds(kLockSeconds)};
-        const QString ask = QStringLiteral("SELECT GET_LOCK(%1, %2)").arg(kName).arg(kLockAskSeconds);
+    enum class Answer { Granted, Held, Failed };
+
+    // Asks until the lock is granted, for up to kLockWait; a failure other
+    // than the lock being held by someone else ends the wait at once.
+    bool Take() {
+        const QDeadlineTimer deadline{kLockWait};
         do {
-            int granted = 0;
-            if (!Select(db_, ask, {}, [&granted](const RowReader& row) { granted = row.Value(0).toInt(); }))
-                return false;
-            if (granted == 1) return true;
+            const Answer answer = db_.IsServer() ? AskServer() : AskFile();
+            if (answer != Answer::Held) return answer == Answer::Granted;
         } while (!deadline.hasExpired());
-        SetError(FileError::IsLocked, QStringLiteral("another station is upgrading the database"));
+        SetError(FileError::IsLocked, QStringLiteral("another program or station kept the upgrade lock"));
         return false;
+    }
+
+    Answer AskServer() {
+        int granted = 0;
+        if (!Select(db_, QStringLiteral("SELECT GET_LOCK(%1, %2)").arg(kName).arg(kLockAskSeconds), {},
+                    [&granted](const RowReader& row) { granted = row.Value(0).toInt(); }))
+            return Answer::Failed;
+        return granted == 1 ? Answer::Granted : Answer::Held;
+    }
+
+    // SQLite sleeps between its looks at the file's lock while it waits.
+    Answer AskFile() {
+        if (Run(db_, QStringLiteral("BEGIN IMMEDIATE"))) return Answer::Granted;
+        return ErrorCode() == FileError::IsLocked ? Answer::Held : Answer::Failed;
     }
 
     Database& db_;

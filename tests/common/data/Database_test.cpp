@@ -333,6 +333,36 @@ TEST(MariaDbSchema, AStationWaitsForAnotherStationsUpgradeLongerThanForAnAnswer)
     EXPECT_EQ(StoredVersions(*upgrading).count(QString::fromLatin1(sql::SchemaVersion({&wide}))), 1);
 }
 
+// The same for two programs on one file: the program that opens it while
+// the other upgrades it waits for that upgrade however long it takes,
+// longer than a statement waits for another program's lock (five seconds),
+// and then opens it whole. The other program here is the test, holding the
+// file's write lock as an upgrade holds it for a while past that wait: real
+// seconds, since the wait is SQLite's own.
+TEST(SqliteDatabase, AProgramWaitsForAnotherProgramsUpgradeLongerThanAStatementWaitsForALock) {
+    constexpr std::chrono::seconds kPastAStatementsWait{8};
+    TestDatabase file(Backend::SQLite);
+    const TableDef narrow = WideTable(QStringLiteral("TSTANCHA"), 1);
+    const TableDef wide = WideTable(QStringLiteral("TSTANCHA"), 40);
+    ASSERT_TRUE(file.Make()->Open({&narrow})) << LastErrorDetail().toStdString();
+    OtherProgram program([&] {
+        const bool opened = file.Make()->Open({&wide});
+        if (!opened) std::fprintf(stderr, "the program did not open it: %s\n", qPrintable(LastErrorAndReason()));
+        return opened;
+    });
+
+    auto upgrading = file.Make();
+    QSqlQuery lock(upgrading->Connection());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_TRUE(program.Start());
+    std::this_thread::sleep_for(kPastAStatementsWait);
+    ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+
+    EXPECT_TRUE(program.Wait()) << "the program gave up waiting for the upgrade";
+    EXPECT_EQ(upgrading->Connection().record(QStringLiteral("TSTANCHA")).count(), 40);
+    EXPECT_EQ(StoredVersions(*upgrading).count(QString::fromLatin1(sql::SchemaVersion({&wide}))), 1);
+}
+
 TEST_P(DatabaseTest, AnUnreachableDatabaseIsReportedNotHidden) {
     ConnectionSettings settings = server_->Settings();
     if (GetParam() == Backend::SQLite)
