@@ -59,9 +59,15 @@ QString NombreBase(const ConexionEmpresa& conexion, const QString& archivo) {
 }
 
 // Why the company database did not open; an embedded file is named, since
-// it may be a file that is not a database at all. A full disk is no fault of
-// the file, which is whole once there is room again: it is told as it is.
-QString NoSeAbre(const QString& archivo) {
+// it may be a file that is not a database at all. A full disk, or a
+// database another program keeps locked, is no fault of the database, which
+// opens whole once there is room again or the other program is done: it is
+// told as it is.
+QString NoSeAbre(const ConexionEmpresa& conexion, const QString& archivo) {
+    if (ErrorCode() == FileError::IsLocked)
+        return QStringLiteral("La base de datos de la empresa ") + NombreBase(conexion, archivo) +
+               QStringLiteral(" está ocupada por otro programa.|Espere a que termine y vuelva a intentarlo.|Error: ") +
+               LastErrorAndReason();
     if (archivo.isEmpty() || DiskFull())
         return QStringLiteral("Error: abriendo la base de datos de la empresa. Error: ") + LastErrorAndReason();
     return QStringLiteral("El archivo ") + QDir::toNativeSeparators(archivo) +
@@ -98,7 +104,7 @@ bool Preparada(Database& base, const ConexionEmpresa& conexion, const QString& a
     case Siembra::SinSembrar: *motivo = SinPreparar(NombreBase(conexion, archivo), BaseFaltante::Rehusarla); return false;
     case Siembra::Fallo: break;
     }
-    *motivo = NoSeAbre(archivo);
+    *motivo = NoSeAbre(conexion, archivo);
     return false;
 }
 
@@ -213,7 +219,7 @@ std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseF
     auto database = std::make_unique<Database>(ParaAbrir(conexion));
     if (siFalta == BaseFaltante::Rehusarla && !Preparada(*database, conexion, archivo, motivo)) return nullptr;
     if (!database->Open()) {
-        *motivo = NoSeAbre(archivo);
+        *motivo = NoSeAbre(conexion, archivo);
         return nullptr;
     }
     database->MakeCurrent();

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -217,6 +218,46 @@ TEST_F(GlobalLibraryTest, ADatabaseThePortalNeverSeededGetsNoTableFromQuillon) {
         << motivo.toStdString();
     Database despues(settings);
     EXPECT_EQ(despues.HoldsTable("SECUSUML"), false) << "nothing was created in it";
+}
+
+// A company database another program keeps to itself, with a lock that
+// lets nobody else even read it: both starts tell that it is in use, once
+// they have waited for it as any statement waits for another program's
+// lock, instead of naming the file as no database.
+TEST_F(GlobalLibraryTest, ADatabaseAnotherProgramKeepsToItselfIsToldAsInUse) {
+    {
+        QString motivo;
+        const std::unique_ptr<Database> base = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo);
+        ASSERT_NE(base, nullptr) << motivo.toStdString();
+        ASSERT_TRUE(MarcaSiembra(DateOf(2024, 3, 15)));
+    }
+    const QString archivo = PathOf("Meridan.db");
+    const QString esperado = QStringLiteral("La base de datos de la empresa %1 está ocupada por otro programa.|"
+                                            "Espere a que termine y vuelva a intentarlo.|Error: El archivo aun esta "
+                                            "LOCKeado")
+                                 .arg(QDir::toNativeSeparators(archivo));
+    const auto diceQueEstaOcupada = [&esperado](BaseFaltante siFalta) {
+        return [&esperado, siFalta] {
+            QString motivo;
+            const bool abierta = AbreBaseEmpresa(LeeConexion(), siFalta, &motivo) != nullptr;
+            const bool dicho = !abierta && motivo.startsWith(esperado);
+            if (!dicho) std::fprintf(stderr, "told: %s\n", qPrintable(motivo));
+            return dicho;
+        };
+    };
+    OtherProgram quillon(diceQueEstaOcupada(BaseFaltante::Rehusarla));
+    OtherProgram portal(diceQueEstaOcupada(BaseFaltante::Crearla));
+
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(archivo).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierra(otro, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(otro, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(otro);
+    ASSERT_TRUE(quillon.Start());
+    ASSERT_TRUE(portal.Start());
+    EXPECT_TRUE(quillon.Wait());
+    EXPECT_TRUE(portal.Wait());
+    EXPECT_EQ(Database::Current(), nullptr);
 }
 
 TEST_F(GlobalLibraryTest, TheConnectionIsReadAsTypedAndPublishedOnce) {
