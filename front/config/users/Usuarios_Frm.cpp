@@ -127,6 +127,7 @@ private:
         ::Window& w = W();
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(6);
+        w.Body()->addLayout(grid);
         Fill(w, grid,
              {Requerido(CODUSER_Prompt, "&Usuario:", Entry(CODUSER, SEC.CODUSER, "@s10")),
               Requerido(DESCRIP_Prompt, "&Nombre:", Entry(DESCRIP, SEC.DESCRIP, "@s60")),
@@ -135,7 +136,9 @@ private:
             Make(w, Line({Check(VENCE, "¿Caduca la Clave? :", SEC.VENCE), Caption(DIASVENCE_Prompt, "Renovar cada :"),
                           Entry(DIASVENCE, SEC.DIASVENCE, "@n2"), Text("Días", DiasLabel)}));
         auto* pregunta = new QGridLayout;
+        // Both columns keep the same gaps, so that their rows stay level.
         pregunta->setHorizontalSpacing(grid->horizontalSpacing());
+        pregunta->setVerticalSpacing(grid->verticalSpacing());
         Fill(w, pregunta,
              {Requerido(ACCPRE_Prompt, "Pregunta &secreta:", Entry(ACCPRE, SEC.ACCPRE, "@s60")),
               Requerido(ACCRES_Prompt, "Respuesta a la &pregunta:", SecretEntry(ACCRES, SEC.ACCRES, "@s60"))});
@@ -144,7 +147,6 @@ private:
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(2, 0);
         grid->setColumnStretch(3, 1);
-        w.Body()->addLayout(grid);
     }
 
     static Item Requerido(int promptFeq, const char* prompt, Item campo) {

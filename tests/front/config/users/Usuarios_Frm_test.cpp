@@ -177,6 +177,23 @@ TEST_F(UsuariosFrmTest, ANewUserIsTypedTabByTabAndSavedWithItsDefaults) {
     EXPECT_EQ(saved.FECHACLAVE, 0);
 }
 
+// The first fields stand in two columns that share their rows: the code
+// beside the secret question, the name beside its answer, the password
+// beside its renewal, each pair on one level.
+TEST_F(UsuariosFrmTest, TheFirstFieldsOfBothColumnsShareTheirRows) {
+    const std::pair<int, int> rows[] = {{CODUSER, ACCPRE}, {DESCRIP, ACCRES}, {CLAVE, VENCE}};
+    user.When("Usuarios_Frm")
+        .Do([&rows](WindowManager& w) {
+            const auto middle = [&w](int feq) {
+                const QWidget* control = w.Window().Find(feq)->Widget();
+                return control->mapTo(control->window(), control->rect().center()).y();
+            };
+            for (const auto& [left, right] : rows) EXPECT_EQ(middle(left), middle(right)) << left << " and " << right;
+        })
+        .Close();
+    EXPECT_EQ(RunForm(InsertRecord), RequestCancelled);
+}
+
 TEST_F(UsuariosFrmTest, TheFirstFieldsAreCheckedAsTheFocusMovesAndAsTheyAreAccepted) {
     struct Case {
         const char* name;
