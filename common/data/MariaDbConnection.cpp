@@ -222,17 +222,26 @@ public:
         inTransaction_ = true;
         return true;
     }
+    // A connection the server ended meanwhile (a restart) took the
+    // transaction with it: nothing is sent. A COMMIT sent and never
+    // answered leaves the outcome unknown, since the server may have kept
+    // the transaction before it went silent or the connection broke: the
+    // user is told that, not that it failed.
     bool Commit() override {
         EndStream();
         inTransaction_ = false;
-        if (mysql_ && Client().mysql_commit(mysql_) == 0) return true;
-        if (mysql_) {
-            SetFailure(Client().mysql_errno(mysql_), Client().mysql_error(mysql_));
-            const int code = ErrorCode();
-            const QString detail = LastErrorDetail();
-            Client().mysql_rollback(mysql_);
-            SetError(code, detail);
+        if (!mysql_ || Closed()) {
+            SetUnreachable(LostInTransactionText());
+            return false;
         }
+        if (Client().mysql_commit(mysql_) == 0) return true;
+        const unsigned code = Client().mysql_errno(mysql_);
+        if (IsLost(code)) {
+            SetUnreachable(UnconfirmedText(QString::fromUtf8(Client().mysql_error(mysql_))));
+            return false;
+        }
+        SetServerError(code, QString::fromUtf8(Client().mysql_error(mysql_)));
+        Client().mysql_rollback(mysql_);
         return false;
     }
     bool Rollback() override {
@@ -259,6 +268,22 @@ public:
         return {};
     }
 
+    // A write outside the caller's transaction runs in one of its own, so
+    // that the server keeps it only once the COMMIT reaches it. A write
+    // the client stopped waiting for (the server went silent with the
+    // write on its way) must never be kept behind the back of the user,
+    // who was told it failed: the client closes the connection when it
+    // gives up, and the server undoes the open transaction when it finds
+    // the client gone, whenever it runs again.
+    template <class Write>
+    bool WriteAlone(const Write& write) {
+        if (!Execute(QStringLiteral("START TRANSACTION"))) return false;
+        if (write()) return Commit();
+        // A write the server refused leaves its transaction open.
+        if (!Closed()) Client().mysql_rollback(mysql_);
+        return false;
+    }
+
 protected:
     std::unique_ptr<Statement> Prepare(const QString& text) override {
         if (!Ready()) return nullptr;
@@ -270,6 +295,11 @@ protected:
 private:
     static QString LostInTransactionText() {
         return UnreachableText(QStringLiteral("la conexión se perdió durante la transacción"));
+    }
+    static QString UnconfirmedText(const QString& reason) {
+        return QStringLiteral("El servidor de base de datos no respondió al confirmar la grabación (%1): puede que "
+                              "se haya hecho; compruébelo cuando el servidor vuelva a responder")
+            .arg(reason);
     }
 
     // A closed socket reads as ready (end of file), and nothing else is
@@ -438,7 +468,8 @@ bool MariaDbStatement::Start(const DbRow& values, bool gathered) {
     // prepared again on it.
     if (!connection_.Ready()) return false;
     if ((!statement_ || generation_ != connection_.Generation()) && !Prepare()) return false;
-    return Execute(values, gathered);
+    if (hasResult_ || connection_.InTransaction()) return Execute(values, gathered);
+    return connection_.WriteAlone([&] { return Execute(values, gathered); });
 }
 
 void MariaDbStatement::Finish() {
