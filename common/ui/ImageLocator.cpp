@@ -150,6 +150,16 @@ QPixmap FirstImageOf(const QString& path) {
     return images.isEmpty() ? QPixmap() : QPixmap::fromImage(images.first());
 }
 
+// The picture at `path` as drawn ahead at `size` pixels, beside it in
+// escaladas/<width>x<height>/<name>.png (by scripts/draw-pictures); empty
+// when it was not drawn at that size.
+QString DrawnAt(const QString& path, const QSize& size) {
+    const QFileInfo picture(path);
+    const QString drawn = picture.dir().filePath(
+        QStringLiteral("escaladas/%1x%2/%3.png").arg(size.width()).arg(size.height()).arg(picture.completeBaseName()));
+    return QFileInfo::exists(drawn) ? drawn : QString();
+}
+
 }  // namespace
 
 namespace ImageLocator {
@@ -167,7 +177,10 @@ QString Find(const QString& suitePath) {
 QPixmap Load(const QString& suitePath) { return FirstImageOf(Find(suitePath)); }
 
 QPixmap Scaled(const QString& suitePath, const QSize& size) {
-    const QPixmap original = Load(suitePath);
+    const QString path = Find(suitePath);
+    const QPixmap drawn = path.isEmpty() ? QPixmap() : FirstImageOf(DrawnAt(path, size));
+    if (drawn.size() == size) return drawn;
+    const QPixmap original = FirstImageOf(path);
     if (original.isNull()) return original;
     return QPixmap::fromImage(original.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

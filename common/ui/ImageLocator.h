@@ -14,7 +14,10 @@ namespace ImageLocator {
 QString Find(const QString& suitePath);
 QPixmap Load(const QString& suitePath);
 // The picture smoothed to `size` pixels (an empty pixmap when missing or
-// unreadable).
+// unreadable). A picture drawn ahead at that size into the installation's
+// pictures (escaladas/<width>x<height>/<name>.png beside the picture, by
+// scripts/draw-pictures) is read as it is: the start neither loads the
+// reader of the picture's own format nor smooths it.
 QPixmap Scaled(const QString& suitePath, const QSize& size);
 // The picture as a button or window icon (an empty icon when missing).
 QIcon Icon(const QString& suitePath);

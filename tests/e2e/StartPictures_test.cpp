@@ -1,14 +1,17 @@
-// Neither program parses an SVG drawing as it starts, its first start
-// included: the theme icons its first window shows are drawn ahead into the
+// Neither program parses an SVG drawing or decodes a JPEG picture as it
+// starts, its first start included: the theme icons its first window shows,
+// and the pictures it shows smoothed to a size, are drawn ahead into the
 // installation's pictures (scripts/draw-pictures). The dynamic loader's
-// own account of each start shows it, beside a start that must draw an icon
-// from breeze's SVG drawing, which shows that the account would see it.
+// own account of each start shows it, beside a start without those drawings,
+// which must load the reader, and so shows that the account would see it.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -72,27 +75,41 @@ protected:
     QDir folder_;
 };
 
-// The libraries that read SVG drawings, as the dynamic loader names them.
-const char* const kSvgReaders[] = {"libQt6Svg", "libqsvgicon", "imageformats/libqsvg.so"};
+// The readers of a kind of picture, as the dynamic loader names them, and
+// the folder of the installation's pictures drawn ahead that spares them.
+struct Readers {
+    const char* kind;
+    std::vector<const char*> libraries;
+    const char* drawnAhead;
+};
 
-TEST_F(StartPicturesTest, NeitherProgramParsesAnSvgDrawingAsItStarts) {
+const Readers kReaders[] = {
+    {"SVG", {"libQt6Svg", "libqsvgicon", "imageformats/libqsvg.so"}, "Imagenes/iconos"},
+    {"JPEG", {"imageformats/libqjpeg.so", "libjpeg.so"}, "Imagenes/escaladas"},
+};
+
+TEST_F(StartPicturesTest, NeitherProgramLoadsAPictureReaderItsDrawingsAheadSpare) {
     const QString portal = Start("Meridan_Oru", {});
     ASSERT_FALSE(portal.isEmpty()) << "the portal's first start showed its login";
     const QString code =
         QSettings(folder_.filePath("Meridan.ini"), QSettings::IniFormat).value("Instalacion/CodigoA").toString();
     const QString quillon = Start("MQor/Quillon", {code, "ADMIN", "ADMIN,0,1"});
     ASSERT_FALSE(quillon.isEmpty()) << "Quillon's first start showed its frame";
-    for (const char* reader : kSvgReaders) {
-        EXPECT_FALSE(portal.contains(reader)) << "portal: " << reader;
-        EXPECT_FALSE(quillon.contains(reader)) << "Quillon: " << reader;
-    }
+    for (const Readers& readers : kReaders)
+        for (const char* library : readers.libraries) {
+            EXPECT_FALSE(portal.contains(library)) << "portal: " << library;
+            EXPECT_FALSE(quillon.contains(library)) << "Quillon: " << library;
+        }
 
-    // Without the icons drawn ahead the same start draws the panel's icons
-    // from breeze's drawings.
-    ASSERT_TRUE(QDir(folder_.filePath("Imagenes/iconos")).removeRecursively());
-    const QString fromBreeze = Start("MQor/Quillon", {code, "ADMIN", "ADMIN,0,1"});
-    ASSERT_FALSE(fromBreeze.isEmpty());
-    EXPECT_TRUE(fromBreeze.contains("libqsvgicon"));
+    // Without the drawings ahead the same start reads the panel's icons from
+    // breeze's drawings and smooths its tiles' picture from the JPEG file.
+    for (const Readers& readers : kReaders) {
+        SCOPED_TRACE(readers.kind);
+        ASSERT_TRUE(QDir(folder_.filePath(readers.drawnAhead)).removeRecursively());
+        const QString unspared = Start("MQor/Quillon", {code, "ADMIN", "ADMIN,0,1"});
+        ASSERT_FALSE(unspared.isEmpty());
+        EXPECT_TRUE(unspared.contains(readers.libraries[1])) << readers.libraries[1];
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -185,6 +186,68 @@ TEST_F(SuitePictures, AScaledPictureIsItsFileSmoothedToTheSize) {
     }
     EXPECT_TRUE(ImageLocator::Scaled(QStringLiteral("..\\Imagenes\\no-existe.png"), QSize(29, 17)).isNull());
     ImageLocator::RemoveFolder(other.path());
+}
+
+// A picture drawn ahead at the size asked is read as it was drawn; at any
+// other size, or where the drawing is not of the size its folder names, the
+// picture itself is smoothed.
+TEST_F(SuitePictures, APictureDrawnAheadAtTheSizeAskedIsReadAsDrawn) {
+    QTemporaryDir other;
+    ImageLocator::AddFolder(other.path());
+    const QDir folder(other.path());
+    const QString named = QStringLiteral("..\\Imagenes\\fondo.png");
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(QColor("#c00000"));
+    picture.setPixelColor(0, 0, Qt::white);   // a corner the smoothing blends
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("fondo.png"))));
+    const auto drawAhead = [&folder](const QString& size, QSize pixels) {
+        QImage drawn(pixels, QImage::Format_RGB32);
+        drawn.fill(QColor("#00a000"));
+        EXPECT_TRUE(folder.mkpath(QStringLiteral("escaladas/") + size));
+        EXPECT_TRUE(drawn.save(folder.filePath(QStringLiteral("escaladas/%1/fondo.png").arg(size))));
+        return drawn;
+    };
+    const QImage drawn = drawAhead(QStringLiteral("29x17"), QSize(29, 17));
+    drawAhead(QStringLiteral("31x19"), QSize(30, 19));   // not the size its folder names
+    const auto smoothed = [&picture](QSize size) {
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+
+    EXPECT_EQ(ImageLocator::Scaled(named, QSize(29, 17)).toImage(), drawn);
+    for (const QSize size : {QSize(30, 17), QSize(29, 18), QSize(31, 19)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        EXPECT_EQ(ImageLocator::Scaled(named, size).toImage(), smoothed(size));
+    }
+    ImageLocator::RemoveFolder(other.path());
+}
+
+// The tiles' picture drawn ahead into the suite's pictures is the picture
+// as a program smooths it to the tile, at one and two pixels per point: a
+// drawing left behind by a changed picture shows here.
+TEST_F(SuitePictures, TheTilePictureDrawnAheadIsThePictureSmoothedToTheTile) {
+    const QString named = QStringLiteral("..\\Imagenes\\HYBRID_MENU_AZULWORD_1.jpg");
+    QImageReader reader(QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes/HYBRID_MENU_AZULWORD_1.jpg"));
+    const QImage picture = QPixmap::fromImage(reader.read()).toImage();
+    ASSERT_FALSE(picture.isNull());
+    for (const QSize size : {QSize(232, 135), QSize(464, 270)}) {
+        SCOPED_TRACE(size.width());
+        const QString drawnPath = QStringLiteral(MERIDAN_SOURCE_DIR "/Imagenes/escaladas/%1x%2/HYBRID_MENU_AZULWORD_1.png")
+                                      .arg(size.width())
+                                      .arg(size.height());
+        ASSERT_TRUE(QFile::exists(drawnPath));
+        const QImage drawn = ImageLocator::Scaled(named, size).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage smoothed = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), size);
+        int apart = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = smoothed.pixelColor(x, y);
+                apart = std::max({apart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_LE(apart, 2) << "the drawing differs from the picture smoothed to the tile";
+    }
 }
 
 }  // namespace
