@@ -122,8 +122,9 @@ private:
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
         GLO::MAINTHREADNO = static_cast<Long>(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        waitCursor_ = true;
+        // The hourglass is the frame's own: the login window and the messages
+        // of the start wait for the person, and keep the desktop's pointer.
+        Window().setCursor(Qt::WaitCursor);
 
         // Only the portal's first run creates the database; a missing one is named and refused.
         if (!AbreTablasEmpresa(conexion_, BaseFaltante::Rehusarla, base_)) return Fail();
@@ -363,7 +364,7 @@ private:
             Window().Unhide(F::SepCampoAdicional);
             Window().Unhide(F::ConsultaCampoAdicional);
         }
-        RestoreCursor();
+        Window().unsetCursor();
     }
 
     void StartNotificationSession() {
@@ -592,14 +593,7 @@ private:
         AbreDocumento(&Window(), help);
     }
 
-    void RestoreCursor() {
-        if (!waitCursor_) return;
-        QApplication::restoreOverrideCursor();
-        waitCursor_ = false;
-    }
-
     Level Kill() override {
-        RestoreCursor();
         const Level level = WindowManager::Kill();
         base_.reset();
         return level;
@@ -613,7 +607,6 @@ private:
     CString<20> horaMenu_;
     ReportesDinamicos reportes_{Window()};
     std::unique_ptr<Database> base_;   // the company database this frame opened
-    bool waitCursor_ = false;
 };
 
 }  // namespace

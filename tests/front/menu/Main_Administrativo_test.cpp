@@ -31,8 +31,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -243,6 +245,71 @@ TEST_F(MainFrameTest, TheMonthCloseReminderComesBeforeTheLogin) {
     EXPECT_EQ(messages.Messages()[0].text,
               "Se le recuerda efectuar el cierre del mes MARZO|Verifique que el mismo no sea ejecutado en otra estación");
     EXPECT_EQ(messages.Messages()[0].icon, Icon::Stop);
+}
+
+// Answers as the test's responder does, and notes each message shown while
+// a program-wide pointer covered every window.
+class PointerAtMessages final : public MessagePresenter {
+public:
+    explicit PointerAtMessages(MessageResponder& answers) : answers_(answers) { MessagePresenter::Install(this); }
+    ~PointerAtMessages() override { MessagePresenter::Install(&answers_); }
+    int Present(const MessageRequest& request) override {
+        if (QGuiApplication::overrideCursor()) covered << request.caption;
+        return answers_.Present(request);
+    }
+    QStringList covered;
+
+private:
+    MessageResponder& answers_;
+};
+
+// Notes the pointer the frame's window carries of its own as it appears.
+class FrameAppearing final : public QObject {
+public:
+    FrameAppearing() { qApp->installEventFilter(this); }
+    ~FrameAppearing() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Main_Administrativo")) {
+            ownPointer = static_cast<QWidget*>(watched)->cursor().shape();
+            shown = true;
+        }
+        return false;
+    }
+    bool shown = false;
+    Qt::CursorShape ownPointer = Qt::ArrowCursor;
+};
+
+// While the start waits for the person (the reminder, the login window)
+// the pointer is the desktop's; the frame shows the hourglass over itself
+// alone, from its appearing until its opening work is done.
+TEST_F(MainFrameTest, TheHourglassCoversOnlyTheFrameUntilItHasOpened) {
+    SetStation("Instalacion", "ModoPortal", "0");
+    DCT::MODOPORTAL = 0;
+    Clock::Set(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));   // March not closed yet
+    PointerAtMessages reminder(messages);
+    FrameAppearing frameAppearing;
+    user.When("Login")
+        .Do([](WindowManager& login) {
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "nothing covers the login window";
+            EXPECT_EQ(login.Window().cursor().shape(), Qt::ArrowCursor);
+        })
+        .Type(L::Usuario, "CAJERA01")
+        .Type(L::Clave, "Secreta7")
+        .Press(L::Aceptar);
+    user.When("Main_Administrativo")
+        .Do([](WindowManager& frame) {
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(frame.Window().cursor().shape(), Qt::ArrowCursor) << "the plain pointer again";
+        })
+        .Press(F::Salir);
+    StartFrame(QString());
+    EXPECT_EQ(user.OpenedWindows(), (QStringList{"Login", "Main_Administrativo"}));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje Recordatorio");
+    EXPECT_TRUE(reminder.covered.isEmpty()) << reminder.covered.join(", ").toStdString();
+    ASSERT_TRUE(frameAppearing.shown);
+    EXPECT_EQ(frameAppearing.ownPointer, Qt::WaitCursor) << "the frame appears busy with its opening work";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainFrameTest, TheCloseArrowEndsTheFrame) {
