@@ -57,9 +57,7 @@ bool Database::OpenQtConnection(QSqlDatabase& db) {
     }
     if (!server_) {
         db.setDatabaseName(filePath_);
-        // Both programs open the file at once: wait for the other's write
-        // instead of failing at the first lock.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(sql::kSqliteLockWaitMs));
     } else {
         db.setHostName(settings_.server);
         if (settings_.port > 0) db.setPort(settings_.port);

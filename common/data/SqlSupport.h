@@ -81,6 +81,9 @@ bool ApplySchema(Database& db, const std::vector<const TableDef*>& tables);
 
 // The connections of each engine (Database::Link chooses).
 std::unique_ptr<Connection> OpenSqlite(const QString& path);
+// Both programs open the file at once: a statement waits this long for the
+// other's write instead of failing at the first lock.
+inline constexpr int kSqliteLockWaitMs = 5000;
 // The names beside the database file that SQLite keeps its log and journal under.
 inline constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 // What every connection to the embedded file does first, ours and Qt

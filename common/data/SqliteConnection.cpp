@@ -252,9 +252,7 @@ std::unique_ptr<Connection> OpenSqlite(const QString& path) {
         return nullptr;
     }
     auto connection = std::make_unique<SqliteConnection>(handle);
-    // Both programs open the file at once: wait for the other's write
-    // instead of failing at the first lock.
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, kSqliteLockWaitMs);
     if (!PrepareSqliteHandle(handle, path)) return nullptr;
     return connection;
 }
