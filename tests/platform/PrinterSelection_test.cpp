@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPrintDialog>
@@ -51,6 +52,53 @@ private:
     QTimer poll_;
     QElapsedTimer waited_;
 };
+
+// Notes the program-wide pointer while the printer dialog is being built
+// (each part added to it before it shows) and as it shows to the user.
+class PointerAtPrintDialog final : public QObject {
+public:
+    PointerAtPrintDialog() { qApp->installEventFilter(this); }
+    ~PointerAtPrintDialog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!qobject_cast<QPrintDialog*>(watched) || shown) return false;
+        if (event->type() == QEvent::ChildAdded) whileBuilt << Pointer();
+        if (event->type() == QEvent::Show) {
+            whenShown = Pointer();
+            shown = true;
+        }
+        return false;
+    }
+    static Qt::CursorShape Pointer() {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->shape() : Qt::ArrowCursor;
+    }
+    QList<Qt::CursorShape> whileBuilt;
+    Qt::CursorShape whenShown = Qt::BlankCursor;
+    bool shown = false;
+};
+
+// Gathering the system's printers to build the dialog is the program's own
+// work, shown by the hourglass; the dialog waits for the user under the
+// desktop's pointer, which stays once it has closed.
+TEST(PrinterSelection, TheHourglassCoversBuildingTheDialogAndNotTheWaitForTheUser) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    PrinterChooser& chooser = PrinterChooser::Current();
+    ASSERT_NE(LoadPrintModule(), nullptr);
+    const PrinterSettings before = chooser.CurrentPrinter();
+    chooser.SetCurrentPrinter({PdfPrinterName, folder.filePath(QStringLiteral("documento.pdf")), QStringLiteral("1"),
+                               QStringLiteral("A4")});
+    PointerAtPrintDialog pointer;
+    PrintDialogUser user;
+    chooser.Choose(QStringLiteral("Selección de impresora"));
+    chooser.SetCurrentPrinter(before);
+    ASSERT_TRUE(user.shown);
+    ASSERT_FALSE(pointer.whileBuilt.isEmpty());
+    EXPECT_EQ(pointer.whileBuilt.count(Qt::WaitCursor), pointer.whileBuilt.size())
+        << "parts added without the hourglass";
+    EXPECT_EQ(pointer.whenShown, Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
 
 TEST(PrinterSelection, ThePdfPrinterConfirmedInTheDialogIsKeptByItsName) {
     QTemporaryDir folder;

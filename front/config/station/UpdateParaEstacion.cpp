@@ -561,15 +561,21 @@ private:
     // The current printer is kept aside while the user chooses, so that
     // choosing a document's printer never changes the program's printer.
     bool SeleccionaImpresora() {
-        impresoraActual_ = PrinterChooser::Current().CurrentPrinter();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        GuardaImpresoraActual();
         dialogoConfirmado_ = PrinterChooser::Current().Choose(QStringLiteral("Selección de impresora"));
         return dialogoConfirmado_;
     }
 
+    // The first look at the printer loads the print runtime: the hourglass
+    // covers that work and is gone before the dialog waits for the user.
+    void GuardaImpresoraActual() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        impresoraActual_ = PrinterChooser::Current().CurrentPrinter();
+        QApplication::restoreOverrideCursor();
+    }
+
     void RestauraImpresora() {
         if (dialogoConfirmado_) PrinterChooser::Current().SetCurrentPrinter(impresoraActual_);
-        QApplication::restoreOverrideCursor();
     }
 
     Level AceptaTecla(int n) {

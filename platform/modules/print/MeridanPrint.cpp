@@ -40,10 +40,14 @@ public:
     }
 
     bool Choose(const QString& title) override {
+        // Building the dialog gathers the system's printers: the hourglass
+        // covers that work and is gone before the dialog waits for the user.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         // Owned by the window the user is answering, also while another
         // window has the keyboard.
         QPrintDialog dialog(&printer_, QApplication::activeModalWidget());
         dialog.setWindowTitle(title);
+        QApplication::restoreOverrideCursor();
         return dialog.exec() == QDialog::Accepted;
     }
 

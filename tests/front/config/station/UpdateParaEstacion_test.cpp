@@ -17,6 +17,7 @@
 #include "platform/testing/RecordingProgramLauncher.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QLineEdit>
 #include <QStyle>
@@ -425,6 +426,65 @@ TEST_F(UpdateParaEstacionTest, ACancelledPrinterDialogChangesNothingAndAConfirme
     EXPECT_EQ(DCT::IMPFACPUERTO.Str(), "LPT1");
     EXPECT_EQ(DCT::IMPFACCOPIA.Str(), "2");
     EXPECT_EQ(DCT::IMPFACPAPEL.Str(), "A4");
+}
+
+// Answers as the scripted dialog does, and notes, call by call, the
+// program-wide pointer the form showed: while it kept the current printer
+// aside and while each dialog waited for the user.
+class PointerAtPrinterDialog final : public PrinterChooser {
+public:
+    explicit PointerAtPrinterDialog(ScriptedPrinterChooser& answers) : answers_(answers) {
+        PrinterChooser::Install(this);
+    }
+    ~PointerAtPrinterDialog() override { PrinterChooser::Install(&answers_); }
+    PrinterSettings CurrentPrinter() override {
+        pointers << QStringLiteral("impresora actual: %1").arg(Pointer());
+        return answers_.CurrentPrinter();
+    }
+    void SetCurrentPrinter(const PrinterSettings& printer) override { answers_.SetCurrentPrinter(printer); }
+    bool Choose(const QString& title) override {
+        pointers << QStringLiteral("diálogo: %1").arg(Pointer());
+        return answers_.Choose(title);
+    }
+    static QString Pointer() {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        if (!cursor) return QStringLiteral("el del escritorio");
+        return cursor->shape() == Qt::WaitCursor ? QStringLiteral("reloj") : QStringLiteral("otro");
+    }
+    QStringList pointers;
+
+private:
+    ScriptedPrinterChooser& answers_;
+};
+
+// The hourglass covers the form's own work before the printer dialog (the
+// print runtime loads on its first use); the dialog waits for the user
+// under the desktop's pointer, which stays once it has closed.
+TEST_F(UpdateParaEstacionTest, ThePrinterDialogWaitsForTheUserUnderTheDesktopsPointer) {
+    const int factura = Fila("impfactura");
+    impresoras.Cancel();
+    impresoras.Confirm({"Epson TM-U220", "LPT1", "2", "A4"});
+    PointerAtPrinterDialog dialogo(impresoras);
+    const auto flechaDeNuevo = [](WindowManager& window) {
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(window.Window().cursor().shape(), Qt::ArrowCursor);
+    };
+    user.When("UpdateParaEstacion")
+        .Do(Pestana(Feq::Ventas))
+        .Press(Feq::BotonImpresora(factura))
+        .Do(flechaDeNuevo)
+        .Press(Feq::BotonImpresora(factura))
+        .Do(flechaDeNuevo)
+        .Do([&](WindowManager& window) {
+            EXPECT_EQ(window.Window().TextOf(Feq::Impresora(factura)), "Epson TM-U220");
+        })
+        .Press(Feq::Cancelar);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_EQ(dialogo.pointers, QStringList({"impresora actual: reloj", "diálogo: el del escritorio",
+                                             "impresora actual: reloj", "diálogo: el del escritorio",
+                                             "impresora actual: el del escritorio"}))
+        << dialogo.pointers.join(", ").toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(UpdateParaEstacionTest, FileButtonAndF2ChooseTheRowsFormatAndACancelLeavesItAsItWas) {
