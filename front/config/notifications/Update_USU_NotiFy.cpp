@@ -30,12 +30,10 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace admin {
 namespace {
@@ -97,9 +95,12 @@ private:
         w.setWindowIcon(ThemeIcon(QStringLiteral("mail-message-new")));
         w.Body()->addWidget(DatosDelUsuario());
         w.Body()->addWidget(w.String(DetalleTexto, QStringLiteral("Detalle eventos notificaciones")));
-        auto* listas = new QHBoxLayout;
-        listas->addLayout(ListaDisponibles(), 1);
-        listas->addLayout(ListaDelUsuario(), 1);
+        auto* listas = new QGridLayout;
+        ListaDisponibles(listas);
+        ListaDelUsuario(listas);
+        listas->setRowStretch(1, 1);
+        listas->setColumnStretch(0, 1);
+        listas->setColumnStretch(1, 1);
         w.Body()->addLayout(listas, 1);
         w.Body()->addWidget(Make(
             w, Line({BotonImprimir(ImprimirBase, "Imprimir notificaciones base"),
@@ -164,29 +165,37 @@ private:
         });
     }
 
-    QVBoxLayout* ListaDisponibles() {
-        ::Window& w = Window();
-        auto* columna = new QVBoxLayout;
-        columna->addWidget(w.String(DisponiblesTexto, QStringLiteral("Disponibles")));
-        w.Sheet(Modulos);
-        for (const Modulo& modulo : kModulos) w.Tab(modulo.tab, Modulos, QString::fromLatin1(modulo.titulo));
-        columna->addWidget(w.Find(Modulos)->Widget(), 1);
-        columna->addLayout(::Window::ButtonRow(
-            {w.Button(InsertarBase, QStringLiteral("&Insert")), w.Button(CambiarBase, QStringLiteral("&Change")),
-             w.Button(BorrarBase, QStringLiteral("&Delete"))}));
-        return columna;
+    // One list's column of the grid: its title, the list, and its buttons
+    // under it. The buttons of both lists share the grid's last row, and
+    // each takes the row's whole height, since one with a picture stands
+    // taller than one without: so all of them line up across the form.
+    static void Columna(QGridLayout* listas, int columna, QWidget* titulo, QWidget* lista,
+                        std::initializer_list<QWidget*> botones) {
+        listas->addWidget(titulo, 0, columna);
+        listas->addWidget(lista, 1, columna);
+        for (QWidget* boton : botones)
+            boton->setSizePolicy(boton->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        listas->addLayout(::Window::ButtonRow(botones), 2, columna);
     }
 
-    QVBoxLayout* ListaDelUsuario() {
+    void ListaDisponibles(QGridLayout* listas) {
         ::Window& w = Window();
-        auto* columna = new QVBoxLayout;
-        columna->addWidget(w.String(DelUsuarioTexto, QStringLiteral("Del usuario")));
-        columna->addWidget(suscritos_.View(), 1);
-        columna->addLayout(::Window::ButtonRow(
-            {w.Button(InsertarSuscripcion, QStringLiteral("&Insert")),
-             w.Button(ModificarSuscripcion, QStringLiteral("Modificar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
-             w.Button(BorrarSuscripcion, QStringLiteral("Borrar"), ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico")))}));
-        return columna;
+        QLabel* titulo = w.String(DisponiblesTexto, QStringLiteral("Disponibles"));
+        w.Sheet(Modulos);
+        for (const Modulo& modulo : kModulos) w.Tab(modulo.tab, Modulos, QString::fromLatin1(modulo.titulo));
+        Columna(listas, 0, titulo, w.Find(Modulos)->Widget(),
+                {w.Button(InsertarBase, QStringLiteral("&Insert")), w.Button(CambiarBase, QStringLiteral("&Change")),
+                 w.Button(BorrarBase, QStringLiteral("&Delete"))});
+    }
+
+    void ListaDelUsuario(QGridLayout* listas) {
+        ::Window& w = Window();
+        Columna(listas, 1, w.String(DelUsuarioTexto, QStringLiteral("Del usuario")), suscritos_.View(),
+                {w.Button(InsertarSuscripcion, QStringLiteral("&Insert")),
+                 w.Button(ModificarSuscripcion, QStringLiteral("Modificar"),
+                          ImageLocator::Icon(QStringLiteral("..\\Imagenes\\modif.ico"))),
+                 w.Button(BorrarSuscripcion, QStringLiteral("Borrar"),
+                          ImageLocator::Icon(QStringLiteral("..\\Imagenes\\borrar.ico")))});
     }
 
     void Catalogo() {

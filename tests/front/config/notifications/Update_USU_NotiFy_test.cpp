@@ -233,6 +233,27 @@ TEST_F(UpdateUsuNotifyTest, EachModuleTabShowsItsOwnEventsAndTheRecipientsOwnAre
     EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
 }
 
+// The buttons under the catalogue and under the recipient's list stand on
+// one row across the form, whether or not they carry a picture.
+TEST_F(UpdateUsuNotifyTest, TheButtonsUnderBothListsStandOnOneRow) {
+    Lee("ANA");
+    user.When("Update_USU_NotiFy")
+        .Do([](WindowManager& window) {
+            const auto edges = [&window](int feq) {
+                const QWidget* boton = window.Window().Find(feq)->Widget();
+                const QRect rect(boton->mapTo(boton->window(), QPoint(0, 0)), boton->size());
+                return std::pair(rect.top(), rect.bottom());
+            };
+            const auto row = edges(Forma::InsertarBase);
+            for (int boton : {Forma::CambiarBase, Forma::BorrarBase, Forma::InsertarSuscripcion,
+                              Forma::ModificarSuscripcion, Forma::BorrarSuscripcion})
+                EXPECT_EQ(edges(boton), row) << "button " << boton;
+        })
+        .Press(Forma::Cancelar);
+    Pide(ChangeRecord);
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+}
+
 TEST_F(UpdateUsuNotifyTest, DraggingAnEventAddsItUnvalidatedAndDraggingItBackRemovesItAtOnce) {
     Lee("ANA");
     user.When("Update_USU_NotiFy")
