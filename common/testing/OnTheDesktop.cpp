@@ -18,10 +18,13 @@ void OpenTypeAndClose(ScriptedUser& user, const DesktopCase& c, Way way, const Q
         EXPECT_GT(frame.height(), w.Window().height()) << "the window manager framed it";
     });
     if (c.field != 0) {
-        const QString typed = QString::fromUtf8(c.typed);
+        const QString keys = QString::fromUtf8(c.typed);
+        // An Enter after the keys is no part of the entry: it takes the
+        // person on to the next field.
+        const QString typed = keys.endsWith(QLatin1Char('\n')) ? keys.chopped(1) : keys;
         const int field = c.field;
         // Reached as by the keyboard, the entry takes the keys over what it held.
-        s.Type(field, typed).Do([field, typed](WindowManager& w) {
+        s.Type(field, keys).Do([field, typed](WindowManager& w) {
             EXPECT_EQ(w.Window().TextOf(field).trimmed(), typed) << "the keys typed reached the window";
         });
     }

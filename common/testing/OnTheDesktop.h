@@ -13,7 +13,7 @@ struct DesktopCase {
     const char* window;            // the procedure name the scripts answer to
     std::function<void()> open;    // what the program does to open it
     int field;                     // the entry typed into (0: none)
-    const char* typed;
+    const char* typed;             // an Enter ("\n") at its end goes on
     int button;                    // the window's own way out
 };
 

@@ -153,7 +153,10 @@ const DesktopCase kCases[] = {
      Selector::Cerrar},
     {"SELECLINEAS", [] { LIN = LINEAS(); Request(SelectRecord); SELECLINEAS(); }, Selector::Buscar, "Enlatados",
      Selector::Cerrar},
-    {"Login", [] { AFiscalSetting(); admin::Login(); }, admin::LoginFeq::Usuario, "ADMIN", admin::LoginFeq::Cancelar},
+    // A known user's code and Enter: on the password, the login offers the
+    // button for a forgotten one.
+    {"Login", [] { AFiscalSetting(); admin::Login(); }, admin::LoginFeq::Usuario, "ADMIN\n",
+     admin::LoginFeq::Cancelar},
 };
 
 class QuillonDesktop : public WorkstationTest {

@@ -12,6 +12,7 @@
 #include "common/testing/WorkstationTest.h"
 #include "common/windows/CambiaClave.h"
 #include "common/ui/WindowManager.h"
+#include "portal/CalendarioAgenda.h"
 #include "portal/Credentials_MySQL.h"
 #include "portal/Login.h"
 #include "portal/Main_Administrativo.h"
@@ -66,6 +67,9 @@ protected:
         AddCompany();
         AddUser(QStringLiteral("ADMIN"), QStringLiteral("Clave123"));
         GLO::CODUSER = "ADMIN";
+        // The agenda's day, which the main window's first opening sets and
+        // a new agenda entry takes.
+        fechaagenda = Clock::Today();
     }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
 };
