@@ -64,6 +64,7 @@ void ASubscription() {
     SECD.CODUSER = "ADMIN";
     SECD.TIPOMODULO = "CXC";
     SECD.NROSUSCRIPCION = 3;
+    SECD.EVENTOSUSCRIPCION = "Cobro recibido";
     EXPECT_EQ(Access<SECUSUDNOTIFY>().Insert(), Level::Benign);
 }
 
