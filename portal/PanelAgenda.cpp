@@ -3,8 +3,8 @@
 #include "common/data/tables/VARAGENDA.h"
 #include "common/globals.h"
 #include "common/ui/DesktopLook.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/ImageLocator.h"
-#include "common/ui/TextWidth.h"
 #include "common/ui/WindowManager.h"
 #include "portal/CalendarioAgenda.h"
 #include "portal/Main_Administrativo.h"
@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace portal {
@@ -40,16 +39,12 @@ QGroupBox* PanelAgenda::Build(int groupFeq) {
     auto* navegacion = new QHBoxLayout;
     navegacion->addWidget(w.Prompt(F::PromptMes, English() ? QStringLiteral("Month") : QStringLiteral("Mes")));
     navegacion->addWidget(w.Button(F::PrevMonth, QString(), ThemeIcon(QStringLiteral("go-previous"))));
-    QLineEdit* mes = w.Entry(F::Mes, mes_, QStringLiteral("@n2"));
-    mes->setMaximumWidth(WidthFor(*mes, QStringLiteral("000")));
-    navegacion->addWidget(mes);
+    navegacion->addWidget(Layout::Make(w, Layout::Entry(F::Mes, mes_, QStringLiteral("@n2"))));
     navegacion->addWidget(w.Button(F::NextMonth, QString(), ThemeIcon(QStringLiteral("go-next"))));
     navegacion->addSpacing(16);
     navegacion->addWidget(w.Prompt(F::PromptAnio, English() ? QStringLiteral("Year") : QStringLiteral("Año")));
     navegacion->addWidget(w.Button(F::PrevYear, QString(), ThemeIcon(QStringLiteral("go-previous"))));
-    QLineEdit* anio = w.Entry(F::Anio, anio_, QStringLiteral("@n04"));
-    anio->setMaximumWidth(WidthFor(*anio, QStringLiteral("00000")));
-    navegacion->addWidget(anio);
+    navegacion->addWidget(Layout::Make(w, Layout::Entry(F::Anio, anio_, QStringLiteral("@n04"))));
     navegacion->addWidget(w.Button(F::NextYear, QString(), ThemeIcon(QStringLiteral("go-next"))));
     navegacion->addStretch(1);
     layout->addLayout(navegacion);

@@ -20,13 +20,17 @@
 #include "portal/Update_VarAgenda.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QScrollBar>
 #include <QHeaderView>
 #include <QTableView>
+#include <cmath>
 
 using namespace portal;
 
@@ -378,6 +382,41 @@ TEST_F(PanelesPortalTest, TheAgendaDayStaysMarkedWhenTheFocusLeavesTheGrid) {
         .Do([&](WindowManager& w) {
             EXPECT_EQ(fechaagenda, DateOf(2024, 4, 20));
             EXPECT_EQ(marcados(w), QList<int>{20});
+            w.End();
+        });
+    Main_Administrativo(LeeInstalacion());
+}
+
+// Whole as QLineEdit paints it: the text fits the entry's contents less its
+// text margins and the two pixels it keeps on each side.
+bool ShowsWhole(const QLineEdit& entry) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&entry);
+    frame.rect = entry.rect();
+    frame.lineWidth = entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &entry);
+    const QRect contents =
+        entry.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &entry).marginsRemoved(entry.textMargins());
+    return std::ceil(QFontMetricsF(entry.font()).horizontalAdvance(entry.text())) <= contents.width() - 4;
+}
+
+// The calendar's month and year show whole however small the user makes the
+// window: a two-digit month and a four-digit year.
+TEST_F(PanelesPortalTest, TheMonthAndYearShowWholeInTheSmallestWindow) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo")
+        .Press(F::BtnAgenda)
+        .Press(F::PrevMonth)
+        .Press(F::PrevMonth)
+        .Press(F::PrevMonth)
+        .Do([](WindowManager& w) {
+            w.Window().resize(w.Window().minimumSizeHint());
+            QApplication::processEvents();
+            for (int feq : {F::Mes, F::Anio}) {
+                auto* entry = qobject_cast<QLineEdit*>(w.Window().Find(feq)->Widget());
+                EXPECT_TRUE(ShowsWhole(*entry)) << entry->text().toStdString() << " in " << entry->width() << " px";
+            }
+            EXPECT_EQ(w.Window().TextOf(F::Mes).trimmed(), "12");
+            EXPECT_EQ(w.Window().TextOf(F::Anio).trimmed(), "2024");
             w.End();
         });
     Main_Administrativo(LeeInstalacion());
