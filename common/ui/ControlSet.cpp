@@ -307,8 +307,10 @@ void ControlSet::Display() {
 void ControlSet::Display(int feq) {
     Control* control = Find(feq);
     if (!control) return;
-    const bool beingEdited = control->Dirty() && control->Widget() && control->Widget()->hasFocus();
-    if (!beingEdited) control->Display();
+    // What the person typed and the window has not taken yet stays on the
+    // screen: the value being typed, and one refused, to be mended, also
+    // while the message that refuses it has the focus.
+    if (!control->Dirty()) control->Display();
 }
 
 bool ControlSet::Update() {

@@ -5,6 +5,7 @@
 // window manager) the keys and clicks go through the desktop's path, so a
 // window opened behind another or blocked by it fails here.
 #include "common/GlobalLibrary.h"
+#include "common/date/Date.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/CONFIGFISCAL.h"
 #include "common/data/tables/DEPARTML.h"
@@ -17,6 +18,7 @@
 #include "common/testing/CallerOnTheDesktop.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/Message.h"
 #include "common/ui/SelectorCodigos.h"
 #include "common/ui/WindowManager.h"
 #include "common/windows/SELECDEPARTAMENTOS.h"
@@ -50,6 +52,13 @@
 #include "front/specialops/Excel_Inventario_Win.h"
 #include "front/specialops/Reconversion_WIN.h"
 #include "front/specialops/VentanaIndiqueFechas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -222,6 +231,54 @@ TEST_F(FormOverItsListOnTheDesktop, ThePrinterTypeFormOpensCentredOverItsListAnd
     admin::TiposImpresora_Brw();
     EXPECT_EQ(user.OpenedWindows(), (QStringList{"TiposImpresora_Brw", "TiposImpresora_Frm"}));
     EXPECT_EQ(WindowManager::Top(), nullptr) << "both closed";
+}
+
+// A value the window refuses, as a person meets it under the desktop's own
+// message box: behind the box and after it the field holds what was typed,
+// with the focus, to be mended rather than typed again.
+class RefusedValueOnTheDesktop : public QuillonDesktop {
+protected:
+    RefusedValueOnTheDesktop() { MessagePresenter::Install(nullptr); }
+    ~RefusedValueOnTheDesktop() override { MessagePresenter::Install(&messages); }
+};
+
+TEST_F(RefusedValueOnTheDesktop, ADateNotValidStaysAsTypedBehindItsMessageAndAfterIt) {
+    namespace Feq = admin::UpdateParaEstacionFeq;
+    QPointer<QLineEdit> fecha;
+    QStringList told;
+    QStringList behind;
+    // The person reads the box, sees the field under it, and presses Aceptar.
+    QTimer atTheBox;
+    atTheBox.setInterval(20);
+    QObject::connect(&atTheBox, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->defaultButton()) return;
+        told << box->text();
+        behind << (fecha ? fecha->text() : QString());
+        box->defaultButton()->click();
+    });
+    user.When("UpdateParaEstacion")
+        .WaitActive()
+        .Do([&](WindowManager& w) {
+            fecha = qobject_cast<QLineEdit*>(w.Window().Find(Feq::FechaAutoriza)->Widget());
+            atTheBox.start();
+        })
+        .Type(Feq::FechaAutoriza, "31/02/2026")
+        .Key(Qt::Key_Tab)
+        .Do([&](WindowManager& w) {
+            EXPECT_EQ(told, QStringList{"La fecha indicada no es válida."});
+            EXPECT_EQ(behind, QStringList{"31/02/2026"}) << "behind the message";
+            EXPECT_EQ(fecha->text(), "31/02/2026") << "after the message";
+            EXPECT_TRUE(w.Window().HasFocus(Feq::FechaAutoriza));
+        })
+        .Type(Feq::FechaAutoriza, "29/02/2028")
+        .Key(Qt::Key_Tab)
+        .Do([&](WindowManager&) { EXPECT_EQ(told.size(), 1) << "a leap day is a date"; })
+        .Press(Feq::Cancelar);
+    AFiscalSetting();
+    Request(0);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_EQ(DCT::FECHAAUTORIZA, DateOf(2028, 2, 29));
 }
 
 }  // namespace
