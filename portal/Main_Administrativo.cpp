@@ -46,6 +46,9 @@ namespace F = portal::Main_AdministrativoFeq;
 
 enum : int { ZONE_DATE = 4, ZONE_TIME = 5 };
 constexpr int kRelojCentesimas = 100;
+// The tiles' lines stand one pixel apart; a value beside its prompt needs
+// more, or "usuario:" and the user read as one word.
+constexpr int kPromptDato = 6;
 
 const char* const kLineasAdministrativo[] = {"clientes",  "ventas",   "cuentas por cobrar",    "proveedores",
                                              "compras",   "cuentas por pagar", "productos y servicios", "bancos"};
@@ -293,6 +296,7 @@ private:
         ageLayout->addWidget(Titulo(F::TituloAgenda, QStringLiteral("Agenda")));
         auto* datos = new QGridLayout;
         datos->setVerticalSpacing(1);
+        datos->setHorizontalSpacing(kPromptDato);
         datos->addWidget(w.String(F::PromptUsuario, QStringLiteral("usuario:")), 0, 0);
         datos->addWidget(w.String(F::Usuario, usuario_, QStringLiteral("@s20")), 0, 1);
         datos->addWidget(w.String(F::PromptFecha, QStringLiteral("fecha:")), 1, 0);
@@ -308,6 +312,7 @@ private:
         auto* ctoLayout = static_cast<QVBoxLayout*>(cto->layout());
         ctoLayout->addWidget(Titulo(F::TituloContactos, QStringLiteral("Contactos")));
         auto* fila = new QHBoxLayout;
+        fila->setSpacing(kPromptDato);
         fila->addWidget(w.String(F::PromptUsuarioContactos, QStringLiteral("usuario:")));
         fila->addWidget(w.String(F::UsuarioContactos, usuario_, QStringLiteral("@s20")), 1);
         ctoLayout->addLayout(fila);

@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -259,6 +260,29 @@ TEST_F(MainPortalTest, TheFocusOnATileShowsAsAFrame) {
             EXPECT_FALSE(w.Window().Hidden(F::GrupoAgenda));
             w.End();
         });
+    Main_Administrativo(LeeInstalacion());
+}
+
+// On the agenda and contacts tiles each value stands apart from its prompt
+// by at least a blank, so "usuario:" and the user never read as one word.
+TEST_F(MainPortalTest, TheTilesValuesStandApartFromTheirPrompts) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo").Do([](WindowManager& w) {
+        const std::pair<int, int> pares[] = {{F::PromptUsuario, F::Usuario},
+                                             {F::PromptFecha, F::Fecha},
+                                             {F::PromptHora, F::Hora},
+                                             {F::PromptUsuarioContactos, F::UsuarioContactos}};
+        for (const auto& [prompt, valor] : pares) {
+            auto* etiqueta = qobject_cast<QLabel*>(w.Window().Find(prompt)->Widget());
+            QWidget* dato = w.Window().Find(valor)->Widget();
+            const int finDelPrompt = etiqueta->mapTo(&w.Window(), QPoint(0, 0)).x() +
+                                     etiqueta->fontMetrics().horizontalAdvance(etiqueta->text());
+            const int inicioDelDato = dato->mapTo(&w.Window(), QPoint(0, 0)).x();
+            EXPECT_GE(inicioDelDato - finDelPrompt, etiqueta->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+                << etiqueta->text().toStdString() << " / " << w.Window().TextOf(valor).toStdString();
+        }
+        w.End();
+    });
     Main_Administrativo(LeeInstalacion());
 }
 
