@@ -125,10 +125,14 @@ void Window::Post(int event, int feq, int key) {
 
 void Window::PostEvent(int event, int feq) {
     // A button or menu choice takes what the user was typing first, as the
-    // focus leaving the entry would; a value that is not valid stops it.
+    // focus leaving the entry would; a value that is not valid stops it,
+    // except on the way out by the window's cancel, which leaves it behind.
     Control* control = Find(feq);
     const bool press = control && (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::Item);
-    if (event == Event::Accepted && press && !CommitPending()) return;
+    if (event == Event::Accepted && press) {
+        if (feq == cancel_) CommitValid();
+        else if (!CommitPending()) return;
+    }
     Post(event, feq);
 }
 
@@ -160,6 +164,17 @@ bool Window::CommitPending() {
     return true;
 }
 
+void Window::CommitValid() {
+    for (Control* control : Edited()) Commit(control);
+}
+
+// Whether `widget` is the window's cancel, where the focus goes on the way
+// out.
+bool Window::IsCancel(const QWidget* widget) const {
+    const Control* cancel = Find(cancel_);
+    return widget && cancel && cancel->Widget() == widget;
+}
+
 void Window::ReportInvalid(Control* control) {
     Message(control->RefusalText(), QStringLiteral("Mensaje de Advertencia"), Icon::Exclamation);
     control->Select();
@@ -169,7 +184,8 @@ void Window::HandleFocusOut(QWidget* target, Qt::FocusReason reason) {
     Control* control = ControlOf(target);
     if (!control) return;
     const bool leaving = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-    if (leaving && !Commit(control) && pendingInvalid_ == 0) {
+    const bool givingUp = IsCancel(QApplication::focusWidget());
+    if (leaving && !Commit(control) && !givingUp && pendingInvalid_ == 0) {
         // Told once the focus has settled; the user goes back to the control
         // with the text still as typed.
         pendingInvalid_ = control->Feq();

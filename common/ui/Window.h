@@ -127,6 +127,9 @@ private:
     void SyncShortcut(int key);
     void HandleFocusOut(QWidget* target, Qt::FocusReason reason);
     bool Commit(Control* control);
+    // Takes every value typed that is valid; the others stay as typed.
+    void CommitValid();
+    bool IsCancel(const QWidget* widget) const;
     void ReportInvalid(Control* control);
     void PressDefaultButton();
     QWidget* FocusTarget();

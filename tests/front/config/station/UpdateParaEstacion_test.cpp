@@ -389,6 +389,31 @@ TEST_F(UpdateParaEstacionTest, APortBeyondWhatANetworkHoldsIsRefusedNeverCut) {
     EXPECT_EQ(Clave("portFiscal"), "65535");
 }
 
+// A person who gives up on the form leaves by Cancelar or Esc at once, even
+// with a date still wrong in its field: leaving asks for no valid value, and
+// what was typed right is kept as any leaving keeps it.
+TEST_F(UpdateParaEstacionTest, CancelAndEscLeaveAtOnceOverADateNotValid) {
+    const std::function<void(Script&)> salidas[] = {
+        [](Script& guion) { guion.Key(Qt::Key_Escape); },
+        [](Script& guion) { guion.Click(Feq::Cancelar); },
+    };
+    for (const auto& salir : salidas) {
+        DCT::ESTACION = "";
+        Script& guion = user.When("UpdateParaEstacion")
+                            .Type(Feq::Estacion, "07")
+                            .Key(Qt::Key_Tab)
+                            .Type(Feq::FechaAutoriza, "31/02/2026");
+        salir(guion);
+        admin::UpdateParaEstacion(LeeInstalacion());
+        EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
+        EXPECT_EQ(WindowManager::Top(), nullptr) << "the form closed";
+        EXPECT_EQ(DCT::ESTACION.Str(), "07");
+        EXPECT_EQ(DCT::FECHAAUTORIZA, 0);
+        EXPECT_EQ(Clave("FechaAutoriza"), "(sin clave)");
+        messages.Clear();
+    }
+}
+
 TEST_F(UpdateParaEstacionTest, CancelWritesNothingAndLeavesTheEditsInTheVariables) {
     user.When("UpdateParaEstacion").Type(Feq::Estacion, "99").Key(Qt::Key_Tab).Press(Feq::Cancelar);
     admin::UpdateParaEstacion(LeeInstalacion());
