@@ -57,8 +57,10 @@ void Control::Bind(const Binding& binding, const QString& picture) {
     binding_ = binding;
     picture_ = picture;
     if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        // An entry takes no more than its picture shows: a text is cut there,
+        // and a number shown whole in its width is typed in no more.
         int limit = binding.Capacity();
-        if (Picture::IsTextPicture(picture)) {
+        if (Picture::IsTextPicture(picture) || Picture::IsNumberPicture(picture)) {
             const int width = Picture::PictureWidth(picture);
             if (width > 0 && (limit == 0 || width < limit)) limit = width;
         }

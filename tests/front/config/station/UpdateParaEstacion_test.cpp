@@ -414,6 +414,24 @@ TEST_F(UpdateParaEstacionTest, CancelAndEscLeaveAtOnceOverADateNotValid) {
     }
 }
 
+// A number entry takes no more digits than it shows: a third digit typed
+// into the two of the copies is not taken, rather than kept out of sight
+// and the whole refused as a number the person cannot see.
+TEST_F(UpdateParaEstacionTest, TheCopiesTakeNoMoreDigitsThanTheyShow) {
+    user.When("UpdateParaEstacion")
+        .Do(Pestana(Feq::Ventas))
+        .Focus(Feq::Copias)
+        .Key(Qt::Key_End)
+        .Key(Qt::SHIFT | Qt::Key_Home)
+        .TypeKeys("123")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(Feq::Copias), "12"); })
+        .Key(Qt::Key_Tab)
+        .Press(Feq::Cancelar);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
+    EXPECT_EQ(GLO::COPIAS, 12);
+}
+
 TEST_F(UpdateParaEstacionTest, CancelWritesNothingAndLeavesTheEditsInTheVariables) {
     user.When("UpdateParaEstacion").Type(Feq::Estacion, "99").Key(Qt::Key_Tab).Press(Feq::Cancelar);
     admin::UpdateParaEstacion(LeeInstalacion());
