@@ -4,6 +4,7 @@
 #include "common/ui/ImageLocator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,19 @@
 // A fault of the program itself rather than of its use: the test harness
 // fails the running test on any critical message of a "meridan." category.
 Q_LOGGING_CATEGORY(lcControlNumbers, "meridan.ui.controls")
+
+namespace {
+
+// A page shown by its tab takes the focus into its first field as the
+// keyboard reaches a field: an entry there has its text selected, so that
+// typing replaces it.
+void SelectEntryReached(const QTabWidget& sheet) {
+    auto* entry = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const QWidget* page = sheet.currentWidget();
+    if (entry && page && page->isAncestorOf(entry)) entry->selectAll();
+}
+
+}  // namespace
 
 ControlSet::~ControlSet() = default;
 
@@ -206,7 +220,10 @@ QGroupBox* ControlSet::Group(int feq, const QString& caption) {
 
 QTabWidget* ControlSet::Sheet(int feq) {
     auto* sheet = new QTabWidget(Owner());
-    QObject::connect(sheet, &QTabWidget::currentChanged, sheet, [this, feq] { PostEvent(Event::NewSelection, feq); });
+    QObject::connect(sheet, &QTabWidget::currentChanged, sheet, [this, feq, sheet] {
+        SelectEntryReached(*sheet);
+        PostEvent(Event::NewSelection, feq);
+    });
     return Add(feq, ControlKind::Sheet, sheet);
 }
 

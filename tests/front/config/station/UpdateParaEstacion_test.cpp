@@ -432,6 +432,23 @@ TEST_F(UpdateParaEstacionTest, TheCopiesTakeNoMoreDigitsThanTheyShow) {
     EXPECT_EQ(GLO::COPIAS, 12);
 }
 
+// A tab reached by its Alt letter brings the person to its first field as
+// the keyboard does, with what it holds selected: a digit typed there
+// replaces the copies shown.
+TEST_F(UpdateParaEstacionTest, TheFirstFieldOfATabReachedByItsLetterIsTypedOver) {
+    Estacion("Copias", "2");
+    user.When("UpdateParaEstacion")
+        .Focus(Feq::Estacion)
+        .Key(Qt::ALT | Qt::Key_V)
+        .Do([](WindowManager& w) { EXPECT_TRUE(w.Window().HasFocus(Feq::Copias)); })
+        .TypeKeys("3")
+        .Key(Qt::Key_Tab)
+        .Press(Feq::Cancelar);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text.toStdString();
+    EXPECT_EQ(GLO::COPIAS, 3);
+}
+
 TEST_F(UpdateParaEstacionTest, CancelWritesNothingAndLeavesTheEditsInTheVariables) {
     user.When("UpdateParaEstacion").Type(Feq::Estacion, "99").Key(Qt::Key_Tab).Press(Feq::Cancelar);
     admin::UpdateParaEstacion(LeeInstalacion());
