@@ -793,7 +793,7 @@ private:
             if (PAR.USAOPERACIONES == 0) PAR.OPEROBLIGA = 0;
             break;
         case ConEspecial: MuestraRetenciones(PAR.CONESPECIAL != 0); break;
-        case NomRegimen1: w.SetText(Prompt(NroIniFac), PAR.NOMREGIMEN1.Clipped() + QLatin1Char(':')); break;
+        case NomRegimen1: w.SetText(Prompt(NroIniFac), RotuloFactura(PAR)); break;
         case TitPrecio1:
         case TitPrecio2:
         case TitPrecio3: RotulaPrecios(); break;

@@ -324,6 +324,36 @@ TEST_F(UpdateParameMLTest, AnotherStationsChangeOfTheSameFieldIsRefusedAndTheWin
     EXPECT_EQ(Empresa().NUMTEL.Clipped(), "0241-8000000");
 }
 
+// The save accepts every field again, the hidden regime label among them:
+// a save another station's change refused leaves the counters' captions as
+// the company's regime gives them.
+TEST_F(UpdateParameMLTest, ARefusedSaveKeepsTheInvoiceCountersCaption) {
+    const struct {
+        Byte porRegimen;
+        const char* rotulo;
+    } casos[] = {{0, "Factura:"}, {1, "Contribuyentes:"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.rotulo);
+        CambiaEmpresa([&](PARAMEML& p) {
+            p.FACXREGIMEN = caso.porRegimen;
+            p.NOMREGIMEN1 = caso.porRegimen ? "Contribuyentes" : "";
+            p.NUMTEL = "";
+        });
+        user.When(kVentana)
+            .Type(Feq::NumTel, "0212-5551234")
+            .Do([](WindowManager&) { CambiaEmpresa([](PARAMEML& p) { p.NUMTEL = "0241-8000000"; }); })
+            .Press(Feq::Aceptar)
+            .Do([&](WindowManager& window) {
+                EXPECT_FALSE(window.Ending());
+                EXPECT_EQ(window.Window().TextOf(Feq::Prompt(Feq::NroIniFac)), QString::fromUtf8(caso.rotulo));
+            })
+            .Press(Feq::Cancelar);
+        admin::UpdateParameML(LeeInstalacion());
+        EXPECT_EQ(MensajesDe("Mensaje de Error").size(), 1u);
+        messages.Clear();
+    }
+}
+
 TEST_F(UpdateParameMLTest, TaxesSwitchedOffAreClearedBySaveAndTheFormsFlagsAreRefreshed) {
     CambiaEmpresa([](PARAMEML& p) {
         p.ACTIMP2 = 1;
