@@ -12,7 +12,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ProgressWindow WINDOW_MEN;
+
+namespace {
+// Each line is at least this wide, and never narrower than its text: a
+// longer line set after the window opened widens it.
+constexpr int kLineWidth = 360;
+}  // namespace
 
 void ProgressWindow::Open() {
     if (window_) return;
@@ -31,7 +39,7 @@ void ProgressWindow::Open() {
     auto* text = new QVBoxLayout;
     for (QLabel*& label : labels_) {
         label = new QLabel(window_);
-        label->setMinimumWidth(360);
+        label->setMinimumWidth(kLineWidth);
         text->addWidget(label);
     }
     QFont first = labels_[0]->font();
@@ -89,7 +97,10 @@ void ProgressWindow::Serve() {
 // a new text asks its window to lay out and repaint again.
 void ProgressWindow::ShowLines() {
     if (!window_ || linesShown_) return;
-    for (int i = 0; i < 3; ++i) labels_[i]->setText(lines_[i]);
+    for (int i = 0; i < 3; ++i) {
+        labels_[i]->setText(lines_[i]);
+        labels_[i]->setMinimumWidth(std::max(kLineWidth, labels_[i]->sizeHint().width()));
+    }
     linesShown_ = true;
 }
 

@@ -5,8 +5,10 @@
 #include "common/testing/TestWindow.h"
 #include "common/testing/WindowTest.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -107,6 +109,32 @@ TEST_F(ProgressWindowTest, LinesOfATightLoopAreShownAtMostTenTimesASecond) {
     WINDOW_MEN.Close();
     GLO::MENSAJE = "";
     GLO::MENSAJE3 = "";
+}
+
+// The text files open the window first and set their lines after: a line
+// longer than the window was opened for widens it, never cut at its edge.
+TEST_F(ProgressWindowTest, LinesSetAfterOpeningAreShownWhole) {
+    GLO::MENSAJE = "";
+    GLO::MENSAJE2 = "";
+    GLO::MENSAJE3 = "";
+    WINDOW_MEN.Open();
+    GLO::MENSAJE = "Un momento por favor procesando datos ";
+    GLO::MENSAJE2 = "Este proceso puede demorar..no ejecute otra tarea en esta maquina..";
+    WINDOW_MEN.Display();
+    QWidget* window = WINDOW_MEN.Widget();
+    QApplication::processEvents();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_GE(label->contentsRect().width(), textWidth) << label->text().toStdString();
+        EXPECT_LE(label->mapTo(window, QPoint(textWidth, 0)).x(), window->width()) << label->text().toStdString();
+    }
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().width();
+    Screenshot::Save(window, "WINDOW_MEN_Ostrel");
+    WINDOW_MEN.Close();
+    GLO::MENSAJE = "";
+    GLO::MENSAJE2 = "";
 }
 
 TEST_F(ProgressWindowTest, OpensCentredOverTheWindowWhoseOperationItTells) {
