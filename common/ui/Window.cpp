@@ -292,7 +292,7 @@ void Window::SyncShortcut(int key) {
 void Window::TakeShortcut(int key) {
     const int substitute = keys_.Substitute(key);
     if (substitute == Keys::Tab || substitute == Keys::ShiftTab) {
-        focusNextPrevChild(substitute == Keys::Tab);
+        MoveFocus(substitute == Keys::Tab);
         return;
     }
     Control* control = ControlOf(FocusTarget());

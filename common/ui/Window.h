@@ -93,9 +93,15 @@ public:
     // own rules say.
     void SetEnterMode(EnterMode mode) { enterMode_ = mode; }
     bool EnterMovesOn() const;
-    // The focus to the next or previous control, as Tab and Shift+Tab.
-    void FocusNext() { focusNextPrevChild(true); }
-    void FocusPrevious() { focusNextPrevChild(false); }
+    // The focus to the next or previous control, as Tab and Shift+Tab, and
+    // shown as they show it: the style frames the focus only once the
+    // keyboard has moved it.
+    void FocusNext() { MoveFocus(true); }
+    void FocusPrevious() { MoveFocus(false); }
+    void MoveFocus(bool next) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        focusNextPrevChild(next);
+    }
     // The button Esc presses (the window's cancel); 0 for none, and then Esc
     // does nothing.
     void SetCancel(int feq) { cancel_ = feq; }

@@ -5,6 +5,8 @@
 #include "common/ui/Events.h"
 #include "common/ui/WindowManager.h"
 
+#include <QImage>
+
 namespace {
 
 namespace F = admin::CambioFechaFeq;
@@ -85,6 +87,29 @@ TEST_F(CambioFechaTest, AnInvalidDateIsToldAndLosesNothing) {
         .Press(F::Aceptar);
     admin::CambioFecha();
     EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2024, 2, 29));
+}
+
+// Enter moves on as Tab does, so the button it reaches shows its focus as
+// it does when Tab reaches it: Enter again presses it.
+TEST_F(CambioFechaTest, TheButtonEnterReachesShowsItsFocusAsTabShowsIt) {
+    QImage reachedByEnter;
+    const auto picture = [](WindowManager& window) { return window.Window().Find(F::Aceptar)->Widget()->grab().toImage(); };
+    user.When("CambioFecha")
+        .TypeKeys("31/12/2026")
+        .Key(Qt::Key_Return)
+        .Do([&](WindowManager& window) {
+            EXPECT_TRUE(window.Window().Find(F::Aceptar)->Widget()->hasFocus());
+            reachedByEnter = picture(window);
+        })
+        .Key(Qt::Key_Tab)
+        .Key(Qt::Key_Backtab)
+        .Do([&](WindowManager& window) {
+            ASSERT_TRUE(window.Window().Find(F::Aceptar)->Widget()->hasFocus());
+            EXPECT_EQ(reachedByEnter, picture(window));
+        })
+        .Key(Qt::Key_Return);
+    admin::CambioFecha();
+    EXPECT_EQ(DCT::FECHAPROCESO, DateOf(2026, 12, 31));
 }
 
 TEST_F(CambioFechaTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
