@@ -289,6 +289,13 @@ void Window::SyncShortcut(int key) {
     }
 }
 
+// The style frames the focus only once the keyboard has moved it: a move
+// made for a key marks the window as Tab does.
+void Window::MoveFocus(bool next) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    focusNextPrevChild(next);
+}
+
 void Window::TakeShortcut(int key) {
     const int substitute = keys_.Substitute(key);
     if (substitute == Keys::Tab || substitute == Keys::ShiftTab) {

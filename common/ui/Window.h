@@ -94,14 +94,9 @@ public:
     void SetEnterMode(EnterMode mode) { enterMode_ = mode; }
     bool EnterMovesOn() const;
     // The focus to the next or previous control, as Tab and Shift+Tab, and
-    // shown as they show it: the style frames the focus only once the
-    // keyboard has moved it.
+    // shown as they show it.
     void FocusNext() { MoveFocus(true); }
     void FocusPrevious() { MoveFocus(false); }
-    void MoveFocus(bool next) {
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        focusNextPrevChild(next);
-    }
     // The button Esc presses (the window's cancel); 0 for none, and then Esc
     // does nothing.
     void SetCancel(int feq) { cancel_ = feq; }
@@ -125,6 +120,7 @@ protected:
 private:
     void TakeShortcut(int key);
     void TakeEnter();
+    void MoveFocus(bool next);
     bool TakeControlKey(Control* control, QKeyEvent* event);
     bool TakeAmbiguousMnemonic(QShortcutEvent* event);
     void FocusFirstField();
