@@ -1,5 +1,7 @@
 #include "common/DurableFile.h"
 
+#include "common/SystemError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,14 +9,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString SystemMessage(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // rename() that never replaces a file already under the new name. File
 // systems without the flag get a hard link, which never replaces either;
@@ -59,7 +59,7 @@ bool DurableFile::Open(Rights rights) {
     struct stat earlier {};
     const bool replaces = ::stat(name.constData(), &earlier) == 0;
     if (replaces && S_ISDIR(earlier.st_mode)) {
-        error_ = SystemMessage(EISDIR);
+        error_ = SystemErrorText(EISDIR);
         return false;
     }
     // A new name at each try: another program may be saving the same file.
@@ -72,7 +72,7 @@ bool DurableFile::Open(Rights rights) {
     }
     if (fd_ < 0) {
         temporary_.clear();
-        error_ = SystemMessage(errno);
+        error_ = SystemErrorText(errno);
         return false;
     }
     if (rights == Rights::OwnerOnly && ::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) return Fail();
@@ -133,52 +133,64 @@ void DurableFile::Cancel() {
 }
 
 bool DurableFile::Fail() {
-    error_ = SystemMessage(errno);
+    error_ = SystemErrorText(errno);
     Cancel();
     return false;
 }
 
+namespace {
+
+// A copy of the open file `in` that takes the name `to` only while no file
+// has it.
+MoveResult CopyAsNew(int in, const QString& to, QString* reason) {
+    DurableFile out(to);
+    if (!out.Open()) {
+        *reason = out.ErrorString();
+        return MoveResult::Failed;
+    }
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t read = ::read(in, block.data(), block.size());
+        if (read == 0) break;
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            *reason = SystemErrorText(errno);
+            return MoveResult::Failed;
+        }
+        if (!out.Write(QByteArrayView(block.data(), read))) {
+            *reason = out.ErrorString();
+            return MoveResult::Failed;
+        }
+    }
+    if (out.CommitAsNew()) return MoveResult::Moved;
+    if (out.NameTaken()) return MoveResult::NameTaken;
+    *reason = out.ErrorString();
+    return MoveResult::Failed;
+}
+
+}  // namespace
+
 MoveResult MoveIntoPlace(const QString& from, const QString& to, QString* reason) {
     const QByteArray source = QFile::encodeName(from);
     if (!FlushToDisk(source)) {
-        *reason = SystemMessage(errno);
+        *reason = SystemErrorText(errno);
         return MoveResult::Failed;
     }
     if (RenameNoReplace(source.constData(), QFile::encodeName(to).constData()) == 0) return MoveResult::Moved;
     if (errno == EEXIST) return MoveResult::NameTaken;
     if (errno != EXDEV) {
-        *reason = SystemMessage(errno);
+        *reason = SystemErrorText(errno);
         return MoveResult::Failed;
     }
-    QFile in(from);
-    DurableFile out(to);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *reason = in.errorString();
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        *reason = SystemErrorText(errno);
         return MoveResult::Failed;
     }
-    if (!out.Open()) {
-        *reason = out.ErrorString();
-        return MoveResult::Failed;
-    }
-    for (;;) {
-        const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty()) break;
-        if (!out.Write(block)) {
-            *reason = out.ErrorString();
-            return MoveResult::Failed;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        *reason = in.errorString();
-        return MoveResult::Failed;
-    }
-    if (!out.CommitAsNew()) {
-        if (out.NameTaken()) return MoveResult::NameTaken;
-        *reason = out.ErrorString();
-        return MoveResult::Failed;
-    }
-    in.remove();   // the book is in its place: what is left is a copy
-    return MoveResult::Moved;
+    const MoveResult copied = CopyAsNew(in, to, reason);
+    ::close(in);
+    if (copied == MoveResult::Moved) ::unlink(source.constData());   // the book is in its place: what is left is a copy
+    return copied;
 }
 
 bool RestrictToOwner(const QString& path, QString* reason) {
@@ -189,6 +201,6 @@ bool RestrictToOwner(const QString& path, QString* reason) {
     } else if ((info.st_mode & 077) == 0 || ::chmod(name.constData(), info.st_mode & 07700) == 0) {
         return true;
     }
-    if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (reason) *reason = SystemErrorText(errno);
     return false;
 }

@@ -8,8 +8,8 @@
 // that the system says why it stopped), the data is flushed to the disk,
 // the file is closed, and only then does it take its name. On a failure, or
 // when the object goes unfinished, the temporary file is removed and a file
-// already under the name stays as it was. ErrorString() is the system's own
-// message.
+// already under the name stays as it was. ErrorString() is the system's
+// reason, in Spanish (SystemErrorText).
 #include <QByteArrayView>
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "platform/ReportRunner.h"
 
 #include "common/ProgramObjects.h"
+#include "common/SystemError.h"
 #include "common/globals.h"
 #include "common/ui/Message.h"
 #include "platform/PrinterSelection.h"
@@ -11,7 +12,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -121,13 +121,14 @@ private:
     }
 
     bool ShowText() {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly)) {
-            Message(QStringLiteral("No se pudo abrir el reporte %1. Error: %2").arg(path_, file.errorString()),
+        QString reason;
+        const std::optional<QByteArray> bytes = ReadWholeFile(path_, &reason);
+        if (!bytes) {
+            Message(QStringLiteral("No se pudo abrir el reporte %1. Error: %2").arg(path_, reason),
                     kCaptionError, Icon::Stop);
             return false;
         }
-        text_ = QString::fromUtf8(file.readAll());
+        text_ = QString::fromUtf8(*bytes);
         QPlainTextEdit* view = Window().TextBox(F::Texto, text_);
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,6 +1,7 @@
 #include "common/settings/IniFile.h"
 
 #include "common/DurableFile.h"
+#include "common/SystemError.h"
 
 #include <QFile>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -245,7 +245,7 @@ public:
             while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {}
         if (result != 0)
             errorText_ = QStringLiteral("No se pudo grabar el archivo %1: no se pudo reservar %2: %3")
-                             .arg(path, lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+                             .arg(path, lockPath, SystemErrorText(errno));
     }
     ~FileLock() {
         if (fd_ >= 0) ::close(fd_);   // closing releases the lock
@@ -329,12 +329,13 @@ private:
         }
         if (const auto cached = files_.constFind(path); cached != files_.constEnd() && cached->stamp == stamp)
             return {cached->document, QString()};
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QString reason;
+        const std::optional<QByteArray> bytes = ReadWholeFile(path, &reason);
+        if (!bytes) {
             files_.remove(path);
-            return {nullptr, QStringLiteral("No se puede leer el archivo %1: %2").arg(path, file.errorString())};
+            return {nullptr, QStringLiteral("No se puede leer el archivo %1: %2").arg(path, reason)};
         }
-        auto document = std::make_shared<const IniDocument>(IniDocument::FromBytes(file.readAll()));
+        auto document = std::make_shared<const IniDocument>(IniDocument::FromBytes(*bytes));
         files_.insert(path, {stamp, document});
         return {document, QString()};
     }

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -35,7 +33,9 @@ protected:
     QTemporaryDir folder_;
 };
 
-const QString kFileTooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+// The system's reasons as the suite's users read them.
+const QString kFileTooLarge = QStringLiteral("El archivo es demasiado grande");
+const QString kDiskError = QStringLiteral("Error de lectura o escritura en el disco");
 
 // A disk that fills up at every point of the file: before the first byte,
 // inside a block, at the last byte; with room for the last byte the file is
@@ -82,7 +82,7 @@ TEST_F(DurableFileTest, AFlushToTheDiskThatFailsAfterTheWritesKeepsTheEarlierFil
         }
         EXPECT_GE(failedFlushes, 1) << name.toStdString();
         EXPECT_FALSE(committed) << name.toStdString();
-        EXPECT_EQ(file.ErrorString(), QString::fromLocal8Bit(std::strerror(EIO))) << name.toStdString();
+        EXPECT_EQ(file.ErrorString(), kDiskError) << name.toStdString();
         EXPECT_EQ(BytesOf("LIBRO.TXT"), "anterior") << name.toStdString();
         EXPECT_EQ(Files(), QStringList{"LIBRO.TXT"}) << name.toStdString();
     }
@@ -101,7 +101,27 @@ TEST_F(DurableFileTest, ANewFileKeepsTheEarlierOnesPermissionsAndAFolderIsRefuse
     ASSERT_TRUE(QDir(folder_.path()).mkdir("CARPETA"));
     DurableFile folder(PathOf("CARPETA"));
     EXPECT_FALSE(folder.Open());
-    EXPECT_EQ(folder.ErrorString(), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(folder.ErrorString(), "Es una carpeta");
+}
+
+// Whatever keeps a file from being made, the reason reads in Spanish.
+TEST_F(DurableFileTest, AFileThatCannotBeMadeSaysWhyInSpanish) {
+    Put("ARCHIVO", "no es una carpeta");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("LIBRO.TXT"));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {PathOf("FALTA/LIBRO.TXT"), "No existe el archivo o la carpeta"},
+        {PathOf("ARCHIVO/LIBRO.TXT"), "Una parte de la ruta no es una carpeta"},
+        {PathOf("LIBRO.TXT"), "Es una carpeta"},
+        {PathOf(QString(300, QLatin1Char('L'))), "El nombre del archivo es demasiado largo"},
+    };
+    for (const auto& c : cases) {
+        DurableFile file(c.path);
+        EXPECT_FALSE(file.Open()) << c.path.toStdString();
+        EXPECT_EQ(file.ErrorString(), c.reason) << c.path.toStdString();
+    }
 }
 
 TEST_F(DurableFileTest, AnUnfinishedFileLeavesNothingBehind) {
@@ -129,7 +149,7 @@ TEST_F(DurableFileTest, AMoveNeverReplacesAFileUnderTheName) {
     EXPECT_EQ(Files(), (QStringList{"Libro (2).xlsx", "Libro.xlsx"}));
 
     EXPECT_EQ(MoveIntoPlace(PathOf("falta.xlsx"), PathOf("Otro.xlsx"), &reason), MoveResult::Failed);
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(reason, "No existe el archivo o la carpeta");
 }
 
 // A book finished in the temporary folder whose flush to the disk fails
@@ -143,8 +163,40 @@ TEST_F(DurableFileTest, AMoveWhoseFlushToTheDiskFailsLeavesTheNameFree) {
         moved = MoveIntoPlace(PathOf("libro.xlsx"), PathOf("Libro.xlsx"), &reason);
     }
     EXPECT_EQ(moved, MoveResult::Failed);
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EIO)));
+    EXPECT_EQ(reason, kDiskError);
     EXPECT_EQ(Files(), QStringList{"libro.xlsx"});
+}
+
+// A book finished on another file system (the temporary folder on its own
+// disk) is copied: a copy the disk does not take leaves no file under the
+// name, keeps the book where it was, and says why.
+TEST_F(DurableFileTest, ACopyToAnotherDiskThatDoesNotFitSaysWhyAndLeavesTheNameFree) {
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/durable-XXXXXX"));
+    struct stat here {}, there {};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(folder_.path()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system to copy from";
+    const QString book = elsewhere.filePath("libro.xlsx");
+    const QByteArray content = QByteArray(3 << 20, 'x') + "fin";
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    QString reason;
+    MoveResult moved = MoveResult::Moved;
+    {
+        const FileSizeLimit disk(1 << 20);
+        moved = MoveIntoPlace(book, PathOf("Libro.xlsx"), &reason);
+    }
+    EXPECT_EQ(moved, MoveResult::Failed);
+    EXPECT_EQ(reason, kFileTooLarge);
+    EXPECT_TRUE(Files().isEmpty()) << Files().join(", ").toStdString();
+    EXPECT_TRUE(QFile::exists(book));
+
+    EXPECT_EQ(MoveIntoPlace(book, PathOf("Libro.xlsx"), &reason), MoveResult::Moved) << reason.toStdString();
+    EXPECT_EQ(BytesOf("Libro.xlsx"), content);
+    EXPECT_FALSE(QFile::exists(book));
 }
 
 }  // namespace

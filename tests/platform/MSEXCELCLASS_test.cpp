@@ -14,9 +14,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -486,7 +484,7 @@ TEST_F(MSEXCELCLASSFileTest, ABookThatDoesNotFitTheDocumentsDiskIsToldAndLeavesN
             const QString text = messages.Messages().empty() ? QString() : messages.Messages()[0].text;
             const bool told = messages.Messages().size() == 1 &&
                               text.startsWith("No se pudo guardar el libro Libro.xlsx en la carpeta ") &&
-                              text.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+                              text.endsWith(".|No queda espacio en el disco");
             if (!told) std::fprintf(stderr, "message: %s\n", qPrintable(text));
             if (!left.isEmpty()) std::fprintf(stderr, "left in the folder: %s\n", qPrintable(left.join(", ")));
             return path.isEmpty() && told && left.isEmpty() && inDocuments.opened.isEmpty();

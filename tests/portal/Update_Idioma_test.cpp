@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/settings/IniFile.h"
+#include "common/testing/FileSizeLimit.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 
@@ -58,6 +59,20 @@ TEST_F(UpdateIdiomaTest, AChoiceThatCannotBeWrittenIsTold) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages().front().caption, "Mensaje de Error");
     EXPECT_EQ(DCT::LANGUAGE, 1);
+}
+
+// A disk that takes no more bytes: the person reads why in Spanish.
+TEST_F(UpdateIdiomaTest, AChoiceTheDiskDoesNotTakeSaysWhyInSpanish) {
+    user.When("Update_Idioma").Press(F::Ingles);
+    {
+        const FileSizeLimit disk(0);
+        Update_Idioma();
+    }
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().front().text,
+              "No se pudo guardar el idioma elegido en Meridan.ini. Error: No se pudo grabar el archivo " +
+                  PathOf("Meridan.ini") + ": El archivo es demasiado grande");
+    EXPECT_FALSE(QFile::exists(PathOf("Meridan.ini")));
 }
 
 TEST_F(UpdateIdiomaTest, EscLeavesLikeSalir) {

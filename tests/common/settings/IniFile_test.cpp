@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -209,7 +207,7 @@ TEST_F(IniFileTest, AWriteWhoseFlushToTheDiskFailsIsReportedAndKeepsTheEarlierFi
     }
     EXPECT_GE(failedFlushes, 1);
     EXPECT_FALSE(written);
-    EXPECT_TRUE(file.ErrorText().endsWith(QString::fromLocal8Bit(std::strerror(EIO)))) << file.ErrorText().toStdString();
+    EXPECT_TRUE(file.ErrorText().endsWith(": Error de lectura o escritura en el disco")) << file.ErrorText().toStdString();
     EXPECT_EQ(BytesOf("Meridan.ini"), earlier);
     EXPECT_EQ(file.Read("Sistemas", "server"), "10.0.0.5");
     EXPECT_EQ(file.Read("Sistemas", "database", "ninguna"), "ninguna");

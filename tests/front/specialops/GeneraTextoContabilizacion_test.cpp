@@ -5,6 +5,9 @@
 #include "front/specialops/PideFechadesdeHasta.h"
 #include "tests/front/specialops/DatosOstrelPrueba.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 namespace Feq = admin::PideFechadesdeHastaFeq;
@@ -162,6 +165,19 @@ TEST_F(GeneraTextoContabilizacionTest, CancelAfterBothDatesKeepsThemAndTheExport
     Exporta();
     EXPECT_EQ(Numeros("08"), (QList<QByteArray>{"F-0001", "F-0003"}));
     EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+// A folder where the file goes keeps the file from being made: the person
+// reads why in Spanish, and the folder stays.
+TEST_F(GeneraTextoContabilizacionTest, AFileThatCannotBeMadeSaysWhyInSpanish) {
+    AgregaFacturas();
+    ASSERT_TRUE(QDir(Folder()).mkdir(kArchivo));
+    Fechas("01/03/2024", "31/03/2024", Feq::Aceptar);
+    Exporta();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Error: Creando Archivo de Texto. Error : Es una carpeta");
+    EXPECT_EQ(messages.Messages()[0].caption, "Mensaje de Error");
+    EXPECT_TRUE(QFileInfo(Ruta(kArchivo)).isDir());
 }
 
 TEST_F(GeneraTextoContabilizacionTest, ClosingTheDialogWithoutDatesIsSilent) {

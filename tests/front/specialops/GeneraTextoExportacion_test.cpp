@@ -8,8 +8,6 @@
 
 #include <QDir>
 
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -192,7 +190,7 @@ TEST_F(GeneraTextoExportacionTest, AFullDiskStopsWithTheSystemsReasonAndKeepsThe
     AgregaDocumentos();
     const qint64 tamano = Golden(kArchivo).size();
     ASSERT_GT(tamano, 0);
-    const QString motivo = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString motivo = QStringLiteral("El archivo es demasiado grande");
     for (const qint64 espacio : {qint64(0), tamano / 2, tamano - 1}) {
         messages.Clear();
         EscribeAnterior();
