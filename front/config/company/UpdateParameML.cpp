@@ -698,6 +698,9 @@ private:
             Group(GrupoAlertas, "Envío de correos de alertas de transacciones",
                   {Line({PushButton(Limpiar, "Limpiar", "edit-clear"),
                          Check(ActivarDravik, "¿Activar Dravik?", PAR.ACTIVARDRAVIK)})}),
+            // The room below goes to the service's group, and stays empty
+            // while the group is hidden: the check keeps its place.
+            Stretch(),
             Group(GrupoServicio, {},
                   {Labelled(Prompt(IdDravik), "ID app:",
                             {Widget([](::Window& w) { return w.DisplayBox(IdDravik, PAR.IDDRAVIK, "@n9b"); })}),

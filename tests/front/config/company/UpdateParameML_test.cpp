@@ -752,6 +752,30 @@ TEST_F(UpdateParameMLTest, LimpiarClearsNumberAndTokenAndUncheckingKeepsTheNumbe
     EXPECT_TRUE(DCT::TOKENDRAVIK.Blank());
 }
 
+// Showing or hiding the service's group leaves the check where the pointer
+// clicked it, so that a second click takes it back.
+TEST_F(UpdateParameMLTest, TheServiceCheckStaysUnderThePointerAsItsGroupComesAndGoes) {
+    QList<QPoint> lugares;
+    auto anota = [&lugares](WindowManager& window) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* check = window.Window().Find(Feq::ActivarDravik)->Widget();
+        lugares << check->mapTo(&window.Window(), QPoint(0, 0));
+    };
+    user.When(kVentana)
+        .Do(Pestana(Feq::TabDravik))
+        .Do(anota)
+        .Click(Feq::ActivarDravik)
+        .Do(anota)
+        .Click(Feq::ActivarDravik)
+        .Do(anota)
+        .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().Hidden(Feq::GrupoServicio)); })
+        .Press(Feq::Cancelar);
+    admin::UpdateParameML(LeeInstalacion());
+    ASSERT_EQ(lugares.size(), 3);
+    EXPECT_EQ(lugares[1], lugares[0]) << "shown";
+    EXPECT_EQ(lugares[2], lugares[0]) << "hidden again";
+}
+
 TEST_F(UpdateParameMLTest, EveryTabFitsTheScreen) {
     AddUser("ANA", "Clave1", "Ana Pérez");
     AgregaDestinatario("BETO", "Beto Ruiz");
