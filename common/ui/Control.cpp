@@ -25,6 +25,18 @@ QTabWidget* SheetOf(QWidget* page) {
     return nullptr;
 }
 
+// Puts in front every tab whose page holds `widget`: the focus cannot rest
+// on a field the person does not see, and the desktop hands it to the first
+// field in sight when the window is next activated.
+void BringItsTabsForward(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        auto* sheet = qobject_cast<QTabWidget*>(up);
+        if (!sheet) continue;
+        for (int tab = 0; tab < sheet->count(); ++tab)
+            if (sheet->widget(tab)->isAncestorOf(widget)) sheet->setCurrentIndex(tab);
+    }
+}
+
 // The radio buttons of a group box, in the order they were added.
 QList<QRadioButton*> RadiosOf(QWidget* option) {
     return option->findChildren<QRadioButton*>();
@@ -203,6 +215,7 @@ void Control::Select() {
         return;
     }
     if (!widget_) return;
+    BringItsTabsForward(widget_);
     // Reached as an Alt letter reaches it, with its text selected so that
     // typing replaces it: an entry that has the focus already, or sits in a
     // window not yet active, gets no focus event to select it by.

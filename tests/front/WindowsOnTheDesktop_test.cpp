@@ -281,4 +281,39 @@ TEST_F(RefusedValueOnTheDesktop, ADateNotValidStaysAsTypedBehindItsMessageAndAft
     EXPECT_EQ(DCT::FECHAAUTORIZA, DateOf(2028, 2, 29));
 }
 
+// The save names a field of another tab (the station number, on "Datos",
+// missing while the person confirms from the display's tab): once the box
+// is answered that tab is in front with the cursor in the field.
+TEST_F(RefusedValueOnTheDesktop, AMissingStationNumberComesIntoSightWithItsTabAfterItsMessage) {
+    namespace Feq = admin::UpdateParaEstacionFeq;
+    QStringList told;
+    QTimer atTheBox;
+    atTheBox.setInterval(20);
+    QObject::connect(&atTheBox, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->defaultButton()) return;
+        told << box->text();
+        box->defaultButton()->click();
+    });
+    user.When("UpdateParaEstacion")
+        .WaitActive()
+        .Do([&](WindowManager& w) {
+            w.Window().Select(Feq::GavetaVisor);
+            atTheBox.start();
+        })
+        .Click(Feq::Aceptar)
+        .WaitActive()
+        .Do([&](WindowManager& w) {
+            EXPECT_EQ(told, QStringList{"No ha indicado el numero de la estación."});
+            EXPECT_TRUE(w.Window().Find(Feq::Estacion)->Widget()->isVisible()) << "its tab is in front";
+            EXPECT_TRUE(w.Window().HasFocus(Feq::Estacion));
+        })
+        .TypeKeys("07")
+        .Do([](WindowManager& w) { EXPECT_EQ(w.Window().TextOf(Feq::Estacion), "07"); })
+        .Press(Feq::Cancelar);
+    AFiscalSetting();
+    Request(0);
+    admin::UpdateParaEstacion(LeeInstalacion());
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -104,5 +106,37 @@ TEST_P(FieldArrival, TheTypedKeysAreWhatTheFieldHoldsAndWhatTheWindowTakes) {
 
 INSTANTIATE_TEST_SUITE_P(ByEachWay, FieldArrival, ::testing::ValuesIn(kArrivals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window that sends the person to a field on a tab not in front (a save
+// that names what is missing) shows that tab: the keys go where the person
+// sees the cursor.
+TEST_F(FieldArrival, AFieldOnATabNotInFrontComesIntoSightWithItsTab) {
+    enum : int { kSheet = 30, kFirstTab = 31, kSecondTab = 32 };
+    Record record;
+    TestWindow window;
+    window.build = [&record](TestWindow& w) {
+        ::Window& win = w.Window();
+        QTabWidget* sheet = win.Sheet(kSheet);
+        auto* first = new QVBoxLayout(win.Tab(kFirstTab, kSheet, "&Datos"));
+        first->addWidget(win.Entry(kName, record.name, "@s20"));
+        auto* second = new QVBoxLayout(win.Tab(kSecondTab, kSheet, "&Montos"));
+        second->addWidget(win.Entry(kRate, record.rate, "@n7.2"));
+        win.Body()->addWidget(sheet);
+        win.Body()->addLayout(::Window::ButtonRow({win.Button(kOk, "&Aceptar")}));
+        w.SetOkControl(kOk);
+    };
+    user.When("Prueba")
+        .WaitActive()
+        .Do([](WindowManager& w) { w.Window().Select(kRate); })
+        .Do([](WindowManager& w) {
+            QWidget* rate = w.Window().Find(kRate)->Widget();
+            EXPECT_TRUE(rate->isVisible()) << "its tab came to the front";
+            EXPECT_TRUE(w.Window().HasFocus(kRate));
+        })
+        .TypeKeys("40")
+        .Press(kOk);
+    window.Run();
+    EXPECT_EQ(record.rate.Value(), Decimal::FromText("40"));
+}
 
 }  // namespace
