@@ -47,12 +47,15 @@ QList<QRadioButton*> RadiosOf(QWidget* option) {
 // in a field included, so the same text is left as it stands; and the entry
 // with the window's focus whose whole text was selected (reached by the
 // keyboard, not typed in yet) shows a new value whole-selected too, so that
-// typing still replaces it.
+// typing still replaces it. Any other entry shows a text longer than itself
+// from its beginning, as it was typed, not from its end.
 void ShowInEntry(QLineEdit* edit, const QString& text) {
     if (edit->text() == text) return;
-    const bool replacing = edit->window()->focusWidget() == edit && edit->selectedText() == edit->text();
+    const bool focused = edit->window()->focusWidget() == edit;
+    const bool replacing = focused && edit->selectedText() == edit->text();
     edit->setText(text);
     if (replacing) edit->selectAll();
+    else if (!focused) edit->setCursorPosition(0);
 }
 
 }  // namespace

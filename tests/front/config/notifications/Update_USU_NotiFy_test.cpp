@@ -495,6 +495,32 @@ TEST_F(UpdateUsuNotifyTest, AViewLetsOnlyTheChannelsBeTicked) {
     EXPECT_EQ(Destinatario("ANA")->MEDIA_EMAIL, 0);
 }
 
+// An address longer than its entry shows from its first character, as it
+// was typed, in the fields the focus has not reached.
+TEST_F(UpdateUsuNotifyTest, ALongAddressShowsItsBeginning) {
+    const QString correo = QStringLiteral("maximiliano.montemayor.wmmw@mmmwwwmmmwww.mmmwwwmmm.com.ve");
+    const QString telefono = QStringLiteral("+58(414)1234567 / +58(212)7654321 / +58(416)9990000 ext 4455");
+    SECUSUNOTIFY fila;
+    fila.CODUSER = "ANA";
+    ASSERT_EQ(Access(fila).Fetch(SECUSUNOTIFY::KEYSECN01), Level::Benign);
+    fila.CORREOUSU = correo;
+    fila.TELEFONOUSU = telefono;
+    ASSERT_EQ(Access(fila).Update(), Level::Benign);
+    Lee("ANA");
+    user.When("Update_USU_NotiFy")
+        .Do([&](WindowManager& window) {
+            for (const auto& [feq, texto] : {std::pair{Forma::Correo, correo}, std::pair{Forma::Telefono, telefono}}) {
+                auto* entrada = qobject_cast<QLineEdit*>(window.Window().Find(feq)->Widget());
+                ASSERT_EQ(entrada->text(), texto);
+                ASSERT_LT(entrada->fontMetrics().horizontalAdvance(texto), 2 * entrada->width()) << "the text is long";
+                ASSERT_GT(entrada->fontMetrics().horizontalAdvance(texto), entrada->width()) << "beyond the entry";
+                EXPECT_EQ(entrada->cursorPositionAt(QPoint(0, entrada->height() / 2)), 0) << texto.toStdString();
+            }
+        })
+        .Press(Forma::Cancelar);
+    Pide(ChangeRecord);
+}
+
 TEST_F(UpdateUsuNotifyTest, TheHistoryKeyNeverBringsBackAPassword) {
     user.When("Update_USU_NotiFy")
         .Type(Forma::Usuario, "LUIS")
