@@ -309,7 +309,12 @@ Level BrowseClass::TakeEvent(WindowManager& window) {
     case Event::OpenWindow: Start(); break;
     case Event::Accepted: TakeAccepted(feq); break;
     case Event::AlertKey:
-        if (feq != 0 && window.Keycode() == Keys::Enter && IsEntryLocator(feq)) LocateFromEntry(feq);
+        if (feq != 0 && window.Keycode() == Keys::Enter && IsEntryLocator(feq)) {
+            LocateFromEntry(feq);
+            // Where Enter moves on as Tab does, it takes the person on from
+            // the search to the row it found.
+            if (window.Window().EnterMovesOn()) window.Window().EnterAsTab();
+        }
         break;
     case Event::Selected:
         if (feq != 0 && IsEntryLocator(feq)) rowClicked_ = false;

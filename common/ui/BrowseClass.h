@@ -70,7 +70,8 @@ public:
     // Locators of an order: a field of its key. A step locator moves to the
     // first row whose field is equal to or after the character typed on the
     // list; an entry locator to the one equal to or after the entry's text
-    // when the entry is accepted (or Enter is pressed in it). Letter case
+    // when the entry is accepted (or Enter is pressed in it, which then
+    // moves on as Tab does where the window's Enter does). Letter case
     // never matters.
     void SetStepLocator(int order, const QString& field);
     void SetEntryLocator(int order, int entryFeq, const QString& field);

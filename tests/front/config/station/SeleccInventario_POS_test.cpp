@@ -151,6 +151,26 @@ TEST_F(SeleccInventarioPOSTest, EnterInTheSearchFindsTheCodeTyped) {
     EXPECT_EQ(INV.CODPRO.Str(), "C004");
 }
 
+// Enter in the search moves on as Tab does, since this window follows
+// Enter-as-Tab always: a code typed and Enter takes the person to the row
+// found, and Enter there chooses it.
+TEST_F(SeleccInventarioPOSTest, EnterInTheSearchGoesToTheRowFoundAndEnterThereChoosesIt) {
+    for (const Byte enter : {Byte(0), Byte(1)}) {
+        GLO::ENTER = enter;
+        user.When("SeleccInventario_POS")
+            .Type(Buscar, "C0")
+            .Key(Qt::Key_Return)
+            .Do([enter](WindowManager& window) {
+                EXPECT_EQ(CodigoResaltado(window), "C004") << int(enter);
+                EXPECT_TRUE(window.Window().HasFocus(Lista)) << int(enter);
+            })
+            .Key(Qt::Key_Return);
+        Abre();
+        EXPECT_EQ(GLOBALRESPONSE, RequestCompleted) << int(enter);
+        EXPECT_EQ(INV.CODPRO.Str(), "C004") << int(enter);
+    }
+}
+
 TEST_F(SeleccInventarioPOSTest, SalirAnswersCancelledWhenChoosingAndCompletedOtherwise) {
     user.When("SeleccInventario_POS").Press(Salir);
     Abre();
