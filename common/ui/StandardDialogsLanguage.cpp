@@ -11,7 +11,11 @@ bool StandardDialogsLanguage(Byte language) {
     // Spanish is chosen, removed for English (the texts Qt is written in).
     static QPointer<QTranslator> spanish;
     if (spanish) QCoreApplication::removeTranslator(spanish);
-    if (language == 1) return true;
+    if (language == 1) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        return true;
+    }
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Venezuela));
     if (!spanish) {
         auto* loaded = new QTranslator(QCoreApplication::instance());
         if (!loaded->load(QLocale(QLocale::Spanish), QStringLiteral("qt"), QStringLiteral("_"),

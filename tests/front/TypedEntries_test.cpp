@@ -64,11 +64,10 @@
 #include "front/specialops/SeniatTXT_Win.h"
 #include "front/specialops/VentanaIndiqueFechas.h"
 #include "front/startup/Login.h"
-#include "platform/WebBrowser.h"
+#include "platform/testing/NoWebBrowser.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -549,21 +548,9 @@ std::vector<TypedEntry> ElectronicInvoicingEntries() {
     return entries;
 }
 
-// Stands in for the map viewer's browser, which goes nowhere here.
-class NoBrowser final : public WebBrowser {
-public:
-    explicit NoBrowser(QWidget* parent) : page_(new QLabel(parent)) {}
-    QWidget* Widget() override { return page_; }
-    void Navigate(const QString&) override {}
-
-private:
-    QLabel* page_;
-};
-
 void MapViewer() {
-    WebBrowser::Install([](QWidget* parent) { return std::make_unique<NoBrowser>(parent); });
+    const NoWebBrowser::Installed noBrowser;
     admin::GoogleMaps(LeeInstalacion());
-    WebBrowser::Install({});
 }
 
 const std::vector<EntryWindow> kWindows = {

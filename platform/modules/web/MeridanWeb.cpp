@@ -2,6 +2,8 @@
 // opens the map viewer loads the engine.
 #include "platform/WebModule.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QObject>
 #include <QOpenGLContext>
 #include <QTimer>
@@ -12,6 +14,8 @@
 #include <QWebEngineView>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace meridan_web {
 
@@ -55,6 +59,37 @@ void ShareOneGraphicsContext() {
     if (!QOpenGLContext::globalShareContext()) QtWebEngineQuick::initialize();
 }
 
+// The page's menu in the suite's words, those of the engine's own Spanish
+// pages where they have one ("Volver a cargar"): the engine names its menu
+// items in English, and Qt's Spanish catalogue has no words for this
+// engine's menu.
+const std::pair<QWebEnginePage::WebAction, const char*> kMenuWords[] = {
+    {QWebEnginePage::Back, "Atrás"},
+    {QWebEnginePage::Forward, "Adelante"},
+    {QWebEnginePage::Reload, "Volver a cargar"},
+    {QWebEnginePage::Cut, "Cortar"},
+    {QWebEnginePage::Copy, "Copiar"},
+    {QWebEnginePage::Paste, "Pegar"},
+    {QWebEnginePage::Undo, "Deshacer"},
+    {QWebEnginePage::Redo, "Rehacer"},
+    {QWebEnginePage::SelectAll, "Seleccionar todo"},
+    {QWebEnginePage::PasteAndMatchStyle, "Pegar con el mismo estilo"},
+    {QWebEnginePage::CopyLinkToClipboard, "Copiar la dirección del enlace"},
+    {QWebEnginePage::CopyImageToClipboard, "Copiar la imagen"},
+    {QWebEnginePage::CopyImageUrlToClipboard, "Copiar la dirección de la imagen"},
+    {QWebEnginePage::CopyMediaUrlToClipboard, "Copiar la dirección del audio o video"},
+    {QWebEnginePage::ToggleMediaControls, "Mostrar los controles"},
+    {QWebEnginePage::ExitFullScreen, "Salir de la pantalla completa"},
+};
+
+// What the viewer cannot do: it keeps no file and opens no other window,
+// so these items would do nothing.
+const QWebEnginePage::WebAction kNotInTheViewer[] = {
+    QWebEnginePage::OpenLinkInNewWindow, QWebEnginePage::OpenLinkInNewTab,  QWebEnginePage::DownloadLinkToDisk,
+    QWebEnginePage::DownloadImageToDisk, QWebEnginePage::DownloadMediaToDisk, QWebEnginePage::InspectElement,
+    QWebEnginePage::SavePage,            QWebEnginePage::ViewSource,
+};
+
 // An off-the-record profile (a profile without a storage name), so nothing
 // of the pages visited is written to disk; local pages reach no file. The
 // history is dropped after every load, as the viewer keeps no back and
@@ -69,11 +104,20 @@ public:
         profile->setParent(page);
         page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         setPage(page);
+        for (const auto& [action, words] : kMenuWords) pageAction(action)->setText(QString::fromUtf8(words));
         connect(page, &QWebEnginePage::loadFinished, this, [page](bool) { page->history()->clear(); });
     }
 
     QWidget* View() override { return this; }
     void Load(const QUrl& address) override { setUrl(address); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        for (const QWebEnginePage::WebAction action : kNotInTheViewer) menu->removeAction(pageAction(action));
+        menu->setAttribute(Qt::WA_DeleteOnClose, true);
+        menu->popup(event->globalPos());
+    }
 };
 
 class Module final : public QObject, public WebModule {

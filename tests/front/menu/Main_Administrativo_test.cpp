@@ -24,6 +24,7 @@
 #include "front/startup/Login.h"
 #include "front/specialops/GoogleMaps.h"
 #include "platform/BusinessModules.h"
+#include "platform/testing/NoWebBrowser.h"
 #include "platform/testing/RecordingNotificationCli.h"
 #include "platform/testing/RecordingProgramLauncher.h"
 #include "platform/ReportDesigner.h"
@@ -47,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -635,6 +637,10 @@ protected:
         ASSERT_EQ(Access<SECUSUML>().Update(), Level::Benign);
     }
     RecordingProgramLauncher launcher;
+    // The map viewer opened from the menu goes nowhere: the web engine takes
+    // its language once for the whole process, when it first starts, and a
+    // later test of the engine's own pages would find it in this test's.
+    std::optional<NoWebBrowser::Installed> noBrowser{std::in_place};
 };
 
 TEST_F(MainMenuTest, EveryCommandCallsItsProcedureWithTheDocumentSetJustBefore) {
@@ -1204,6 +1210,7 @@ protected:
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         qputenv("QT_QUICK_BACKEND", "software");
+        noBrowser.reset();
     }
     void SetUp() override { SkipUnlessOnARealDesktop(); }
     QString localPage;

@@ -6,13 +6,19 @@
 #include "common/testing/Screenshot.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/Events.h"
+#include "common/ui/StandardDialogsLanguage.h"
 #include "common/ui/WindowManager.h"
 #include "front/specialops/DireccionesMapa.h"
 #include "platform/WebBrowser.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEventLoop>
+#include <QMenu>
+#include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 using namespace admin::GoogleMapsFeq;
@@ -139,22 +145,41 @@ void WaitForThePage(QWidget& window) {
 #endif
 }
 
+// While it lives, the embedded engine instead of the recording browser,
+// started as the program starts it: after the program gave Qt its language.
+// Root cannot run the engine's sandbox; software drawing, so that the page
+// can be grabbed off screen.
+class RealBrowser {
+public:
+    RealBrowser() {
+        WebBrowser::Install({});
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        qputenv("QT_QUICK_BACKEND", "software");
+        StandardDialogsLanguage(0);
+    }
+    ~RealBrowser() {
+        StandardDialogsLanguage(1);
+        QLocale::setDefault(before_);
+    }
+    RealBrowser(const RealBrowser&) = delete;
+    RealBrowser& operator=(const RealBrowser&) = delete;
+
+private:
+    const QLocale before_;
+};
+
 // The window with the real browser on a local page, for the screenshot:
 // only when pictures are asked for, since the embedded engine is heavy.
 TEST_F(GoogleMapsTest, ScreenshotWithTheRealBrowserOnALocalPage) {
     if (Screenshot::Folder().isEmpty()) GTEST_SKIP() << "MERIDAN_SCREENSHOT_DIR not set";
-    WebBrowser::Install({});
+    const RealBrowser browser;
     LocalWebServer server;
     server.Serve("/maps",
                  "<html><body style='font-family:sans-serif;background:#e8f0e0'>"
                  "<h2>Mapa de prueba</h2><p>P&aacute;gina local que ocupa el lugar del servicio de mapas.</p>"
                  "<div style='width:600px;height:300px;background:#9cc3e6;border:2px solid #456'></div>"
                  "</body></html>");
-    // Root cannot run the engine's sandbox; software drawing, so that the
-    // page can be grabbed off screen.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    qputenv("QT_QUICK_BACKEND", "software");
     user.When("GoogleMaps")
         .Type(Url, server.Address("/maps"))
         .Press(Direcciones)
@@ -163,5 +188,55 @@ TEST_F(GoogleMapsTest, ScreenshotWithTheRealBrowserOnALocalPage) {
         .Press(Salir);
     admin::GoogleMaps(LeeInstalacion());
 }
+
+#ifdef MERIDAN_HAVE_WEB_MODULE
+// Serves events until `done` holds, ten seconds at most.
+template <class Condition>
+void ServeUntil(Condition done) {
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The engine's own page for a map service out of reach, and the page's
+// menu, speak the language the program's start gave Qt: Spanish. The menu
+// holds only what the viewer can do (it keeps no file and opens no other
+// window).
+TEST_F(GoogleMapsTest, TheBrowsersOwnPageAndMenuForAServiceOutOfReachAreInSpanish) {
+    const RealBrowser browser;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    SetStation(QStringLiteral("Instalacion"), QStringLiteral("ServidorMapas"), QStringLiteral("127.0.0.1:%1").arg(port));
+    QString pageText;
+    QStringList menu;
+    user.When("GoogleMaps")
+        .Do([&](WindowManager& window) {
+            WaitForThePage(window.Window());
+            QWidget* view = nullptr;
+            for (QWidget* child : window.Window().findChildren<QWidget*>())
+                if (child->inherits("QWebEngineView")) view = child;
+            ASSERT_NE(view, nullptr);
+            QWidget* page = view->focusProxy() ? view->focusProxy() : view;
+            const QPoint inside(view->width() / 2, view->height() - 20);
+            QTest::mouseClick(page, Qt::LeftButton, {}, inside);
+            QTest::keyClick(page, Qt::Key_A, Qt::ControlModifier);
+            ServeUntil([&] { return !view->property("selectedText").toString().isEmpty(); });
+            pageText = view->property("selectedText").toString();
+            QTest::mouseClick(page, Qt::RightButton, {}, inside);
+            ServeUntil([] { return QApplication::activePopupWidget() != nullptr; });
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                for (QAction* action : popup->actions())
+                    if (!action->isSeparator()) menu << action->text();
+                popup->close();
+            }
+        })
+        .Press(Salir);
+    admin::GoogleMaps(LeeInstalacion());
+    EXPECT_TRUE(pageText.contains("No se puede acceder a este sitio")) << pageText.toStdString();
+    EXPECT_TRUE(pageText.contains("rechazó la conexión")) << pageText.toStdString();
+    EXPECT_EQ(menu, (QStringList{"Atrás", "Adelante", "Volver a cargar"}));
+}
+#endif
 
 }  // namespace
