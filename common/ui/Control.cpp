@@ -310,8 +310,10 @@ bool Control::Update() {
     if (!binding_.IsBound() || !widget_) return true;
     bool valid = true;
     switch (kind_) {
+    // What the window itself shows of its variable is never refused: a
+    // number wider than its picture shows as "#" and stays as it was.
     case ControlKind::Entry:
-    case ControlKind::Password: valid = UpdateEntry(); break;
+    case ControlKind::Password: valid = UpdateEntry() || Text() == Shown(); break;
     case ControlKind::Text: binding_.SetText(Text()); break;
     case ControlKind::Check:
         Store(static_cast<QAbstractButton*>(widget_.data())->isChecked() ? checked_ : unchecked_);

@@ -521,6 +521,32 @@ TEST_F(UpdateUsuNotifyTest, ALongAddressShowsItsBeginning) {
     Pide(ChangeRecord);
 }
 
+// The service gives numbers wider than the registration entry shows: the
+// entry shows it cannot, and the form still saves the recipient with its
+// number as the service gave it, also after the keyboard passed through it.
+TEST_F(UpdateUsuNotifyTest, ANumberWiderThanItsEntryIsKeptOnSave) {
+    for (const Long numero : {Long(123456789), Long(2147483647)}) {
+        SECUSUNOTIFY fila;
+        fila.CODUSER = "ANA";
+        ASSERT_EQ(Access(fila).Fetch(SECUSUNOTIFY::KEYSECN01), Level::Benign);
+        fila.NROREGISTRO = numero;
+        ASSERT_EQ(Access(fila).Update(), Level::Benign);
+        Lee("ANA");
+        messages.Clear();
+        user.When("Update_USU_NotiFy")
+            .Type(Forma::Nombre, "Ana María")
+            .Key(Qt::SHIFT | Qt::Key_Tab)
+            .Do([](WindowManager& window) { EXPECT_TRUE(window.Window().HasFocus(Forma::NroRegistro)); })
+            .Key(Qt::Key_Tab)
+            .Press(Forma::Aceptar);
+        Pide(ChangeRecord);
+        EXPECT_EQ(GLOBALRESPONSE, RequestCompleted) << numero;
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join("/").toStdString();
+        EXPECT_EQ(Destinatario("ANA")->DESCRIP.Str(), "Ana María") << numero;
+        EXPECT_EQ(Destinatario("ANA")->NROREGISTRO, numero);
+    }
+}
+
 TEST_F(UpdateUsuNotifyTest, TheHistoryKeyNeverBringsBackAPassword) {
     user.When("Update_USU_NotiFy")
         .Type(Forma::Usuario, "LUIS")
