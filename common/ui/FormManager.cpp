@@ -233,6 +233,8 @@ Level FormManager::WriteTogether() {
         Message(QStringLiteral("Error iniciando la grabación. Error: ") + LastErrorText(), kErrorCaption, Icon::Stop);
         return Level::Notify;
     }
+    // What the write tells is shown once the transaction has ended.
+    HeldMessages told;
     if (const Level level = Write(); level != Level::Benign) {
         db->Rollback();
         return level;

@@ -66,6 +66,11 @@ public:
 
 MessagePresenter* g_installed = nullptr;
 
+MessagePresenter& RealBoxes() {
+    static BoxPresenter real;
+    return real;
+}
+
 }  // namespace
 
 QString MessageRequest::ShownText() const {
@@ -73,10 +78,7 @@ QString MessageRequest::ShownText() const {
     return shown.replace('|', '\n');
 }
 
-MessagePresenter& MessagePresenter::Current() {
-    static BoxPresenter real;
-    return g_installed ? *g_installed : real;
-}
+MessagePresenter& MessagePresenter::Current() { return g_installed ? *g_installed : RealBoxes(); }
 
 void MessagePresenter::Install(MessagePresenter* presenter) { g_installed = presenter; }
 
@@ -102,4 +104,19 @@ int Message(const QString& text, const QString& caption, Icon icon, int buttons,
         }
     }
     return MessagePresenter::Current().Present(request);
+}
+
+HeldMessages::HeldMessages() : installed_(g_installed) { MessagePresenter::Install(this); }
+
+HeldMessages::~HeldMessages() {
+    MessagePresenter::Install(installed_);
+    for (const MessageRequest& request : held_) Outer().Present(request);
+}
+
+MessagePresenter& HeldMessages::Outer() const { return installed_ ? *installed_ : RealBoxes(); }
+
+int HeldMessages::Present(const MessageRequest& request) {
+    if (request.buttons != Button::Ok) return Outer().Present(request);
+    held_.push_back(request);
+    return Button::Ok;
 }

@@ -3,6 +3,7 @@
 // the buttons read "Aceptar", "&Si", "&No" and "Cancelar". Every message
 // goes through the current presenter, which tests replace.
 #include <QString>
+#include <vector>
 
 enum class Icon { None, Stop, Question, Exclamation, Information };
 
@@ -38,3 +39,25 @@ QString ButtonCaption(int button);
 // first one offered is the default.
 int Message(const QString& text, const QString& caption = QString(), Icon icon = Icon::None,
             int buttons = Button::Ok, int defaultButton = 0);
+
+// While it lives, the messages that only inform (an "Aceptar" alone) are
+// held, answered at once, and shown in their order when it ends; a question
+// is shown at once, since its answer is needed there. A write in progress
+// holds the database (SQLite: the whole file, a server: the rows written)
+// for every other program and station until it ends, and must not wait on a
+// person reading its message meanwhile.
+class HeldMessages final : public MessagePresenter {
+public:
+    HeldMessages();
+    ~HeldMessages() override;
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    int Present(const MessageRequest& request) override;
+
+private:
+    MessagePresenter& Outer() const;   // the presenter it stands in for
+
+    MessagePresenter* installed_;
+    std::vector<MessageRequest> held_;
+};

@@ -2,9 +2,12 @@
 // its companions are written together or not at all.
 #include "common/ui/FormManager.h"
 
+#include "common/testing/OtherProgram.h"
 #include "common/testing/WindowTest.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/ui/ListTestWindows.h"
+
+#include <functional>
 
 namespace {
 
@@ -120,7 +123,73 @@ TEST_P(FormManagerAfterWriteTest, AnUndoneChangeOrDeleteGoesThroughOnTheNextAtte
     EXPECT_FALSE(Name("A01-C"));
 }
 
+// Does `during` while the first message is on the screen, then lets the
+// test's responder answer it.
+class ActsWhileShown final : public MessagePresenter {
+public:
+    ActsWhileShown(MessageResponder& answers, std::function<void()> during)
+        : answers_(answers), during_(std::move(during)) {
+        Install(this);
+    }
+    ~ActsWhileShown() override { Install(&answers_); }
+    int Present(const MessageRequest& request) override {
+        if (during_) std::exchange(during_, {})();
+        return answers_.Present(request);
+    }
+
+private:
+    MessageResponder& answers_;
+    std::function<void()> during_;
+};
+
 INSTANTIATE_TEST_SUITE_P(Databases, FormManagerAfterWriteTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         [](const auto& info) { return std::string(BackendName(info.param)); });
+
+// A person reading the message of a write that failed holds no lock: the
+// other program (a process of its own on the same database) adds the same
+// zone meanwhile, without waiting for the message to be closed.
+class FailedWriteMessageTest : public WindowTest, public ::testing::WithParamInterface<Backend> {};
+
+TEST_P(FailedWriteMessageTest, IsReadWithTheDatabaseFree) {
+    if (GetParam() == Backend::MariaDB && !MariaDbAvailable())
+        GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    const TestDatabase company(GetParam());
+    // Forked before this process opens the database, as two programs are.
+    OtherProgram otherProgram([settings = company.Settings()] {
+        Database other(settings);
+        return other.Open({&TSTZONAS::Def()}) && AddZone("B01", "Otra estación", {}, 0, &other) == Level::Benign;
+    });
+    const auto db = company.Make();
+    ASSERT_TRUE(db->Open({&TSTZONAS::Def()}));
+    db->MakeCurrent();
+
+    bool otherWrote = false;
+    const ActsWhileShown reading(messages, [&] { otherWrote = otherProgram.Run(); });
+    user.When("Zonas_Frm").Type(FEQ_CODIGO, "B01").Type(FEQ_NOMBRE, "Oriente").Press(FEQ_OK).Press(FEQ_CANCEL);
+    ZNA = TSTZONAS{};
+    ZonaForm form;
+    form.setUp = [](ZonaForm& f) {
+        f.SetAfterWrite([] {
+            Message(QStringLiteral("No se pudo grabar la compañera."), QStringLiteral("Mensaje de Error"), Icon::Stop);
+            return Level::Notify;
+        });
+    };
+    GLOBALREQUEST = InsertRecord;
+    form.Run();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, QStringLiteral("No se pudo grabar la compañera."));
+    EXPECT_TRUE(otherWrote) << "the other program waited on the form's write and gave up";
+    TSTZONAS stored;
+    stored.CODIGO = QStringLiteral("B01");
+    ASSERT_EQ(Access(stored).Fetch(TSTZONAS::KEYZON01), Level::Benign);
+    EXPECT_EQ(stored.NOMBRE.Str(), QStringLiteral("Otra estación"));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    ZNA = TSTZONAS{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, FailedWriteMessageTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          [](const auto& info) { return std::string(BackendName(info.param)); });
 
 }  // namespace

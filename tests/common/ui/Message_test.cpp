@@ -35,6 +35,29 @@ TEST(Message, TheDefaultButtonIsTheOneAskedOrElseTheFirstOffered) {
     EXPECT_EQ(responder.Messages()[2].defaultButton, Button::Ok);
 }
 
+// Informing messages wait until the hold ends and then show in their
+// order; a question is asked at once, since its answer is needed there.
+TEST(Message, HeldMessagesShowWhenTheHoldEndsAndAQuestionAtOnce) {
+    MessageResponder responder;
+    responder.AnswerCaption("Mensaje de Confirmación", Button::Yes);
+    {
+        HeldMessages held;
+        EXPECT_EQ(Message("Primero", "Mensaje de Error", Icon::Stop), Button::Ok);
+        EXPECT_EQ(Message("¿Sigue?", "Mensaje de Confirmación", Icon::Question, Button::Yes | Button::No), Button::Yes);
+        Message("Segundo", "Mensaje de Advertencia", Icon::Exclamation);
+        ASSERT_EQ(responder.Messages().size(), 1u);
+        EXPECT_EQ(responder.Messages()[0].text, "¿Sigue?");
+    }
+    ASSERT_EQ(responder.Messages().size(), 3u);
+    EXPECT_EQ(responder.Messages()[1].text, "Primero");
+    EXPECT_EQ(responder.Messages()[1].caption, "Mensaje de Error");
+    EXPECT_EQ(responder.Messages()[1].icon, Icon::Stop);
+    EXPECT_EQ(responder.Messages()[2].text, "Segundo");
+    Message("Después", "Mensaje al usuario");
+    ASSERT_EQ(responder.Messages().size(), 4u) << "the hold's end gives the messages back to their presenter";
+    EXPECT_EQ(responder.Messages()[3].text, "Después");
+}
+
 // The box a person sees: a short text under a long caption still leaves the
 // title bar room for the caption whole (a bold title, the bar's icon and
 // its buttons).
