@@ -15,8 +15,6 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <unistd.h>
 
-#include <utility>
-
 namespace meridan_web {
 
 // The main frame goes only where the program allows, however the address
@@ -59,29 +57,6 @@ void ShareOneGraphicsContext() {
     if (!QOpenGLContext::globalShareContext()) QtWebEngineQuick::initialize();
 }
 
-// The page's menu in the suite's words, those of the engine's own Spanish
-// pages where they have one ("Volver a cargar"): the engine names its menu
-// items in English, and Qt's Spanish catalogue has no words for this
-// engine's menu.
-const std::pair<QWebEnginePage::WebAction, const char*> kMenuWords[] = {
-    {QWebEnginePage::Back, "Atrás"},
-    {QWebEnginePage::Forward, "Adelante"},
-    {QWebEnginePage::Reload, "Volver a cargar"},
-    {QWebEnginePage::Cut, "Cortar"},
-    {QWebEnginePage::Copy, "Copiar"},
-    {QWebEnginePage::Paste, "Pegar"},
-    {QWebEnginePage::Undo, "Deshacer"},
-    {QWebEnginePage::Redo, "Rehacer"},
-    {QWebEnginePage::SelectAll, "Seleccionar todo"},
-    {QWebEnginePage::PasteAndMatchStyle, "Pegar con el mismo estilo"},
-    {QWebEnginePage::CopyLinkToClipboard, "Copiar la dirección del enlace"},
-    {QWebEnginePage::CopyImageToClipboard, "Copiar la imagen"},
-    {QWebEnginePage::CopyImageUrlToClipboard, "Copiar la dirección de la imagen"},
-    {QWebEnginePage::CopyMediaUrlToClipboard, "Copiar la dirección del audio o video"},
-    {QWebEnginePage::ToggleMediaControls, "Mostrar los controles"},
-    {QWebEnginePage::ExitFullScreen, "Salir de la pantalla completa"},
-};
-
 // What the viewer cannot do: it keeps no file and opens no other window,
 // so these items would do nothing.
 const QWebEnginePage::WebAction kNotInTheViewer[] = {
@@ -104,7 +79,6 @@ public:
         profile->setParent(page);
         page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         setPage(page);
-        for (const auto& [action, words] : kMenuWords) pageAction(action)->setText(QString::fromUtf8(words));
         connect(page, &QWebEnginePage::loadFinished, this, [page](bool) { page->history()->clear(); });
     }
 
