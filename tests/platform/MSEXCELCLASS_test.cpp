@@ -430,6 +430,24 @@ TEST_F(MSEXCELCLASSFileTest, AFolderThatCannotBeMadeIsAFailedSave) {
     EXPECT_TRUE(inFile.opened.isEmpty());
 }
 
+// What the spreadsheet library refuses is told in the suite's words, not in
+// the library's.
+TEST_F(MSEXCELCLASSFileTest, ATextLongerThanACellTakesIsToldInSpanish) {
+    MSEXCELCLASS excel;
+    excel.StartOnControl(1, 1, 1);
+    excel.NewWorkbook();
+    excel.WriteCell(1, 1, QString(32768, QLatin1Char('x')));
+    EXPECT_TRUE(excel.Finish(QStringLiteral("Libro"), QString()).isEmpty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "No se pudo guardar el libro Libro.xlsx en la carpeta " +
+                                               QDir::toNativeSeparators(folder.path()) +
+                                               ".|Fila 1: El texto pasa de 32.767 caracteres, lo más que cabe en "
+                                               "una celda.")
+        << messages.Messages()[0].text.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
 // An installation without the spreadsheet module writes no book and says why.
 TEST_F(MSEXCELCLASSFileTest, WithoutTheSpreadsheetModuleTheBookIsAFailedSave) {
     const QString module = QPluginLoader(QStringLiteral("MeridanXlsx")).fileName();

@@ -43,7 +43,46 @@ std::uint8_t VerticalAlign(int code) {
     }
 }
 
-QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+// The spreadsheet library's reasons in the suite's words: its own texts
+// are in English.
+QString LibraryError(lxw_error error) {
+    switch (error) {
+    case LXW_NO_ERROR: return {};
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("Memoria insuficiente para el libro.");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("No se pudo crear el archivo del libro en la carpeta temporal.");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("No se pudo usar un archivo de trabajo en la carpeta temporal.");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("No se pudo comprimir el libro en la carpeta temporal; puede que el disco esté lleno.");
+    case LXW_ERROR_FEATURE_NOT_SUPPORTED: return QStringLiteral("La hoja de cálculo no admite lo pedido.");
+    case LXW_ERROR_NULL_PARAMETER_IGNORED:
+    case LXW_ERROR_PARAMETER_VALIDATION: return QStringLiteral("Un valor pedido para la hoja no es válido.");
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return QStringLiteral("El nombre de la hoja no es válido.");
+    case LXW_ERROR_32_STRING_LENGTH_EXCEEDED:
+    case LXW_ERROR_128_STRING_LENGTH_EXCEEDED:
+    case LXW_ERROR_255_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("Un texto de las propiedades del libro es demasiado largo.");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("El texto pasa de 32.767 caracteres, lo más que cabe en una celda.");
+    case LXW_ERROR_SHARED_STRING_INDEX_NOT_FOUND: return QStringLiteral("Falta un texto compartido del libro.");
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE: return QStringLiteral("La celda está fuera de la hoja.");
+    case LXW_ERROR_WORKSHEET_MAX_URL_LENGTH_EXCEEDED:
+    case LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED: return QStringLiteral("Demasiados enlaces, o uno demasiado largo.");
+    case LXW_ERROR_IMAGE_DIMENSIONS: return QStringLiteral("Las medidas de la imagen no son válidas.");
+    case LXW_MAX_ERRNO: break;
+    }
+    return QStringLiteral("Error %1 de la biblioteca de hojas de cálculo.").arg(int(error));
+}
 
 }  // namespace
 
