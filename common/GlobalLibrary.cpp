@@ -3,6 +3,7 @@
 #include "common/MarcaSiembra.h"
 #include "common/data/Database.h"
 #include "common/data/Errors.h"
+#include "common/data/SqlSupport.h"
 #include "common/globals.h"
 #include "common/settings/ClavesSistemas.h"
 #include "common/settings/CompletaConfiguracion.h"
@@ -10,6 +11,7 @@
 #include "common/ui/Message.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <memory>
@@ -92,6 +94,16 @@ QString SinPreparar(const QString& nombre, BaseFaltante siFalta) {
 bool ArchivoVacio(const QString& archivo) {
     const QFileInfo info(archivo);
     return !archivo.isEmpty() && info.exists() && info.size() == 0;
+}
+
+// The file a first start created and could not make a database of (a full
+// disk) goes while it is still empty, with whatever SQLite began beside it:
+// the next start, told to try again, would otherwise take it for a company
+// that lost its contents and leave it as it is.
+void RetiraBaseSinHacer(const QString& archivo) {
+    if (!ArchivoVacio(archivo)) return;
+    for (const char* lado : sql::kSideFiles) QFile::remove(archivo + QLatin1String(lado));
+    QFile::remove(archivo);
 }
 
 // A program that never creates the company database opens only one the
@@ -205,7 +217,8 @@ void ProtegeConfiguracion() {
 std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseFaltante siFalta, QString* motivo) {
     ProtegeConfiguracion();
     const QString archivo = RutaBaseEmbebida(conexion);
-    if (siFalta == BaseFaltante::Rehusarla && !archivo.isEmpty() && !QFileInfo::exists(archivo)) {
+    const bool falta = !archivo.isEmpty() && !QFileInfo::exists(archivo);
+    if (siFalta == BaseFaltante::Rehusarla && falta) {
         *motivo = QStringLiteral("No se encuentra la base de datos de la empresa ") + QDir::toNativeSeparators(archivo) +
                   QStringLiteral(".|Inicie primero el portal Meridan_Oru, que la crea en su primera ejecución.");
         return nullptr;
@@ -220,6 +233,8 @@ std::unique_ptr<Database> AbreBaseEmpresa(const ConexionEmpresa& conexion, BaseF
     if (siFalta == BaseFaltante::Rehusarla && !Preparada(*database, conexion, archivo, motivo)) return nullptr;
     if (!database->Open()) {
         *motivo = NoSeAbre(conexion, archivo);
+        database.reset();
+        if (falta) RetiraBaseSinHacer(archivo);
         return nullptr;
     }
     database->MakeCurrent();

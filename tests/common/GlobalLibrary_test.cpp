@@ -332,4 +332,35 @@ TEST_F(GlobalLibraryTest, AFullDiskAtTheStartIsToldAsAFullDiskAndTheFileOpensOnc
     EXPECT_EQ(outcome, ChildOutcome::Passed);
 }
 
+// The portal's first start finds the disk full: it tells so, and leaves
+// no empty file of its own making behind. Once there is room, the next
+// start creates the database, as the message promised, instead of taking
+// that file for a company that lost its contents.
+TEST_F(GlobalLibraryTest, AFirstStartOnAFullDiskLeavesNoFileAndTheNextStartCreatesTheDatabase) {
+    const QString disco = PathOf("disco");
+    ASSERT_TRUE(QDir().mkpath(disco));
+    const ChildOutcome outcome = InSmallFileSystem(disco, 1024 * 1024, [&] {
+        QDir::setCurrent(disco);
+        FijaCarpetaTrabajo();
+        QFile relleno(QDir(disco).filePath("relleno"));
+        if (!relleno.open(QIODevice::WriteOnly)) return false;
+        const QByteArray bloque(4 * 1024, 'x');
+        while (relleno.write(bloque) == bloque.size() && relleno.flush()) {
+        }
+        relleno.close();
+        QString motivo;
+        const bool abierta = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo) != nullptr;
+        const bool dicho = motivo.contains(QStringLiteral("No queda espacio en el disco"));
+        const QStringList quedan = QDir(disco).entryList(QDir::Files | QDir::Hidden);
+        if (!dicho) std::fprintf(stderr, "told: %s\n", qPrintable(motivo));
+        if (quedan != QStringList{"relleno"}) std::fprintf(stderr, "left: %s\n", qPrintable(quedan.join(", ")));
+        relleno.remove();
+        const bool creada = AbreBaseEmpresa(LeeConexion(), BaseFaltante::Crearla, &motivo) != nullptr;
+        if (!creada) std::fprintf(stderr, "once there is room: %s\n", qPrintable(motivo));
+        return !abierta && dicho && quedan == QStringList{"relleno"} && creada;
+    });
+    if (outcome == ChildOutcome::Unavailable) GTEST_SKIP() << "this system lets no process mount a file system of its own";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
+}
+
 }  // namespace
