@@ -1,6 +1,7 @@
 #include "common/SystemError.h"
 
 #include <QFile>
+#include <QLibrary>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -61,4 +62,14 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* reason) {
     if (error == 0) return content;
     *reason = SystemErrorText(error);
     return std::nullopt;
+}
+
+QString LibraryLoadFailure(const QLibrary& library) {
+    const QString name = library.fileName();
+    if (!name.contains(QLatin1Char('/'))) return QStringLiteral("La biblioteca no está instalada en este equipo");
+    struct stat info {};
+    if (::stat(QFile::encodeName(name).constData(), &info) != 0) return SystemErrorText(errno);
+    if (S_ISDIR(info.st_mode)) return SystemErrorText(EISDIR);
+    return QStringLiteral("El archivo no es una biblioteca que este equipo pueda cargar, o le falta otra biblioteca "
+                          "de la que depende");
 }

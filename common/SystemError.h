@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QLibrary;
+
 // The reason for `error`, an errno value: a sentence in Spanish without a
 // final stop, as it follows a message's "Error: ".
 QString SystemErrorText(int error);
@@ -16,3 +18,7 @@ QString SystemErrorText(int error);
 // system refuses to read one. On failure nothing, and `reason` is the
 // system's reason.
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* reason);
+
+// Why `library` could not be loaded: the loader's own words are English.
+// A library named without a folder is looked for among those installed.
+QString LibraryLoadFailure(const QLibrary& library);

@@ -1,6 +1,7 @@
 #include "platform/FiscalPrinter.h"
 
 #include "common/GlobalLibrary.h"
+#include "common/SystemError.h"
 #include "common/globals.h"
 #include "common/settings/ClavesSistemas.h"
 #include "common/settings/IniFile.h"
@@ -49,7 +50,7 @@ IfReportesFiscalesEntry VasqAddsLibrary::Entry(const QString& path, QString& fai
     }
     if (!library_->isLoaded() && !library_->load()) {
         failure = QStringLiteral("No se pudo cargar la librería de la impresora fiscal %1: %2")
-                      .arg(path, library_->errorString());
+                      .arg(path, LibraryLoadFailure(*library_));
         library_.reset();
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "common/data/MariaDbClient.h"
 
+#include "common/SystemError.h"
 #include "common/data/Errors.h"
 
 #include <QLibrary>
@@ -14,7 +15,7 @@ std::optional<MariaDbClient> LoadMariaDbClient(const QString& name, int version,
                        .arg(library.fileName(), reason);
         return std::nullopt;
     };
-    if (!library.load()) return fail(library.errorString());
+    if (!library.load()) return fail(LibraryLoadFailure(library));
     // The functions stay valid for the rest of the run: the library is never unloaded.
     MariaDbClient client;
 #define MERIDAN_MARIADB_RESOLVE(function)                                                        \

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/testing/WorkstationTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QLibraryInfo>
@@ -53,6 +54,31 @@ TEST_F(FiscalPrinterTest, UnaLibreriaSinLaEntradaSeInforma) {
     const FiscalReply r = ajena.IfReportesFiscales(kSolicitudX);
     EXPECT_FALSE(r.answered);
     EXPECT_TRUE(r.failure.contains("no tiene la entrada IfReportesFiscales")) << r.failure.toStdString();
+}
+
+// A station whose library cannot be loaded is told why, in Spanish.
+TEST_F(FiscalPrinterTest, UnaLibreriaQueNoCargaDiceElMotivoEnCastellano) {
+    QFile texto(PathOf("Fiscal/texto.so"));
+    ASSERT_TRUE(QDir(Folder()).mkpath("Fiscal"));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("no es una biblioteca");
+    texto.close();
+    const struct {
+        const char* configurada;
+        QString motivo;
+    } casos[] = {
+        {"Fiscal\\NoExiste.so", "No existe el archivo o la carpeta"},
+        {"Fiscal\\texto.so",
+         "El archivo no es una biblioteca que este equipo pueda cargar, o le falta otra biblioteca de la que depende"},
+    };
+    for (const auto& caso : casos) {
+        SetStation("Sistemas", "LibreriaFiscal", caso.configurada);
+        const QString ruta = VasqAddsLibrary::ConfiguredPath();
+        const FiscalReply r = FiscalPrinterLibrary::Current().IfReportesFiscales(kSolicitudX);
+        EXPECT_FALSE(r.answered) << caso.configurada;
+        EXPECT_EQ(r.failure, "No se pudo cargar la librería de la impresora fiscal " + ruta + ": " + caso.motivo)
+            << r.failure.toStdString();
+    }
 }
 
 struct CasoRechazo {

@@ -24,7 +24,7 @@ TEST(MariaDbClient, ALibraryThatCannotServeIsRefusedWithItsReasonInSpanish) {
         const char* reason;
     };
     const Case cases[] = {
-        {"meridan-sin-cliente", 3, "meridan-sin-cliente"},
+        {"meridan-sin-cliente", 3, "(meridan-sin-cliente): La biblioteca no está instalada en este equipo."},
         // A library that loads but is not the client: the first function it lacks is named.
         {"sqlite3", 0, "le falta la función mysql_init"},
     };
