@@ -69,6 +69,7 @@ private:
         Build();
         Catalogo();
         Suscripciones();
+        OrdenDelTeclado();
         SetOkControl(Aceptar);
         SetCancelControl(Cancelar);
         SetRequestTitle(InsertRecord, QStringLiteral("Agregando "));
@@ -226,6 +227,18 @@ private:
                                     BorrarSuscripcion);
         suscritos_.SetDragMark(QStringLiteral("Pase2"));
         suscritos_.OnDrop(QStringLiteral("Pase1"), [this] { AgregaSuscripcion(); });
+    }
+
+    // The lists are made with the form, before its fields, so the keyboard
+    // would reach them first, and the window would open on the catalogue:
+    // each list goes where it stands, after its tabs or its title and
+    // before its buttons.
+    void OrdenDelTeclado() {
+        ::Window& w = Window();
+        QWidget::setTabOrder(w.Find(Modulos)->Widget(), disponibles_.View());
+        QWidget::setTabOrder(disponibles_.View(), w.Find(InsertarBase)->Widget());
+        QWidget::setTabOrder(w.Find(BorrarBase)->Widget(), suscritos_.View());
+        QWidget::setTabOrder(suscritos_.View(), w.Find(InsertarSuscripcion)->Widget());
     }
 
     // The subscriptions shown are those of the code in the form now.

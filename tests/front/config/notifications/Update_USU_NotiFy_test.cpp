@@ -547,6 +547,33 @@ TEST_F(UpdateUsuNotifyTest, ANumberWiderThanItsEntryIsKeptOnSave) {
     }
 }
 
+// The form opens on its first field, and the keyboard meets each list where
+// it stands: after the catalogue's tabs, and after the catalogue's buttons.
+TEST_F(UpdateUsuNotifyTest, OpensOnItsFirstFieldAndTheKeyboardMeetsTheListsInPlace) {
+    auto enfoca = [](int feq) {
+        return [feq](WindowManager& window) { EXPECT_TRUE(window.Window().HasFocus(feq)) << feq; };
+    };
+    user.When("Update_USU_NotiFy")
+        .WaitActive()
+        .Do(enfoca(Forma::NroRegistro))
+        .Key(Qt::Key_Tab)
+        .Do(enfoca(Forma::Usuario))
+        .Click(Forma::Push)
+        .Key(Qt::Key_Tab)
+        .Key(Qt::Key_Tab)
+        .Do(enfoca(Forma::Disponibles))
+        .Key(Qt::Key_Tab)
+        .Do(enfoca(Forma::InsertarBase))
+        .Key(Qt::Key_Tab)
+        .Key(Qt::Key_Tab)
+        .Key(Qt::Key_Tab)
+        .Do(enfoca(Forma::Suscritos))
+        .Key(Qt::Key_Tab)
+        .Do(enfoca(Forma::InsertarSuscripcion))
+        .Press(Forma::Cancelar);
+    Pide(InsertRecord);
+}
+
 TEST_F(UpdateUsuNotifyTest, TheHistoryKeyNeverBringsBackAPassword) {
     user.When("Update_USU_NotiFy")
         .Type(Forma::Usuario, "LUIS")
