@@ -14,21 +14,38 @@ bool Fail(QString* error, const QString& reason) {
     return false;
 }
 
+// Why `program` cannot start in `workingFolder`, or nothing. The system's
+// own reasons for a failed start reach the program only as English text
+// ("execvp: No such file or directory"), so the usual ones are found first.
+QString Unstartable(const QString& program, const QString& workingFolder) {
+    const QFileInfo file(program);
+    if (!file.exists()) return QStringLiteral("El programa no existe.");
+    if (!file.isFile() || !file.isExecutable()) return QStringLiteral("El archivo no es un programa ejecutable.");
+    if (!workingFolder.isEmpty() && !QFileInfo(workingFolder).isDir())
+        return QStringLiteral("La carpeta de trabajo %1 no existe.").arg(QDir::toNativeSeparators(workingFolder));
+    return QString();
+}
+
+// Any other failure: the system refused to run the file.
+const QString kNotStarted = QStringLiteral("El sistema no pudo ejecutar el programa.");
+
+QProcess& Prepared(QProcess& process, const QString& program, const QStringList& arguments,
+                   const QString& workingFolder) {
+    process.setProgram(QFileInfo(program).absoluteFilePath());
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    return process;
+}
+
 class ProcessLauncher final : public ProgramLauncher {
 public:
     bool Start(const QString& program, const QStringList& arguments, const QString& workingFolder,
                QString* error) override {
-        const QFileInfo file(program);
-        if (!file.exists()) return Fail(error, QStringLiteral("El programa no existe."));
-        if (!file.isFile() || !file.isExecutable())
-            return Fail(error, QStringLiteral("El archivo no es un programa ejecutable."));
+        if (const QString reason = Unstartable(program, workingFolder); !reason.isEmpty()) return Fail(error, reason);
         QProcess process;
-        process.setProgram(file.absoluteFilePath());
-        process.setArguments(arguments);
-        process.setWorkingDirectory(workingFolder);
-        process.setStandardInputFile(QProcess::nullDevice());
-        if (process.startDetached()) return true;
-        return Fail(error, process.errorString());
+        if (Prepared(process, program, arguments, workingFolder).startDetached()) return true;
+        return Fail(error, kNotStarted);
     }
 };
 
@@ -49,16 +66,14 @@ void ProgramLauncher::Install(ProgramLauncher* launcher) { Installed() = launche
 
 bool ProgramLauncher::RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
                                  QString* error) {
+    if (const QString reason = Unstartable(program, workingFolder); !reason.isEmpty()) return Fail(error, reason);
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(workingFolder);
-    process.setStandardInputFile(QProcess::nullDevice());
+    Prepared(process, program, arguments, workingFolder);
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     process.start();
-    if (!process.waitForStarted()) return Fail(error, process.errorString());
+    if (!process.waitForStarted()) return Fail(error, kNotStarted);
     if (process.state() != QProcess::NotRunning) loop.exec();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "platform/testing/RecordingProgramLauncher.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -30,6 +32,43 @@ TEST_F(StartProgramTest, AFailedStartIsShownWithTheProgramAndTheReason) {
                           "|El programa no existe.");
     EXPECT_EQ(m.caption, "Mensaje de Error");
     EXPECT_EQ(m.icon, Icon::Stop);
+}
+
+// The real launcher: a program that cannot start is told why in Spanish,
+// whether it is started and left or waited for; the system's own reasons
+// are English.
+TEST(ProcessLauncherTest, AProgramThatCannotStartSaysWhyInSpanish) {
+    QTemporaryDir folder;
+    const auto file = [&folder](const char* name, const QByteArray& content, QFileDevice::Permissions rights) {
+        QFile f(folder.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        f.setPermissions(rights);
+        return f.fileName();
+    };
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString text = file("Notas", "texto", readable);
+    const QString notAProgram = file("Roto", "no es un programa", readable | QFileDevice::ExeOwner);
+    const QString missingFolder = folder.filePath("Falta");
+    const struct {
+        QString program;
+        QString workingFolder;
+        QString reason;
+    } cases[] = {
+        {folder.filePath("NoExiste"), folder.path(), "El programa no existe."},
+        {text, folder.path(), "El archivo no es un programa ejecutable."},
+        {"/bin/true", missingFolder, "La carpeta de trabajo " + missingFolder + " no existe."},
+        {notAProgram, folder.path(), "El sistema no pudo ejecutar el programa."},
+    };
+    ProgramLauncher& launcher = ProgramLauncher::Current();
+    for (const auto& c : cases) {
+        QString started, waited;
+        EXPECT_FALSE(launcher.Start(c.program, {}, c.workingFolder, &started)) << c.program.toStdString();
+        EXPECT_EQ(started, c.reason) << started.toStdString();
+        EXPECT_FALSE(launcher.RunAndWait(c.program, {}, c.workingFolder, &waited)) << c.program.toStdString();
+        EXPECT_EQ(waited, c.reason) << waited.toStdString();
+    }
 }
 
 }  // namespace
