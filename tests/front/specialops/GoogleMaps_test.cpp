@@ -211,8 +211,9 @@ TEST_F(GoogleMapsTest, TheBrowsersOwnPageAndMenuForAServiceOutOfReachAreInSpanis
     QString pageText;
     QStringList menu;
     user.When("GoogleMaps")
+        .Do([](WindowManager& window) { WaitForThePage(window.Window()); })
+        .Screenshot("GoogleMaps_sin_servicio")
         .Do([&](WindowManager& window) {
-            WaitForThePage(window.Window());
             QWidget* view = nullptr;
             for (QWidget* child : window.Window().findChildren<QWidget*>())
                 if (child->inherits("QWebEngineView")) view = child;
