@@ -1,9 +1,11 @@
 #include "common/data/SqlSupport.h"
 
 #include "common/data/Errors.h"
+#include "common/SystemError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -223,6 +225,43 @@ bool FoundNoRoom(sqlite3* handle, int primary) {
 }
 }  // namespace
 
+namespace {
+// SQLite's reason in the suite's words: its own messages are English. A
+// missing table or column is named, the other schema errors are told as
+// one; a failed call to the system says the system's reason.
+QString SqliteReason(sqlite3* handle, int primary, const QString& text) {
+    const int cause = sqlite3_system_errno(handle);
+    const QString system = cause != 0 ? QStringLiteral(": ") + SystemErrorText(cause) : QString();
+    static const QRegularExpression missing(QStringLiteral("^no such (table|column): (.+)$"));
+    switch (primary) {
+    case SQLITE_ERROR:
+        if (const QRegularExpressionMatch m = missing.match(text); m.hasMatch())
+            return (m.captured(1) == QLatin1String("table") ? QStringLiteral("No existe la tabla ")
+                                                            : QStringLiteral("No existe la columna ")) +
+                   m.captured(2);
+        return QStringLiteral("La base de datos no tiene la forma que el programa espera");
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return QStringLiteral("Permiso denegado");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("Otro programa tiene la base de datos ocupada");
+    case SQLITE_NOMEM: return QStringLiteral("Memoria insuficiente");
+    case SQLITE_READONLY: return QStringLiteral("La base de datos no se puede modificar (solo lectura)");
+    case SQLITE_INTERRUPT: return QStringLiteral("La operación fue interrumpida");
+    case SQLITE_IOERR: return QStringLiteral("Error de lectura o escritura en la base de datos") + system;
+    case SQLITE_CORRUPT: return QStringLiteral("El archivo de la base de datos está dañado");
+    case SQLITE_CANTOPEN: return QStringLiteral("No se pudo abrir el archivo de la base de datos") + system;
+    case SQLITE_PROTOCOL: return QStringLiteral("Otro programa interfirió con el bloqueo de la base de datos");
+    case SQLITE_SCHEMA: return QStringLiteral("La forma de la base de datos cambió mientras se usaba");
+    case SQLITE_TOOBIG: return QStringLiteral("El dato es demasiado grande para la base de datos");
+    case SQLITE_CONSTRAINT: return QStringLiteral("El registro no cumple una regla de la tabla");
+    case SQLITE_MISMATCH: return QStringLiteral("Un dato no es del tipo de su columna");
+    case SQLITE_NOLFS: return QStringLiteral("El sistema no admite archivos tan grandes");
+    case SQLITE_NOTADB: return QStringLiteral("El archivo no es una base de datos");
+    default: return QStringLiteral("Error %1 de la base de datos").arg(primary);
+    }
+}
+}  // namespace
+
 void SetSqliteError(sqlite3* handle, int code) {
     const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
     // The primary result code sits in the low byte of the extended codes.
@@ -240,7 +279,7 @@ void SetSqliteError(sqlite3* handle, int code) {
         number = FileError::DuplicateKey;
     else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         number = FileError::IsLocked;
-    SetError(number, text);
+    SetError(number, SqliteReason(handle, primary, text));
 }
 
 void SetServerError(unsigned code, const QString& text) {

@@ -68,7 +68,8 @@ std::optional<std::vector<Values>> SelectRows(Database& db, const QString& state
                                               int columns);
 
 // The error status from an engine's error: duplicates 40, locks 32/43,
-// anything else 90, with the engine's words as detail; a disk with no room
+// anything else 90, with the engine's reason as detail (SQLite's in the
+// suite's words, as it has no Spanish of its own); a disk with no room
 // left is told as such (SetDiskFull).
 void SetSqliteError(sqlite3* handle, int code);
 void SetServerError(unsigned code, const QString& text);

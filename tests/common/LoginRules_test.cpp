@@ -234,7 +234,7 @@ TEST_F(ControlAccesoTest, AUsersTableThatCannotBeReadIsToldAsSuch) {
     EXPECT_EQ(control.Intentos(), 0);
     ASSERT_EQ(messages.Messages().size(), 2u);
     for (const ShownMessage& m : messages.Messages()) {
-        EXPECT_EQ(m.text, "Error leyendo usuario. Error: FileDriver: Error|no such table: SECUSUML");
+        EXPECT_EQ(m.text, "Error leyendo usuario. Error: FileDriver: Error|No existe la tabla SECUSUML");
         EXPECT_EQ(m.caption, "Mensaje de Error");
         EXPECT_EQ(m.icon, Icon::Stop);
     }

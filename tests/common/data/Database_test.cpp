@@ -696,7 +696,7 @@ TEST(SqliteDatabase, ADamagedFileKeepsTheRuntimesTextAndAddsTheDatabasesReason) 
     EXPECT_EQ(ErrorCode(), 90);
     EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error"));
     EXPECT_TRUE(LastErrorAndReason().startsWith(QStringLiteral("FileDriver: Error|")));
-    EXPECT_TRUE(LastErrorDetail().contains(QLatin1String("not a database"))) << LastErrorDetail().toStdString();
+    EXPECT_EQ(LastErrorDetail(), "El archivo no es una base de datos");
 }
 
 // A server that takes the connection and never says a word: the kernel

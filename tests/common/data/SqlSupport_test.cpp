@@ -123,7 +123,7 @@ TEST_F(SqliteReadTest, AReadTheDatabaseRefusesSetsTheDriverErrorAndNothingIsRead
     EXPECT_FALSE(page.has_value());
     EXPECT_EQ(ErrorCode(), 90);
     EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error"));
-    EXPECT_TRUE(LastErrorDetail().contains(QLatin1String("no such table"))) << LastErrorDetail().toStdString();
+    EXPECT_EQ(LastErrorDetail(), "No existe la tabla TSTCODES");
 
     TST.CODIGO = QStringLiteral("A1");
     EXPECT_EQ(Access<TSTCODES>().TryFetch(TSTCODES::KEYTST01), Level::Fatal);

@@ -37,7 +37,7 @@ TEST_F(ArranquePorPortalTest, AUsersTableThatCannotBeReadEndsTheStartWithItsReas
     EXPECT_EQ(GLOBALRESPONSE, 3);
     ASSERT_EQ(messages.Messages().size(), 1u);
     const ShownMessage& dicho = messages.Messages().front();
-    EXPECT_EQ(dicho.text, "Error leyendo usuario. Error: FileDriver: Error|no such table: SECUSUML");
+    EXPECT_EQ(dicho.text, "Error leyendo usuario. Error: FileDriver: Error|No existe la tabla SECUSUML");
     EXPECT_EQ(dicho.caption, "Mensaje de Error");
     EXPECT_EQ(dicho.icon, Icon::Stop);
 }
