@@ -27,11 +27,42 @@ bool IsTimeout(unsigned code, const QString& text) {
            text.contains(QLatin1String("system error: 110"));
 }
 
+// The client library's reason in the suite's words: its own are English.
+QString ClientReason(unsigned code, const QString& text) {
+    if (text.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("system error: 110")))
+        return QStringLiteral("se agotó el tiempo de espera");
+    switch (code) {
+    case CR_CONNECTION_ERROR:
+    case CR_CONN_HOST_ERROR: return QStringLiteral("ningún servidor acepta conexiones donde se indicó");
+    case CR_UNKNOWN_HOST: return QStringLiteral("no se encontró un servidor con ese nombre");
+    case 1927: return QStringLiteral("el servidor cerró la conexión");
+    case 4031: return QStringLiteral("el servidor cerró la conexión por inactividad");
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+    case 2055: return QStringLiteral("se perdió la conexión con el servidor");
+    default: return QStringLiteral("el programa no pudo comunicarse con el servidor (error %1)").arg(code);
+    }
+}
+
 // A server out of reach, in the same words at the start and during an
 // action: one that stopped answering, or one that cannot be reached at all.
 void SetOutOfReach(unsigned code, const QString& text) {
-    if (IsTimeout(code, text)) SetUnreachable(QStringLiteral("El servidor de base de datos no respondió (%1)").arg(text));
-    else SetUnreachable(UnreachableText(text));
+    const QString reason = ClientReason(code, text);
+    if (IsTimeout(code, text)) SetUnreachable(QStringLiteral("El servidor de base de datos no respondió (%1)").arg(reason));
+    else SetUnreachable(UnreachableText(reason));
+}
+
+// The server's refusals of the connection itself, said before the session
+// could ask for its messages in Spanish.
+QString RefusalReason(unsigned code, const QString& text) {
+    switch (code) {
+    case 1040: return QStringLiteral("El servidor de base de datos no acepta más conexiones");
+    case 1044: return QStringLiteral("El usuario no tiene acceso a esa base de datos");
+    case 1045: return QStringLiteral("El servidor de base de datos rechazó el usuario o la clave");
+    case 1049: return QStringLiteral("La base de datos no existe en el servidor");
+    default: return text;
+    }
 }
 
 class MariaDbConnection;
@@ -128,9 +159,10 @@ public:
         // answer: the server then says that the record is held, before the
         // client stops waiting and takes the server for silent.
         const QByteArray lockWait = QByteArray::number(std::max(timeout / 2, 1u));
-        const QByteArray lockWaits =
-            "SET SESSION innodb_lock_wait_timeout = " + lockWait + ", lock_wait_timeout = " + lockWait;
-        Client().mysql_optionsv(mysql_, MYSQL_INIT_COMMAND, lockWaits.constData());
+        // The server's own messages in Spanish, in the same first statement.
+        const QByteArray session = "SET SESSION innodb_lock_wait_timeout = " + lockWait +
+                                   ", lock_wait_timeout = " + lockWait + ", lc_messages = 'es_ES'";
+        Client().mysql_optionsv(mysql_, MYSQL_INIT_COMMAND, session.constData());
         Client().mysql_optionsv(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
         const QByteArray host = settings_.server.toUtf8(), user = settings_.user.toUtf8(),
                          password = settings_.password.toUtf8(), database = settings_.database.toUtf8(),
@@ -237,7 +269,7 @@ public:
         if (Client().mysql_commit(mysql_) == 0) return true;
         const unsigned code = Client().mysql_errno(mysql_);
         if (IsLost(code)) {
-            SetUnreachable(UnconfirmedText(QString::fromUtf8(Client().mysql_error(mysql_))));
+            SetUnreachable(UnconfirmedText(ClientReason(code, QString::fromUtf8(Client().mysql_error(mysql_)))));
             return false;
         }
         SetServerError(code, QString::fromUtf8(Client().mysql_error(mysql_)));
@@ -315,7 +347,7 @@ private:
         const unsigned code = Client().mysql_errno(mysql_);
         const QString text = QString::fromUtf8(Client().mysql_error(mysql_));
         if (code >= CR_MIN_ERROR) SetOutOfReach(code, text);
-        else SetServerError(code, text);
+        else SetServerError(code, RefusalReason(code, text));
     }
 
     ConnectionSettings settings_;

@@ -4,6 +4,7 @@
 #include "common/data/Dictionary.h"
 #include "common/data/FileManager.h"
 #include "common/data/SchemaVersion.h"
+#include "common/data/SqlSupport.h"
 #include "common/data/tables/ALMACEN.h"
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/OtherProgram.h"
@@ -744,6 +745,51 @@ TEST(ServerDatabase, AServerThatAcceptsAndNeverAnswersEndsTheOpenWithTheReason) 
         << LastErrorDetail().toStdString();
     EXPECT_EQ(LastErrorText(), QStringLiteral("FileDriver: Error|") + LastErrorDetail());
     EXPECT_EQ(LastErrorAndReason(), LastErrorText());
+}
+
+// No server where the settings say: the client library's reason, which
+// is English, is told in the suite's words.
+TEST(ServerDatabase, AServerNobodyListensForIsToldInSpanish) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMARIADB")) &&
+        !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
+        GTEST_SKIP() << "no MariaDB driver for Qt SQL";
+    int closedPort = 0;
+    {
+        const SilentServer once;
+        closedPort = once.Port();
+    }
+    ASSERT_GT(closedPort, 0);
+    QTemporaryDir folder;
+    ConnectionSettings byPort;
+    byPort.driver = QStringLiteral("MariaDB");
+    byPort.server = QStringLiteral("127.0.0.1");
+    byPort.port = closedPort;
+    byPort.database = QStringLiteral("empresa");
+    ConnectionSettings bySocket = byPort;
+    bySocket.socket = folder.filePath(QStringLiteral("mysql.sock"));
+    bySocket.server.clear();
+    for (const ConnectionSettings& settings : {byPort, bySocket}) {
+        EXPECT_FALSE(Database(settings).Open({&TSTCODES::Def()}));
+        EXPECT_EQ(LastErrorDetail(), "No se puede conectar con el servidor de base de datos (ningún servidor acepta "
+                                     "conexiones donde se indicó)")
+            << LastErrorDetail().toStdString();
+    }
+}
+
+// The server's refusals read in Spanish: those of the connection in the
+// suite's words, those of a statement in the server's own Spanish.
+TEST(MariaDbSchema, TheServersRefusalsReadInSpanish) {
+    if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    TestDatabase server(Backend::MariaDB);
+    ConnectionSettings wrongPassword = server.Settings();
+    wrongPassword.password = QStringLiteral("clave-equivocada");
+    EXPECT_FALSE(Database(wrongPassword).Open({&TSTCODES::Def()}));
+    EXPECT_EQ(LastErrorDetail(), "El servidor de base de datos rechazó el usuario o la clave");
+
+    auto db = server.Make();
+    ASSERT_TRUE(db->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    EXPECT_FALSE(sql::Select(*db, QStringLiteral("SELECT A FROM NOEXISTE"), {}, [](const sql::RowReader&) {}));
+    EXPECT_EQ(LastErrorDetail(), QStringLiteral("La tabla '%1.NOEXISTE' no existe").arg(server.Settings().database));
 }
 
 }  // namespace
