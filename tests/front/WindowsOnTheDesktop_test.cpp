@@ -60,6 +60,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+
 namespace {
 
 void Request(int request) {
@@ -238,30 +239,41 @@ TEST_F(FormOverItsListOnTheDesktop, ThePrinterTypeFormOpensCentredOverItsListAnd
 // with the focus, to be mended rather than typed again.
 class RefusedValueOnTheDesktop : public QuillonDesktop {
 protected:
-    RefusedValueOnTheDesktop() { MessagePresenter::Install(nullptr); }
+    RefusedValueOnTheDesktop() {
+        MessagePresenter::Install(nullptr);
+        atTheBox_.setInterval(20);
+    }
     ~RefusedValueOnTheDesktop() override { MessagePresenter::Install(&messages); }
+
+    // From now on the person reads each message box, notes its text in
+    // `told` (and in `behind` what `field` holds under it), and presses
+    // Aceptar.
+    void AnswerTheBoxes(QLineEdit* field = nullptr) {
+        QObject::connect(&atTheBox_, &QTimer::timeout, [this, field = QPointer<QLineEdit>(field)] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->defaultButton()) return;
+            told << box->text();
+            if (field) behind << field->text();
+            box->defaultButton()->click();
+        });
+        atTheBox_.start();
+    }
+
+    QStringList told;
+    QStringList behind;
+
+private:
+    QTimer atTheBox_;
 };
 
 TEST_F(RefusedValueOnTheDesktop, ADateNotValidStaysAsTypedBehindItsMessageAndAfterIt) {
     namespace Feq = admin::UpdateParaEstacionFeq;
     QPointer<QLineEdit> fecha;
-    QStringList told;
-    QStringList behind;
-    // The person reads the box, sees the field under it, and presses Aceptar.
-    QTimer atTheBox;
-    atTheBox.setInterval(20);
-    QObject::connect(&atTheBox, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->defaultButton()) return;
-        told << box->text();
-        behind << (fecha ? fecha->text() : QString());
-        box->defaultButton()->click();
-    });
     user.When("UpdateParaEstacion")
         .WaitActive()
         .Do([&](WindowManager& w) {
             fecha = qobject_cast<QLineEdit*>(w.Window().Find(Feq::FechaAutoriza)->Widget());
-            atTheBox.start();
+            AnswerTheBoxes(fecha);
         })
         .Type(Feq::FechaAutoriza, "31/02/2026")
         .Key(Qt::Key_Tab)
@@ -286,20 +298,11 @@ TEST_F(RefusedValueOnTheDesktop, ADateNotValidStaysAsTypedBehindItsMessageAndAft
 // is answered that tab is in front with the cursor in the field.
 TEST_F(RefusedValueOnTheDesktop, AMissingStationNumberComesIntoSightWithItsTabAfterItsMessage) {
     namespace Feq = admin::UpdateParaEstacionFeq;
-    QStringList told;
-    QTimer atTheBox;
-    atTheBox.setInterval(20);
-    QObject::connect(&atTheBox, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->defaultButton()) return;
-        told << box->text();
-        box->defaultButton()->click();
-    });
     user.When("UpdateParaEstacion")
         .WaitActive()
         .Do([&](WindowManager& w) {
             w.Window().Select(Feq::GavetaVisor);
-            atTheBox.start();
+            AnswerTheBoxes();
         })
         .Click(Feq::Aceptar)
         .WaitActive()
