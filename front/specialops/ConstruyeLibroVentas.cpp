@@ -12,7 +12,9 @@
 #include "common/ui/ProgressWindow.h"
 #include "front/specialops/DocumentosEmitidos.h"
 
+#include <QElapsedTimer>
 #include <map>
+#include <vector>
 
 namespace admin {
 namespace {
@@ -55,9 +57,16 @@ bool VaciaTabla(const Filter& filtro) {
 // The client's kind of taxpayer, by the code a document names.
 using TiposContribuyente = std::map<QString, std::optional<QString>>;
 
+// The rows are written in short transactions of their own, one every
+// this many milliseconds of reading: the embedded database has one writer
+// at a time, and the other program's saves wait for it no longer than
+// their lock wait. The reads in between hold no lock that stops a writer,
+// and a write that waited finds the file free between two of them.
+constexpr int kMsEntreTandas = 200;
+
 // What a run works with: the rates, read once, the clients met so far, the
-// amounts of the document at hand, and the filter of its lines, built once
-// and given each document's operation.
+// amounts of the document at hand, the filter of its lines, built once
+// and given each document's operation, and the rows not written yet.
 struct Coleccion {
     Long desde = 0;
     Long hasta = 0;
@@ -65,6 +74,8 @@ struct Coleccion {
     TiposContribuyente clientes;
     MontosLibroVentas montos;
     Filter deLaOperacion = {Predicate(QStringLiteral("NUMEROMOV"), Op::Equal, QString())};
+    std::vector<TEMPLIBROVENTAS> pendientes;
+    QElapsedTimer desdeLaTanda;
 };
 
 enum class Cliente { Hallado, Falta, Error };
@@ -110,10 +121,25 @@ bool SumaFactura(Coleccion& c, const CPDOCUML& d, GrupoComprador grupo) {
     return true;
 }
 
-bool AgregaRenglonLibroVentas(const Coleccion& c, const CPDOCUML& d, const QString& tipoContribuyente) {
-    if (c.montos.TodosCero()) return true;
+void AgregaRenglonLibroVentas(Coleccion& c, const CPDOCUML& d, const QString& tipoContribuyente) {
+    if (c.montos.TodosCero()) return;
     LIBV = RenglonDeDocumento(d, tipoContribuyente, c.montos, DCT::ESTACION.Clipped());
-    return Access<TEMPLIBROVENTAS>().TryInsert() == Level::Benign || FallaGrabacion();
+    c.pendientes.push_back(LIBV);
+}
+
+// The rows collected since the last batch, in one transaction of their
+// own between two of the reads': the read transaction ends first, so that
+// the write starts from the file as it stands now.
+bool EscribeTanda(Coleccion& c) {
+    if (!Confirma() || !Inicia()) return false;
+    auto renglones = Access<TEMPLIBROVENTAS>();
+    for (const TEMPLIBROVENTAS& renglon : c.pendientes) {
+        LIBV = renglon;
+        if (renglones.TryInsert() != Level::Benign) return FallaGrabacion();
+    }
+    c.pendientes.clear();
+    c.desdeLaTanda.start();
+    return Confirma() && Inicia();
 }
 
 bool ProcesaDocumento(Coleccion& c, const CPDOCUML& d) {
@@ -131,12 +157,17 @@ bool ProcesaDocumento(Coleccion& c, const CPDOCUML& d) {
     } else {
         ClasificaNota(c.montos, grupo, c.alicuotas, d);
     }
-    return AgregaRenglonLibroVentas(c, d, tipoContribuyente);
+    AgregaRenglonLibroVentas(c, d, tipoContribuyente);
+    return true;
 }
 
+// The reads run in a transaction, whose one view of the file keeps the walk
+// of the documents open while the lines and clients are read; it ends
+// at every batch of rows.
 bool RecorreDocumentos(Coleccion& c) {
     const QString documentos = QStringLiteral("documentos");
     if (!Inicia()) return false;
+    c.desdeLaTanda.start();
     auto cpd = Access<CPDOCUML>();
     CPD = CPDOCUML();
     CPD.FECHAEMI = c.desde;
@@ -156,8 +187,9 @@ bool RecorreDocumentos(Coleccion& c) {
         // read other tables.
         const CPDOCUML documento = CPD;
         if (!ProcesaDocumento(c, documento)) return false;
+        if (c.desdeLaTanda.hasExpired(kMsEntreTandas) && !EscribeTanda(c)) return false;
     }
-    return Confirma();
+    return EscribeTanda(c) && Confirma();
 }
 
 bool Colecciona(Coleccion& c) {

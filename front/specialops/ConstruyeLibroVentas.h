@@ -3,8 +3,10 @@
 // TEMPLIBROVENTAS are emptied (and TEMPLIBROVENTAS1 with them), then every
 // client document of the range becomes one row, under the progress window.
 // The business tables are only read. The emptying of each temporary table
-// is one transaction and the collection another: a step that fails writes
-// nothing of its own.
+// is one statement, all or nothing; the rows are written in short batches,
+// so that the other program's saves never wait long on the embedded
+// database: a collection that fails keeps the batches written before it,
+// which the next run empties, and no book is made from them.
 #include "common/date/Date.h"
 #include "front/specialops/LibroVentasDetallado.h"
 

@@ -1,9 +1,13 @@
 #include "front/specialops/ConstruyeLibroVentas.h"
 
 #include "common/data/tables/TEMPLIBROVENTAS1.h"
+#include "common/data/tables/VARAGENDA.h"
+#include "common/testing/OtherProgram.h"
 #include "common/ui/ProgressWindow.h"
 #include "tests/front/specialops/LibrosPrueba.h"
 
+#include <QCoreApplication>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -292,6 +296,69 @@ TEST_F(ConstruyeLibroVentasTest, TheProgressWindowShowsTheStepsAndIsClosedAtTheE
     EXPECT_EQ(GLO::MENSAJE.Clipped(), "");
     EXPECT_EQ(GLO::MENSAJE2.Clipped(), "");
     EXPECT_EQ(GLO::MENSAJE3.Clipped(), "");
+}
+
+// An agenda entry saved by the portal, a program of its own on the same
+// database file.
+bool GuardaEntradaDeAgenda(const QString& carpeta) {
+    ConnectionSettings settings;
+    settings.folder = carpeta;
+    Database portal(settings);
+    if (!portal.Open()) return false;
+    VARAGENDA entrada;
+    entrada.CODUSER = "ADMIN";
+    entrada.FECHAAGENDA = DateOf(2024, 3, 15);
+    entrada.TEXTOAGENDA = "Llamar al contador";
+    return Access(entrada, &portal).TryInsert() == Level::Benign;
+}
+
+TEST_F(ConstruyeLibroVentasTest, TheOtherProgramSavesWhileTheBookIsCollected) {
+    Tasas("16", "8");
+    // Enough documents for the desktop to be served many times over while
+    // they are collected.
+    constexpr int kDocumentos = 20000;
+    ASSERT_TRUE(Base().Begin());
+    for (int i = 0; i < kDocumentos; ++i) {
+        CPDOCUML d = Doc("N/D", "C-CONT", 1 + i % 28);
+        d.NUMEROFISCAL = 100000 + i;
+        d.ALICUOTA = Monto("16");
+        d.MONTO = Monto("116.00");
+        d.MONTOIVA = Monto("16.00");
+        Agrega(d);
+    }
+    ASSERT_TRUE(Base().Commit());
+    // The portal is its own process, started before this one opens the
+    // file again, as the two programs are.
+    Base().CloseThreadConnection();
+    OtherProgram portal([carpeta = Folder()] { return GuardaEntradaDeAgenda(carpeta); });
+
+    // The portal saves once the first rows have been collected: the
+    // progress line then names the row last collected.
+    bool terminada = false;
+    bool guardo = false;
+    QString enCurso;
+    std::function<void()> guardaDuranteLaColeccion;
+    guardaDuranteLaColeccion = [&] {
+        if (terminada) return;
+        if (GLO::MENSAJE3.Clipped().size() <= QStringLiteral("Procesando...").size()) {
+            QMetaObject::invokeMethod(qApp, guardaDuranteLaColeccion, Qt::QueuedConnection);
+            return;
+        }
+        enCurso = GLO::MENSAJE3.Clipped();
+        guardo = portal.Run();
+    };
+    QMetaObject::invokeMethod(qApp, guardaDuranteLaColeccion, Qt::QueuedConnection);
+    const bool construida = Construye(1, 31).has_value();
+    terminada = true;
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(construida);
+    ASSERT_FALSE(enCurso.isEmpty()) << "the collection ended before the portal saved";
+    EXPECT_TRUE(guardo) << "the portal's save waited on the collection and gave up, at " << enCurso.toStdString();
+    EXPECT_EQ(Access<VARAGENDA>().Records(), 1);
+    // One row for each document, each as the run alone gives it.
+    EXPECT_EQ(Access<TEMPLIBROVENTAS>().Records(), kDocumentos);
+    for (const TEMPLIBROVENTAS& r : Renglones()) EXPECT_EQ(r.TOTALACONT.Value(), Monto("116.00"));
 }
 
 TEST_F(ConstruyeLibroVentasTest, AReadFailureStopsTheRunWithItsErrorAndKeepsNothingOfIt) {
