@@ -1,5 +1,7 @@
 #include "common/ui/StandardDialogsLanguage.h"
 
+#include "common/testing/SpanishChosen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -12,21 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// While it lives, Qt speaks Spanish as the programs' start makes it speak.
-class SpanishChosen {
-public:
-    SpanishChosen() { EXPECT_TRUE(StandardDialogsLanguage(0)); }
-    ~SpanishChosen() {
-        StandardDialogsLanguage(1);
-        QLocale::setDefault(before_);
-    }
-    SpanishChosen(const SpanishChosen&) = delete;
-    SpanishChosen& operator=(const SpanishChosen&) = delete;
-
-private:
-    const QLocale before_;
-};
 
 QString ButtonText(const QWidget& dialog, const char* name) {
     const auto* button = dialog.findChild<QAbstractButton*>(name);

@@ -4,9 +4,9 @@
 #include "common/globals.h"
 #include "common/testing/LocalWebServer.h"
 #include "common/testing/Screenshot.h"
+#include "common/testing/SpanishChosen.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/Events.h"
-#include "common/ui/StandardDialogsLanguage.h"
 #include "common/ui/WindowManager.h"
 #include "front/specialops/DireccionesMapa.h"
 #include "platform/WebBrowser.h"
@@ -156,17 +156,10 @@ public:
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         qputenv("QT_QUICK_BACKEND", "software");
-        StandardDialogsLanguage(0);
     }
-    ~RealBrowser() {
-        StandardDialogsLanguage(1);
-        QLocale::setDefault(before_);
-    }
-    RealBrowser(const RealBrowser&) = delete;
-    RealBrowser& operator=(const RealBrowser&) = delete;
 
 private:
-    const QLocale before_;
+    const SpanishChosen spanish_;
 };
 
 // The window with the real browser on a local page, for the screenshot:
