@@ -21,17 +21,20 @@ bool IsLost(unsigned code) {
            code == 1927 /* connection killed */ || code == 4031 /* disconnected for inactivity */;
 }
 
-bool IsTimeout(unsigned code, const QString& text) {
-    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR ||
-           text.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
+// The client's words for a wait that ran out (110 is the system's number
+// for it).
+bool SaysTimedOut(const QString& text) {
+    return text.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("system error: 110"));
+}
+
+bool IsTimeout(unsigned code, const QString& text) {
+    return code == CR_SERVER_LOST || code == CR_SERVER_GONE_ERROR || SaysTimedOut(text);
 }
 
 // The client library's reason in the suite's words: its own are English.
 QString ClientReason(unsigned code, const QString& text) {
-    if (text.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
-        text.contains(QLatin1String("system error: 110")))
-        return QStringLiteral("se agotó el tiempo de espera");
+    if (SaysTimedOut(text)) return QStringLiteral("se agotó el tiempo de espera");
     switch (code) {
     case CR_CONNECTION_ERROR:
     case CR_CONN_HOST_ERROR: return QStringLiteral("ningún servidor acepta conexiones donde se indicó");

@@ -241,12 +241,12 @@ QString SqliteReason(sqlite3* handle, int primary, const QString& text) {
                    m.captured(2);
         return QStringLiteral("La base de datos no tiene la forma que el programa espera");
     case SQLITE_PERM:
-    case SQLITE_AUTH: return QStringLiteral("Permiso denegado");
+    case SQLITE_AUTH: return SystemErrorText(EACCES);
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("Otro programa tiene la base de datos ocupada");
-    case SQLITE_NOMEM: return QStringLiteral("Memoria insuficiente");
+    case SQLITE_NOMEM: return SystemErrorText(ENOMEM);
     case SQLITE_READONLY: return QStringLiteral("La base de datos no se puede modificar (solo lectura)");
-    case SQLITE_INTERRUPT: return QStringLiteral("La operación fue interrumpida");
+    case SQLITE_INTERRUPT: return SystemErrorText(EINTR);
     case SQLITE_IOERR: return QStringLiteral("Error de lectura o escritura en la base de datos") + system;
     case SQLITE_CORRUPT: return QStringLiteral("El archivo de la base de datos está dañado");
     case SQLITE_CANTOPEN: return QStringLiteral("No se pudo abrir el archivo de la base de datos") + system;
