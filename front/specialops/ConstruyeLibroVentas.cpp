@@ -128,8 +128,8 @@ void AgregaRenglonLibroVentas(Coleccion& c, const CPDOCUML& d, const QString& ti
 }
 
 // The rows collected since the last batch, in one transaction of their
-// own between two of the reads': the read transaction ends first, so that
-// the write starts from the file as it stands now.
+// own: the reads' transaction ends first, so that the write starts from the
+// file as it stands now.
 bool EscribeTanda(Coleccion& c) {
     if (!Confirma() || !Inicia()) return false;
     auto renglones = Access<TEMPLIBROVENTAS>();
@@ -139,7 +139,7 @@ bool EscribeTanda(Coleccion& c) {
     }
     c.pendientes.clear();
     c.desdeLaTanda.start();
-    return Confirma() && Inicia();
+    return Confirma();
 }
 
 bool ProcesaDocumento(Coleccion& c, const CPDOCUML& d) {
@@ -187,9 +187,10 @@ bool RecorreDocumentos(Coleccion& c) {
         // read other tables.
         const CPDOCUML documento = CPD;
         if (!ProcesaDocumento(c, documento)) return false;
-        if (c.desdeLaTanda.hasExpired(kMsEntreTandas) && !EscribeTanda(c)) return false;
+        // The reads go on in a transaction of their own after each batch.
+        if (c.desdeLaTanda.hasExpired(kMsEntreTandas) && !(EscribeTanda(c) && Inicia())) return false;
     }
-    return EscribeTanda(c) && Confirma();
+    return EscribeTanda(c);
 }
 
 bool Colecciona(Coleccion& c) {
