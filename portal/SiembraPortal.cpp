@@ -109,6 +109,18 @@ bool SiembraContabilidad(const Installation& instalacion) {
     return false;
 }
 
+// Each table is seeded only while it is empty, so a start cut half-way
+// (killed, the power lost) would leave the rows after the cut missing for
+// good: the seeding and its mark are one transaction, and a cut start
+// leaves nothing of it for the next start to find.
+bool Siembra(const Installation& instalacion) {
+    SiembraEmpresa();
+    if (!SiembraUsuario(instalacion) || !SiembraNomina(instalacion) || !SiembraContabilidad(instalacion)) return false;
+    if (MarcaSiembra(Clock::Today())) return true;
+    Falla(QStringLiteral("Marcando la base de datos como sembrada. Error: ") + LastErrorText());
+    return false;
+}
+
 }  // namespace
 
 ValoresPais ValoresDelPais(const QString& codigoPais) {
@@ -240,10 +252,19 @@ bool SiembraPortal(const Installation& instalacion) {
         Falla(QStringLiteral("Leyendo la marca de siembra de la base de datos. Error: ") + LastErrorText());
         return false;
     }
-    SiembraEmpresa();
-    if (!SiembraUsuario(instalacion) || !SiembraNomina(instalacion) || !SiembraContabilidad(instalacion)) return false;
-    if (MarcaSiembra(Clock::Today())) return true;
-    Falla(QStringLiteral("Marcando la base de datos como sembrada. Error: ") + LastErrorText());
+    Database& base = *Database::Current();
+    if (!base.Begin()) {
+        Falla(QStringLiteral("Iniciando la siembra de la base de datos. Error: ") + LastErrorText());
+        return false;
+    }
+    // What the seeding tells is shown once its transaction has ended.
+    HeldMessages told;
+    if (!Siembra(instalacion)) {
+        base.Rollback();
+        return false;
+    }
+    if (base.Commit()) return true;
+    Falla(QStringLiteral("Confirmando la siembra de la base de datos. Error: ") + LastErrorText());
     return false;
 }
 
