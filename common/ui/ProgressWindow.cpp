@@ -6,6 +6,7 @@
 #include "common/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,14 +21,41 @@ namespace {
 // Each line is at least this wide, and never narrower than its text: a
 // longer line set after the window opened widens it.
 constexpr int kLineWidth = 360;
+
+// The window stays centred over the window whose operation it tells of: a
+// longer line widens it on both sides alike, and the caller's frame, which
+// the desktop adds only once the caller is on the screen, may come after it
+// opened (a process started as its window opens). Nobody can move a window
+// without a frame, so no place a person chose is ever lost.
+class ProgressFrame final : public QFrame {
+public:
+    // Owned by the window whose operation it tells of, which the desktop
+    // then keeps it above, as it keeps a message shown later above it.
+    explicit ProgressFrame(QWidget* caller) : QFrame(caller, Qt::Dialog | Qt::FramelessWindowHint) {
+        if (caller) caller->installEventFilter(this);
+    }
+
+    // Over the caller, or the middle of the screen.
+    void CentreOverCaller() { PlaceCentredOver(*this, parentWidget()); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        CentreOverCaller();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            CentreOverCaller();
+        return QFrame::eventFilter(watched, event);
+    }
+};
 }  // namespace
 
 void ProgressWindow::Open() {
     if (window_) return;
-    // Owned by the window whose operation it tells of, which the desktop
-    // then keeps it above, as it keeps a message shown later above it.
-    window_ = new QFrame(WindowManager::Foremost(), Qt::Dialog | Qt::FramelessWindowHint);
-    static_cast<QFrame*>(window_.data())->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* frame = new ProgressFrame(WindowManager::Foremost());
+    window_ = frame;
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QHBoxLayout(window_);
     layout->setContentsMargins(16, 14, 20, 14);
@@ -50,15 +78,12 @@ void ProgressWindow::Open() {
     // Laid out with its lines before it is placed, so it is centred at its own size.
     TakeLines();
     ShowLines();
-    CentreOverCaller();
+    frame->CentreOverCaller();
     window_->show();
     // A window just opened is shown at once, whenever the desktop was last served.
     sinceServed_.invalidate();
     Serve();
 }
-
-// Over the window whose operation it tells of, or the middle of the screen.
-void ProgressWindow::CentreOverCaller() { PlaceCentredOver(*window_, window_->parentWidget()); }
 
 void ProgressWindow::Display() {
     if (!window_) return;

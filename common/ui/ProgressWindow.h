@@ -41,7 +41,6 @@ public:
 private:
     void TakeLines();
     void ShowLines();
-    void CentreOverCaller();
 
     QPointer<QWidget> window_;
     QLabel* labels_[3] = {};

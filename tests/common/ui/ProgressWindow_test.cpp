@@ -1,6 +1,7 @@
 #include "common/ui/ProgressWindow.h"
 
 #include "common/globals.h"
+#include "common/testing/OnTheDesktop.h"
 #include "common/testing/Screenshot.h"
 #include "common/testing/TestWindow.h"
 #include "common/testing/WindowTest.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -137,22 +139,60 @@ TEST_F(ProgressWindowTest, LinesSetAfterOpeningAreShownWhole) {
     GLO::MENSAJE2 = "";
 }
 
-TEST_F(ProgressWindowTest, OpensCentredOverTheWindowWhoseOperationItTells) {
-    TestWindow caller("Proceso");
-    caller.build = [](TestWindow& w) {
-        w.Window().resize(700, 500);
-        w.Window().move(20, 30);
+// Centred over its caller at every width: a short line, a line wider than
+// the window's least width when it opens, and one set after it opened, which
+// widens it on both sides alike. The process starts as its window opens, as
+// the portal's session does, before the desktop has framed that window.
+void ExpectCentredAtEveryWidth(ScriptedUser& user, bool onTheDesktop) {
+    const QByteArray ancha = "Este proceso puede demorar..no ejecute otra tarea en esta maquina..";
+    const struct {
+        const char* caso;
+        QByteArray alAbrir, despues;
+    } casos[] = {
+        {"una linea corta", "Generando libro de ventas", "Generando libro de ventas"},
+        {"una linea ancha al abrir", ancha, ancha},
+        {"una linea ancha despues de abrir", "", ancha},
     };
-    user.When("Proceso")
-        .Do([](WindowManager& w) {
-            GLO::MENSAJE = "Generando libro de ventas";
-            WINDOW_MEN.Open();
-            const QPoint offset = WINDOW_MEN.Widget()->frameGeometry().center() - w.Window().frameGeometry().center();
-            EXPECT_LE(offset.manhattanLength(), 4);
-            WINDOW_MEN.Close();
-        })
-        .Close();
-    caller.Run();
+    for (const auto& caso : casos) {
+        TestWindow caller("Proceso");
+        caller.build = [](TestWindow& w) {
+            w.Window().resize(700, 500);
+            w.Window().move(20, 30);
+        };
+        user.When("Proceso")
+            .Do([&caso, onTheDesktop](WindowManager& w) {
+                GLO::MENSAJE2 = caso.alAbrir.constData();
+                WINDOW_MEN.Open();
+                GLO::MENSAJE2 = caso.despues.constData();
+                WINDOW_MEN.Display();
+                QWidget* window = WINDOW_MEN.Widget();
+                // Judged once the desktop has framed the caller, when it gets to it.
+                if (onTheDesktop) {
+                    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Window().frameGeometry() != w.Window().geometry(); }))
+                        << caso.caso << ": the desktop never framed the caller";
+                }
+                QApplication::processEvents();
+                const auto offset = [&] { return window->frameGeometry().center() - w.Window().frameGeometry().center(); };
+                const bool centred = QTest::qWaitFor([&] { return offset().manhattanLength() <= 1; });
+                EXPECT_TRUE(centred)
+                    << caso.caso << ": " << offset().x() << "," << offset().y() << " off, " << window->width() << " px wide";
+                WINDOW_MEN.Close();
+            })
+            .Close();
+        caller.Run();
+    }
+    GLO::MENSAJE2 = "";
+}
+
+TEST_F(ProgressWindowTest, OpensCentredOverTheWindowWhoseOperationItTells) { ExpectCentredAtEveryWidth(user, false); }
+
+class ProgressWindowOnTheDesktop : public WindowTest {
+protected:
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
+};
+
+TEST_F(ProgressWindowOnTheDesktop, OpensCentredOverTheWindowWhoseOperationItTells) {
+    ExpectCentredAtEveryWidth(user, true);
 }
 
 }  // namespace
