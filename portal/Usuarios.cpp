@@ -48,6 +48,7 @@ class UsuariosWindow final : public WindowManager {
         lista_.SetUpdateButtons(FormularioUsuario, Agregar, Modificar, Borrar);
         lista_.SetCloseButton(Cerrar);
         lista_.SetAlternateShading(true);
+        QObject::connect(&lista_.Model(), &QAbstractItemModel::modelReset, &Window(), [this] { Cuenta(); });
         Open();
         TextosIngles().Apply(Window());
         Window().ClearAliases();
@@ -93,26 +94,16 @@ class UsuariosWindow final : public WindowManager {
         lista_.StretchColumn(1);
     }
 
-    // The count covers the whole table, not only the rows on screen; a
-    // count that could not be read leaves the last one shown.
+    // The count covers the whole table, not only the rows on screen, and is
+    // read again each time the list reads its rows afresh, so that the total
+    // always goes with the rows shown: a failed read changes neither, and
+    // the next read that works brings both. A count that could not be read
+    // leaves the last one shown.
     void Cuenta() {
         const long long usuarios = lista_.Count();
         if (usuarios < 0) return;
         contador_ = Long(usuarios);
         Window().Display(Total);
-    }
-
-    bool Recarga() const {
-        if (Event() == Event::OpenWindow) return true;
-        if (Event() != Event::Accepted) return false;
-        const int feq = Field();
-        return feq == Agregar || feq == Modificar || feq == Borrar || feq == Lista;
-    }
-
-    Level TakeEvent() override {
-        const Level level = WindowManager::TakeEvent();
-        if (Recarga() && !Ending()) Cuenta();
-        return level;
     }
 
     void CallProcedure(int number) override {

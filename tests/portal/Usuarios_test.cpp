@@ -15,7 +15,9 @@
 
 #include <QAbstractItemView>
 #include <QColor>
+#include <QFile>
 #include <QTabWidget>
+#include <sqlite3.h>
 
 using namespace portal;
 using namespace portal::UsuariosFeq;
@@ -174,6 +176,56 @@ TEST_F(UsuariosTest, EnglishCaptionsWhenTheProgramRunsInEnglish) {
         })
         .Press(Cerrar);
     AbreLista();
+}
+
+// Another program that holds the company database whole, as a tool in
+// exclusive mode does, until it lets go: nobody else can read it meanwhile.
+class BaseRetenida {
+public:
+    explicit BaseRetenida(const QString& archivo) {
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(archivo).constData(), &otro_, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(otro_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(otro_);
+    }
+    ~BaseRetenida() { Suelta(); }
+    BaseRetenida(const BaseRetenida&) = delete;
+    BaseRetenida& operator=(const BaseRetenida&) = delete;
+    void Suelta() {
+        sqlite3_close(otro_);
+        otro_ = nullptr;
+    }
+
+private:
+    sqlite3* otro_ = nullptr;
+};
+
+// The list opens while another program holds the database, so neither its
+// rows nor their count can be read; once the program lets go, a search
+// reads the rows again, and the total beside them counts them.
+TEST_F(UsuariosTest, AfterAFailedReadTheTotalCountsTheRowsReadAgain) {
+    Usuario("ALFA", "Ana Díaz");
+    Usuario("BETA", "Beto Ruiz");
+    Base().CloseThreadConnection();
+    BaseRetenida otroPrograma(Base().FilePath());
+    user.When("Usuarios")
+        .Do([&otroPrograma](WindowManager& w) {
+            EXPECT_EQ(Vista(w)->model()->rowCount(), 0);
+            EXPECT_EQ(Total(w), "0");
+            otroPrograma.Suelta();
+        })
+        .Type(Buscar, "b")
+        .Key(Qt::Key_Return)
+        .Do([](WindowManager& w) {
+            EXPECT_EQ(Vista(w)->model()->rowCount(), 2);
+            EXPECT_EQ(Resaltado(w), "Beto Ruiz");
+            EXPECT_EQ(Total(w), "2");
+        })
+        .Press(Cerrar);
+    AbreLista();
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().front().text, "Error leyendo registros. Error: El archivo aun esta LOCKeado");
 }
 
 // --- From the portal's users tile.
