@@ -5,7 +5,9 @@
 #include "common/data/Errors.h"
 #include "common/data/MariaDbClient.h"
 #include "common/data/SqlSupport.h"
+#include "common/data/WaitPointer.h"
 
+#include <cerrno>
 #include <errmsg.h>
 #include <poll.h>
 
@@ -66,6 +68,31 @@ QString RefusalReason(unsigned code, const QString& text) {
     case 1049: return QStringLiteral("La base de datos no existe en el servidor");
     default: return text;
     }
+}
+
+// Waits for the socket as the client library does; a wait that runs out
+// is told as the system's timeout, which the client reports as such.
+int Poll(pollfd& watched, int timeout) {
+    int ready;
+    do ready = ::poll(&watched, 1, timeout);
+    while (ready < 0 && errno == EINTR);
+    if (ready == 0) errno = ETIMEDOUT;
+    return ready;
+}
+
+// Where the client library waits whenever the server has not answered yet
+// (or cannot take more yet): for a row another station keeps locked, for
+// the server's work, for a server that stopped answering; `timeout` is what
+// is left of the connection's read, write or connect timeout. A wait a
+// person notices shows the busy pointer until the server answers or the
+// time is up.
+int WaitForServer(my_socket socket, my_bool reading, int timeout) {
+    pollfd watched{int(socket), short(reading ? POLLIN : POLLOUT), 0};
+    const int noticed = int(kNoticedWait.count());
+    if (timeout >= 0 && timeout <= noticed) return Poll(watched, timeout);
+    if (const int ready = Poll(watched, noticed); ready != 0) return ready;
+    const WaitPointer pointer;
+    return Poll(watched, timeout < 0 ? -1 : timeout - noticed);
 }
 
 class MariaDbConnection;
@@ -158,6 +185,7 @@ public:
         const unsigned timeout = unsigned(std::max(settings_.timeout, 1));
         for (const mysql_option wait : {MYSQL_OPT_CONNECT_TIMEOUT, MYSQL_OPT_READ_TIMEOUT, MYSQL_OPT_WRITE_TIMEOUT})
             Client().mysql_optionsv(mysql_, wait, &timeout);
+        Client().mysql_optionsv(mysql_, MARIADB_OPT_IO_WAIT, &WaitForServer);
         // Another station's lock is waited for at most half as long as an
         // answer: the server then says that the record is held, before the
         // client stops waiting and takes the server for silent.

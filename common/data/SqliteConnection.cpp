@@ -5,16 +5,63 @@
 #include "common/data/Errors.h"
 #include "common/data/SqlSupport.h"
 #include "common/data/TextCollation.h"
+#include "common/data/WaitPointer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 namespace sql {
 namespace {
 
+// A lock on the file that another program holds: SQLite calls Look before
+// each new look at it and gives up when it answers 0, after
+// kSqliteLockWaitMs in all. The looks come often at first, since most locks
+// last a moment, then every few tens of milliseconds. A wait that a person
+// notices shows the busy pointer until the statement that met the lock has
+// ended; a statement run outside a Call (opening the file) waits unseen, so
+// that no pointer is left behind.
+class LockWait {
+public:
+    static int Look(void* state, int looks) { return static_cast<LockWait*>(state)->Look(looks); }
+
+    // A statement that may meet the lock, for its lifetime.
+    class Call {
+    public:
+        explicit Call(LockWait& wait) : wait_(wait) { wait_.inCall_ = true; }
+        ~Call() {
+            wait_.inCall_ = false;
+            wait_.pointer_.reset();
+        }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        LockWait& wait_;
+    };
+
+private:
+    int Look(int looks) {
+        constexpr qint64 kLongestSleepMs = 50;
+        if (looks == 0) waited_.start();
+        const qint64 waited = waited_.elapsed();
+        if (waited >= kSqliteLockWaitMs) return 0;
+        if (inCall_ && !pointer_ && waited >= kNoticedWait.count()) pointer_.emplace();
+        const qint64 sleep = std::min({qint64(1) << std::min(looks, 6), kLongestSleepMs, kSqliteLockWaitMs - waited});
+        sqlite3_sleep(int(sleep));
+        return 1;
+    }
+
+    QElapsedTimer waited_;
+    bool inCall_ = false;
+    std::optional<WaitPointer> pointer_;
+};
+
 class SqliteStatement final : public Statement {
 public:
-    explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
+    SqliteStatement(sqlite3_stmt* statement, LockWait& lockWait) : statement_(statement), lockWait_(lockWait) {}
     ~SqliteStatement() override { sqlite3_finalize(statement_); }
 
     bool Run(const DbRow& values) override {
@@ -31,6 +78,7 @@ public:
             }
         }
         if (reads) return true;
+        const LockWait::Call call(lockWait_);
         const int result = sqlite3_step(statement_);
         if (result != SQLITE_DONE && result != SQLITE_ROW) {
             SetSqliteError(Handle(), result);
@@ -44,6 +92,7 @@ public:
     }
 
     Step Next() override {
+        const LockWait::Call call(lockWait_);
         const int result = sqlite3_step(statement_);
         if (result == SQLITE_ROW) return Step::Row;
         if (result == SQLITE_DONE) return Step::Done;
@@ -109,6 +158,7 @@ private:
     }
 
     sqlite3_stmt* statement_;
+    LockWait& lockWait_;
     DbRow bound_;
     long long found_ = 0;
     long long insertedId_ = 0;
@@ -129,7 +179,9 @@ void EmptyTheLog(sqlite3* handle) {
 
 class SqliteConnection final : public Connection {
 public:
-    explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
+    explicit SqliteConnection(sqlite3* handle) : handle_(handle) {
+        sqlite3_busy_handler(handle_, &LockWait::Look, &lockWait_);
+    }
     // The statements, finalized after this, keep the handle until then.
     ~SqliteConnection() override {
         InterruptHeld(QString());
@@ -140,6 +192,7 @@ public:
     bool IsServer() const override { return false; }
 
     bool Execute(const QString& text) override {
+        const LockWait::Call call(lockWait_);
         const int result = sqlite3_exec(handle_, text.toUtf8().constData(), nullptr, nullptr, nullptr);
         if (result == SQLITE_OK) return true;
         SetSqliteError(handle_, result);
@@ -188,11 +241,12 @@ protected:
             SetSqliteError(handle_, result);
             return nullptr;
         }
-        return std::make_unique<SqliteStatement>(prepared);
+        return std::make_unique<SqliteStatement>(prepared, lockWait_);
     }
 
 private:
     sqlite3* handle_;
+    LockWait lockWait_;
 };
 
 // The file holds the users' passwords: it is made its owner's only right
@@ -252,7 +306,6 @@ std::unique_ptr<Connection> OpenSqlite(const QString& path) {
         return nullptr;
     }
     auto connection = std::make_unique<SqliteConnection>(handle);
-    sqlite3_busy_timeout(handle, kSqliteLockWaitMs);
     if (!PrepareSqliteHandle(handle, path)) return nullptr;
     return connection;
 }

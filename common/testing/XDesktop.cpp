@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #include <xcb/xtest.h>
 #include <algorithm>
 #include <cstdlib>
@@ -68,13 +69,20 @@ unsigned TransientFor(const QWidget& window) {
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+void MovePointer(QPoint at) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(connection),
+                        static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
+    xcb_flush(connection);
+}
+
 bool Click(QPoint at) {
     xcb_connection_t* connection = Connection();
     if (!connection) return false;
     ReleaseWatch watch;
     qGuiApp->installNativeEventFilter(&watch);
-    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(connection),
-                        static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
+    MovePointer(at);
     xcb_test_fake_input(connection, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection);
@@ -112,6 +120,23 @@ bool StackedAbove(const QWidget& upper, const QWidget& lower) {
     const auto upperAt = std::find(stack.begin(), stack.end(), upperFrame);
     const auto lowerAt = std::find(stack.begin(), stack.end(), lowerFrame);
     return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
+}
+
+PointerReader::PointerReader() : connection_(xcb_connect(nullptr, nullptr)) {
+    // The server tells the pointer's picture only to a client that said
+    // which version of the extension it speaks.
+    std::free(xcb_xfixes_query_version_reply(connection_, xcb_xfixes_query_version(connection_, 4, 0), nullptr));
+}
+
+PointerReader::~PointerReader() { xcb_disconnect(connection_); }
+
+Pointer PointerReader::Read() {
+    std::unique_ptr<xcb_xfixes_get_cursor_image_reply_t, decltype(&std::free)> image(
+        xcb_xfixes_get_cursor_image_reply(connection_, xcb_xfixes_get_cursor_image(connection_), nullptr), &std::free);
+    if (!image) return {};
+    const QImage picture(reinterpret_cast<const uchar*>(xcb_xfixes_get_cursor_image_cursor_image(image.get())),
+                         image->width, image->height, QImage::Format_ARGB32_Premultiplied);
+    return {picture.copy(), QPoint(image->xhot, image->yhot)};
 }
 
 }  // namespace XDesktop

@@ -4,9 +4,12 @@
 // shows as WM_TRANSIENT_FOR), how the window manager stacks the windows,
 // and a click of the server's own pointer, which the window manager sees
 // and acts on (raising, activating) before the window under it gets it.
+// The pointer a person sees, as the server draws it.
+#include <QImage>
 #include <QPoint>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace XDesktop {
 
@@ -23,5 +26,34 @@ bool Click(QPoint at);
 QPoint UncoveredPoint(const QWidget& caller, const QWidget& over);
 // Whether the window manager stacks `upper` above `lower`.
 bool StackedAbove(const QWidget& upper, const QWidget& lower);
+
+// Moves the server's pointer to `at` (screen coordinates), as a person's
+// mouse does.
+void MovePointer(QPoint at);
+
+// The pointer as the server draws it: its picture and the point of it that
+// points.
+struct Pointer {
+    QImage picture;
+    QPoint hotSpot;
+    bool operator==(const Pointer&) const = default;
+};
+
+// Reads the pointer on a connection of its own, so that it is read from a
+// thread of its own while the program's thread is busy and serves nothing.
+// One thread at a time uses a reader.
+class PointerReader {
+public:
+    PointerReader();
+    ~PointerReader();
+    PointerReader(const PointerReader&) = delete;
+    PointerReader& operator=(const PointerReader&) = delete;
+
+    // The pointer now; a null picture when the server cannot tell.
+    Pointer Read();
+
+private:
+    xcb_connection_t* connection_;
+};
 
 }  // namespace XDesktop
