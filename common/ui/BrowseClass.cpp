@@ -45,6 +45,10 @@ BrowseClass::BrowseClass(WindowManager& window, int listFeq, RecordHandle table)
     QObject::connect(view_, &QAbstractItemView::pressed, view_, [this] { rowClicked_ = true; });
     QObject::connect(view_, &BrowseView::FirstWanted, view_, [this] { ResetFromStart(); });
     QObject::connect(view_, &BrowseView::LastWanted, view_, [this] { ResetToEnd(); });
+    // The keys do what the window's own buttons do, and nothing where the
+    // window has no such button or it is hidden or disabled.
+    QObject::connect(view_, &BrowseView::InsertWanted, view_, [this] { window_.Window().Press(insertFeq_); });
+    QObject::connect(view_, &BrowseView::DeleteWanted, view_, [this] { window_.Window().Press(deleteFeq_); });
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
                      [this](int column) { HeaderClicked(column); });
     // Told once the view has finished what it was doing when the read failed.

@@ -83,7 +83,8 @@ public:
     // Buttons: insert, change and delete run procedure `procedure` of the
     // window (its record form) with GLOBALREQUEST set; a procedure of 0 has
     // no form, and the list deletes on its own after asking. A feq of 0 means
-    // no such button.
+    // no such button. Insert and Delete typed on the list press the insert
+    // and delete buttons.
     void SetUpdateButtons(int procedure, int insertFeq, int changeFeq, int deleteFeq);
     // Closes the window with the highlighted row chosen (response completed).
     void SetSelectButton(int feq);

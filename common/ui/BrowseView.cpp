@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -205,6 +206,19 @@ int BrowseView::VisibleRows() const {
     return height > 0 ? std::max(1, viewport()->height() / height) : 1;
 }
 
+void BrowseView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::NoModifier && event->key() == Qt::Key_Insert) {
+        emit InsertWanted();
+        return;
+    }
+    if (held == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+        emit DeleteWanted();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 // Reads the page above the loaded rows and keeps the same rows on screen.
 void BrowseView::FetchBefore() {
     if (!browseModel_ || !browseModel_->HasMoreBefore()) return;
@@ -221,13 +235,13 @@ void BrowseView::Rescroll(int value) {
     rescrolling_ = false;
 }
 
+// Rows are chosen whole, so Home and End move between rows, not columns.
 QModelIndex BrowseView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const bool control = modifiers & Qt::ControlModifier;
-    if (control && action == MoveHome) {
+    if (action == MoveHome) {
         emit FirstWanted();
         return currentIndex();
     }
-    if (control && action == MoveEnd) {
+    if (action == MoveEnd) {
         emit LastWanted();
         return currentIndex();
     }

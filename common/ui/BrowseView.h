@@ -1,9 +1,10 @@
 #pragma once
 // The table view of a list. Its rows are a window of the table, so moving
-// above the first loaded row reads the page before, Ctrl+Home and Ctrl+End
-// go to the real start and end of the table, and a character typed on the
-// list is handed to the list's step locator instead of searching only the
-// rows on screen. Lists may pass rows to one another by drag and drop: a
+// above the first loaded row reads the page before, Home and End (with Ctrl
+// or without) go to the real start and end of the table, and a character
+// typed on the list is handed to the list's step locator instead of
+// searching only the rows on screen. Insert and Delete typed on the list ask
+// for the window's own insert and delete. Lists may pass rows to one another by drag and drop: a
 // drag carries the mark of the list it started from, and a list takes a drop
 // only when it carries a mark the list accepts.
 #include <QPoint>
@@ -39,8 +40,11 @@ signals:
     void StepLocate(const QString& text);
     void FirstWanted();
     void LastWanted();
+    void InsertWanted();
+    void DeleteWanted();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void wheelEvent(QWheelEvent* event) override;

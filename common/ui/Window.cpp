@@ -198,8 +198,8 @@ void Window::HandleFocusOut(QWidget* target, Qt::FocusReason reason) {
     Post(Event::FocusLost, control->Feq());
 }
 
-void Window::PressDefaultButton() {
-    Control* button = Find(DefaultButton());
+void Window::Press(int feq) {
+    Control* button = Find(feq);
     if (!button || button->Hidden() || !button->Enabled()) return;
     if (auto* pressable = qobject_cast<QAbstractButton*>(button->Widget())) pressable->click();
 }
@@ -220,7 +220,7 @@ void Window::EnterAsTab() {
         if (auto* button = qobject_cast<QAbstractButton*>(control->Widget())) button->click();
     } else if (kind == ControlKind::List) {
         // A list without a default button does what its double click does.
-        if (DefaultButton() != 0) PressDefaultButton();
+        if (DefaultButton() != 0) Press(DefaultButton());
         else Post(Event::Accepted, control->Feq());
     } else if (kind == ControlKind::Text) {
         static_cast<QPlainTextEdit*>(control->Widget())->insertPlainText(QStringLiteral("\n"));
@@ -238,7 +238,7 @@ void Window::TakeEnter() {
     Control* control = ControlOf(FocusTarget());
     const ControlKind kind = control ? control->Kind() : ControlKind::String;
     if (kind == ControlKind::List) Post(Event::Accepted, control->Feq());   // as its double click
-    else if (kind != ControlKind::Text && kind != ControlKind::Button) PressDefaultButton();
+    else if (kind != ControlKind::Text && kind != ControlKind::Button) Press(DefaultButton());
 }
 
 void Window::Alert(int key, int feq) {

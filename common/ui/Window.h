@@ -100,6 +100,9 @@ public:
     // The button Esc presses (the window's cancel); 0 for none, and then Esc
     // does nothing.
     void SetCancel(int feq) { cancel_ = feq; }
+    // Presses button `feq` as a click does; nothing when the window has no
+    // such button or it is hidden or disabled.
+    void Press(int feq);
 
     // Shows the window modal to `caller` (the window that called it, none
     // for the first), centred over it.
@@ -133,7 +136,6 @@ private:
     void CommitValid();
     bool IsCancel(const QWidget* widget) const;
     void ReportInvalid(Control* control);
-    void PressDefaultButton();
     QWidget* FocusTarget();
 
     QVBoxLayout* rootLayout_;

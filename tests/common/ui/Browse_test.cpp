@@ -174,6 +174,32 @@ TEST_F(LargeBrowseTest, ScrollingKeepsOnlyAWindowOfRowsAndCtrlHomeReturnsToTheSt
     RunZonasList(list);
 }
 
+// Home and End go to the first and last rows of the whole table, with Ctrl
+// or without: a list chooses whole rows, so no key moves along the columns.
+TEST_F(LargeBrowseTest, HomeAndEndGoToTheFirstAndLastRowsOfTheTable) {
+    const struct {
+        QKeyCombination key;
+        const char* code;
+    } casos[] = {
+        {Qt::Key_End, "C100000"},
+        {Qt::Key_Home, "C000001"},
+        {Qt::CTRL | Qt::Key_End, "C100000"},
+        {Qt::CTRL | Qt::Key_Home, "C000001"},
+    };
+    ZonasList list;
+    list.setUp = [](BrowseClass& browse) { browse.SetPageSize(20); };
+    Script& script = user.When("Zonas_Brw").Focus(FEQ_LIST);
+    for (const auto& caso : casos) {
+        // From a row that is neither the first nor the last.
+        script.Key(Qt::Key_Down).Key(Qt::Key_Down).Key(Qt::Key_Up).Key(caso.key).Do([&caso](WindowManager& w) {
+            EXPECT_EQ(HighlightedCode(static_cast<ZonasList&>(w).Browse()), caso.code)
+                << QKeySequence(caso.key).toString().toStdString();
+        });
+    }
+    script.Press(FEQ_CERRAR);
+    RunZonasList(list);
+}
+
 TEST_F(LargeBrowseTest, AHeaderSortOnAColumnWithoutAKeyPagesByThatColumn) {
     ZonasList list;
     list.setUp = [](BrowseClass& browse) { browse.SetPageSize(30); };
@@ -601,6 +627,51 @@ TEST_F(BrowseTest, OpenedToViewTheUpdateButtonsOpenNothing) {
     RunZonasList(list);
     EXPECT_EQ(Access<TSTZONAS>().Records(), 6);
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+// --- Keys on the list.
+
+// Insert and Delete typed on the list do what the window's own insert and
+// delete buttons do, and nothing where the window has no such button or it
+// is hidden or disabled.
+TEST_F(BrowseTest, InsertAndDeleteOnTheListPressTheWindowsOwnButtons) {
+    enum class Boton { Activo, Deshabilitado, Oculto, Ausente };
+    const struct {
+        const char* caso;
+        Boton boton;
+        std::vector<int> requests;   // those the form opens with, in order
+    } casos[] = {
+        {"botones activos", Boton::Activo, {InsertRecord, DeleteRecord}},
+        {"botones deshabilitados", Boton::Deshabilitado, {}},
+        {"botones ocultos", Boton::Oculto, {}},
+        {"sin botones", Boton::Ausente, {}},
+    };
+    AddSampleZones();
+    for (const auto& caso : casos) {
+        ZonasList list;
+        if (caso.boton == Boton::Ausente)
+            list.setUp = [](BrowseClass& browse) { browse.SetUpdateButtons(FORM_ZONA, 0, FEQ_MODIFICAR, 0); };
+        user.When("Zonas_Brw")
+            .Do([&caso](WindowManager& w) {
+                for (int feq : {FEQ_AGREGAR, FEQ_BORRAR}) {
+                    if (caso.boton == Boton::Deshabilitado) w.Window().Disable(feq);
+                    if (caso.boton == Boton::Oculto) w.Window().Hide(feq);
+                }
+            })
+            .PickRow(FEQ_LIST, 2)
+            .Key(Qt::Key_Insert)
+            .Key(Qt::Key_Delete)
+            .Press(FEQ_CERRAR);
+        std::vector<int> requests;
+        for (std::size_t i = 0; i < caso.requests.size(); ++i) {
+            user.When("Zonas_Frm")
+                .Do([&requests](WindowManager& w) { requests.push_back(w.Request()); })
+                .Press(zonaform::FEQ_CANCEL);
+        }
+        RunZonasList(list);
+        EXPECT_EQ(requests, caso.requests) << caso.caso;
+        EXPECT_EQ(Access<TSTZONAS>().Records(), 6) << caso.caso;
+    }
 }
 
 // --- The sample list for review.
