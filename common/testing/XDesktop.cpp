@@ -54,6 +54,23 @@ public:
     bool released = false;
 };
 
+// The key that types `keysym` on the server's keyboard; 0 for none.
+xcb_keycode_t KeyOf(xcb_connection_t* connection, unsigned keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+        xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count),
+                                       nullptr),
+        &std::free);
+    if (!mapping) return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perKey = mapping->keysyms_per_keycode;
+    for (int key = 0; key < count; ++key)
+        for (int level = 0; level < perKey; ++level)
+            if (symbols[key * perKey + level] == keysym) return xcb_keycode_t(setup->min_keycode + key);
+    return 0;
+}
+
 }  // namespace
 
 unsigned XWindow(const QWidget& window) { return static_cast<unsigned>(window.winId()); }
@@ -75,6 +92,23 @@ void MovePointer(QPoint at) {
     xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(connection),
                         static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
     xcb_flush(connection);
+}
+
+bool PressTogether(std::initializer_list<unsigned> keysyms) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return false;
+    std::vector<xcb_keycode_t> keys;
+    for (const unsigned keysym : keysyms) {
+        const xcb_keycode_t key = KeyOf(connection, keysym);
+        if (key == 0) return false;
+        keys.push_back(key);
+    }
+    for (const xcb_keycode_t key : keys)
+        xcb_test_fake_input(connection, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        xcb_test_fake_input(connection, XCB_KEY_RELEASE, *key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection);
+    return true;
 }
 
 bool Click(QPoint at) {

@@ -7,6 +7,7 @@
 // The pointer a person sees, as the server draws it.
 #include <QImage>
 #include <QPoint>
+#include <initializer_list>
 
 class QWidget;
 struct xcb_connection_t;
@@ -30,6 +31,11 @@ bool StackedAbove(const QWidget& upper, const QWidget& lower);
 // Moves the server's pointer to `at` (screen coordinates), as a person's
 // mouse does.
 void MovePointer(QPoint at);
+// Holds down the keys of `keysyms` (X key symbols, <X11/keysym.h>) one
+// after the other and lets them go, as a person's fingers do, through the
+// server: the window manager's own shortcuts (Alt+F4) act on them. False
+// when the keyboard has no such key.
+bool PressTogether(std::initializer_list<unsigned> keysyms);
 
 // The pointer as the server draws it: its picture and the point of it that
 // points.

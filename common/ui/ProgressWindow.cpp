@@ -6,6 +6,7 @@
 #include "common/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,6 +48,13 @@ protected:
         if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
             CentreOverCaller();
         return QFrame::eventFilter(watched, event);
+    }
+    // The window offers no way to stop the operation it tells of: closed
+    // from the desktop (Alt+F4), it would leave the operation running
+    // unseen. It stays until the operation closes it.
+    void closeEvent(QCloseEvent* event) override {
+        if (event->spontaneous()) event->ignore();
+        else QFrame::closeEvent(event);
     }
 };
 }  // namespace

@@ -5,15 +5,18 @@
 #include "common/testing/Screenshot.h"
 #include "common/testing/TestWindow.h"
 #include "common/testing/WindowTest.h"
+#include "common/testing/XDesktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <X11/keysym.h>
 #include <algorithm>
 
 namespace {
@@ -193,6 +196,48 @@ protected:
 
 TEST_F(ProgressWindowOnTheDesktop, OpensCentredOverTheWindowWhoseOperationItTells) {
     ExpectCentredAtEveryWidth(user, true);
+}
+
+// Counts the requests to close a window that come from the desktop.
+class DesktopCloseRequests final : public QObject {
+public:
+    explicit DesktopCloseRequests(QWidget& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && event->spontaneous()) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// The window offers no way to stop the operation it tells of: closing it
+// the way the desktop closes any window (Alt+F4, which the window manager
+// turns into a close request) leaves it on the screen until the operation
+// ends and closes it, never an operation running unseen.
+TEST_F(ProgressWindowOnTheDesktop, StaysUntilItsOperationEndsWhenThePersonClosesIt) {
+    GLO::MENSAJE = "Un momento por favor procesando datos ";
+    user.When("Proceso")
+        .WaitActive()
+        .Do([](WindowManager&) {
+            WINDOW_MEN.Open();
+            const QPointer<QWidget> window = WINDOW_MEN.Widget();
+            DesktopCloseRequests requests(*window);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+                << "the desktop gave the keyboard elsewhere: Alt+F4 would close another window";
+            ASSERT_TRUE(XDesktop::PressTogether({XK_Alt_L, XK_F4}));
+            // The operation goes on, serving the desktop as it does.
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                WINDOW_MEN.Serve();
+                return requests.count > 0;
+            })) << "the desktop's close never came";
+            WINDOW_MEN.Serve();
+            EXPECT_TRUE(WINDOW_MEN.IsOpen());
+            EXPECT_TRUE(window && window->isVisible()) << "the operation runs on without its window";
+            WINDOW_MEN.Close();
+            EXPECT_FALSE(WINDOW_MEN.IsOpen());
+        })
+        .Close();
+    TestWindow("Proceso").Run();
+    GLO::MENSAJE = "";
 }
 
 }  // namespace
