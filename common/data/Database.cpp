@@ -63,7 +63,7 @@ Database::Database(ConnectionSettings settings)
       kind_(KindOfDriver(settings_.driver)),
       server_(kind_ == DriverKind::Server),
       id_(nextDatabaseId++) {
-    collation_ = server_ ? QStringLiteral("utf8mb4_uca1400_as_ci") : QString::fromLatin1(kTextCollationName);
+    collation_ = QString::fromLatin1(server_ ? kServerTextCollations.front() : kTextCollationName);
     filePath_ = EmbeddedFilePath(settings_);
 }
 

@@ -5,6 +5,7 @@
 #include "common/data/Errors.h"
 #include "common/data/MariaDbClient.h"
 #include "common/data/SqlSupport.h"
+#include "common/data/TextCollation.h"
 #include "common/data/WaitPointer.h"
 
 #include <cerrno>
@@ -317,10 +318,9 @@ public:
         return false;
     }
 
-    // The case-insensitive, accent-sensitive collation the server offers:
-    // uca1400 on MariaDB 10.10 and later, 0900 on MySQL 8.
+    // The case-insensitive, accent-sensitive collation the server offers.
     QString ChooseCollation() {
-        for (const char* candidate : {"utf8mb4_uca1400_as_ci", "utf8mb4_0900_as_ci"}) {
+        for (const char* candidate : kServerTextCollations) {
             const QByteArray probe = QByteArray("SELECT _utf8mb4'a' COLLATE ") + candidate;
             if (Client().mysql_real_query(mysql_, probe.constData(), probe.size()) == 0) {
                 if (MYSQL_RES* rows = Client().mysql_store_result(mysql_)) Client().mysql_free_result(rows);

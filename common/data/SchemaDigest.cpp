@@ -8,7 +8,7 @@ namespace {
 
 // Part of every version: raised when ApplySchema learns to create something
 // new for the same dictionary, so that every database gets it once.
-constexpr int kSchemaRules = 1;
+constexpr int kSchemaRules = 2;
 
 // A space and `value` in decimal, with no text of its own in between:
 // thousands of them for the whole dictionary.

@@ -376,6 +376,31 @@ bool AddMissingColumns(Database& db, const TableDef& t, const QStringList& exist
     return true;
 }
 
+// The names of a server table's text columns whose collation is not the
+// database's: an earlier program's order, before ñ was a letter of its own.
+std::optional<QStringList> ColumnsOfAnotherCollation(Database& db, const TableDef& t) {
+    QStringList columns;
+    if (!Select(db,
+                QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                               "AND TABLE_NAME = ? AND COLLATION_NAME <> ?"),
+                {t.Name(), db.TextCollation()}, [&](const RowReader& row) { columns << row.Value(0).toString(); }))
+        return std::nullopt;
+    return columns;
+}
+
+// The table's own text columns take the database's collation, and their
+// indexes its order; a column another program added keeps its own.
+bool TakeTheTextCollation(Database& db, const TableDef& t) {
+    const std::optional<QStringList> other = ColumnsOfAnotherCollation(db, t);
+    if (!other) return false;
+    QStringList changes;
+    for (const FieldDef& f : t.Fields())
+        if (f.kind == FieldKind::Text && other->contains(f.name, Qt::CaseInsensitive))
+            changes << QStringLiteral("MODIFY COLUMN ") + ColumnDefinition(db, f);
+    return changes.isEmpty() ||
+           Run(db, QStringLiteral("ALTER TABLE %1 %2").arg(Table(db, t), changes.join(QLatin1String(", "))));
+}
+
 bool CreateMissingIndexes(Database& db, const TableDef& t) {
     for (const KeyDef& k : t.Keys()) {
         if (IsPrimaryKey(t, k)) continue;
@@ -397,14 +422,18 @@ bool CreateMissingIndexes(Database& db, const TableDef& t) {
 bool ApplySchema(Database& db, const std::vector<const TableDef*>& tables) {
     for (const TableDef* t : tables) {
         const std::optional<QStringList> existing = ExistingColumns(db, *t);
-        const bool ok = existing && (existing->isEmpty() ? CreateTable(db, *t) : AddMissingColumns(db, *t, *existing));
+        const bool ok = existing && (existing->isEmpty() ? CreateTable(db, *t)
+                                                         : AddMissingColumns(db, *t, *existing) &&
+                                                               (!db.IsServer() || TakeTheTextCollation(db, *t)));
         if (!ok || !CreateMissingIndexes(db, *t)) {
             SetError(ErrorCode() == FileError::DuplicateKey ? FileError::DuplicateKey : FileError::RecordMismatch,
                      t->Name() + QLatin1String(": ") + LastErrorDetail());
             return false;
         }
     }
-    return true;
+    // SQLite keeps the collation's name, not its order, with a table: the
+    // indexes an earlier program built in another order are built again.
+    return db.IsServer() || Run(db, QStringLiteral("REINDEX ") + db.TextCollation());
 }
 
 }  // namespace sql

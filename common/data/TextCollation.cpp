@@ -6,9 +6,9 @@
 #include <sqlite3.h>
 
 namespace {
-// The root order of the Unicode collation algorithm for the printable ASCII
-// characters: the blank, punctuation and symbols, digits, letters (a
-// letter's two cases at one place). Each of them is one collation element
+// The order of the Unicode collation algorithm for the printable ASCII
+// characters (Spanish changes none of them): the blank, punctuation and
+// symbols, digits, letters (a letter's two cases at one place). Each of them is one collation element
 // of its own, so texts made only of them compare place by place, a text
 // before the longer ones it begins. That answer comes without the cost of
 // the full algorithm, which index searches would pay on every step, and
@@ -44,12 +44,12 @@ int ComparePrintableAscii(const unsigned char* a, int na, const unsigned char* b
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
-// The root collation of the Unicode algorithm (English has no tailoring),
-// compared at the secondary strength: accents count, letter case does not.
-// One collator per thread, since a collator is not shared across threads.
+// The Unicode algorithm's collation of Spanish, compared at the secondary
+// strength: accents count, letter case does not. One collator per thread,
+// since a collator is not shared across threads.
 const QCollator& Collator() {
     thread_local const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCollator c(QLocale(QLocale::Spanish, QLocale::Venezuela));
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();

@@ -12,6 +12,7 @@
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
+#include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -249,6 +250,66 @@ TEST_P(DatabaseTest, AnOlderProgramOpeningAnUpgradedDatabaseKeepsEveryColumnAndR
     }
 }
 
+// The codes of TSTCODES in the order of its code key, read with Next.
+QStringList CodesInKeyOrder(Database& db) {
+    QStringList codes;
+    auto files = Access(TST, &db);
+    files.Set(TSTCODES::KEYTST01, From::Start);
+    while (files.Next() == Level::Benign) codes << TST.CODIGO.Clipped();
+    return codes;
+}
+
+// The order a database made by an earlier program kept its text keys in:
+// the Unicode root order, where ñ counts as an n with an accent.
+int RootOrder(void*, int na, const void* a, int nb, const void* b) {
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::English, QLocale::UnitedStates));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(QString::fromUtf8(static_cast<const char*>(a), na),
+                            QString::fromUtf8(static_cast<const char*>(b), nb));
+}
+
+// A database whose text keys an earlier program ordered with ñ among the
+// n's is put in Spanish order by the first open of this one: the rows read
+// by key come with ñ after n, and each is still found by its code.
+TEST_P(DatabaseTest, TextKeysOrderedBeforeEnyeWasALetterTakeTheSpanishOrderWhenOpened) {
+    const QStringList spanish = {QStringLiteral("Nava"), QStringLiteral("Nuñez"), QStringLiteral("Ñandú"),
+                                 QStringLiteral("Oropeza"), QStringLiteral("Peña")};
+    {
+        auto db = server_->Make();
+        ASSERT_TRUE(db->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+        for (const QString& code : spanish) {
+            TST = TSTCODES{};
+            TST.CODIGO = code;
+            ASSERT_EQ(Access(TST, db.get()).Insert(), Level::Benign) << code.toStdString();
+        }
+        ASSERT_TRUE(RunForeign(*db, QStringLiteral("DELETE FROM MERIDAN_ESQUEMA")));
+        if (GetParam() == Backend::MariaDB) {
+            ASSERT_TRUE(RunForeign(*db, QStringLiteral("ALTER TABLE TSTCODES MODIFY CODIGO VARCHAR(20) CHARACTER SET "
+                                                       "utf8mb4 COLLATE utf8mb4_uca1400_as_ci NOT NULL DEFAULT ''")));
+        }
+    }
+    if (GetParam() == Backend::SQLite) {
+        sqlite3* earlier = nullptr;
+        const QByteArray file = QFile::encodeName(QDir(server_->Settings().folder).filePath(QStringLiteral("Meridan.db")));
+        ASSERT_EQ(sqlite3_open(file.constData(), &earlier), SQLITE_OK);
+        ASSERT_EQ(sqlite3_create_collation(earlier, "UCA_CI", SQLITE_UTF8, nullptr, RootOrder), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(earlier, "REINDEX UCA_CI", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(earlier);
+    }
+
+    auto db = server_->Make();
+    ASSERT_TRUE(db->Open({&TSTCODES::Def()})) << LastErrorDetail().toStdString();
+    EXPECT_EQ(CodesInKeyOrder(*db), spanish);
+    for (const QString& code : spanish) {
+        TST = TSTCODES{};
+        TST.CODIGO = code.toUpper();
+        EXPECT_EQ(Access(TST, db.get()).Fetch(TSTCODES::KEYTST01), Level::Benign) << code.toStdString();
+    }
+}
+
 // A table of `columns` whole-number columns, declared at run time.
 TableDef WideTable(const QString& name, int columns) {
     TableDef def(name, QStringLiteral("WID"));
@@ -388,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Databases, DatabaseTest, ::testing::Values(Backend::SQL
 // databases already hold it: the same tables keep the same version, so no
 // database is checked again for nothing.
 TEST(SchemaVersion, IsTheDigestOfTheDescriptionDatabasesAlreadyHold) {
-    const QByteArray description = "rules 1\n"
+    const QByteArray description = "rules 2\n"
                                    "table TSTCODES\n"
                                    "  CODIGO 0 20 0 0 0\n"
                                    "  NOMBRE 0 40 0 0 0\n"

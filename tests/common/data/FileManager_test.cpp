@@ -620,14 +620,15 @@ TEST_P(FileManagerTest, SetFromTheBufferStartsAtTheFirstEqualOrFollowingKey) {
     EXPECT_EQ(located->CODIGO, "B1");
 }
 
-// The same hand-checked order on both databases: letter case is ignored,
-// accents count after the letters, blanks come before digits and letters.
+// The same hand-checked Spanish order on both databases: letter case is
+// ignored, accents count after the letters, ñ is a letter between n and o,
+// blanks come before digits and letters.
 TEST_P(FileManagerTest, MixedCaseAndAccentedCodesKeepOneOrderAndOneUniqueness) {
     const QStringList expected = {
         QStringLiteral("0"),     QStringLiteral("9"),      QStringLiteral("a b"),   QStringLiteral("ab"),
         QStringLiteral("Abc"),   QStringLiteral("ábc"),    QStringLiteral("abd"),   QStringLiteral("Ángel"),
-        QStringLiteral("ANGULO"), QStringLiteral("nana"),  QStringLiteral("Ñandú"), QStringLiteral("nz"),
-        QStringLiteral("Óscar"), QStringLiteral("oso"),    QStringLiteral("zeta"),
+        QStringLiteral("ANGULO"), QStringLiteral("nana"),  QStringLiteral("Nuñez"), QStringLiteral("nz"),
+        QStringLiteral("Ñandú"), QStringLiteral("Óscar"),  QStringLiteral("oso"),   QStringLiteral("zeta"),
     };
     QStringList shuffled = expected;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));

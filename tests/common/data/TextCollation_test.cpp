@@ -10,16 +10,20 @@ namespace {
 
 int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
-TEST(TextCollation, CaseIsIgnoredAccentsCountAndPlainTextTakesTheSameOrder) {
+// Spanish order: ñ is a letter of its own between n and o, the other
+// accents count only between texts equal without them.
+TEST(TextCollation, CaseIsIgnoredAccentsCountAndEnyeIsALetterAfterN) {
     struct Case {
         const char* a;
         const char* b;
         int expected;
     };
     const Case cases[] = {
-        {"abc", "ABC", 0},    {"Abc", "ábc", -1},   {"ábc", "abd", -1}, {"a b", "ab", -1},
-        {"9", "a", -1},       {"nana", "Ñandú", -1}, {"Ñandú", "nz", -1}, {"ÑANDÚ", "ñandú", 0},
-        {"Z10", "z9", -1},    {"ab", "abc", -1},    {"", "a", -1},      {"Óscar", "oso", -1},
+        {"abc", "ABC", 0},      {"Abc", "ábc", -1},       {"ábc", "abd", -1},    {"a b", "ab", -1},
+        {"9", "a", -1},         {"nana", "Ñandú", -1},    {"nz", "Ñandú", -1},   {"ÑANDÚ", "ñandú", 0},
+        {"Nuñez", "Ñandú", -1}, {"Ñandú", "Oropeza", -1}, {"Peña", "Penz", 1},   {"Peña", "Peño", -1},
+        {"Z10", "z9", -1},      {"ab", "abc", -1},        {"", "a", -1},         {"Óscar", "oso", -1},
+        {"Güiria", "Guiria", 1}, {"Güiria", "Guis", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Sign(CompareKeyText(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.expected) << c.a << " " << c.b;
@@ -28,10 +32,10 @@ TEST(TextCollation, CaseIsIgnoredAccentsCountAndPlainTextTakesTheSameOrder) {
 }
 
 // Codes made of letters, digits, blanks, punctuation and symbols compare as
-// the Unicode collation itself does: every pair of characters, texts that
-// begin one another, and a fixed sample of short codes.
+// the Unicode collation of Spanish itself does: every pair of characters,
+// texts that begin one another, and a fixed sample of short codes.
 TEST(TextCollation, PrintableAsciiTakesTheCollationsOwnOrder) {
-    QCollator collation(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCollator collation(QLocale(QLocale::Spanish, QLocale::Venezuela));
     collation.setCaseSensitivity(Qt::CaseInsensitive);
     QStringList texts;
     for (char16_t c = 0x20; c < 0x7F; ++c) texts << QString(QChar(c));
