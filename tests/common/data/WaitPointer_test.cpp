@@ -183,6 +183,13 @@ protected:
     }
 };
 
+// The pointer goes back where it was, out of the way of the windows of
+// the tests that follow.
+struct PointerPutBack {
+    const QPoint at = QCursor::pos();
+    ~PointerPutBack() { XDesktop::MovePointer(at); }
+};
+
 // The other program keeps zone A01 locked the way each database locks it
 // for a write: the whole file on SQLite, the row on a server.
 bool KeepZoneLocked(QSqlQuery& hold, Backend backend) {
@@ -212,6 +219,7 @@ TEST_P(WaitPointerOnTheDesktop, IsBusyWhileASaveWaitsForALockedRecordAndTheArrow
     ASSERT_TRUE(other.Start());
     ASSERT_TRUE(locked.Receive()) << "the other program could not lock the zone";
 
+    const PointerPutBack putBack;
     XDesktop::PointerReader reader;
     std::optional<Pointers> pointers;
     std::optional<PointerWatch> watch;
