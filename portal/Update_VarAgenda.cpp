@@ -4,6 +4,7 @@
 
 #include "common/data/tables/VARAGENDA.h"
 #include "common/globals.h"
+#include "common/ui/TextWidth.h"
 #include "portal/CalendarioAgenda.h"
 #include "portal/FormularioDelUsuario.h"
 
@@ -55,10 +56,14 @@ private:
         // The owner is only shown: the prompt's key leads to the first field.
         usuario->setBuddy(fecha);
         grid->addWidget(w.Prompt(PromptMensaje, QStringLiteral("Mensaje:")), 2, 0);
-        grid->addWidget(w.Entry(Mensaje, VARAG.TEXTOAGENDA, QStringLiteral("@s60")), 2, 1);
+        const QString mensaje = QStringLiteral("@s60");
+        QLineEdit* entrada = w.Entry(Mensaje, VARAG.TEXTOAGENDA, mensaje);
+        // The message is the form's reason to be: it shows whole at its full
+        // length, whatever its letters.
+        entrada->setMinimumWidth(WidthForPicture(*entrada, mensaje));
+        grid->addWidget(entrada, 2, 1);
         grid->addWidget(w.Check(Notificar, QStringLiteral("¿Notificar?"), VARAG.NOTIFICAR), 3, 1);
         w.SetTooltip(Notificar, QStringLiteral("Notificar al vencimiento"));
-        grid->setColumnMinimumWidth(1, 420);
         w.Body()->addLayout(grid);
         Buttons(Aceptar, Cancelar);
     }

@@ -399,6 +399,29 @@ bool ShowsWhole(const QLineEdit& entry) {
     return std::ceil(QFontMetricsF(entry.font()).horizontalAdvance(entry.text())) <= contents.width() - 4;
 }
 
+// The agenda's message shows whole at its full sixty characters, digits or
+// the widest capitals, and the form still fits the smallest screen.
+TEST_F(PanelesPortalTest, TheAgendaMessageShowsWholeAtItsFullLength) {
+    Entra("ANA", "CLAVE1");
+    user.When("Main_Administrativo").Press(F::BtnAgenda).Press(F::InsertAgenda).Do([](WindowManager& w) { w.End(); });
+    Script& formulario = user.When("Update_VarAgenda");
+    for (const QString& mensaje : {QStringLiteral("0123456789").repeated(6), QString(60, QLatin1Char('W')),
+                                   QString(60, QLatin1Char('M'))}) {
+        // Each message typed over the one before, all of it chosen first.
+        formulario.Focus(A::Mensaje).Key(Qt::CTRL | Qt::Key_A).TypeKeys(mensaje).Do([mensaje](WindowManager& w) {
+            auto* entrada = qobject_cast<QLineEdit*>(w.Window().Find(A::Mensaje)->Widget());
+            EXPECT_EQ(entrada->text(), mensaje);
+            EXPECT_TRUE(ShowsWhole(*entrada)) << mensaje.left(1).toStdString() << " in " << entrada->width() << " px";
+            EXPECT_TRUE(FitsSmallScreen(w.Window()));
+        });
+    }
+    formulario.Key(Qt::CTRL | Qt::Key_A)
+        .TypeKeys(QStringLiteral("0123456789").repeated(6))
+        .Screenshot("portal_agenda_frm_mensaje")
+        .Press(A::Cancelar);
+    Main_Administrativo(LeeInstalacion());
+}
+
 // The calendar's month and year show whole however small the user makes the
 // window: a two-digit month and a four-digit year.
 TEST_F(PanelesPortalTest, TheMonthAndYearShowWholeInTheSmallestWindow) {
