@@ -9,6 +9,7 @@
 #include "common/data/tables/SECUSUML.h"
 #include "common/testing/OtherProgram.h"
 #include "common/testing/SmallFileSystem.h"
+#include "tests/common/data/SilentServer.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/data/TestTables.h"
 
@@ -20,12 +21,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -760,31 +758,6 @@ TEST(SqliteDatabase, ADamagedFileKeepsTheRuntimesTextAndAddsTheDatabasesReason) 
     EXPECT_TRUE(LastErrorAndReason().startsWith(QStringLiteral("FileDriver: Error|")));
     EXPECT_EQ(LastErrorDetail(), "El archivo no es una base de datos");
 }
-
-// A server that takes the connection and never says a word: the kernel
-// accepts it into the listening queue; nobody ever reads or writes.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 8) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 TEST(ServerDatabase, AServerThatAcceptsAndNeverAnswersEndsTheOpenWithTheReason) {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMARIADB")) &&

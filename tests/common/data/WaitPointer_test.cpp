@@ -1,13 +1,16 @@
 // The pointer while the program waits on the company database, as a person
 // sees it on the desktop: busy while a save waits for a record another
-// program (a process of its own) keeps locked, and the arrow again once the
-// wait is over, whether the other program let go or the wait ran out and a
-// message says so.
+// program (a process of its own) keeps locked, or while a server keeps
+// silent, and the arrow again once the wait is over, whether the other
+// program let go or the wait ran out and a message says so.
+#include "common/data/Errors.h"
 #include "common/testing/OnTheDesktop.h"
 #include "common/testing/OtherProgram.h"
+#include "common/testing/TestWindow.h"
 #include "common/testing/WindowTest.h"
 #include "common/testing/XDesktop.h"
 #include "common/ui/Control.h"
+#include "tests/common/data/SilentServer.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/ui/ListTestWindows.h"
 
@@ -275,5 +278,50 @@ TEST_P(WaitPointerOnTheDesktop, IsBusyWhileASaveWaitsForALockedRecordAndTheArrow
 
 INSTANTIATE_TEST_SUITE_P(Databases, WaitPointerOnTheDesktop, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SilentServerWaitOnTheDesktop : public WindowTest {
+protected:
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
+};
+
+// A server that took the connection and never answers keeps the program
+// waiting until the connection's timeout runs out: the pointer is busy
+// meanwhile and the arrow again once the program knows it failed.
+TEST_F(SilentServerWaitOnTheDesktop, IsBusyUntilTheWaitForAnAnswerRunsOut) {
+    const SilentServer server;
+    ASSERT_GT(server.Port(), 0);
+    ConnectionSettings settings;
+    settings.driver = QStringLiteral("MariaDB");
+    settings.server = QStringLiteral("127.0.0.1");
+    settings.port = server.Port();
+    settings.user = QStringLiteral("caja");
+    settings.database = QStringLiteral("empresa");
+    settings.timeout = 1;
+    const PointerPutBack putBack;
+    XDesktop::PointerReader reader;
+    bool opened = true;
+    bool sawBusy = false;
+    bool arrowAfter = false;
+    user.When("Prueba")
+        .Do([&](WindowManager& w) {
+            QWidget& window = w.Window();
+            const auto pointers = PointersOver(window, window.mapToGlobal(window.rect().center()), reader);
+            ASSERT_TRUE(pointers) << "the desktop showed no pointer over the window";
+            {
+                const PointerWatch watch(*pointers, [] {});
+                opened = Database(settings).Open({&TSTZONAS::Def()});
+                sawBusy = watch.SawBusy();
+            }
+            arrowAfter = NoOverridingPointer() &&
+                         PointerWhen(reader, [&](const Pointer& p) { return p == pointers->arrow; });
+        })
+        .Close();
+    TestWindow().Run();
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(LastErrorDetail().startsWith(QStringLiteral("El servidor de base de datos no respondió")))
+        << LastErrorDetail().toStdString();
+    EXPECT_TRUE(sawBusy) << "the pointer stayed as it was while the program waited";
+    EXPECT_TRUE(arrowAfter) << "the busy pointer stayed after the wait";
+}
 
 }  // namespace
