@@ -64,6 +64,57 @@ int CollateUtf8(void*, int na, const void* a, int nb, const void* b) {
                                      QString::fromUtf8(static_cast<const char*>(b), nb));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
+
+// Whether `text` matches the LIKE `pattern` ('%' any run of characters,
+// '_' one character, `escape` before either takes it as itself), both
+// given as characters already folded to one letter case.
+bool LikeMatches(const QList<uint>& pattern, const QList<uint>& text, uint escape) {
+    qsizetype p = 0;
+    qsizetype t = 0;
+    qsizetype afterRun = -1;   // the pattern after the last '%' met, and
+    qsizetype runEnd = 0;      // how much of the text that '%' took so far
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '%') {
+            afterRun = ++p;
+            runEnd = t;
+            continue;
+        }
+        if (p < pattern.size()) {
+            const bool escaped = pattern[p] == escape && p + 1 < pattern.size();
+            const uint wanted = escaped ? pattern[p + 1] : pattern[p];
+            if ((!escaped && wanted == '_') || wanted == text[t]) {
+                p += escaped ? 2 : 1;
+                ++t;
+                continue;
+            }
+        }
+        if (afterRun < 0) return false;
+        p = afterRun;
+        t = ++runEnd;
+    }
+    while (p < pattern.size() && pattern[p] == '%') ++p;
+    return p == pattern.size();
+}
+
+QString ArgumentText(sqlite3_value* value) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+// SQLite's own LIKE ignores the case of ASCII letters only, so that "peñ"
+// would miss "PEÑA" on this database and find it on a server: this one
+// ignores the case of every letter, as the collation does.
+void Like(sqlite3_context* context, int count, sqlite3_value** values) {
+    for (int i = 0; i < count; ++i)
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL) return sqlite3_result_null(context);
+    uint escape = 0;
+    if (count == 3) {
+        const QList<uint> given = ArgumentText(values[2]).toUcs4();
+        if (given.size() != 1) return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+        escape = given.front();
+    }
+    sqlite3_result_int(context, LikeMatches(ArgumentText(values[0]).toCaseFolded().toUcs4(),
+                                            ArgumentText(values[1]).toCaseFolded().toUcs4(), escape));
+}
 }  // namespace
 
 int CompareKeyText(const QString& a, const QString& b) {
@@ -73,6 +124,9 @@ int CompareKeyText(const QString& a, const QString& b) {
 }
 
 bool RegisterTextCollation(sqlite3* handle) {
+    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     return sqlite3_create_collation_v2(handle, kTextCollationName, SQLITE_UTF8, nullptr, CollateUtf8, nullptr) ==
-           SQLITE_OK;
+               SQLITE_OK &&
+           sqlite3_create_function(handle, "like", 2, kFlags, nullptr, Like, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function(handle, "like", 3, kFlags, nullptr, Like, nullptr, nullptr) == SQLITE_OK;
 }

@@ -19,5 +19,6 @@ inline constexpr std::array<const char*, 2> kServerTextCollations = {"utf8mb4_uc
 
 // <0, 0, >0 the way the collation compares two texts.
 int CompareKeyText(const QString& a, const QString& b);
-// Registers the collation on an SQLite connection; false on failure.
+// Registers the collation on an SQLite connection, with a LIKE that ignores
+// letter case as the collation does; false on failure.
 bool RegisterTextCollation(sqlite3* handle);

@@ -1114,6 +1114,31 @@ TEST_P(FileManagerTest, SqlMetacharactersAreStoredAsData) {
     EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("CODIGO"), Op::StartsWith, "back\\"}}), 1);
 }
 
+// A filter on the beginning or a part of a text compares letters as keys
+// do on both databases: without regard to case, ñ and accented letters
+// included, and with regard to accents; a wildcard stands for one letter,
+// not for one byte of it.
+TEST_P(FileManagerTest, TextFiltersIgnoreTheCaseOfEveryLetterAndKeepItsAccents) {
+    for (const char* code : {"PEÑALOZAAB", "Peñalver", "pena", "MUÑOZ", "Ávila", "avila"})
+        ASSERT_EQ(Add(QString::fromUtf8(code)), Level::Benign) << code;
+    struct Case {
+        Op op;
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {
+        {Op::StartsWith, "peñaloza", 1}, {Op::StartsWith, "PEÑ", 2}, {Op::StartsWith, "peñ", 2},
+        {Op::StartsWith, "pen", 1},      {Op::StartsWith, "á", 1},   {Op::StartsWith, "Á", 1},
+        {Op::StartsWith, "a", 1},        {Op::Contains, "ñ", 3},     {Op::Contains, "Ñ", 3},
+        {Op::Contains, "ÑAL", 2},        {Op::Contains, "uño", 1},   {Op::Contains, "_", 0},
+        {Op::StartsWith, "mu", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Access<TSTCODES>().Records({{QStringLiteral("CODIGO"), c.op, QString::fromUtf8(c.value)}}),
+                  c.expected)
+            << c.value;
+}
+
 TEST_P(FileManagerTest, FiltersAreTypedAndRejectUnknownFields) {
     for (int i = 0; i < 10; ++i) ASSERT_EQ(Add(QStringLiteral("F%1").arg(i), i % 3), Level::Benign);
     Filter filter = {{QStringLiteral("GRUPO"), Op::GreaterOrEqual, 1}, {QStringLiteral("CODIGO"), Op::Less, "F7"}};
