@@ -1,5 +1,6 @@
 #include "common/DurableFile.h"
 
+#include "common/OwnTemporaries.h"
 #include "common/SystemError.h"
 
 #include <QDir>
@@ -44,6 +45,18 @@ bool FlushToDisk(const QByteArray& path) {
     return flushed;
 }
 
+// The hidden temporary a save of `name` writes, ".<name>.<8 hex digits>",
+// and the pattern of every such name, by which a later save of the same
+// file knows what a killed one left.
+QString TemporaryName(const QString& name, quint32 tag) {
+    return QStringLiteral(".%1.%2").arg(name).arg(tag, 8, 16, QLatin1Char('0'));
+}
+
+QRegularExpression TemporaryNames(const QString& name) {
+    const QString pattern = QStringLiteral("\\.") + QRegularExpression::escape(name) + QStringLiteral("\\.[0-9a-f]{8}");
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
 }  // namespace
 
 DurableFile::DurableFile(QString path) : path_(std::move(path)) {}
@@ -62,14 +75,21 @@ bool DurableFile::Open(Rights rights) {
         error_ = SystemErrorText(EISDIR);
         return false;
     }
-    // A new name at each try: another program may be saving the same file.
+    RemoveLeftTemporaries(target.dir().path(), TemporaryNames(target.fileName()));
+    // A new name at each try: another program may be saving the same file,
+    // or may have taken this temporary for a leftover before it was held.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const quint32 tag = QRandomGenerator::global()->generate();
-        temporary_ = QFile::encodeName(
-            target.dir().filePath(QStringLiteral(".%1.%2").arg(target.fileName()).arg(tag, 8, 16, QLatin1Char('0'))));
+        temporary_ = QFile::encodeName(target.dir().filePath(TemporaryName(target.fileName(), tag)));
         fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
+        if (fd_ >= 0 && !HoldTemporary(fd_, temporary_)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
+    // The hold lasts until the file has its name, past the close that Store checks.
+    if (fd_ >= 0) held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) {
         temporary_.clear();
         error_ = SystemErrorText(errno);
@@ -112,6 +132,7 @@ bool DurableFile::Commit() {
     if (!Store()) return false;
     if (::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) return Fail();
     temporary_.clear();
+    LetGo();
     return true;
 }
 
@@ -122,6 +143,7 @@ bool DurableFile::CommitAsNew() {
         return Fail();
     }
     temporary_.clear();
+    LetGo();
     return true;
 }
 
@@ -130,6 +152,12 @@ void DurableFile::Cancel() {
     fd_ = -1;
     if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
     temporary_.clear();
+    LetGo();
+}
+
+void DurableFile::LetGo() {
+    if (held_ >= 0) ::close(held_);
+    held_ = -1;
 }
 
 bool DurableFile::Fail() {

@@ -4,7 +4,9 @@
 // user looks, nor costs the file that was there.
 //
 // It is written under a hidden temporary name in the folder of its final
-// name. Every write is checked (a short write is retried for the rest, so
+// name, held while it is written (OwnTemporaries.h), so that the next save
+// of the same file removes what a killed save left there. Every write is
+// checked (a short write is retried for the rest, so
 // that the system says why it stopped), the data is flushed to the disk,
 // the file is closed, and only then does it take its name. On a failure, or
 // when the object goes unfinished, the temporary file is removed and a file
@@ -48,10 +50,12 @@ public:
 private:
     bool Store();
     bool Fail();
+    void LetGo();
 
     QString path_;
     QByteArray temporary_;
     int fd_ = -1;
+    int held_ = -1;   // keeps the temporary held once fd_ is closed
     bool nameTaken_ = false;
     struct stat stored_ {};
     QString error_;

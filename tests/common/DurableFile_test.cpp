@@ -2,12 +2,15 @@
 
 #include "common/testing/FailingFlush.h"
 #include "common/testing/FileSizeLimit.h"
+#include "common/testing/PausedProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -197,6 +200,52 @@ TEST_F(DurableFileTest, ACopyToAnotherDiskThatDoesNotFitSaysWhyAndLeavesTheNameF
     EXPECT_EQ(MoveIntoPlace(book, PathOf("Libro.xlsx"), &reason), MoveResult::Moved) << reason.toStdString();
     EXPECT_EQ(BytesOf("Libro.xlsx"), content);
     EXPECT_FALSE(QFile::exists(book));
+}
+
+// Another program saving a file: it opens it, writes and waits, to be
+// killed there or let finish its save.
+std::unique_ptr<PausedProgram> AnotherSave(const QString& path, const QByteArray& bytes) {
+    auto file = std::make_shared<DurableFile>(path);
+    return std::make_unique<PausedProgram>([=] { return file->Open() && file->Write(bytes); },
+                                           [=] { return file->Commit(); });
+}
+
+// A save killed half-way leaves its hidden temporary file; the next save of
+// the same file removes it. What is not certainly a leftover of that file's
+// saves stays: the temporary of a save still going on, and names that only
+// look like one.
+TEST_F(DurableFileTest, TheNextSaveOfAFileRemovesWhatAKilledSaveOfItLeft) {
+    Put("LIBRO.TXT", "anterior");
+    const QStringList lookAlikes = {".LIBRO.TXT.0123abc",  ".LIBRO.TXT.0123abcde", ".LIBRO.TXT.0123abcg",
+                                    ".LIBRO.TXT.0123ABCD", ".LIBRO.TXT.0123abcd~", ".OTRO.TXT.0123abcd",
+                                    "LIBRO.TXT.0123abcd",  ".LIBRO.TXT0123abcd",   "..LIBRO.TXT.0123abcd"};
+    for (const QString& name : lookAlikes) Put(name, "ajeno");
+    const QStringList before = Files();
+
+    const auto killed = AnotherSave(PathOf("LIBRO.TXT"), "a medias");
+    ASSERT_TRUE(killed->Paused());
+    killed->Kill();
+    ASSERT_EQ(Files().size(), before.size() + 1) << "the killed save left its temporary file";
+
+    const QStringList withLeftover = Files();
+    // A forked program starts from the test's random numbers: they move on,
+    // so that this save names its temporary otherwise, as two programs do.
+    QRandomGenerator::global()->generate();
+    const auto going = AnotherSave(PathOf("LIBRO.TXT"), "la otra");
+    ASSERT_TRUE(going->Paused());
+    QStringList expected = before;
+    for (const QString& name : Files())
+        if (!withLeftover.contains(name)) expected << name;   // the temporary of the save going on
+
+    DurableFile next(PathOf("LIBRO.TXT"));
+    ASSERT_TRUE(next.Open() && next.Write("nuevo") && next.Commit()) << next.ErrorString().toStdString();
+    expected.sort();
+    EXPECT_EQ(Files().join(", ").toStdString(), expected.join(", ").toStdString());
+    EXPECT_EQ(BytesOf("LIBRO.TXT"), "nuevo");
+
+    EXPECT_TRUE(going->Finish());
+    EXPECT_EQ(BytesOf("LIBRO.TXT"), "la otra");
+    for (const QString& name : lookAlikes) EXPECT_EQ(BytesOf(name), "ajeno") << name.toStdString();
 }
 
 }  // namespace

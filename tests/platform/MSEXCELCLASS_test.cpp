@@ -1,6 +1,7 @@
 #include "platform/MSEXCELCLASS.h"
 
 #include "common/decimal/Decimal.h"
+#include "common/testing/PausedProgram.h"
 #include "common/testing/SmallFileSystem.h"
 #include "common/testing/WindowTest.h"
 #include "platform/testing/RecordingSheetSink.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -510,6 +512,86 @@ TEST_F(MSEXCELCLASSFileTest, ABookThatDoesNotFitTheDocumentsDiskIsToldAndLeavesN
         if (outcome == ChildOutcome::Unavailable) GTEST_SKIP() << "this system lets no process mount a file system of its own";
         EXPECT_EQ(outcome, ChildOutcome::Passed) << rows << " rows";
     }
+}
+
+// The system's temporary folder of the test's own, in place of /tmp.
+class TemporariesIn {
+public:
+    explicit TemporariesIn(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet("TMPDIR")), previous_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporariesIn() {
+        if (wasSet_) qputenv("TMPDIR", previous_);
+        else qunsetenv("TMPDIR");
+    }
+    TemporariesIn(const TemporariesIn&) = delete;
+    TemporariesIn& operator=(const TemporariesIn&) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray previous_;
+};
+
+// Another program making a book: it writes its rows and waits, to be
+// killed there or let save the book.
+std::unique_ptr<PausedProgram> AnotherBook(const QString& title) {
+    auto excel = std::make_shared<MSEXCELCLASS>();
+    return std::make_unique<PausedProgram>(
+        [=] {
+            excel->StartOnControl(0, 0, 1);
+            excel->NewWorkbook();
+            for (int row = 1; row <= 100; ++row) excel->WriteCell(row, 1, QStringLiteral("fila %1").arg(row));
+            return true;
+        },
+        [=] { return !excel->Finish(title, QString()).isEmpty(); });
+}
+
+// A program killed while it makes a book leaves the book's work folder in
+// the system's temporary folder; the next book removes it, and its own
+// goes once it is saved. The folder of a book another program is still
+// making stays, and so do folders whose names only look like a book's.
+TEST_F(MSEXCELCLASSFileTest, TheNextBookRemovesTheWorkFolderABookOfAKilledProgramLeft) {
+    QTemporaryDir temporaries;
+    const TemporariesIn inTheTestsFolder(temporaries.path());
+    const QDir inTemporaries(temporaries.path());
+    const auto entries = [&inTemporaries] {
+        return inTemporaries.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QString program = QCoreApplication::applicationName();
+    const QStringList lookAlikes = {program + "-libro-abc12", program + "-libro-abc1234", program + "-libro-abc-12",
+                                    program + "-abc123",      "Otro-libro-abc123",        program + "-libro-abc123.txt"};
+    for (const QString& name : lookAlikes) ASSERT_TRUE(inTemporaries.mkdir(name));
+
+    const auto killed = AnotherBook(QStringLiteral("Cortado"));
+    ASSERT_TRUE(killed->Paused());
+    killed->Kill();
+    ASSERT_EQ(entries().size(), lookAlikes.size() + 1) << "the killed program left its book's folder";
+
+    const QStringList withLeftover = entries();
+    // A forked program starts from the test's random numbers: they move on,
+    // so that this book names its folder otherwise, as two programs do.
+    QRandomGenerator::global()->generate();
+    const auto going = AnotherBook(QStringLiteral("Otro"));
+    ASSERT_TRUE(going->Paused());
+    QStringList expected = lookAlikes;
+    for (const QString& name : entries())
+        if (!withLeftover.contains(name)) expected << name;   // the folder of the book still being made
+    ASSERT_EQ(expected.size(), lookAlikes.size() + 1);
+
+    MSEXCELCLASS excel;
+    excel.StartOnControl(0, 1, 1);
+    excel.NewWorkbook();
+    excel.WriteCell(1, 1, QStringLiteral("x"));
+    EXPECT_EQ(excel.Finish(QStringLiteral("Libro"), QString()), QDir(folder.path()).filePath("Libro.xlsx"));
+    expected.sort();
+    EXPECT_EQ(entries().join(", ").toStdString(), expected.join(", ").toStdString());
+
+    EXPECT_TRUE(going->Finish());
+    EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath("Otro.xlsx")));
+    QStringList left = lookAlikes;
+    left.sort();
+    EXPECT_EQ(entries().join(", ").toStdString(), left.join(", ").toStdString());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 // built in a private temporary folder and moved to its name only when
 // complete, by a checked copy when the folder lies on another file system,
 // so a failed or abandoned book never leaves a partial file where the user
-// looks.
+// looks. The folder goes with the book; one that a killed program left is
+// removed by the next book (OwnTemporaries.h).
 #include "platform/SheetSink.h"
 
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -29,7 +31,8 @@ private:
     bool Close();
     void Fail(const QString& reason);
 
-    QTemporaryDir folder_;
+    int held_ = -1;   // holds the folder while the book lives; made before it
+    std::unique_ptr<QTemporaryDir> folder_;
     QByteArray file_;
     QByteArray tmpdir_;
     lxw_workbook* workbook_ = nullptr;
