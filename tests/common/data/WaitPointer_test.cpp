@@ -41,9 +41,10 @@ public:
         for (const int end : ends_)
             if (end >= 0) ::close(end);
     }
+    // A pipe that takes nothing more is ended.
     void Send() {
         KeepOnly(1);
-        if (ends_[1] >= 0 && ::write(ends_[1], "x", 1) != 1) KeepOnly(0);
+        if (ends_[1] >= 0 && ::write(ends_[1], "x", 1) != 1) Drop(1);
     }
     // Sends nothing more: the other side reads the end.
     void Finish() {
