@@ -86,6 +86,25 @@ unsigned TransientFor(const QWidget& window) {
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+QString TitleBar(const QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return {};
+    static const char kName[] = "_NET_WM_NAME";
+    static const char kUtf8[] = "UTF8_STRING";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> name(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr), &std::free);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> utf8(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kUtf8 - 1, kUtf8), nullptr), &std::free);
+    if (!name || !utf8 || name->atom == XCB_ATOM_NONE) return {};
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, XWindow(window), name->atom, utf8->atom, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply) return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
 void MovePointer(QPoint at) {
     xcb_connection_t* connection = Connection();
     if (!connection) return;

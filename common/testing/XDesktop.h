@@ -7,6 +7,7 @@
 // The pointer a person sees, as the server draws it.
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <initializer_list>
 
 class QWidget;
@@ -16,6 +17,9 @@ namespace XDesktop {
 
 // The X window `window` is transient for; 0 for none.
 unsigned TransientFor(const QWidget& window);
+// The name the window manager shows in the title bar of a shown window (what
+// `xprop` shows as _NET_WM_NAME).
+QString TitleBar(const QWidget& window);
 // The X window of a shown window.
 unsigned XWindow(const QWidget& window);
 // Clicks the left button at `at` (screen coordinates) as a person's mouse

@@ -29,6 +29,12 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+// Qt hands the desktop the program's name for a window whose title is empty;
+// a blank shows as the empty title bar the window asked for.
+const QString kEmptyTitleBar = QStringLiteral(" ");
+}  // namespace
+
 Window::Window(QWidget* parent)
     : QDialog(parent, Qt::Window),
       rootLayout_(new QVBoxLayout(this)),
@@ -43,6 +49,14 @@ Window::Window(QWidget* parent)
     bodyLayout_->setContentsMargins(14, 12, 14, 12);
     bodyLayout_->setSpacing(10);
     menus_.OnKey([this](int key) { SyncShortcut(key); });
+    SetTitle(QString());
+}
+
+void Window::SetTitle(const QString& title) { setWindowTitle(title.isEmpty() ? kEmptyTitleBar : title); }
+
+QString Window::Title() const {
+    const QString title = windowTitle();
+    return title == kEmptyTitleBar ? QString() : title;
 }
 
 // The title in a bold face (as title bars draw it) plus the bar's icon and

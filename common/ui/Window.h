@@ -47,8 +47,10 @@ public:
     static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
     // The width a window needs for its title bar to show `title` whole.
     static int TitleBarWidth(const QWidget& window, const QString& title);
-    void SetTitle(const QString& title) { setWindowTitle(title); }
-    QString Title() const { return windowTitle(); }
+    // An empty title leaves the title bar empty, where the desktop would
+    // otherwise name the window after the program.
+    void SetTitle(const QString& title);
+    QString Title() const;
     // A splash-styled window: no title bar, no frame.
     void SetFrameless();
 

@@ -1,6 +1,8 @@
 #include "common/ui/FormManager.h"
 
+#include "common/testing/OnTheDesktop.h"
 #include "common/testing/WindowTest.h"
+#include "common/testing/XDesktop.h"
 #include "common/ui/Events.h"
 #include "tests/common/data/TestDatabases.h"
 #include "tests/common/ui/ListTestWindows.h"
@@ -84,6 +86,37 @@ TEST_F(FormManagerTest, AFormMayNameItsOwnTitleForARequest) {
     form.setUp = [](ZonaForm& f) { f.SetRequestTitle(InsertRecord, "Agregando"); };
     user.When("Zonas_Frm").Do([](WindowManager& w) { EXPECT_EQ(w.Window().Title(), "Agregando"); }).Press(FEQ_CANCEL);
     RunForm(form, InsertRecord);
+}
+
+class FormManagerOnTheDesktop : public FormManagerTest {
+protected:
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
+};
+
+// The title bar shows the form's title for its request; where that title is
+// empty, the bar stays empty: the desktop never names the form after the
+// program, which it is not.
+TEST_F(FormManagerOnTheDesktop, TheTitleBarShowsTheRequestsTitleAndNothingWhenItIsEmpty) {
+    const struct {
+        const char* title;   // nullptr: the layer's own title for the request
+        QString shown;
+    } cases[] = {
+        {nullptr, "Zona - Borrando registro"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        ReadZone("A01");
+        ZonaForm form;
+        if (c.title) form.setUp = [&c](ZonaForm& f) { f.SetRequestTitle(DeleteRecord, QString::fromUtf8(c.title)); };
+        user.When("Zonas_Frm")
+            .WaitActive()
+            .Do([&c](WindowManager& w) {
+                EXPECT_EQ(w.Window().Title(), c.shown);
+                EXPECT_EQ(XDesktop::TitleBar(w.Window()).trimmed(), c.shown);
+            })
+            .Press(FEQ_CANCEL);
+        RunForm(form, DeleteRecord);
+    }
 }
 
 TEST_F(FormManagerTest, ARequestTheFormDoesNotAllowIsRefusedWithoutShowingTheWindow) {
