@@ -1,5 +1,6 @@
 #include "front/startup/FilasIniciales.h"
 
+#include "common/data/Database.h"
 #include "common/data/FileManager.h"
 #include "common/data/tables/ALMACEN.h"
 #include "common/data/tables/CONCEPTOSRET.h"
@@ -277,27 +278,44 @@ void SiembraConfiguracionFiscal() {
     Agrega<CONFIGFISCAL>();
 }
 
+// Each table is seeded only while it is empty, so a start cut half-way
+// through a table (killed, the power lost) would leave it short for good:
+// each seeding is one transaction, and a cut start leaves nothing of it for
+// the next start to find. A transaction that cannot begin or end is like a
+// refused add: the start goes on, and a seeding undone is done again then.
+template <class Siembra>
+void EnUnaTransaccion(Siembra siembra) {
+    Database* base = Database::Current();
+    const bool enTransaccion = base && base->Begin();
+    siembra();
+    if (enTransaccion) base->Commit();
+}
+
 }  // namespace
 
 void SiembraFilasIniciales() {
-    SiembraContadores();
-    SiembraZona();
-    SiembraInstrumentosDePago();
-    SiembraOperaciones();
-    SiembraVendedor();
-    SiembraDepartamentos();
-    SiembraGrupoYLinea();
-    SiembraAlmacenes();
-    SiembraEntidadesGeograficas();
-    SiembraProducto();
-    SiembraClientes();
-    SiembraMotivosDeDevolucion();
-    SiembraMonedaNacional();
+    EnUnaTransaccion([] {
+        SiembraContadores();
+        SiembraZona();
+        SiembraInstrumentosDePago();
+        SiembraOperaciones();
+        SiembraVendedor();
+        SiembraDepartamentos();
+        SiembraGrupoYLinea();
+        SiembraAlmacenes();
+        SiembraEntidadesGeograficas();
+        SiembraProducto();
+        SiembraClientes();
+        SiembraMotivosDeDevolucion();
+        SiembraMonedaNacional();
+    });
 }
 
 void SiembraFilasTrasEmpresa() {
-    SiembraConceptosRetencion();
-    SiembraConfiguracionFiscal();
+    EnUnaTransaccion([] {
+        SiembraConceptosRetencion();
+        SiembraConfiguracionFiscal();
+    });
 }
 
 }  // namespace admin

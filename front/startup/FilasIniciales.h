@@ -2,6 +2,7 @@
 // The rows a fresh company database needs before the business windows can
 // work. Each table is seeded only while it holds no record at all; adds are
 // not checked, so a row the table refuses is skipped and the start goes on.
+// Each of the two seedings is one transaction, all or nothing.
 namespace admin {
 
 // Right after the tables are opened: document counters, zone, payment

@@ -9,15 +9,9 @@
 #include "common/data/tables/ZNNOMCSE.h"
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/globals.h"
+#include "common/testing/KilledAtWrite.h"
 #include "common/testing/WorkstationTest.h"
 #include "tests/common/data/TestDatabases.h"
-
-#include <csignal>
-#include <functional>
-#include <sys/ptrace.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace portal;
 
@@ -198,54 +192,6 @@ TEST_P(SiembraUnicaTest, EmptyingTheUsersNeverSeedsTheFirstUserAgain) {
 INSTANTIATE_TEST_SUITE_P(Bases, SiembraUnicaTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          [](const auto& info) { return std::string(BackendName(info.param)); });
 
-// A start run in a process of its own, traced, and killed (SIGKILL) just
-// before the n-th write it makes to a file or to the server's socket: what
-// a kill or a power cut at that point of its work leaves behind.
-enum class Corte { Cortado, Completo, Fallo };
-
-bool EsEscritura(unsigned long long llamada) {
-    switch (llamada) {
-    case SYS_write: case SYS_pwrite64: case SYS_writev: case SYS_pwritev: case SYS_pwritev2:
-    case SYS_sendto: case SYS_sendmsg: return true;
-    default: return false;
-    }
-}
-
-bool EntraEnEscritura(pid_t hijo) {
-    __ptrace_syscall_info info{};
-    return ::ptrace(PTRACE_GET_SYSCALL_INFO, hijo, sizeof info, &info) > 0 && info.op == PTRACE_SYSCALL_INFO_ENTRY &&
-           EsEscritura(info.entry.nr);
-}
-
-// Runs `prepara` untraced, then `trabajo` traced until its n-th write.
-Corte MataAntesDeEscritura(int n, const std::function<bool()>& prepara, const std::function<void()>& trabajo) {
-    const pid_t hijo = ::fork();
-    if (hijo < 0) return Corte::Fallo;
-    if (hijo == 0) {
-        if (!prepara() || ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(1);
-        ::raise(SIGSTOP);
-        trabajo();
-        ::_exit(0);
-    }
-    int estado = 0;
-    if (::waitpid(hijo, &estado, 0) != hijo || !WIFSTOPPED(estado)) return Corte::Fallo;
-    ::ptrace(PTRACE_SETOPTIONS, hijo, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    int senal = 0;
-    for (int escrituras = 0;;) {
-        ::ptrace(PTRACE_SYSCALL, hijo, nullptr, senal);
-        if (::waitpid(hijo, &estado, 0) != hijo) return Corte::Fallo;
-        if (WIFEXITED(estado)) return WEXITSTATUS(estado) == 0 ? Corte::Completo : Corte::Fallo;
-        if (!WIFSTOPPED(estado)) return Corte::Fallo;
-        const bool llamada = WSTOPSIG(estado) == (SIGTRAP | 0x80);
-        senal = llamada ? 0 : WSTOPSIG(estado);
-        if (llamada && EntraEnEscritura(hijo) && ++escrituras == n) {
-            ::kill(hijo, SIGKILL);
-            ::waitpid(hijo, nullptr, 0);
-            return Corte::Cortado;
-        }
-    }
-}
-
 // The seeded rows as the seeding rules give them, for the first user
 // PRIMERO of an installation in Panama.
 void EsperaLoSembrado() {
@@ -287,9 +233,9 @@ protected:
         servidor_ = std::make_unique<TestDatabase>(GetParam());
     }
     // The first start's seeding, in the process about to be killed.
-    Corte PrimerArranqueMatadoAntesDeEscritura(int n) {
+    Cut PrimerArranqueMatadoAntesDeEscritura(int n) {
         std::unique_ptr<Database> base;
-        return MataAntesDeEscritura(
+        return KillBeforeWrite(
             n,
             [&] {
                 base = servidor_->Make();
@@ -306,8 +252,8 @@ protected:
 TEST_P(SiembraCortadaTest, AFirstStartKilledAtAnyWriteLeavesTheNextStartEverySeededRow) {
     const Conteo nada{0, 0, 0, 0, 0}, todo{1, 1, 1, 3, 1};
     for (int escritura = 1;; ++escritura) {
-        const Corte corte = PrimerArranqueMatadoAntesDeEscritura(escritura);
-        ASSERT_NE(corte, Corte::Fallo) << "write " << escritura;
+        const Cut corte = PrimerArranqueMatadoAntesDeEscritura(escritura);
+        ASSERT_NE(corte, Cut::Failed) << "write " << escritura;
         auto base = servidor_->Make();
         ASSERT_TRUE(base->Open());
         base->MakeCurrent();
@@ -317,7 +263,7 @@ TEST_P(SiembraCortadaTest, AFirstStartKilledAtAnyWriteLeavesTheNextStartEverySee
 
         ASSERT_TRUE(SiembraPortal(Instalacion()));
         EsperaLoSembrado();
-        if (corte == Corte::Completo || HasFailure()) break;
+        if (corte == Cut::Finished || HasFailure()) break;
         ASSERT_TRUE((Vacia<PARAMEML, SECUSUML, ZNNOMSEC, ZNNOMCSE, CWCONUSU, SIEMBRAML>()));
     }
     EXPECT_TRUE(messages.Messages().empty());

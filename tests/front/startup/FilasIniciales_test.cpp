@@ -20,6 +20,8 @@
 #include "common/data/tables/TIPOSTAR.h"
 #include "common/data/tables/VENDEDORES.h"
 #include "common/data/tables/ZONAS.h"
+#include "common/testing/KilledAtWrite.h"
+#include "tests/common/data/TestDatabases.h"
 #include "tests/front/startup/EntornoEstacion.h"
 
 using namespace admin;
@@ -200,5 +202,69 @@ TEST_F(Siembra, UnaInstalacionNuevaDeUnPaisConocidoTraeSuMoneda) {
     EXPECT_EQ(TMO.CODIGO, "Balboa");
     EXPECT_EQ(Decimal(TMO.FACTORCAMBIO), Decimal(1));
 }
+
+template <class... Tablas>
+bool Vacia() {
+    return ((Access<Tablas>().DeleteRows(Filter{}) == Level::Benign) && ...);
+}
+
+// A first start killed before each of its writes in turn, on a database of
+// its own: each seeding is whole or not there at all, and the next start
+// ends with every row.
+class SiembraCortada : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::MariaDB && !MariaDbAvailable())
+            GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+        PAR = PARAMEML{};
+        DCT::CODIGOPAIS = "58";
+        servidor_ = std::make_unique<TestDatabase>(GetParam());
+    }
+    static void Inicia() {
+        SiembraFilasIniciales();
+        SiembraFilasTrasEmpresa();
+    }
+    Cut PrimerInicioMatadoAntesDeEscritura(int n) {
+        std::unique_ptr<Database> base;
+        return KillBeforeWrite(
+            n,
+            [&] {
+                base = servidor_->Make();
+                base->MakeCurrent();
+                return base->Open();
+            },
+            &Inicia);
+    }
+    MessageResponder mensajes_;
+    std::unique_ptr<TestDatabase> servidor_;
+};
+
+TEST_P(SiembraCortada, UnPrimerInicioMatadoEnCualquierEscrituraDejaAlSiguienteTodasLasFilas) {
+    Conteos primeraParte = PrimerInicio;
+    primeraParte.conceptos = primeraParte.fiscal = 0;
+    const Conteos nada{};
+    for (int escritura = 1;; ++escritura) {
+        const Cut corte = PrimerInicioMatadoAntesDeEscritura(escritura);
+        ASSERT_NE(corte, Cut::Failed) << "write " << escritura;
+        {
+            auto base = servidor_->Make();
+            ASSERT_TRUE(base->Open());
+            base->MakeCurrent();
+            const Conteos dejado = Cuenta();
+            EXPECT_TRUE(dejado == nada || dejado == primeraParte || dejado == PrimerInicio)
+                << "killed before write " << escritura << ": " << dejado;
+            Inicia();
+            EXPECT_EQ(Cuenta(), PrimerInicio) << "killed before write " << escritura;
+            if (corte == Cut::Finished || HasFailure()) break;
+            ASSERT_TRUE((Vacia<TEMPULTDOCUMENTO, ZONAS, TIPOSTAR, OPERACIONES, VENDEDORES, DEPARTML, GRUPOS, LINEAS,
+                               ALMACEN, ENTIDADGEO1, ENTIDADGEO2, ENTIDADGEO3, INVENTML, PROCLIML, TIPOSDEVOLUCION,
+                               TIPOSMONEDA, CONCEPTOSRET, CONFIGFISCAL>()));
+        }
+    }
+    EXPECT_TRUE(mensajes_.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, SiembraCortada, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         [](const auto& info) { return std::string(BackendName(info.param)); });
 
 }  // namespace
