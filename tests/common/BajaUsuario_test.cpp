@@ -14,6 +14,7 @@
 #include "common/data/tables/ZNNOMCSE.h"
 #include "common/data/tables/ZNNOMSEC.h"
 #include "common/globals.h"
+#include "common/testing/OtherProgram.h"
 #include "tests/common/data/TestDatabases.h"
 
 #include <atomic>
@@ -23,6 +24,11 @@
 
 namespace {
 
+// Every table that keeps something of a user.
+const std::vector<const TableDef*> kTablasUsuario = {&SECUSUML::Def(), &ZNNOMSEC::Def(), &ZNNOMCSE::Def(),
+                                                     &CWCONUSU::Def(), &VARAGENDA::Def(), &VARDIRECTORIO::Def(),
+                                                     &SECUSUNOTIFY::Def(), &SECUSUDNOTIFY::Def()};
+
 class BajaUsuarioTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
@@ -30,9 +36,7 @@ protected:
             GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
         server_ = std::make_unique<TestDatabase>(GetParam());
         db_ = server_->Make();
-        ASSERT_TRUE(db_->Open({&SECUSUML::Def(), &ZNNOMSEC::Def(), &ZNNOMCSE::Def(), &CWCONUSU::Def(),
-                               &VARAGENDA::Def(), &VARDIRECTORIO::Def(), &SECUSUNOTIFY::Def(),
-                               &SECUSUDNOTIFY::Def()}));
+        ASSERT_TRUE(db_->Open(kTablasUsuario));
         db_->MakeCurrent();
         GLO::CODUSER = "JEFE0001";
     }
@@ -179,6 +183,58 @@ TEST_P(BajaUsuarioTest, TwoStationsCannotBothTakeTheRightFromItsLastTwoHolders) 
     segunda.join();
     EXPECT_LE(confirmados, 1);
     EXPECT_EQ(Access<SECUSUML>().Records({{QStringLiteral("ACCEUSU"), Op::Equal, 1}}), 2 - confirmados);
+}
+
+// A save that checks who still maintains users locks the holders of the
+// right, not the whole users table: another station (a process of its own
+// on the server) saves a user who never held the right meanwhile, without
+// waiting for that save to end. Only the server locks rows; the embedded
+// database has one writer at a time.
+TEST(BajaUsuarioEnElServidor, AnotherUsersSaveDoesNotWaitForTheCountOfTheHolders) {
+    if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    const TestDatabase server(Backend::MariaDB);
+    {
+        auto base = server.Make();
+        ASSERT_TRUE(base->Open(kTablasUsuario));
+        for (const auto& [codigo, acceusu] : {std::pair{"JEFE0001", 1}, {"JEFE0002", 1}, {"CAJERA01", 0},
+                                              {"CAJERA02", 0}, {"VENDEDOR01", 0}, {"VENDEDOR02", 0}}) {
+            SECUSUML usuario;
+            usuario.CODUSER = codigo;
+            usuario.ACCEUSU = static_cast<Byte>(acceusu);
+            ASSERT_EQ(Access(usuario, base.get()).Insert(), Level::Benign);
+        }
+    }
+    // Waits a second for another station's lock (half its answer's wait).
+    ConnectionSettings impaciente = server.Settings();
+    impaciente.timeout = 2;
+    OtherProgram otraEstacion([impaciente] {
+        Database base(impaciente);
+        if (!base.Open(kTablasUsuario) || !base.Begin()) return false;
+        base.MakeCurrent();
+        SECUSUML cajera;
+        cajera.CODUSER = "CAJERA01";
+        if (Access(cajera).TryFetch(SECUSUML::KEYSEC01) != Level::Benign) return false;
+        cajera.DESCRIP = "Cajera de la tarde";
+        return Access(cajera).TryUpdate() == Level::Benign && !ReparoUsuarios(ChangeRecord, "CAJERA01", false) &&
+               base.Commit();
+    });
+
+    auto base = server.Make();
+    ASSERT_TRUE(base->Open(kTablasUsuario));
+    base->MakeCurrent();
+    ASSERT_TRUE(base->Begin());
+    SECUSUML jefe;
+    jefe.CODUSER = "JEFE0001";
+    ASSERT_EQ(Access(jefe).TryFetch(SECUSUML::KEYSEC01), Level::Benign);
+    jefe.ACCEUSU = 0;
+    ASSERT_EQ(Access(jefe).TryUpdate(), Level::Benign);
+    ASSERT_EQ(ReparoUsuarios(ChangeRecord, "JEFE0001", true), std::nullopt);
+    EXPECT_TRUE(otraEstacion.Run()) << "the other station waited for this save and gave up";
+    ASSERT_TRUE(base->Commit());
+    SECUSUML cajera;
+    cajera.CODUSER = "CAJERA01";
+    ASSERT_EQ(Access(cajera).Fetch(SECUSUML::KEYSEC01), Level::Benign);
+    EXPECT_EQ(cajera.DESCRIP.Clipped(), "Cajera de la tarde");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, BajaUsuarioTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),

@@ -429,6 +429,10 @@ struct SECUSUML {
         .Field("ACTIVARCOMORT2", &SECUSUML::ACTIVARCOMORT2)
         .Key("KEYSEC01", {"CODUSER"}, KeyKind::Unique)
         .Key("KEYSEC02", {"DESCRIP"}, KeyKind::Duplicates)
+        // The holders of the users right, which a save that may take the
+        // right away counts with their rows locked: on the server the count
+        // then locks only those rows, and saves of other users go on.
+        .Key("KEYSEC03", {"ACCEUSU"}, KeyKind::Duplicates)
         // The report zoom is a percentage the report viewer can show; 0 is
         // a user whose zoom was never chosen (the user form makes it 75).
         .Rule("ZOMMRPTDEFAULT", [](const SECUSUML& r) { return r.ZOMMRPTDEFAULT >= 0 && r.ZOMMRPTDEFAULT <= 400; });
