@@ -6,5 +6,7 @@ class QWidget;
 // (title bar included) centred over `caller`, the window that opened it (the
 // screen when there is none or it is hidden), whole within the screen's free
 // area as far as it fits. Called before the window first shows, when a
-// position given is the frame's.
+// position given is the frame's. A caller shown but not yet framed by the
+// desktop (one that opens the window as it opens itself) has the window
+// placed again when its frame comes.
 void PlaceCentredOver(QWidget& window, const QWidget* caller);

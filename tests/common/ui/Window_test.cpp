@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <set>
 #include <QTableView>
@@ -347,6 +348,50 @@ TEST_F(WindowLayerOnTheDesktop, ANestedWindowOpensCentredOverItsCaller) {
             })
             .Key(Qt::Key_Escape);
     });
+}
+
+// A window the caller opens as it opens itself (a list that starts on its
+// form) is placed before the desktop has framed the caller; once both are
+// framed it is centred over the caller all the same, at every size.
+TEST_F(WindowLayerOnTheDesktop, AWindowOpenedAsItsCallerOpensIsCentredOverTheFramedCaller) {
+    const struct {
+        const char* caso;
+        QSize caller;
+    } casos[] = {
+        {"un llamador grande", {900, 600}},
+        {"un llamador pequeño", {420, 260}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Nested nested;
+        TestWindow caller("Llamador");
+        caller.build = [&caso](TestWindow& w) {
+            w.Window().Body()->addWidget(w.Window().Button(kOpen, "&Abrir"));
+            w.Window().resize(caso.caller);
+        };
+        caller.windowEvent = [&nested](TestWindow& w) {
+            if (w.Event() != Event::OpenWindow) return Level::Benign;
+            TestWindow inner("Anidada");
+            inner.build = [&nested](TestWindow& n) { BuildNested(n, nested); };
+            inner.Run();
+            return Level::Benign;
+        };
+        user.When("Llamador").WaitActive().Close();
+        user.When("Anidada")
+            .WaitActive()
+            .Do([](WindowManager& w) {
+                const QWidget& called = w.Window();
+                const QWidget& over = *called.parentWidget();
+                const auto framed = [](const QWidget& window) { return window.frameGeometry() != window.geometry(); };
+                ASSERT_TRUE(QTest::qWaitFor([&] { return framed(called) && framed(over); }))
+                    << "the desktop never framed both windows";
+                const auto offset = [&] { return called.frameGeometry().center() - over.frameGeometry().center(); };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return offset().manhattanLength() <= 1; }))
+                    << offset().x() << "," << offset().y() << " off the caller's centre";
+            })
+            .Key(Qt::Key_Escape);
+        caller.Run();
+    }
 }
 
 }  // namespace
