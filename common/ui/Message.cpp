@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kButtonOrder[] = {Button::Ok, Button::Yes, Button::No, Button::Cancel};
 
+// Qt hands the desktop the program's name for a box without a caption; a
+// blank shows the empty title bar the message asked for.
+QString TitleBarText(const QString& caption) { return caption.isEmpty() ? QStringLiteral(" ") : caption; }
+
 QMessageBox::Icon BoxIcon(Icon icon) {
     switch (icon) {
     case Icon::Stop: return QMessageBox::Critical;
@@ -38,8 +42,8 @@ public:
     int Present(const MessageRequest& request) override {
         // Owned by the window that shows it, also while the desktop has not yet
         // made that window the active one.
-        QMessageBox box(BoxIcon(request.icon), request.caption, request.ShownText(), QMessageBox::NoButton,
-                        WindowManager::Foremost());
+        QMessageBox box(BoxIcon(request.icon), TitleBarText(request.caption), request.ShownText(),
+                        QMessageBox::NoButton, WindowManager::Foremost());
         std::map<QAbstractButton*, int> answers;
         int escape = 0;
         for (int button : kButtonOrder) {

@@ -1,6 +1,8 @@
 #include "common/ui/Message.h"
 
 #include "common/testing/MessageResponder.h"
+#include "common/testing/OnTheDesktop.h"
+#include "common/testing/XDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +82,32 @@ TEST(MessageBox, TheCaptionShowsWholeOverAShortText) {
         Message("Listo.", QString::fromUtf8(caption), Icon::Exclamation);
         EXPECT_GT(needed, 100) << caption;
         EXPECT_GE(width, needed) << caption;
+    }
+}
+
+class MessageBoxOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override { SkipUnlessOnARealDesktop(); }
+};
+
+// The title bar as the desktop shows it: the caption, and nothing where the
+// caption is empty, never the program's name.
+TEST_F(MessageBoxOnTheDesktop, TheTitleBarShowsTheCaptionAndNothingWhenItIsEmpty) {
+    for (const char* caption : {"Mensaje de Advertencia", ""}) {
+        QString shown = QStringLiteral("(no box)");
+        QTimer atTheBox;
+        atTheBox.setInterval(20);
+        QObject::connect(&atTheBox, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (!box || !box->isVisible()) continue;
+                shown = XDesktop::TitleBar(*box);
+                box->buttons().first()->click();
+            }
+        });
+        atTheBox.start();
+        Message("Debe indicar el código.", QString::fromUtf8(caption), Icon::Exclamation);
+        EXPECT_EQ(shown.trimmed().toStdString(), caption);
     }
 }
 
