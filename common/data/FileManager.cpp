@@ -344,14 +344,27 @@ Level FileEngine::Remove(bool report) {
 Level FileEngine::Delete() { return Remove(true); }
 Level FileEngine::TryDelete() { return Remove(false); }
 
-Level FileEngine::DeleteRows(const Filter& filter) {
+Level FileEngine::DeleteRows(const Filter& filter) { return RemoveRows(nullptr, filter); }
+
+Level FileEngine::DeleteRows(const KeyName& key, const Filter& filter) {
+    const KeyDef* k = Key(key);
+    return k ? RemoveRows(k, filter) : Fail(def_.Name(), false);
+}
+
+Level FileEngine::RemoveRows(const KeyDef* index, const Filter& filter) {
     if (!Ready()) return Fail(def_.Name(), false);
     sql::ReadShape shape;
     shape.def = &def_;
+    shape.index = db_->IsServer() ? index : nullptr;
     DbRow values;
     if (!sql::AddFilter(*db_, def_, filter, shape, values)) return Level::Program;
-    sql::Statement* s =
-        sql::Prepared(*db_, shape.Key('X'), def_.Name(), true, [&] { return sql::DeleteText(*db_, shape); });
+    const auto deleteText = [&] { return sql::DeleteText(*db_, shape); };
+    sql::Statement* s = sql::Prepared(*db_, shape.Key('X'), def_.Name(), true, deleteText);
+    if (!s && shape.index) {
+        // A table whose indexes another program made: the server chooses.
+        shape.index = nullptr;
+        s = sql::Prepared(*db_, shape.Key('X'), def_.Name(), true, deleteText);
+    }
     if (!RunWrite(def_, s, values, Touches::AnyRows)) return Fail(def_.Name(), false);
     ClearError();
     return Level::Benign;

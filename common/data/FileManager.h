@@ -47,6 +47,7 @@ public:
     Level Delete();
     Level TryDelete();
     Level DeleteRows(const Filter& filter);
+    Level DeleteRows(const KeyName& key, const Filter& filter);
     Level Reget(const void* row);
     long long Records(const Filter& filter, bool locking = false);
     int ValidateField(int number) const;
@@ -73,6 +74,7 @@ private:
     Level Write(bool insert, bool report);
     Level WriteEdited(const void* asRead, bool report);
     Level Remove(bool report);
+    Level RemoveRows(const KeyDef* index, const Filter& filter);
     const KeyDef* Key(const KeyName& key);
     bool Ready();
     // The buffer's state, found once per engine: a walk's rows need no look-up.
@@ -141,6 +143,12 @@ public:
     // workstation's own work rows, which nobody else edits. The buffer is
     // left alone. Never reported to the error manager.
     Level DeleteRows(const Filter& filter) { return engine_.DeleteRows(filter); }
+    // The same, the rows found through the index of `key`, whose first
+    // fields the filter fixes. The server locks every row a delete reads,
+    // and when the filter's rows are most of the table it would read the
+    // whole table and wait for the rows other stations are writing: through
+    // the index it reads, and locks, only the filter's rows.
+    Level DeleteRows(const KeyName& key, const Filter& filter) { return engine_.DeleteRows(key, filter); }
     // Reads again into the buffer the row that `row` (from ReadPage) is,
     // found by its identity; it becomes the row that Update/Delete check.
     Level Reget(const T& row) { return engine_.Reget(static_cast<const typename T::Record*>(&row)); }

@@ -44,7 +44,12 @@ public:
         const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(TableName()) + Tail();
         return shape_.locking && db_.IsServer() ? count + QLatin1String(" FOR UPDATE") : count;
     }
-    QString Delete() const { return QStringLiteral("DELETE FROM %1").arg(TableName()) + Tail(); }
+    // The server takes an index for a delete only in its form for several
+    // tables, here naming one.
+    QString Delete() const {
+        if (!shape_.index || !db_.IsServer()) return QStringLiteral("DELETE FROM %1").arg(TableName()) + Tail();
+        return QStringLiteral("DELETE %1 FROM %2").arg(TableName(), Source()) + Tail();
+    }
 
 private:
     QString TableName() const { return Table(db_, def_); }

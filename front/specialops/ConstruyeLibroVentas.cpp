@@ -47,12 +47,9 @@ void MuestraProgreso(const QString& segunda) {
     WINDOW_MEN.Display();
 }
 
-// Deletes in one statement, all or nothing, the rows of `T` that pass
-// `filtro` (all of them when it is empty).
-template <class T>
-bool VaciaTabla(const Filter& filtro) {
-    return Access<T>().DeleteRows(filtro) == Level::Benign || FallaGrabacion();
-}
+// Whether a delete of one statement, all or nothing, went through; the
+// error is told when not.
+bool Vaciada(Level borrado) { return borrado == Level::Benign || FallaGrabacion(); }
 
 // The client's kind of taxpayer, by the code a document names.
 using TiposContribuyente = std::map<QString, std::optional<QString>>;
@@ -214,10 +211,14 @@ AlicuotasLibroVentas LeeAlicuotasLibroVentas() {
     return alicuotas;
 }
 
-bool VaciaTempLibroVentas() { return VaciaTabla<TEMPLIBROVENTAS>(DeEstaEstacion()); }
+// Through the station's index: a station whose rows are most of the table
+// would otherwise read every row, and wait for another station's batch.
+bool VaciaTempLibroVentas() {
+    return Vaciada(Access<TEMPLIBROVENTAS>().DeleteRows(TEMPLIBROVENTAS::KEYLIBV01, DeEstaEstacion()));
+}
 
 // Its rows have no field to name a station by: the whole table.
-bool VaciaTempLibroVentas1() { return VaciaTabla<TEMPLIBROVENTAS1>({}); }
+bool VaciaTempLibroVentas1() { return Vaciada(Access<TEMPLIBROVENTAS1>().DeleteRows({})); }
 
 std::optional<AlicuotasLibroVentas> ConstruyeLibroVentas(Long desde, Long hasta) {
     Coleccion c;

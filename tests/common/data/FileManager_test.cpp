@@ -877,6 +877,32 @@ TEST_P(FileManagerTest, DeleteRowsRemovesExactlyTheRowsThatPassTheFilter) {
     EXPECT_EQ(Access<TSTCODES>().Records(), 0);
 }
 
+// The same through a key whose first field the filter fixes, read by its
+// index on the server; where another program made the table's indexes and
+// the key's is missing, the server chooses how to read. The same rows go
+// either way, and a key the table does not have deletes nothing.
+TEST_P(FileManagerTest, DeleteRowsThroughAKeyRemovesTheRowsWithTheKeysIndexOrWithout) {
+    QSqlQuery q(db_->Connection());
+    const bool server = GetParam() == Backend::MariaDB;
+    ASSERT_TRUE(q.exec(server ? QStringLiteral("ALTER TABLE TSTCODES DROP INDEX TSTCODES_KEYTST02")
+                              : QStringLiteral("DROP INDEX TSTCODES_KEYTST02")))
+        << q.lastError().text().toStdString();
+    for (const bool indexPresent : {false, true}) {
+        SCOPED_TRACE(indexPresent ? "with the key's index" : "with the key's index missing");
+        for (int i = 0; i < 6; ++i) ASSERT_EQ(Add(QStringLiteral("C%1").arg(i), i % 2), Level::Benign);
+        EXPECT_EQ(Access<TSTCODES>().DeleteRows(TSTCODES::KEYTST02, {{QStringLiteral("GRUPO"), Op::Equal, 1}}),
+                  Level::Benign)
+            << LastErrorAndReason().toStdString();
+        EXPECT_EQ(ReadAll(TSTCODES::KEYTST01), (QStringList{"C0", "C2", "C4"}));
+        ASSERT_EQ(Access<TSTCODES>().DeleteRows({}), Level::Benign);
+        if (!indexPresent) ASSERT_TRUE(q.exec(QStringLiteral("CREATE INDEX TSTCODES_KEYTST02 ON TSTCODES (GRUPO)")));
+    }
+    ASSERT_EQ(Add(QStringLiteral("C1"), 1), Level::Benign);
+    EXPECT_NE(Access<TSTCODES>().DeleteRows(KeyName{"KEYTST99"}, {}), Level::Benign);
+    EXPECT_EQ(ErrorCode(), 30);
+    EXPECT_EQ(Access<TSTCODES>().Records(), 1);
+}
+
 TEST_P(FileManagerTest, AccentedTextRoundTrips) {
     const QString name = QStringLiteral("Ñandú Pérez — Señal «€» ÁÉÍÓÚ üç");
     ASSERT_EQ(Add(QStringLiteral("ACC"), 0, name), Level::Benign);

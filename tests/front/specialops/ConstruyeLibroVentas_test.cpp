@@ -3,7 +3,9 @@
 #include "common/data/tables/TEMPLIBROVENTAS1.h"
 #include "common/data/tables/VARAGENDA.h"
 #include "common/testing/OtherProgram.h"
+#include "common/testing/WindowTest.h"
 #include "common/ui/ProgressWindow.h"
+#include "tests/common/data/TestDatabases.h"
 #include "tests/front/specialops/LibrosPrueba.h"
 
 #include <QCoreApplication>
@@ -382,6 +384,56 @@ TEST_F(ConstruyeLibroVentasTest, ADocumentTableThatCannotBeReadIsTold) {
     EXPECT_FALSE(Construye(1, 31).has_value());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.startsWith("Error leyendo documentos. Error: "));
+}
+
+// On the server a station empties its rows while another station (a
+// process of its own) has a batch of its rows written and not yet
+// confirmed, without waiting for it: also when its own rows, left by its
+// last book, are most of the table.
+class VaciaLibroVentasEnElServidor : public WindowTest {
+protected:
+    static void Renglones(const char* estacion, int cuantos, Database& base) {
+        for (int i = 0; i < cuantos; ++i) {
+            TEMPLIBROVENTAS renglon;
+            renglon.ESTACION = estacion;
+            renglon.NUMEROFISCAL = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+            ASSERT_EQ(Access(renglon, &base).Insert(), Level::Benign);
+        }
+    }
+    static long long DeLaEstacion(const char* estacion) {
+        return Access<TEMPLIBROVENTAS>().Records({Predicate(QStringLiteral("ESTACION"), Op::Equal, estacion)});
+    }
+};
+
+TEST_F(VaciaLibroVentasEnElServidor, DoesNotWaitForAnotherStationsOpenBatch) {
+    if (!MariaDbAvailable()) GTEST_SKIP() << "MERIDAN_TEST_MARIADB_SOCKET is not set";
+    const TestDatabase server(Backend::MariaDB);
+    {
+        auto base = server.Make();
+        ASSERT_TRUE(base->Open({&TEMPLIBROVENTAS::Def()}));
+        Renglones("CAJA02", 200, *base);
+        Renglones("CAJA01", 3, *base);
+    }
+    // Waits a second for another station's lock (half its answer's wait).
+    ConnectionSettings impaciente = server.Settings();
+    impaciente.timeout = 2;
+    OtherProgram segunda([impaciente] {
+        Database base(impaciente);
+        if (!base.Open({&TEMPLIBROVENTAS::Def()})) return false;
+        base.MakeCurrent();
+        DCT::ESTACION = "CAJA02";
+        return VaciaTempLibroVentas();
+    });
+
+    auto base = server.Make();
+    ASSERT_TRUE(base->Open({&TEMPLIBROVENTAS::Def()}));
+    base->MakeCurrent();
+    ASSERT_TRUE(base->Begin());
+    Renglones("CAJA01", 5, *base);
+    EXPECT_TRUE(segunda.Run()) << "the second station waited for the first one's batch and gave up";
+    ASSERT_TRUE(base->Commit());
+    EXPECT_EQ(DeLaEstacion("CAJA02"), 0);
+    EXPECT_EQ(DeLaEstacion("CAJA01"), 8);
 }
 
 }  // namespace
