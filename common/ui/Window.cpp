@@ -361,6 +361,15 @@ bool Window::TakeAmbiguousMnemonic(QShortcutEvent* event) {
     return true;
 }
 
+// Qt presses a button by its own letter without moving the focus; a person
+// expects what a click does: the focus on the button first, so that the
+// field left is taken and checked before the button acts.
+void Window::FocusButtonPressedByItsLetter(QWidget* widget, const QShortcutEvent& event) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button && !event.isAmbiguous() && button->isEnabled() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+}
+
 bool Window::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
@@ -376,7 +385,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
         Control* control = ControlOf(widget);
         return control && TakeControlKey(control, static_cast<QKeyEvent*>(event));
     }
-    case QEvent::Shortcut: return TakeAmbiguousMnemonic(static_cast<QShortcutEvent*>(event));
+    case QEvent::Shortcut: {
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (TakeAmbiguousMnemonic(shortcut)) return true;
+        FocusButtonPressedByItsLetter(widget, *shortcut);
+        return false;
+    }
     case QEvent::FocusIn: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         Control* control = ControlOf(widget);

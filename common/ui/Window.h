@@ -128,6 +128,7 @@ private:
     void MoveFocus(bool next);
     bool TakeControlKey(Control* control, QKeyEvent* event);
     bool TakeAmbiguousMnemonic(QShortcutEvent* event);
+    static void FocusButtonPressedByItsLetter(QWidget* widget, const QShortcutEvent& event);
     void FocusFirstField();
     bool PassActivationToOpenWindow();
     void AlertMouse(const QMouseEvent* event);

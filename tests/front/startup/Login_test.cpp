@@ -10,6 +10,7 @@
 #include "common/ui/WindowManager.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <functional>
 
 using namespace admin;
@@ -280,6 +281,24 @@ TEST_F(LoginTest, TheFocusReachingAceptarCountsAnAttempt) {
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(Veces(kDesconocida), 5);
     EXPECT_EQ(Textos().back(), kExcedido);
+}
+
+// Alt+A presses "Aceptar" as a click does: the focus reaches the button
+// first, so a wrong password is told once and the right one logs in.
+TEST_F(LoginTest, AltAPressesAceptarAsAClickDoes) {
+    user.When("Login")
+        .Type(F::Usuario, "admin")
+        .Type(F::Clave, "mala")
+        .Key(Qt::ALT | Qt::Key_A)
+        .Do([this](WindowManager& window) {
+            // Qt shows the press for a moment before the button acts.
+            EXPECT_TRUE(QTest::qWaitFor([this] { return Veces(kDesconocida) > 0; }, 2000));
+            EXPECT_TRUE(TieneElFoco(window, F::Clave));
+        })
+        .Type(F::Clave, "Clave123")
+        .Key(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(Login(), 1);
+    EXPECT_EQ(Textos(), std::vector<QString>{kDesconocida}) << "one attempt per press";
 }
 
 // A person at the keyboard: Enter moves on like Tab, and Enter on the
