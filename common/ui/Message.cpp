@@ -4,6 +4,7 @@
 #include "common/ui/WindowManager.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -16,6 +17,24 @@ constexpr int kButtonOrder[] = {Button::Ok, Button::Yes, Button::No, Button::Can
 // Qt hands the desktop the program's name for a box without a caption; a
 // blank shows the empty title bar the message asked for.
 QString TitleBarText(const QString& caption) { return caption.isEmpty() ? QStringLiteral(" ") : caption; }
+
+// A box that comes while the program shows its busy pointer (work that ends
+// in a message) waits for the person under the arrow; the busy pointer is
+// back, as the work left it, once the box is gone.
+class ArrowWhileTheBoxIsUp {
+public:
+    ArrowWhileTheBoxIsUp() : busy_(QGuiApplication::overrideCursor() != nullptr) {
+        if (busy_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileTheBoxIsUp() {
+        if (busy_) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileTheBoxIsUp(const ArrowWhileTheBoxIsUp&) = delete;
+    ArrowWhileTheBoxIsUp& operator=(const ArrowWhileTheBoxIsUp&) = delete;
+
+private:
+    const bool busy_;
+};
 
 QMessageBox::Icon BoxIcon(Icon icon) {
     switch (icon) {
@@ -62,6 +81,7 @@ public:
             grid->addItem(new QSpacerItem(Window::TitleBarWidth(box, request.caption), 0, QSizePolicy::Minimum,
                                           QSizePolicy::Fixed),
                           grid->rowCount(), 0, 1, grid->columnCount());
+        const ArrowWhileTheBoxIsUp arrow;
         box.exec();
         auto found = answers.find(box.clickedButton());
         return found == answers.end() ? (escape ? escape : request.defaultButton) : found->second;

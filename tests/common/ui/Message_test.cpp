@@ -2,14 +2,18 @@
 
 #include "common/testing/MessageResponder.h"
 #include "common/testing/OnTheDesktop.h"
+#include "common/testing/Screenshot.h"
 #include "common/testing/XDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -85,6 +89,41 @@ TEST(MessageBox, TheCaptionShowsWholeOverAShortText) {
     }
 }
 
+// A box that comes while the program shows its busy pointer waits for the
+// person under the arrow, and leaves the pointer as it found it; with no busy
+// pointer it sets none.
+TEST(MessageBox, WaitsUnderTheArrowAndLeavesThePointerAsItWas) {
+    using Pointer = std::optional<Qt::CursorShape>;   // none: the program sets no pointer of its own
+    const auto current = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? Pointer(cursor->shape()) : std::nullopt;
+    };
+    const struct {
+        const char* caso;
+        Pointer before, atTheBox;
+    } casos[] = {
+        {"sin puntero propio", std::nullopt, std::nullopt},
+        {"con el reloj", Qt::WaitCursor, Qt::ArrowCursor},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        if (caso.before) QGuiApplication::setOverrideCursor(*caso.before);
+        Pointer atTheBox = Qt::BlankCursor;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (!box || !box->isVisible()) continue;
+                atTheBox = current();
+                box->buttons().first()->click();
+            }
+        });
+        Message("No se encontró el módulo de impresión.", "Mensaje de Error", Icon::Stop);
+        EXPECT_EQ(atTheBox, caso.atTheBox);
+        EXPECT_EQ(current(), caso.before);
+        if (caso.before) QGuiApplication::restoreOverrideCursor();
+    }
+}
+
 class MessageBoxOnTheDesktop : public ::testing::Test {
 protected:
     void SetUp() override { SkipUnlessOnARealDesktop(); }
@@ -102,6 +141,7 @@ TEST_F(MessageBoxOnTheDesktop, TheTitleBarShowsTheCaptionAndNothingWhenItIsEmpty
                 auto* box = qobject_cast<QMessageBox*>(top);
                 if (!box || !box->isVisible()) continue;
                 shown = XDesktop::TitleBar(*box);
+                if (!*caption) Screenshot::SaveScreen(QStringLiteral("escritorio_mensaje_sin_titulo"));
                 box->buttons().first()->click();
             }
         });

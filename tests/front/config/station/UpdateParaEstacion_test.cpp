@@ -10,6 +10,7 @@
 #include "common/settings/IniFile.h"
 #include "platform/testing/ScriptedPrinterChooser.h"
 #include "common/testing/WorkstationTest.h"
+#include "common/ui/Message.h"
 #include "common/ui/WindowManager.h"
 #include "front/config/station/DocumentosEstacion.h"
 #include "front/config/station/ReglasEstacion.h"
@@ -20,8 +21,11 @@
 #include <QCursor>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -544,6 +548,70 @@ TEST_F(UpdateParaEstacionTest, ThePrinterDialogWaitsForTheUserUnderTheDesktopsPo
                                              "impresora actual: reloj", "diálogo: el del escritorio",
                                              "impresora actual: el del escritorio"}))
         << dialogo.pointers.join(", ").toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A look at the current printer that has something to tell (the print
+// runtime missing beside the program) tells it in a message box.
+class PrinterReadThatTells final : public PrinterChooser {
+public:
+    explicit PrinterReadThatTells(ScriptedPrinterChooser& answers) : answers_(answers) {
+        PrinterChooser::Install(this);
+    }
+    ~PrinterReadThatTells() override { PrinterChooser::Install(&answers_); }
+    PrinterSettings CurrentPrinter() override {
+        Message(QStringLiteral("No se encontró el módulo de impresión junto al programa."),
+                QStringLiteral("Mensaje de Error"), Icon::Stop);
+        return answers_.CurrentPrinter();
+    }
+    void SetCurrentPrinter(const PrinterSettings& printer) override { answers_.SetCurrentPrinter(printer); }
+    bool Choose(const QString& title) override { return answers_.Choose(title); }
+
+private:
+    ScriptedPrinterChooser& answers_;
+};
+
+// The message boxes themselves, answered by the person, who notes the
+// program-wide pointer each shows under; the test's responder is back after.
+class BoxesAsShown {
+public:
+    explicit BoxesAsShown(MessageResponder& responder) : responder_(responder) {
+        MessagePresenter::Install(nullptr);
+        atTheBox_.setInterval(20);
+        QObject::connect(&atTheBox_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->defaultButton()) return;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            pointers << (!cursor || cursor->shape() == Qt::ArrowCursor ? QStringLiteral("flecha")
+                         : cursor->shape() == Qt::WaitCursor          ? QStringLiteral("reloj")
+                                                                      : QStringLiteral("otro"));
+            box->defaultButton()->click();
+        });
+        atTheBox_.start();
+    }
+    ~BoxesAsShown() { MessagePresenter::Install(&responder_); }
+    QStringList pointers;
+
+private:
+    MessageResponder& responder_;
+    QTimer atTheBox_;
+};
+
+// The form's hourglass while it keeps the current printer aside never
+// covers a message that look has to give: the person reads it under the
+// arrow, and the desktop's pointer is back once all is done.
+TEST_F(UpdateParaEstacionTest, AMessageWhileThePrinterIsKeptAsideShowsUnderTheArrow) {
+    const int factura = Fila("impfactura");
+    impresoras.Cancel();
+    PrinterReadThatTells lectura(impresoras);
+    BoxesAsShown cajas(messages);
+    user.When("UpdateParaEstacion")
+        .Do(Pestana(Feq::Ventas))
+        .Press(Feq::BotonImpresora(factura))
+        .Do([](WindowManager&) { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); })
+        .Press(Feq::Cancelar);
+    admin::UpdateParaEstacion(LeeInstalacion());
+    EXPECT_EQ(cajas.pointers, QStringList{"flecha"}) << cajas.pointers.join(", ").toStdString();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
