@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kButtonOrder[] = {Button::Ok, Button::Yes, Button::No, Button::Cancel};
 
-// Qt hands the desktop the program's name for a box without a caption; a
-// blank shows the empty title bar the message asked for.
-QString TitleBarText(const QString& caption) { return caption.isEmpty() ? QStringLiteral(" ") : caption; }
-
 // A box that comes while the program shows its busy pointer (work that ends
 // in a message) waits for the person under the arrow; the busy pointer is
 // back, as the work left it, once the box is gone.
@@ -61,7 +57,7 @@ public:
     int Present(const MessageRequest& request) override {
         // Owned by the window that shows it, also while the desktop has not yet
         // made that window the active one.
-        QMessageBox box(BoxIcon(request.icon), TitleBarText(request.caption), request.ShownText(),
+        QMessageBox box(BoxIcon(request.icon), Window::TitleBarText(request.caption), request.ShownText(),
                         QMessageBox::NoButton, WindowManager::Foremost());
         std::map<QAbstractButton*, int> answers;
         int escape = 0;

@@ -29,12 +29,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-// Qt hands the desktop the program's name for a window whose title is empty;
-// a blank shows as the empty title bar the window asked for.
-const QString kEmptyTitleBar = QStringLiteral(" ");
-}  // namespace
-
 Window::Window(QWidget* parent)
     : QDialog(parent, Qt::Window),
       rootLayout_(new QVBoxLayout(this)),
@@ -52,11 +46,15 @@ Window::Window(QWidget* parent)
     SetTitle(QString());
 }
 
-void Window::SetTitle(const QString& title) { setWindowTitle(title.isEmpty() ? kEmptyTitleBar : title); }
+// Qt hands the desktop the program's name for a window whose title is empty;
+// a blank shows as the empty title bar the window asked for.
+QString Window::TitleBarText(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
+
+void Window::SetTitle(const QString& title) { setWindowTitle(TitleBarText(title)); }
 
 QString Window::Title() const {
     const QString title = windowTitle();
-    return title == kEmptyTitleBar ? QString() : title;
+    return title == TitleBarText(QString()) ? QString() : title;
 }
 
 // The title in a bold face (as title bars draw it) plus the bar's icon and

@@ -47,6 +47,9 @@ public:
     static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
     // The width a window needs for its title bar to show `title` whole.
     static int TitleBarWidth(const QWidget& window, const QString& title);
+    // What the title bar is given for `title`: an empty title shows as an
+    // empty bar, not as the program's name.
+    static QString TitleBarText(const QString& title);
     // An empty title leaves the title bar empty, where the desktop would
     // otherwise name the window after the program.
     void SetTitle(const QString& title);
