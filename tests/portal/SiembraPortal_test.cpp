@@ -234,15 +234,7 @@ protected:
     }
     // The first start's seeding, in the process about to be killed.
     Cut PrimerArranqueMatadoAntesDeEscritura(int n) {
-        std::unique_ptr<Database> base;
-        return KillBeforeWrite(
-            n,
-            [&] {
-                base = servidor_->Make();
-                base->MakeCurrent();
-                return base->Open();
-            },
-            [] { SiembraPortal(Instalacion()); });
+        return servidor_->KillBeforeWrite(n, [] { SiembraPortal(Instalacion()); });
     }
     std::unique_ptr<TestDatabase> servidor_;
 };

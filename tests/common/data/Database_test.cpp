@@ -765,14 +765,7 @@ TEST(ServerDatabase, AServerThatAcceptsAndNeverAnswersEndsTheOpenWithTheReason) 
         GTEST_SKIP() << "no MariaDB driver for Qt SQL";
     const SilentServer server;
     ASSERT_GT(server.Port(), 0);
-    ConnectionSettings settings;
-    settings.driver = QStringLiteral("MariaDB");
-    settings.server = QStringLiteral("127.0.0.1");
-    settings.port = server.Port();
-    settings.user = QStringLiteral("caja");
-    settings.database = QStringLiteral("empresa");
-    settings.timeout = 1;
-    Database db(settings);
+    Database db(server.Settings());
     EXPECT_FALSE(db.Open({&TSTCODES::Def()}));
     EXPECT_EQ(ErrorCode(), 90);
     EXPECT_TRUE(LastErrorDetail().startsWith(QStringLiteral("El servidor de base de datos no respondió")))

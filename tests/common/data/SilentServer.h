@@ -1,6 +1,8 @@
 #pragma once
 // A server that takes the connection and never says a word: the kernel
 // accepts it into the listening queue; nobody ever reads or writes.
+#include "common/data/Database.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -25,6 +27,17 @@ public:
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
     int Port() const { return port_; }
+    // A station's settings for this server, waiting at most a second.
+    ConnectionSettings Settings() const {
+        ConnectionSettings settings;
+        settings.driver = QStringLiteral("MariaDB");
+        settings.server = QStringLiteral("127.0.0.1");
+        settings.port = port_;
+        settings.user = QStringLiteral("caja");
+        settings.database = QStringLiteral("empresa");
+        settings.timeout = 1;
+        return settings;
+    }
 
 private:
     int fd_ = -1;

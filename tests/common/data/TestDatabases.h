@@ -3,6 +3,7 @@
 // temporary folder, or a database of its own on the test MariaDB server
 // (reached through MERIDAN_TEST_MARIADB_SOCKET), dropped afterwards.
 #include "common/data/Database.h"
+#include "common/testing/KilledAtWrite.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -41,6 +42,19 @@ public:
 
     const ConnectionSettings& Settings() const { return settings_; }
     std::unique_ptr<Database> Make() const { return std::make_unique<Database>(settings_); }
+    // `work` on this database, opened, in a process of its own killed just
+    // before its n-th write.
+    Cut KillBeforeWrite(int n, const std::function<void()>& work) const {
+        std::unique_ptr<Database> opened;
+        return ::KillBeforeWrite(
+            n,
+            [&] {
+                opened = Make();
+                opened->MakeCurrent();
+                return opened->Open();
+            },
+            work);
+    }
 
 private:
     void Admin(const QString& statement) {

@@ -291,13 +291,7 @@ protected:
 TEST_F(SilentServerWaitOnTheDesktop, IsBusyUntilTheWaitForAnAnswerRunsOut) {
     const SilentServer server;
     ASSERT_GT(server.Port(), 0);
-    ConnectionSettings settings;
-    settings.driver = QStringLiteral("MariaDB");
-    settings.server = QStringLiteral("127.0.0.1");
-    settings.port = server.Port();
-    settings.user = QStringLiteral("caja");
-    settings.database = QStringLiteral("empresa");
-    settings.timeout = 1;
+    const ConnectionSettings settings = server.Settings();
     const PointerPutBack putBack;
     XDesktop::PointerReader reader;
     bool opened = true;

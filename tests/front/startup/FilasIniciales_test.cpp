@@ -224,17 +224,7 @@ protected:
         SiembraFilasIniciales();
         SiembraFilasTrasEmpresa();
     }
-    Cut PrimerInicioMatadoAntesDeEscritura(int n) {
-        std::unique_ptr<Database> base;
-        return KillBeforeWrite(
-            n,
-            [&] {
-                base = servidor_->Make();
-                base->MakeCurrent();
-                return base->Open();
-            },
-            &Inicia);
-    }
+    Cut PrimerInicioMatadoAntesDeEscritura(int n) { return servidor_->KillBeforeWrite(n, &Inicia); }
     MessageResponder mensajes_;
     std::unique_ptr<TestDatabase> servidor_;
 };
