@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QStyle>
@@ -56,23 +57,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if ((watched == &caller_ || watched == &window_) && moved && FrameSettled(caller_) && FrameSettled(window_)) {
-            caller_.removeEventFilter(this);
+        if (!caller_) {
+            // The caller went before the desktop framed it: nothing to follow.
             window_.removeEventFilter(this);
             deleteLater();
-            if (window_.pos() == placedAt_) PlaceCentredOver(window_, &caller_);
+        } else if ((watched == caller_ || watched == &window_) && moved && FrameSettled(*caller_) &&
+                   FrameSettled(window_)) {
+            caller_->removeEventFilter(this);
+            window_.removeEventFilter(this);
+            deleteLater();
+            if (window_.pos() == placedAt_) PlaceCentredOver(window_, caller_);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    CallerFrameWatch(QWidget& window, QWidget& caller) : QObject(&window), window_(window), caller_(caller) {
+    CallerFrameWatch(QWidget& window, QWidget& caller) : QObject(&window), window_(window), caller_(&caller) {
         caller.installEventFilter(this);
         window.installEventFilter(this);
     }
 
     QWidget& window_;
-    QWidget& caller_;
+    QPointer<QWidget> caller_;
     QPoint placedAt_;
 };
 
