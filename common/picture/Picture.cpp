@@ -390,6 +390,33 @@ std::optional<Long> ReadTime(const QString& shown) {
     return TimeOf(hours, minutes, seconds);
 }
 
+// Marks between thousands, typed: each group after a mark holds exactly three
+// digits, the first one to three. A person who types "36,55" where commas
+// group thousands means 36.55, not 3655; such a text is refused so that they
+// see it, rather than kept a hundred times too big.
+bool GroupedAsShown(QStringView whole, QChar mark) {
+    if (whole.startsWith(QLatin1Char('-')) || whole.startsWith(QLatin1Char('+'))) whole = whole.sliced(1);
+    const QList<QStringView> groups = whole.split(mark);
+    if (groups.size() == 1) return true;
+    if (groups.front().isEmpty() || groups.front().size() > 3) return false;
+    return std::all_of(groups.begin() + 1, groups.end(), [](QStringView group) { return group.size() == 3; });
+}
+
+// A typed number in the form Decimal reads (a decimal point, no marks between
+// thousands); nullopt when a mark between thousands stands where the picture
+// never shows one.
+std::optional<QString> Unmarked(const Spec& spec, QString text) {
+    const QChar point = spec.decimalComma ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar thousands = spec.decimalComma ? QLatin1Char('.') : QLatin1Char(',');
+    const qsizetype pointAt = text.indexOf(point);
+    const QStringView whole = QStringView(text).first(pointAt < 0 ? text.size() : pointAt);
+    const QStringView decimals = QStringView(text).sliced(whole.size());
+    if (decimals.contains(thousands) || !GroupedAsShown(whole, thousands)) return std::nullopt;
+    text.remove(thousands);
+    text.replace(point, QLatin1Char('.'));
+    return text;
+}
+
 int MaxLength(const std::vector<QString>& texts) {
     int width = 0;
     for (const QString& t : texts) width = std::max(width, static_cast<int>(t.size()));
@@ -458,12 +485,9 @@ QString FormatText(const QString& picture, const QString& text) {
 std::optional<Decimal> ReadNumber(const QString& picture, const QString& shown) {
     const Spec spec = Parse(picture);
     if (spec.kind != Kind::Number) return std::nullopt;
-    QString text = shown.trimmed();
-    if (spec.decimalComma) {
-        text.remove(QLatin1Char('.'));
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    const std::optional<Decimal> value = Decimal::Parse(text);
+    const std::optional<QString> plain = Unmarked(spec, shown.trimmed());
+    if (!plain) return std::nullopt;
+    const std::optional<Decimal> value = Decimal::Parse(*plain);
     if (!value) return std::nullopt;
     const Decimal rounded = value->Rounded(spec.places);
     // What the picture cannot show is refused rather than kept unseen.

@@ -64,7 +64,9 @@ QString FormatTime(const QString& picture, Long time);
 QString FormatText(const QString& picture, const QString& text);
 
 // Reading back what was shown or typed. Blank reads as 0 (no date, no time,
-// zero). nullopt when the text is not a valid value for the picture.
+// zero). nullopt when the text is not a valid value for the picture; a mark
+// between thousands counts only where the picture would show one ("36,55"
+// is refused where ',' groups thousands, "3,655" reads as 3655).
 std::optional<Decimal> ReadNumber(const QString& picture, const QString& shown);
 std::optional<Long> ReadDate(const QString& picture, const QString& shown);
 std::optional<Long> ReadTime(const QString& picture, const QString& shown);

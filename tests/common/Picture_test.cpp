@@ -220,6 +220,50 @@ TEST(Picture, TypedNumbersAreReadOrRefused) {
     EXPECT_FALSE(ReadNumber("@s10", "12").has_value());
 }
 
+// A mark between thousands is taken as one only where the picture itself
+// would show it: every group after it holds exactly three digits, and none
+// stands among the decimals. "36,55" typed with a decimal comma in mind is
+// not 3655.
+TEST(Picture, TypedMarksBetweenThousandsStandWhereThePictureShowsThem) {
+    struct Case { const char* picture; const char* typed; std::optional<const char*> value; };
+    const Case cases[] = {
+        {"@n12.2", "3,655", "3655"},
+        {"@n12.2", "1,234,567.89", "1234567.89"},
+        {"@n-15.4", "-12,345.5", "-12345.5"},
+        {"@n12.2", "999", "999"},
+        {"@n12.2", "36.55", "36.55"},
+        {"@n12.2", "36,55", std::nullopt},          // two digits after the mark
+        {"@n-15.4", "36,55", std::nullopt},
+        {"@n12.2", "1,5", std::nullopt},
+        {"@n12.2", "3,6555", std::nullopt},         // four
+        {"@n12.2", "1,23,456", std::nullopt},
+        {"@n12.2", "12,3456.7", std::nullopt},
+        {"@n12.2", "1234,567", std::nullopt},       // four before the first mark
+        {"@n12.2", "1.234,5", std::nullopt},        // among the decimals
+        {"@n12.2", ",555", std::nullopt},           // at the start
+        {"@n-12.2", "-,555", std::nullopt},
+        {"@n12.2", "555,", std::nullopt},           // at the end
+        {"@n12.2", "1,,555", std::nullopt},
+        {"n12.`2", "3.655", "3655"},
+        {"n12.`2", "1.234.567,89", "1234567.89"},
+        {"N-15`4", "-12.345,5", "-12345.5"},
+        {"n12.`2", "36,55", "36.55"},
+        {"n12.`2", "36.55", std::nullopt},
+        {"n12.`2", "1.5", std::nullopt},
+        {"n12.`2", "3.6555", std::nullopt},
+        {"n12.`2", "1.23.456", std::nullopt},
+        {"n12.`2", "12.3456,7", std::nullopt},
+        {"n12.`2", "1,234.5", std::nullopt},
+        {"n12.`2", ".555", std::nullopt},
+        {"n12.`2", "555.", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Decimal> read = ReadNumber(QString::fromLatin1(c.picture), QString::fromLatin1(c.typed));
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.picture << " [" << c.typed << "]";
+        if (read) { EXPECT_EQ(*read, D(*c.value)) << c.picture << " [" << c.typed << "]"; }
+    }
+}
+
 TEST(Picture, DatesShowInEveryStyle) {
     const Long date = DateOf(2026, 3, 5);  // a Thursday
     struct Case { const char* picture; const char* shown; };

@@ -72,6 +72,35 @@ TEST_F(UpdateTiposMonedaTest, DownMovesToTheFactorAndEnterSavesAChange) {
     EXPECT_EQ(TMO.FACTORCAMBIO.Value().ToString(2), "41.05");
 }
 
+// A rate typed with a decimal comma in an entry whose picture puts commas
+// between thousands: read as 3655 it would be saved a hundred times too big.
+TEST_F(UpdateTiposMonedaTest, AFactorTypedWithADecimalCommaIsRefusedAndNotSaved) {
+    GLOBALREQUEST = ChangeRecord;
+    const auto refused = [this](WindowManager& window) {
+        EXPECT_FALSE(window.Ending());
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, "El número indicado no es válido.");
+        EXPECT_TRUE(Focused(window, Factor));
+        EXPECT_EQ(window.Window().TextOf(Factor).trimmed(), "36,55");
+        messages.Clear();
+    };
+    user.When("UpdateTiposMoneda")
+        .Focus(Signo)
+        .Key(Qt::Key_Tab)
+        .TypeKeys("36,55")
+        .Key(Qt::Key_Tab)
+        .Do(refused)
+        .Key(Qt::Key_Return)
+        .Do(refused)
+        .Press(Cancelar);
+    admin::UpdateTiposMoneda();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+    TMO = TIPOSMONEDA();
+    TMO.CODIGO = "EUR";
+    ASSERT_EQ(Access<TIPOSMONEDA>().Fetch(TIPOSMONEDA::KEYTMO01), Level::Benign);
+    EXPECT_EQ(TMO.FACTORCAMBIO.Value().ToString(2), "39.80");
+}
+
 TEST_F(UpdateTiposMonedaTest, ASignAlreadyThereIsRefusedAndTheFormStaysOpen) {
     GLOBALREQUEST = InsertRecord;
     user.When("UpdateTiposMoneda")
