@@ -1,5 +1,6 @@
 #include "common/OwnTemporaries.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -37,6 +38,15 @@ void RemoveIfLeft(const QString& path) {
     ::close(fd);
 }
 
+QString FolderPrefix(const QString& kind) {
+    return QCoreApplication::applicationName() + QLatin1Char('-') + kind + QLatin1Char('-');
+}
+
+QRegularExpression FolderNames(const QString& prefix) {
+    const QString pattern = QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}");
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
 }  // namespace
 
 bool HoldTemporary(int fd, const QByteArray& path) {
@@ -50,4 +60,29 @@ void RemoveLeftTemporaries(const QString& folder, const QRegularExpression& ownN
         entries.next();
         if (ownName.match(entries.fileName()).hasMatch()) RemoveIfLeft(entries.filePath());
     }
+}
+
+HeldTemporaryFolder::HeldTemporaryFolder(const QString& kind) {
+    const QDir temporaries(QDir::tempPath());
+    const QString prefix = FolderPrefix(kind);
+    RemoveLeftTemporaries(temporaries.path(), FolderNames(prefix));
+    // Another run may take a new folder for a leftover before it is held.
+    for (int attempt = 0; attempt < 10 && !folder_; ++attempt) {
+        auto folder = std::make_unique<QTemporaryDir>(temporaries.filePath(prefix + QStringLiteral("XXXXXX")));
+        if (!folder->isValid()) return;
+        const QByteArray path = QFile::encodeName(folder->path());
+        held_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (held_ >= 0 && HoldTemporary(held_, path)) {
+            folder_ = std::move(folder);
+        } else if (held_ >= 0) {
+            ::close(held_);
+            held_ = -1;
+        }
+    }
+}
+
+HeldTemporaryFolder::~HeldTemporaryFolder() {
+    // Removed while still held, so that no other run takes it for a leftover.
+    folder_.reset();
+    if (held_ >= 0) ::close(held_);
 }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 // Holds the temporary just made at `path` and open as `fd`. False when the
 // name no longer leads to it, because a later run took it for a leftover
@@ -18,3 +20,24 @@ bool HoldTemporary(int fd, const QByteArray& path);
 // Removes the entries of `folder` whose whole name `ownName` matches, that
 // this user owns and that nobody holds: a file, or a folder with all it holds.
 void RemoveLeftTemporaries(const QString& folder, const QRegularExpression& ownName);
+
+// A folder of the run's own in the system's temporary folder, named
+// "<program>-<kind>-" and six letters or digits, held while it lives and
+// removed with all it holds when it goes. Each kind has its own name, so
+// that only folders certainly of that kind are taken for leftovers: those
+// that ended runs left go when the next folder of the kind is made.
+class HeldTemporaryFolder {
+public:
+    explicit HeldTemporaryFolder(const QString& kind);
+    ~HeldTemporaryFolder();
+    HeldTemporaryFolder(const HeldTemporaryFolder&) = delete;
+    HeldTemporaryFolder& operator=(const HeldTemporaryFolder&) = delete;
+
+    // False when no folder could be made.
+    bool IsValid() const { return folder_ != nullptr; }
+    QString Path() const { return folder_ ? folder_->path() : QString(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    int held_ = -1;   // the open handle the hold is on
+};

@@ -1,5 +1,6 @@
 #include "platform/ReportManager.h"
 
+#include "common/OwnTemporaries.h"
 #include "common/date/Date.h"
 #include "common/globals.h"
 #include "common/data/Errors.h"
@@ -18,7 +19,6 @@
 #include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -219,8 +219,10 @@ int ReportManager::Print() {
     dateStamp_ = FormatDate(QStringLiteral("@D17"), Clock::Today());
     timeStamp_ = FormatTime(QStringLiteral("@T7"), Clock::ClockTime());
     page_ = 0;
-    QTemporaryDir folder;
-    const QString path = folder.path() + QLatin1Char('/') + procedureName_ + QStringLiteral(".pdf");
+    // The pages' folder goes when the preview closes; one that a killed run
+    // left goes with the next report.
+    const HeldTemporaryFolder folder(QStringLiteral("reporte"));
+    const QString path = folder.Path() + QLatin1Char('/') + procedureName_ + QStringLiteral(".pdf");
     ReportPages pages(*this, path);
     ReportProgress progress(*this, pages);
     progress.Run();
@@ -238,7 +240,7 @@ int ReportManager::Print() {
                 Icon::Information);
         return RequestCancelled;
     }
-    if (!written || !folder.isValid()) {
+    if (!written || !folder.IsValid()) {
         Message(QStringLiteral("No se pudo preparar el reporte %1.").arg(title_), error, Icon::Stop);
         return RequestCancelled;
     }

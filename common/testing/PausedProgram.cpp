@@ -1,10 +1,38 @@
 #include "common/testing/PausedProgram.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+#include <QThreadPool>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
-PausedProgram::PausedProgram(const std::function<bool()>& first, const std::function<bool()>& rest) {
+namespace {
+
+// The forked program has only the thread that forks it: a lock another
+// thread of the test held at that moment (the memory allocator's, say)
+// would stay held there for good. Qt's pool ends its idle threads (they
+// paint large areas), and the fork waits, a few seconds at most, until the
+// threads that are ending have ended.
+qsizetype Threads() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+void EndOtherThreads() {
+    QThreadPool::globalInstance()->waitForDone();
+    const QDeadlineTimer deadline(5000);
+    while (Threads() > 1 && !deadline.hasExpired()) QThread::msleep(5);
+}
+
+}  // namespace
+
+PausedProgram::PausedProgram(const std::function<bool()>& first, const std::function<bool()>& rest)
+    : PausedProgram([&first, &rest](const std::function<bool()>& pause) { return first() && pause() && rest(); }) {}
+
+PausedProgram::PausedProgram(const std::function<bool(const std::function<bool()>& pause)>& work) {
+    EndOtherThreads();
     int told[2], go[2];
     if (::pipe(told) != 0) return;
     if (::pipe(go) != 0) {
@@ -16,10 +44,12 @@ PausedProgram::PausedProgram(const std::function<bool()>& first, const std::func
     if (pid_ == 0) {
         ::close(told[0]);
         ::close(go[1]);
-        if (!first() || ::write(told[1], "p", 1) != 1) ::_exit(1);
-        char letGo = 0;
+        const auto pause = [&told, &go] {
+            char letGo = 0;
+            return ::write(told[1], "p", 1) == 1 && ::read(go[0], &letGo, 1) == 1;
+        };
         // _exit: the test process's own objects are the parent's to end.
-        ::_exit(::read(go[0], &letGo, 1) == 1 && rest() ? 0 : 1);
+        ::_exit(work(pause) ? 0 : 1);
     }
     ::close(told[1]);
     ::close(go[0]);

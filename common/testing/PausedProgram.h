@@ -10,6 +10,10 @@
 class PausedProgram {
 public:
     PausedProgram(const std::function<bool()>& first, const std::function<bool()>& rest);
+    // The same for work that pauses in its midst (inside a window it has
+    // open, say): it calls `pause` there, which returns once the program is
+    // let go on; false when it could not say that it waits.
+    explicit PausedProgram(const std::function<bool(const std::function<bool()>& pause)>& work);
     ~PausedProgram();   // a program still waiting is killed
     PausedProgram(const PausedProgram&) = delete;
     PausedProgram& operator=(const PausedProgram&) = delete;

@@ -3,6 +3,7 @@
 #include "common/decimal/Decimal.h"
 #include "common/testing/PausedProgram.h"
 #include "common/testing/SmallFileSystem.h"
+#include "common/testing/TemporariesIn.h"
 #include "common/testing/WindowTest.h"
 #include "platform/testing/RecordingSheetSink.h"
 #include "platform/testing/RecordingSpreadsheetOpener.h"
@@ -513,25 +514,6 @@ TEST_F(MSEXCELCLASSFileTest, ABookThatDoesNotFitTheDocumentsDiskIsToldAndLeavesN
         EXPECT_EQ(outcome, ChildOutcome::Passed) << rows << " rows";
     }
 }
-
-// The system's temporary folder of the test's own, in place of /tmp.
-class TemporariesIn {
-public:
-    explicit TemporariesIn(const QString& folder)
-        : wasSet_(qEnvironmentVariableIsSet("TMPDIR")), previous_(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", QFile::encodeName(folder));
-    }
-    ~TemporariesIn() {
-        if (wasSet_) qputenv("TMPDIR", previous_);
-        else qunsetenv("TMPDIR");
-    }
-    TemporariesIn(const TemporariesIn&) = delete;
-    TemporariesIn& operator=(const TemporariesIn&) = delete;
-
-private:
-    bool wasSet_;
-    QByteArray previous_;
-};
 
 // Another program making a book: it writes its rows and waits, to be
 // killed there or let save the book.

@@ -3,13 +3,9 @@
 #include "common/DurableFile.h"
 #include "common/OwnTemporaries.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <xlsxwriter.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -89,43 +85,15 @@ QString LibraryError(lxw_error error) {
     return QStringLiteral("Error %1 de la biblioteca de hojas de cálculo.").arg(int(error));
 }
 
-// The books' work folders in the system's temporary folder:
-// "<program>-libro-" and six letters or digits.
-QString WorkFolderPrefix() { return QCoreApplication::applicationName() + QStringLiteral("-libro-"); }
-
-QRegularExpression WorkFolderNames() {
-    const QString pattern = QRegularExpression::escape(WorkFolderPrefix()) + QStringLiteral("[A-Za-z0-9]{6}");
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-}
-
-// A work folder of the book's own, held while it lives; the folders that
-// books of killed programs left go first. Null when none could be made.
-std::unique_ptr<QTemporaryDir> HeldWorkFolder(int* held) {
-    const QDir temporaries(QDir::tempPath());
-    RemoveLeftTemporaries(temporaries.path(), WorkFolderNames());
-    // Another program's book may take a new folder for a leftover before it is held.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const QString name = WorkFolderPrefix() + QStringLiteral("XXXXXX");
-        auto folder = std::make_unique<QTemporaryDir>(temporaries.filePath(name));
-        if (!folder->isValid()) return nullptr;
-        const QByteArray path = QFile::encodeName(folder->path());
-        *held = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (*held >= 0 && HoldTemporary(*held, path)) return folder;
-        if (*held >= 0) ::close(*held);
-        *held = -1;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-XlsxSheetSink::XlsxSheetSink() : folder_(HeldWorkFolder(&held_)) {
-    if (!folder_) {
+XlsxSheetSink::XlsxSheetSink() : folder_(QStringLiteral("libro")) {
+    if (!folder_.IsValid()) {
         Fail(QStringLiteral("No se pudo crear una carpeta temporal para el libro."));
         return;
     }
-    file_ = QDir(folder_->path()).filePath(QStringLiteral("libro.xlsx")).toLocal8Bit();
-    tmpdir_ = folder_->path().toLocal8Bit();
+    file_ = QDir(folder_.Path()).filePath(QStringLiteral("libro.xlsx")).toLocal8Bit();
+    tmpdir_ = folder_.Path().toLocal8Bit();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
@@ -146,8 +114,6 @@ XlsxSheetSink::~XlsxSheetSink() {
     // libxlsxwriter frees a workbook only by closing it: an abandoned book is
     // written into the temporary folder, which goes with it.
     Close();
-    folder_.reset();
-    if (held_ >= 0) ::close(held_);
 }
 
 void XlsxSheetSink::Fail(const QString& reason) {

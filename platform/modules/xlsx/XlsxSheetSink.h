@@ -6,11 +6,10 @@
 // so a failed or abandoned book never leaves a partial file where the user
 // looks. The folder goes with the book; one that a killed program left is
 // removed by the next book (OwnTemporaries.h).
+#include "common/OwnTemporaries.h"
 #include "platform/SheetSink.h"
 
-#include <QTemporaryDir>
 #include <map>
-#include <memory>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -31,8 +30,7 @@ private:
     bool Close();
     void Fail(const QString& reason);
 
-    int held_ = -1;   // holds the folder while the book lives; made before it
-    std::unique_ptr<QTemporaryDir> folder_;
+    HeldTemporaryFolder folder_;   // the book's work folder, "<program>-libro-..."
     QByteArray file_;
     QByteArray tmpdir_;
     lxw_workbook* workbook_ = nullptr;

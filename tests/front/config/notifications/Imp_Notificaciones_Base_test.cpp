@@ -5,15 +5,20 @@
 #include "common/data/tables/SECUSUBNOTIFY.h"
 #include "common/globals.h"
 #include "platform/testing/ScriptedPrinterChooser.h"
+#include "common/testing/PausedProgram.h"
+#include "common/testing/TemporariesIn.h"
 #include "common/testing/WorkstationTest.h"
 #include "common/ui/WindowManager.h"
 #include "platform/ReportManager.h"
 #include "platform/ReportRunner.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPdfView>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -41,6 +46,23 @@ QString TextoPagina(WindowManager& window, int pagina) {
 class ImpNotificacionesBaseTest : public WorkstationTest {
 protected:
     ImpNotificacionesBaseTest() { GLOBALRESPONSE = 0; }
+
+    // Another program printing the catalogue: it pauses while its progress
+    // window is open, to be killed there or let cancel the run.
+    std::unique_ptr<PausedProgram> OtroProgramaImprime() {
+        auto programa = std::make_unique<PausedProgram>([this](const std::function<bool()>& pausa) {
+            bool siguio = false;
+            user.When("Imp_Notificaciones_Base")
+                .Do([&](WindowManager&) { siguio = pausa(); })
+                .Press(Progreso::Cancelar);
+            admin::Imp_Notificaciones_Base();
+            return siguio && GLOBALRESPONSE == RequestCancelled;
+        });
+        // A forked program starts from the test's random numbers: they move
+        // on, so that the test names its folders otherwise, as two programs do.
+        QRandomGenerator::global()->generate();
+        return programa;
+    }
 };
 
 TEST_F(ImpNotificacionesBaseTest, ListsEveryModuleInCodeOrderThenNumber) {
@@ -175,6 +197,50 @@ TEST_F(ImpNotificacionesBaseTest, ThePreviewOpensAtTheZoomTheUserLeftItAt) {
     EXPECT_GT(dejado, 1.5);
     program.End();
     program.Free();
+}
+
+// A program killed while it prints leaves its pages' folder in the system's
+// temporary folder; the next report removes it, and its own folder goes
+// when its preview closes. The folder of a report another program is still
+// printing stays, and so do folders whose names only look like a report's.
+TEST_F(ImpNotificacionesBaseTest, TheNextReportRemovesTheFolderAKilledProgramLeft) {
+    for (long n = 1; n <= 200; ++n) Evento("COMPRAS", n, QStringLiteral("Compra %1").arg(n));
+    QTemporaryDir temporales;
+    const TemporariesIn enLaCarpetaDeLaPrueba(temporales.path());
+    const QDir carpeta(temporales.path());
+    const auto entradas = [&carpeta] {
+        return carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QString programa = QCoreApplication::applicationName();
+    QStringList parecidas = {programa + "-reporte-abc12",  programa + "-reporte-abc1234", programa + "-reporte-abc-12",
+                             programa + "-abc123",         programa + "-libro-abc123",    "Otro-reporte-abc123",
+                             programa + "-reporte-abc123.pdf"};
+    for (const QString& nombre : parecidas) ASSERT_TRUE(carpeta.mkdir(nombre));
+    parecidas.sort();
+
+    const auto imprimiendo = OtroProgramaImprime();
+    ASSERT_TRUE(imprimiendo->Paused());
+    const QStringList mientrasImprime = entradas();
+    ASSERT_EQ(mientrasImprime.size(), parecidas.size() + 1) << "the printing program's folder";
+    OtroProgramaImprime()->Kill();
+    QStringList dejadas = entradas();
+    for (const QString& nombre : mientrasImprime) dejadas.removeOne(nombre);
+    ASSERT_EQ(dejadas.size(), 1) << "the killed program left its folder";
+
+    QStringList duranteLaVista;
+    user.When("Imp_Notificaciones_Base");
+    user.When("PROCESOS")
+        .Do([&](WindowManager&) { duranteLaVista = entradas(); })
+        .Press(Vista::Cerrar);
+    admin::Imp_Notificaciones_Base();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    EXPECT_FALSE(duranteLaVista.contains(dejadas[0])) << dejadas[0].toStdString();
+    for (const QString& nombre : mientrasImprime) EXPECT_TRUE(duranteLaVista.contains(nombre)) << nombre.toStdString();
+    EXPECT_EQ(duranteLaVista.size(), mientrasImprime.size() + 1) << "its own folder while the preview is open";
+    EXPECT_EQ(entradas().join(", ").toStdString(), mientrasImprime.join(", ").toStdString());
+
+    EXPECT_TRUE(imprimiendo->Finish());
+    EXPECT_EQ(entradas().join(", ").toStdString(), parecidas.join(", ").toStdString());
 }
 
 }  // namespace
