@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace XDesktop {
@@ -54,6 +55,14 @@ public:
     bool released = false;
 };
 
+// The server's atom named `name`; none when nobody has named it yet.
+xcb_atom_t ExistingAtom(xcb_connection_t* connection, std::string_view name) {
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.data()), nullptr),
+        &std::free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
 // The key that types `keysym` on the server's keyboard; 0 for none.
 xcb_keycode_t KeyOf(xcb_connection_t* connection, unsigned keysym) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
@@ -89,15 +98,10 @@ unsigned TransientFor(const QWidget& window) {
 QString TitleBar(const QWidget& window) {
     xcb_connection_t* connection = Connection();
     if (!connection) return {};
-    static const char kName[] = "_NET_WM_NAME";
-    static const char kUtf8[] = "UTF8_STRING";
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> name(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr), &std::free);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> utf8(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kUtf8 - 1, kUtf8), nullptr), &std::free);
-    if (!name || !utf8 || name->atom == XCB_ATOM_NONE) return {};
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, XWindow(window), name->atom, utf8->atom, 0, 1024);
+    const xcb_atom_t name = ExistingAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = ExistingAtom(connection, "UTF8_STRING");
+    if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return {};
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, XWindow(window), name, utf8, 0, 1024);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply) return {};
